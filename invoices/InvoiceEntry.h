@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+class QLineEdit;
+
+// The number edits of the invoice card's lines and foot.
+enum class InvoiceNumberKind {
+    Quantity,   // txtQuantNN: up to 6 characters, shortest form on exit
+    Discount,   // txtPercScontoNN: up to 6 characters, shortest form on exit
+    Rate,       // txtPercIva: up to 10 characters, shortest form on exit
+    UnitPrice,  // txtPrezzoNN: up to 10 characters, at least two decimals on exit
+};
+
+// The most characters the user can type into an edit of that kind.
+int InvoiceNumberMaxLength(InvoiceNumberKind kind);
+
+// Installs the key and exit rules of an invoice number edit:
+// - typing admits digits and the comma only, up to the kind's length (`AmountKeyFilter`);
+// - every key pressed in the edit, Enter, arrows and swallowed keys included, first calls `onKey`
+//   (where the card empties the line's amount and the totals); Tab and Shift+Tab do not;
+// - leaving the edit for another control writes back `NormalizeNumberText`, or for a unit price
+//   `UnitPriceExitText`, of its text; a window losing activation leaves the text alone.
+// Where Enter moves the focus is the card's Enter chain. Install other rules on the edit before
+// these, so that `onKey` also sees the keys they swallow.
+void InstallInvoiceNumberRules(QLineEdit *edit, InvoiceNumberKind kind, std::function<void()> onKey);
