@@ -1,5 +1,5 @@
 #include "animals/Cani.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "animals/AnimalHandBack.h"
 #include "animals/AnimalHelp.h"
@@ -157,17 +157,18 @@ const QString AlbumNotWritten = QString::fromUtf8(
 
 } // namespace
 
+void TfrmCani::RegisterTargets()
+{
+    RegisterAttachmentTarget(QStringLiteral("cani"), [] { return AttachmentLabelsOf(frmCani.get()); });
+    RegisterOwnerTarget(QStringLiteral("cani"), []() -> QWidget * { return frmCani.get(); });
+    RegisterAnimalTarget(QStringLiteral("cani"), []() -> QWidget * { return frmCani.get(); });
+}
+
 TfrmCani::TfrmCani(QWidget *parent) : QWidget(parent)
 {
-    // The pickers write into this card whether or not it is built yet.
-    RegisterAttachmentTarget(QStringLiteral("cani"), [] { return AttachmentLabelsOf(frmCani.get()); });
-    RegisterOwnerTarget(QStringLiteral("cani"), []() -> QWidget * { return frmCani; });
-    RegisterAnimalTarget(QStringLiteral("cani"), []() -> QWidget * { return frmCani; });
-    BuildWhenNeeded(this, [this] {
-        PrepareCardWindow(this, QStringLiteral("frmCani"), QStringLiteral(" Tavoren - Anagrafica Animali"));
-        buildLayout();
-        FormCreate();
-    });
+    PrepareCardWindow(this, QStringLiteral("frmCani"), QStringLiteral(" Tavoren - Anagrafica Animali"));
+    buildLayout();
+    FormCreate();
 }
 
 void TfrmCani::buildLayout()

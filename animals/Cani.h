@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QPixmap>
 #include <QWidget>
 
@@ -20,107 +20,109 @@ class TfrmCani : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmCani(QWidget *parent = nullptr);
+    // Registers the pickers that write into this window, reaching it through its global.
+    static void RegisterTargets();
 
     // The head, always shown.
-    QLineEdit *txtNome;
-    QLineEdit *txtSesso;
-    QLineEdit *txtDataNasc;
-    QLineEdit *txtGruppo;
-    QLineEdit *txtRazza;
+    QLineEdit *txtNome = nullptr;
+    QLineEdit *txtSesso = nullptr;
+    QLineEdit *txtDataNasc = nullptr;
+    QLineEdit *txtGruppo = nullptr;
+    QLineEdit *txtRazza = nullptr;
     // "Dati psicosomatici".
-    QLineEdit *txtMantello;
-    QLineEdit *txtPelo;
-    QLineEdit *txtSegni;
-    QLineEdit *txtAltezza;
-    QLineEdit *txtLunghezza;
-    QLineEdit *txtTaglia;
-    QLineEdit *txtPeso;
-    QLineEdit *txtSterilizzato;
-    QLineEdit *txtLibretto;
-    QLineEdit *txtMedico;
-    QLineEdit *txtROI;
-    QLineEdit *txtMicrochip;
-    QLineEdit *txtDataApp;
-    QLineEdit *txtLocalizzazione;
-    QLineEdit *txtTatuaggio;
-    QLineEdit *txtPedigree;
-    QLineEdit *txtAggressivo;
-    QLineEdit *txtGuinzaglio;
-    QLineEdit *txtGiochi;
-    QLineEdit *txtNote;
+    QLineEdit *txtMantello = nullptr;
+    QLineEdit *txtPelo = nullptr;
+    QLineEdit *txtSegni = nullptr;
+    QLineEdit *txtAltezza = nullptr;
+    QLineEdit *txtLunghezza = nullptr;
+    QLineEdit *txtTaglia = nullptr;
+    QLineEdit *txtPeso = nullptr;
+    QLineEdit *txtSterilizzato = nullptr;
+    QLineEdit *txtLibretto = nullptr;
+    QLineEdit *txtMedico = nullptr;
+    QLineEdit *txtROI = nullptr;
+    QLineEdit *txtMicrochip = nullptr;
+    QLineEdit *txtDataApp = nullptr;
+    QLineEdit *txtLocalizzazione = nullptr;
+    QLineEdit *txtTatuaggio = nullptr;
+    QLineEdit *txtPedigree = nullptr;
+    QLineEdit *txtAggressivo = nullptr;
+    QLineEdit *txtGuinzaglio = nullptr;
+    QLineEdit *txtGiochi = nullptr;
+    QLineEdit *txtNote = nullptr;
     // "Albero genealogico".
-    QLineEdit *txtProprietario;
-    QLineEdit *txtRecapito;
-    QLineEdit *txtCodFisc;
-    QLineEdit *txtComuneRes;
-    QLineEdit *txtInizioProp;
-    QLineEdit *txtAllevatore;
-    QLineEdit *txtPassaggi;
-    QLineEdit *txtPadre;
-    QLineEdit *txtNonniPat;
-    QLineEdit *txtBisnonniPat;
-    QLineEdit *txtTrisnonniPat;
-    QLineEdit *txtMadre;
-    QLineEdit *txtNonniMat;
-    QLineEdit *txtBisnonniMat;
-    QLineEdit *txtTrisnonniMat;
-    QLineEdit *txtCampionatiIta;
-    QLineEdit *txtCampionatiInt;
-    QLineEdit *txtTitoli;
-    QLineEdit *txtAccompagnatori;
-    QLineEdit *txtIscrizioni;
+    QLineEdit *txtProprietario = nullptr;
+    QLineEdit *txtRecapito = nullptr;
+    QLineEdit *txtCodFisc = nullptr;
+    QLineEdit *txtComuneRes = nullptr;
+    QLineEdit *txtInizioProp = nullptr;
+    QLineEdit *txtAllevatore = nullptr;
+    QLineEdit *txtPassaggi = nullptr;
+    QLineEdit *txtPadre = nullptr;
+    QLineEdit *txtNonniPat = nullptr;
+    QLineEdit *txtBisnonniPat = nullptr;
+    QLineEdit *txtTrisnonniPat = nullptr;
+    QLineEdit *txtMadre = nullptr;
+    QLineEdit *txtNonniMat = nullptr;
+    QLineEdit *txtBisnonniMat = nullptr;
+    QLineEdit *txtTrisnonniMat = nullptr;
+    QLineEdit *txtCampionatiIta = nullptr;
+    QLineEdit *txtCampionatiInt = nullptr;
+    QLineEdit *txtTitoli = nullptr;
+    QLineEdit *txtAccompagnatori = nullptr;
+    QLineEdit *txtIscrizioni = nullptr;
     // "Situazione sanitaria".
-    QLineEdit *txtVaccinazioni;
-    QLineEdit *txtSverminazioni;
-    QLineEdit *txtTrattamenti;
-    QLineEdit *txtAccertamenti;
-    QLineEdit *txtMalattie;
-    QLineEdit *txtInterventi;
-    QLineEdit *txtProfilassi;
-    QLineEdit *txtDifetti;
-    QLineEdit *txtAlimentazione;
+    QLineEdit *txtVaccinazioni = nullptr;
+    QLineEdit *txtSverminazioni = nullptr;
+    QLineEdit *txtTrattamenti = nullptr;
+    QLineEdit *txtAccertamenti = nullptr;
+    QLineEdit *txtMalattie = nullptr;
+    QLineEdit *txtInterventi = nullptr;
+    QLineEdit *txtProfilassi = nullptr;
+    QLineEdit *txtDifetti = nullptr;
+    QLineEdit *txtAlimentazione = nullptr;
     // Attachments, written by the attach-files dialog.
     std::array<QLabel *, 3> lblFile{};  // "lblFile01".."lblFile03"
     std::array<QLabel *, 3> lblDesc{};  // "lblDesc01".."lblDesc03"
 
     // The record number of the card.
-    QLabel *lblPosizione;
+    QLabel *lblPosizione = nullptr;
     // The photo (held at its own size, drawn scaled to the frame) and the placeholder picture.
-    QLabel *imgFoto;
-    QLabel *imgBianco;
+    QLabel *imgFoto = nullptr;
+    QLabel *imgBianco = nullptr;
 
     // The four sections, exactly one shown, and their buttons.
-    QFrame *panPsicosomatica;
-    QFrame *panAlbero;
-    QFrame *panSanitaria;
-    QFrame *panDocumenti;
-    QPushButton *btnPsicosomatica;
-    QPushButton *btnAlbero;
-    QPushButton *btnSanitaria;
-    QPushButton *btnDocumenti;
-    QPushButton *btnCartella;
-    QPushButton *btnCosti;
+    QFrame *panPsicosomatica = nullptr;
+    QFrame *panAlbero = nullptr;
+    QFrame *panSanitaria = nullptr;
+    QFrame *panDocumenti = nullptr;
+    QPushButton *btnPsicosomatica = nullptr;
+    QPushButton *btnAlbero = nullptr;
+    QPushButton *btnSanitaria = nullptr;
+    QPushButton *btnDocumenti = nullptr;
+    QPushButton *btnCartella = nullptr;
+    QPushButton *btnCosti = nullptr;
 
     // Commands.
-    ClickLabel *cmdNuovo;
-    ClickLabel *cmdDuplica;
-    ClickLabel *cmdSalva;
-    ClickLabel *cmdTrova;
-    ClickLabel *cmdFile;
-    ClickLabel *cmdAnteprima;
-    ClickLabel *cmdStampa;
-    ClickLabel *cmdEsporta;
-    ClickLabel *cmdGuida;
-    ClickLabel *cmdEsci;
-    ClickLabel *btnCaricaFoto;
-    ClickLabel *btnSalvaFoto;
-    ClickLabel *btnCancFoto;
-    ClickLabel *btnZoomFoto;
-    ClickLabel *btnCodFisc;
-    ClickLabel *btnCarta;
+    ClickLabel *cmdNuovo = nullptr;
+    ClickLabel *cmdDuplica = nullptr;
+    ClickLabel *cmdSalva = nullptr;
+    ClickLabel *cmdTrova = nullptr;
+    ClickLabel *cmdFile = nullptr;
+    ClickLabel *cmdAnteprima = nullptr;
+    ClickLabel *cmdStampa = nullptr;
+    ClickLabel *cmdEsporta = nullptr;
+    ClickLabel *cmdGuida = nullptr;
+    ClickLabel *cmdEsci = nullptr;
+    ClickLabel *btnCaricaFoto = nullptr;
+    ClickLabel *btnSalvaFoto = nullptr;
+    ClickLabel *btnCancFoto = nullptr;
+    ClickLabel *btnZoomFoto = nullptr;
+    ClickLabel *btnCodFisc = nullptr;
+    ClickLabel *btnCarta = nullptr;
 
     // The record-card mechanics over "Anagrafica_Animali.pro".
-    RecordCard *card;
+    RecordCard *card = nullptr;
 
     // Where the picture on screen comes from; it decides whether Save writes the album file.
     enum class PhotoSource {

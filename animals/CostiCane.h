@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/Record.h"
 #include "common/ui/ListWindow.h"
 
@@ -28,21 +28,21 @@ public:
     // its cost file (a name in the program folder). Set before the window is shown.
     void setAnimal(const QString &name, const QString &breed, const QString &costFile);
 
-    QLabel *lblTitolo;
-    QLabel *lblTotale;
-    QPushButton *btnAggiungi;
-    QPushButton *btnModifica;
-    QFrame *panCosti;
-    QLineEdit *txtData;
-    QLineEdit *txtCausale;
-    QLineEdit *txtPagatore;
-    QLineEdit *txtBeneficiario;
-    QLineEdit *txtImporto;
-    ClickLabel *impData;
-    QPushButton *btnSalva;
-    QPushButton *cmdClose;
-    QLabel *lblPosizione;
-    QLabel *lblFile;
+    QLabel *lblTitolo = nullptr;
+    QLabel *lblTotale = nullptr;
+    QPushButton *btnAggiungi = nullptr;
+    QPushButton *btnModifica = nullptr;
+    QFrame *panCosti = nullptr;
+    QLineEdit *txtData = nullptr;
+    QLineEdit *txtCausale = nullptr;
+    QLineEdit *txtPagatore = nullptr;
+    QLineEdit *txtBeneficiario = nullptr;
+    QLineEdit *txtImporto = nullptr;
+    ClickLabel *impData = nullptr;
+    QPushButton *btnSalva = nullptr;
+    QPushButton *cmdClose = nullptr;
+    QLabel *lblPosizione = nullptr;
+    QLabel *lblFile = nullptr;
 
     // The printout's title and lines: the list, a line of dashes and the total.
     QString printTitle() const;

@@ -1,5 +1,5 @@
 #include "animals/CreaRTF.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "animals/AnimalPictures.h"
 #include "common/Cp1252.h"
@@ -139,11 +139,9 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *parent)
               .actionButton = QStringLiteral("Esporta e stampa"),
           })
 {
-    BuildWhenNeeded(this, [this] {
-        lblMemory = MakeNamed<QLabel>(this, QStringLiteral("lblMemory"));
-        lblMemory->setTextFormat(Qt::PlainText);
-        lblMemory->hide();
-    });
+    lblMemory = MakeNamed<QLabel>(this, QStringLiteral("lblMemory"));
+    lblMemory->setTextFormat(Qt::PlainText);
+    lblMemory->hide();
 }
 
 void TfrmCreaRTF::btnStampaClick()

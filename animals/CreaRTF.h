@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/WholeFileExport.h"
 #include "common/ui/ActionPanel.h"
 
@@ -15,7 +15,7 @@ class TfrmCreaRTF : public ActionDialog {
 public:
     explicit TfrmCreaRTF(QWidget *parent = nullptr);
 
-    QLabel *lblMemory;
+    QLabel *lblMemory = nullptr;
 
 public slots:
     void btnStampaClick() override;

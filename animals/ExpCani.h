@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/ExcelExport.h"
 
 // The animals' export: "Anagrafica_Animali.pro" in a grid, written to "Anagrafica_Animali.xls".

@@ -1,5 +1,5 @@
 #include "animals/StampaCane.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "animals/AnimalPictures.h"
 #include "common/Dates.h"
@@ -149,13 +149,11 @@ TfrmStampaCane::TfrmStampaCane(QWidget *parent)
               .actionButton = QStringLiteral("Stampa"),
           })
 {
-    BuildWhenNeeded(this, [this] {
-        ApplyFormatSettings();
-        imgLogo = MakeNamed<QLabel>(this, QStringLiteral("imgLogo"));
-        imgLogo->hide();
-        imgTemp = MakeNamed<QLabel>(this, QStringLiteral("imgTemp"));
-        imgTemp->hide();
-    });
+    ApplyFormatSettings();
+    imgLogo = MakeNamed<QLabel>(this, QStringLiteral("imgLogo"));
+    imgLogo->hide();
+    imgTemp = MakeNamed<QLabel>(this, QStringLiteral("imgTemp"));
+    imgTemp->hide();
 }
 
 void TfrmStampaCane::showEvent(QShowEvent *e)

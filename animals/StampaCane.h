@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/report/PreparedReport.h"
 #include "common/ui/ActionPanel.h"
 
@@ -14,8 +14,8 @@ public:
     explicit TfrmStampaCane(QWidget *parent = nullptr);
 
     // Receives the card's photo when the window is shown, or the fallback picture of imgTemp.
-    QLabel *imgLogo;
-    QLabel *imgTemp;
+    QLabel *imgLogo = nullptr;
+    QLabel *imgTemp = nullptr;
 
     // The page as it would print now: the card's values trimmed, the photo held by imgLogo and the
     // footer with today's date and the time.

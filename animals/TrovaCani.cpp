@@ -1,5 +1,5 @@
 #include "animals/TrovaCani.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/Widgets.h"
 
 #include "animals/AnimalHandBack.h"
@@ -40,13 +40,11 @@ SearchWindowSetup animalSearchSetup(TfrmTrovaCani *window)
 
 TfrmTrovaCani::TfrmTrovaCani(QWidget *parent) : SearchWindow(animalSearchSetup(this), parent)
 {
-    BuildWhenNeeded(this, [this] {
-        setObjectName(QStringLiteral("frmTrovaCani"));
-        exposeCriteria({&txtNome, &txtDataNasc, &txtGruppo, &txtRazza, &txtMedico, &txtMicrochip, &txtProprietario,
-                        &txtCodFisc, &txtROI, &txtNote},
-                       {&effCampo01, &effCampo02, &effCampo09, &effCampo10, &effCampo05, &effCampo06, &effCampo07,
-                        &effCampo08, &effCampo03, &effCampo04});
-    });
+    setObjectName(QStringLiteral("frmTrovaCani"));
+    exposeCriteria({&txtNome, &txtDataNasc, &txtGruppo, &txtRazza, &txtMedico, &txtMicrochip, &txtProprietario,
+                    &txtCodFisc, &txtROI, &txtNote},
+                   {&effCampo01, &effCampo02, &effCampo09, &effCampo10, &effCampo05, &effCampo06, &effCampo07,
+                    &effCampo08, &effCampo03, &effCampo04});
 }
 
 void OpenAnimalSearch(QWidget *caller, const QString &tag)

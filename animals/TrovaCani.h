@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/SearchWindow.h"
 
 // The animal search over "Anagrafica_Animali.pro": the chosen animal goes to the window that the
@@ -10,26 +10,26 @@ public:
     explicit TfrmTrovaCani(QWidget *parent = nullptr);
 
     // The ten criteria, in the order of the Enter cycle.
-    QLineEdit *txtNome;
-    QLineEdit *txtDataNasc;
-    QLineEdit *txtGruppo;
-    QLineEdit *txtRazza;
-    QLineEdit *txtMedico;
-    QLineEdit *txtMicrochip;
-    QLineEdit *txtProprietario;
-    QLineEdit *txtCodFisc;
-    QLineEdit *txtROI;
-    QLineEdit *txtNote;
-    HighlightRect *effCampo01;
-    HighlightRect *effCampo02;
-    HighlightRect *effCampo09;
-    HighlightRect *effCampo10;
-    HighlightRect *effCampo05;
-    HighlightRect *effCampo06;
-    HighlightRect *effCampo07;
-    HighlightRect *effCampo08;
-    HighlightRect *effCampo03;
-    HighlightRect *effCampo04;
+    QLineEdit *txtNome = nullptr;
+    QLineEdit *txtDataNasc = nullptr;
+    QLineEdit *txtGruppo = nullptr;
+    QLineEdit *txtRazza = nullptr;
+    QLineEdit *txtMedico = nullptr;
+    QLineEdit *txtMicrochip = nullptr;
+    QLineEdit *txtProprietario = nullptr;
+    QLineEdit *txtCodFisc = nullptr;
+    QLineEdit *txtROI = nullptr;
+    QLineEdit *txtNote = nullptr;
+    HighlightRect *effCampo01 = nullptr;
+    HighlightRect *effCampo02 = nullptr;
+    HighlightRect *effCampo09 = nullptr;
+    HighlightRect *effCampo10 = nullptr;
+    HighlightRect *effCampo05 = nullptr;
+    HighlightRect *effCampo06 = nullptr;
+    HighlightRect *effCampo07 = nullptr;
+    HighlightRect *effCampo08 = nullptr;
+    HighlightRect *effCampo03 = nullptr;
+    HighlightRect *effCampo04 = nullptr;
 };
 
 extern WindowHandle<TfrmTrovaCani> frmTrovaCani;

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 #include <QPixmap>
 #include <QRect>
@@ -17,8 +17,8 @@ public:
     // The picture shown; set by the opener before the window is shown.
     void setPicture(const QPixmap &picture);
 
-    ClickLabel *panContainer;
-    ClickLabel *imgFoto;
+    ClickLabel *panContainer = nullptr;
+    ClickLabel *imgFoto = nullptr;
 
     // The size of the photo area on a screen of the given size: 60 less in width, 90 in height.
     static QSize PhotoArea(QSize screen);

@@ -54,18 +54,18 @@ QString AppointmentListLine(const Record &appointment)
     return line(appointment);
 }
 
-QString OpenYearArchive() { return frmScadenzario ? TrimText(frmScadenzario->lblFile->text()) : QString(); }
+QString OpenYearArchive() { return frmScadenzario.exists() ? TrimText(frmScadenzario->lblFile->text()) : QString(); }
 
 QDate AppointmentCalendarDate()
 {
-    return frmScadenzario ? frmScadenzario->calAppuntamenti->selectedDate() : Today();
+    return frmScadenzario.exists() ? frmScadenzario->calAppuntamenti->selectedDate() : Today();
 }
 
 void AppointmentHandBack(const QString &tag, const Record &appointment, int number)
 {
-    TfrmScadenzario *card = frmScadenzario;
-    if (TrimText(tag) != AppointmentCardTag || !card)
+    if (TrimText(tag) != AppointmentCardTag)
         return;
+    TfrmScadenzario *card = frmScadenzario.get();
     for (const auto &[control, field] : cardControls(*card))
         SetControlText(control, appointment.text(field));
     for (QCheckBox *box : {card->chkDaConfermare, card->chkEffettuata})

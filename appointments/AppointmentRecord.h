@@ -23,9 +23,9 @@ QString AppointmentArchivePath(const QString &folder, const QDate &date);
 // `MonthNames`: the twelve month names of the month list, in order, with their lower-case form
 // and the two-digit number that goes into the date.
 struct MonthName {
-    const char *name;
-    const char *lower;
-    const char *number;
+    const char *name = nullptr;
+    const char *lower = nullptr;
+    const char *number = nullptr;
 };
 const std::array<MonthName, 12> &MonthNames();
 // The two-digit number of a month given by its name, compared trimmed and lower-cased

@@ -1,5 +1,5 @@
 #include "appointments/Confermati.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "appointments/AppointmentListSetup.h"
 
@@ -8,5 +8,5 @@ WindowHandle<TfrmConfermati> frmConfermati;
 TfrmConfermati::TfrmConfermati(QWidget *parent)
     : ListWindow(AppointmentFlagList(QStringLiteral(" Riepilogo pagamenti da effettuare"), "Effettuata", false), parent)
 {
-    BuildWhenNeeded(this, [this] { setObjectName(QStringLiteral("frmConfermati")); });
+    setObjectName(QStringLiteral("frmConfermati"));
 }

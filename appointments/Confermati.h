@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/ListWindow.h"
 
 // The open year's entries whose payment is still to be made (the name is the card's, not the

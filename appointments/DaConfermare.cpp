@@ -1,5 +1,5 @@
 #include "appointments/DaConfermare.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "appointments/AppointmentListSetup.h"
 
@@ -9,5 +9,5 @@ TfrmDaConfermare::TfrmDaConfermare(QWidget *parent)
     : ListWindow(AppointmentFlagList(QStringLiteral(" Riepilogo appuntamenti da confermare"), "DaConfermare", true),
                  parent)
 {
-    BuildWhenNeeded(this, [this] { setObjectName(QStringLiteral("frmDaConfermare")); });
+    setObjectName(QStringLiteral("frmDaConfermare"));
 }

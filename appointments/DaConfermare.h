@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/ListWindow.h"
 
 // The open year's appointments waiting for confirmation; a double-click loads the entry into the

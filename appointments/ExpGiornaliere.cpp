@@ -1,5 +1,5 @@
 #include "appointments/ExpGiornaliere.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "appointments/AppointmentHandBack.h"
 #include "appointments/AppointmentRecord.h"
@@ -22,7 +22,7 @@ TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget *owner)
                         }),
                         owner)
 {
-    BuildWhenNeeded(this, [this] { ApplyFormatSettings(); });
+    ApplyFormatSettings();
 }
 
 void TfrmExpGiornaliere::FormShow()

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/ExcelExport.h"
 
 // The entries of the day chosen in the appointment card's calendar, in chronological order, exported

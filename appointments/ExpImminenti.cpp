@@ -1,5 +1,5 @@
 #include "appointments/ExpImminenti.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "appointments/AppointmentRecord.h"
 #include "appointments/AppointmentViews.h"
@@ -20,7 +20,6 @@ TfrmExpImminenti::TfrmExpImminenti(QWidget *owner)
                         }),
                         owner)
 {
-    BuildWhenNeeded(this, [this] {});
 }
 
 void TfrmExpImminenti::FormShow()

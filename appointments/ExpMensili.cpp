@@ -1,5 +1,5 @@
 #include "appointments/ExpMensili.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "appointments/AppointmentHandBack.h"
 #include "appointments/AppointmentRecord.h"
@@ -28,7 +28,7 @@ TfrmExpMensili::TfrmExpMensili(QWidget *owner)
                         }),
                         owner)
 {
-    BuildWhenNeeded(this, [this] { ApplyFormatSettings(); });
+    ApplyFormatSettings();
 }
 
 void TfrmExpMensili::FormShow()

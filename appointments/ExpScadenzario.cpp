@@ -1,5 +1,5 @@
 #include "appointments/ExpScadenzario.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "appointments/AppointmentHandBack.h"
 #include "appointments/AppointmentViews.h"
@@ -20,7 +20,6 @@ TfrmExpScadenzario::TfrmExpScadenzario(QWidget *owner)
                         }),
                         owner)
 {
-    BuildWhenNeeded(this, [this] {});
 }
 
 void TfrmExpScadenzario::FormShow()

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/ExcelExport.h"
 
 // Every entry of the year open in the appointment card, in file order, exported to

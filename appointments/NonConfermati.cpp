@@ -1,5 +1,5 @@
 #include "appointments/NonConfermati.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "appointments/AppointmentListSetup.h"
 
@@ -8,5 +8,5 @@ WindowHandle<TfrmNonConfermati> frmNonConfermati;
 TfrmNonConfermati::TfrmNonConfermati(QWidget *parent)
     : ListWindow(AppointmentFlagList(QStringLiteral(" Riepilogo pagamenti effettuati"), "Effettuata", true), parent)
 {
-    BuildWhenNeeded(this, [this] { setObjectName(QStringLiteral("frmNonConfermati")); });
+    setObjectName(QStringLiteral("frmNonConfermati"));
 }

@@ -1,5 +1,5 @@
 #include "appointments/Scadenzario.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "animals/AnimalHandBack.h"
 #include "animals/TrovaCani.h"
@@ -125,28 +125,29 @@ const QString NoticeSound = QStringLiteral("Avviso.mp3");
 
 } // namespace
 
+void TfrmScadenzario::RegisterTargets()
+{
+    RegisterAnimalTarget(QStringLiteral("scadenzario"), []() -> QWidget * { return frmScadenzario.get(); });
+}
+
 TfrmScadenzario::TfrmScadenzario(QWidget *parent) : QWidget(parent)
 {
-    // The pickers write into this card whether or not it is built yet.
-    RegisterAnimalTarget(QStringLiteral("scadenzario"), [] { return frmScadenzario; });
-    BuildWhenNeeded(this, [this] {
-        setObjectName(QStringLiteral("frmScadenzario"));
-        setWindowTitle(QStringLiteral(" Tavoren - Scadenze e Appuntamenti"));
-        ApplyFormatSettings();
-        SetGradientBackground(this, Look::WindowTop, Qt::white);
-        setMouseTracking(true);
-        // Its start panel and its card, panAvvio and panContainer, stand on the card's panel.
-        QFrame *panel = PlaceCardPanel(this, QSize(PanelWidth, PanelHeight), QStringLiteral("panScheda"));
-        panAvvio = MakeNamed<QFrame>(panel, QStringLiteral("panAvvio"));
-        panAvvio->setGeometry(0, 0, PanelWidth, PanelHeight);
-        panContainer = MakeNamed<QFrame>(panel, QStringLiteral("panContainer"));
-        panContainer->setGeometry(0, 0, PanelWidth, PanelHeight);
-        buildStartPanel(panAvvio);
-        buildCard(panContainer);
-        panContainer->hide();
-        FormCreate();
-        setWindowState(Qt::WindowMaximized);
-    });
+    setObjectName(QStringLiteral("frmScadenzario"));
+    setWindowTitle(QStringLiteral(" Tavoren - Scadenze e Appuntamenti"));
+    ApplyFormatSettings();
+    SetGradientBackground(this, Look::WindowTop, Qt::white);
+    setMouseTracking(true);
+    // Its start panel and its card, panAvvio and panContainer, stand on the card's panel.
+    QFrame *panel = PlaceCardPanel(this, QSize(PanelWidth, PanelHeight), QStringLiteral("panScheda"));
+    panAvvio = MakeNamed<QFrame>(panel, QStringLiteral("panAvvio"));
+    panAvvio->setGeometry(0, 0, PanelWidth, PanelHeight);
+    panContainer = MakeNamed<QFrame>(panel, QStringLiteral("panContainer"));
+    panContainer->setGeometry(0, 0, PanelWidth, PanelHeight);
+    buildStartPanel(panAvvio);
+    buildCard(panContainer);
+    panContainer->hide();
+    FormCreate();
+    setWindowState(Qt::WindowMaximized);
 }
 
 void TfrmScadenzario::buildStartPanel(QFrame *panel)

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QWidget>
 
 class ClickLabel;
@@ -20,67 +20,69 @@ class TfrmScadenzario : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget *parent = nullptr);
+    // Registers the pickers that write into this window, reaching it through its global.
+    static void RegisterTargets();
 
     // --- start panel ---
-    QFrame *panAvvio;
-    QLineEdit *txtAnno;
-    QPushButton *btnApri;
-    QPushButton *btnOK;
-    ClickLabel *btnGiorno;
-    ClickLabel *btnMese;
-    QCalendarWidget *calAppuntamenti;
-    QLabel *imgPresenti;
-    QLabel *imgAssenti;
-    ClickLabel *imgGuida;
-    ClickLabel *imgEsci;
+    QFrame *panAvvio = nullptr;
+    QLineEdit *txtAnno = nullptr;
+    QPushButton *btnApri = nullptr;
+    QPushButton *btnOK = nullptr;
+    ClickLabel *btnGiorno = nullptr;
+    ClickLabel *btnMese = nullptr;
+    QCalendarWidget *calAppuntamenti = nullptr;
+    QLabel *imgPresenti = nullptr;
+    QLabel *imgAssenti = nullptr;
+    ClickLabel *imgGuida = nullptr;
+    ClickLabel *imgEsci = nullptr;
     // The full path of the archive of the open year.
-    QLabel *lblFile;
+    QLabel *lblFile = nullptr;
 
     // --- card ---
-    QFrame *panContainer;
-    QComboBox *txtGiorno;
-    QComboBox *txtMese;
-    QLabel *lblAnno;
-    QLabel *lblData;
-    QComboBox *txtOreApp;
-    QComboBox *txtMinutiApp;
-    QLabel *lblOra;
-    QLineEdit *txtAvviso;
-    QLineEdit *txtProprietario;
-    QLineEdit *txtCodFisc;
-    QLineEdit *txtRecapito;
-    QLineEdit *txtNome;
-    QLineEdit *txtDataNasc;
-    QLineEdit *txtRazza;
-    QLineEdit *txtMantello;
-    QLineEdit *txtMicrochip;
-    QLineEdit *txtSegni;
-    QLineEdit *txtPersona;
-    QLineEdit *txtDettagli;
-    QLineEdit *txtOfficina;
-    QLineEdit *txtCosto;
-    QLineEdit *txtContatto;
-    QLineEdit *txtNote;
-    QCheckBox *chkDaConfermare;
-    QCheckBox *chkEffettuata;
-    QLabel *lblPosizione;
-    QLabel *panInfo;
+    QFrame *panContainer = nullptr;
+    QComboBox *txtGiorno = nullptr;
+    QComboBox *txtMese = nullptr;
+    QLabel *lblAnno = nullptr;
+    QLabel *lblData = nullptr;
+    QComboBox *txtOreApp = nullptr;
+    QComboBox *txtMinutiApp = nullptr;
+    QLabel *lblOra = nullptr;
+    QLineEdit *txtAvviso = nullptr;
+    QLineEdit *txtProprietario = nullptr;
+    QLineEdit *txtCodFisc = nullptr;
+    QLineEdit *txtRecapito = nullptr;
+    QLineEdit *txtNome = nullptr;
+    QLineEdit *txtDataNasc = nullptr;
+    QLineEdit *txtRazza = nullptr;
+    QLineEdit *txtMantello = nullptr;
+    QLineEdit *txtMicrochip = nullptr;
+    QLineEdit *txtSegni = nullptr;
+    QLineEdit *txtPersona = nullptr;
+    QLineEdit *txtDettagli = nullptr;
+    QLineEdit *txtOfficina = nullptr;
+    QLineEdit *txtCosto = nullptr;
+    QLineEdit *txtContatto = nullptr;
+    QLineEdit *txtNote = nullptr;
+    QCheckBox *chkDaConfermare = nullptr;
+    QCheckBox *chkEffettuata = nullptr;
+    QLabel *lblPosizione = nullptr;
+    QLabel *panInfo = nullptr;
 
-    ClickLabel *cmdNuovo;
-    ClickLabel *cmdDuplica;
-    ClickLabel *cmdImporta;
-    ClickLabel *cmdSalva;
-    ClickLabel *cmdTrova;
-    ClickLabel *cmdStampa;
-    ClickLabel *cmdEsporta;
-    ClickLabel *cmdDaConfermare;
-    ClickLabel *cmdDaEffettuare;
-    ClickLabel *cmdEffettuate;
-    ClickLabel *cmdGuida;
-    ClickLabel *cmdEsci;
-    ClickLabel *btnCodFisc;
+    ClickLabel *cmdNuovo = nullptr;
+    ClickLabel *cmdDuplica = nullptr;
+    ClickLabel *cmdImporta = nullptr;
+    ClickLabel *cmdSalva = nullptr;
+    ClickLabel *cmdTrova = nullptr;
+    ClickLabel *cmdStampa = nullptr;
+    ClickLabel *cmdEsporta = nullptr;
+    ClickLabel *cmdDaConfermare = nullptr;
+    ClickLabel *cmdDaEffettuare = nullptr;
+    ClickLabel *cmdEffettuate = nullptr;
+    ClickLabel *cmdGuida = nullptr;
+    ClickLabel *cmdEsci = nullptr;
+    ClickLabel *btnCodFisc = nullptr;
 
-    RecordCard *card;
+    RecordCard *card = nullptr;
 
     // `ClearAppointmentCard`: the new card of the open year.
     void ClearAppointmentCard();

@@ -1,5 +1,5 @@
 #include "appointments/TrovaScadenzario.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "appointments/AppointmentHandBack.h"
 #include "appointments/AppointmentRecord.h"
@@ -43,13 +43,11 @@ SearchWindowSetup appointmentSearchSetup(TfrmTrovaScadenzario *window)
 
 TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *parent) : SearchWindow(appointmentSearchSetup(this), parent)
 {
-    BuildWhenNeeded(this, [this] {
-        setObjectName(QStringLiteral("frmTrovaScadenzario"));
-        QLineEdit **edits[] = {&txtData,  &txtOra,       &txtProprietario, &txtCodFisc,  &txtNome,
-                               &txtRazza, &txtMicrochip, &txtPersona,      &txtDettagli, &txtNote};
-        for (int i = 0; i < CriterionCount; ++i)
-            *edits[i] = criterion(i);
-    });
+    setObjectName(QStringLiteral("frmTrovaScadenzario"));
+    QLineEdit **edits[] = {&txtData,  &txtOra,       &txtProprietario, &txtCodFisc,  &txtNome,
+                           &txtRazza, &txtMicrochip, &txtPersona,      &txtDettagli, &txtNote};
+    for (int i = 0; i < CriterionCount; ++i)
+        *edits[i] = criterion(i);
 }
 
 void OpenAppointmentSearch(QWidget *card, const QString &tag)

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/SearchWindow.h"
 
 // The search over the year open in the appointment card: the chosen entry goes back into the card
@@ -10,16 +10,16 @@ public:
     explicit TfrmTrovaScadenzario(QWidget *parent = nullptr);
 
     // The ten criteria, in the order of the Enter cycle.
-    QLineEdit *txtData;
-    QLineEdit *txtOra;
-    QLineEdit *txtProprietario;
-    QLineEdit *txtCodFisc;
-    QLineEdit *txtNome;
-    QLineEdit *txtRazza;
-    QLineEdit *txtMicrochip;
-    QLineEdit *txtPersona;
-    QLineEdit *txtDettagli;
-    QLineEdit *txtNote;
+    QLineEdit *txtData = nullptr;
+    QLineEdit *txtOra = nullptr;
+    QLineEdit *txtProprietario = nullptr;
+    QLineEdit *txtCodFisc = nullptr;
+    QLineEdit *txtNome = nullptr;
+    QLineEdit *txtRazza = nullptr;
+    QLineEdit *txtMicrochip = nullptr;
+    QLineEdit *txtPersona = nullptr;
+    QLineEdit *txtDettagli = nullptr;
+    QLineEdit *txtNote = nullptr;
 };
 
 extern WindowHandle<TfrmTrovaScadenzario> frmTrovaScadenzario;

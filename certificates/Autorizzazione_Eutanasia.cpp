@@ -7,6 +7,11 @@
 
 WindowHandle<TfrmAutorizzazione_Eutanasia> frmAutorizzazione_Eutanasia;
 
+void TfrmAutorizzazione_Eutanasia::RegisterTargets()
+{
+    CertificateCard::RegisterTargets(EuthanasiaAuthorizationType(), [] { return frmAutorizzazione_Eutanasia.get(); });
+}
+
 QString DefaultDisposalText()
 {
     return QString::fromUtf8("Il corpo dell'animale sarà consegnato a un centro di cremazione per essere incenerito.");

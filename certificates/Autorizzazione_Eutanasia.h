@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateCard.h"
 
 // The euthanasia authorisation: "Autorizzazioni_Eutanasia.pro", tag "autorizzazione_eutanasia"; the
@@ -19,6 +19,8 @@ class TfrmAutorizzazione_Eutanasia : public CertificateCard {
     Q_OBJECT
 public:
     explicit TfrmAutorizzazione_Eutanasia(QWidget *parent = nullptr);
+    // Registers the pickers that write into this card, reaching it through its global.
+    static void RegisterTargets();
 };
 
 extern WindowHandle<TfrmAutorizzazione_Eutanasia> frmAutorizzazione_Eutanasia;

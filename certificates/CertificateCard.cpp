@@ -1,5 +1,5 @@
 #include "certificates/CertificateCard.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "animals/AnimalHandBack.h"
 #include "animals/TrovaCani.h"
@@ -97,31 +97,24 @@ bool passesDateEdit(int key)
 
 } // namespace
 
+void CertificateCard::RegisterTargets(const CertificateType &type, std::function<CertificateCard *()> card)
+{
+    RegisterDateTarget(type.dateTag(), [card]() -> QLineEdit * { return card()->edit(QStringLiteral("Data")); });
+    const auto window = [card]() -> QWidget * { return card(); };
+    RegisterOwnerTarget(type.contextTag, window);
+    RegisterAnimalTarget(type.contextTag, window);
+    RegisterCertificateTarget(type.contextTag, window);
+}
+
 CertificateCard::CertificateCard(const CertificateType &type, QWidget *parent) : QWidget(parent), type_(type)
 {
-    // The pickers write into this card while it exists, built or not yet.
-    const QPointer<CertificateCard> self(this);
-    const auto built = [self]() -> CertificateCard * {
-        if (self)
-            BuildPending(self);
-        return self.data();
-    };
-    RegisterDateTarget(type_.dateTag(), [built]() -> QLineEdit * {
-        CertificateCard *card = built();
-        return card ? card->edit(QStringLiteral("Data")) : nullptr;
-    });
-    RegisterOwnerTarget(type_.contextTag, built);
-    RegisterAnimalTarget(type_.contextTag, built);
-    RegisterCertificateTarget(type_.contextTag, built);
-    BuildWhenNeeded(this, [this] {
-        setObjectName(type_.objectName);
-        setWindowTitle(type_.caption);
-        SetGradientBackground(this, QColor(0x42, 0x7a, 0xa8), Qt::white);
-        setMouseTracking(true);
-        buildLayout();
-        FormCreate();
-        setWindowState(Qt::WindowMaximized);
-    });
+    setObjectName(type_.objectName);
+    setWindowTitle(type_.caption);
+    SetGradientBackground(this, QColor(0x42, 0x7a, 0xa8), Qt::white);
+    setMouseTracking(true);
+    buildLayout();
+    FormCreate();
+    setWindowState(Qt::WindowMaximized);
 }
 
 CertificateCard::~CertificateCard() = default;

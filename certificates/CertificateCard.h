@@ -26,6 +26,9 @@ class CertificateCard : public QWidget {
 public:
     explicit CertificateCard(const CertificateType &type, QWidget *parent = nullptr);
     ~CertificateCard() override;
+    // Registers the pickers that write into the card of `type` (date, owner, animal and its own
+    // search), reaching it through `card`, which creates it on first use.
+    static void RegisterTargets(const CertificateType &type, std::function<CertificateCard *()> card);
 
     const CertificateType &type() const { return type_; }
     // The edit of a record field ("Data": txtData), or nullptr.

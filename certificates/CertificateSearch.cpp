@@ -1,5 +1,5 @@
 #include "certificates/CertificateSearch.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "certificates/CertificateRecord.h"
 #include "common/Text.h"
@@ -140,5 +140,5 @@ void CertificateHandBack(const CertificateType &type, const QString &windowTag, 
 CertificateSearchWindow::CertificateSearchWindow(const CertificateType &type, QWidget *parent)
     : SearchWindow(searchSetup(type, this), parent), type_(&type)
 {
-    BuildWhenNeeded(this, [this] { setObjectName(type_->search.objectName); });
+    setObjectName(type_->search.objectName);
 }

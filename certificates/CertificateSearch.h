@@ -46,7 +46,7 @@ public:
     const CertificateType &type() const { return *type_; }
 
 private:
-    const CertificateType *type_;
+    const CertificateType *type_ = nullptr;
 };
 
 // How a card opens its search window: owned by the card, with the card's tag in lblMemory, shown

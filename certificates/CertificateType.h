@@ -32,8 +32,8 @@ enum class CertificateEditCommand { None, ImportOwner, ImportAnimal, CheckTaxCod
 // One edit of a certificate card. Its control is "txt" + the field's name unless `control` names
 // it otherwise. Table order is the tab order and the order of the Enter chain.
 struct CertificateEdit {
-    const char *field;
-    const char *caption;
+    const char *field = nullptr;
+    const char *caption = nullptr;
     int x;       // left edge in its band
     int row;     // row of the band's grid
     int width;
@@ -71,19 +71,19 @@ struct CertificateBand {
 
 // A settings key of "Intestazione Studio" and the record field whose edit it fills.
 struct HeaderKey {
-    const char *key;
-    const char *field;
+    const char *key = nullptr;
+    const char *field = nullptr;
 };
 
 // A field Save refuses to leave empty and the end of its warning.
 struct RequiredPhrase {
-    const char *field;
+    const char *field = nullptr;
     QString phrase;
 };
 
 // A value that clearing the card puts into a field (empty unless a type presets it).
 struct ClearValue {
-    const char *field;
+    const char *field = nullptr;
     QString value;
 };
 
@@ -92,7 +92,7 @@ struct ClearValue {
 // text of the card's edit txtF.
 struct CertificatePrintObject {
     enum class Kind { Text, Line, Rectangle, Picture };
-    const char *name;
+    const char *name = nullptr;
     Kind kind;
     QRectF mm;
     QString text{};

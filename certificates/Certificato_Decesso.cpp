@@ -1,5 +1,5 @@
 #include "certificates/Certificato_Decesso.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "certificates/CertificatePictures.h"
 #include "certificates/CertificatePrintout.h"
@@ -16,6 +16,11 @@
 #include <QRadioButton>
 
 WindowHandle<TfrmCertificato_Decesso> frmCertificato_Decesso;
+
+void TfrmCertificato_Decesso::RegisterTargets()
+{
+    CertificateCard::RegisterTargets(DeathCertificateType(), [] { return frmCertificato_Decesso.get(); });
+}
 
 namespace {
 
@@ -163,11 +168,9 @@ const CertificateType &DeathCertificateType()
 
 TfrmCertificato_Decesso::TfrmCertificato_Decesso(QWidget *parent) : CertificateCard(DeathCertificateType(), parent)
 {
-    BuildWhenNeeded(this, [this] {
-        radMorte = radio(this, "radMorte");
-        radEutanasia = radio(this, "radEutanasia");
-        icoMorte = findChild<ClickLabel *>(QStringLiteral("icoMorte"));
-        icoEutanasia = findChild<ClickLabel *>(QStringLiteral("icoEutanasia"));
-        radMorte->setChecked(true);
-    });
+    radMorte = radio(this, "radMorte");
+    radEutanasia = radio(this, "radEutanasia");
+    icoMorte = findChild<ClickLabel *>(QStringLiteral("icoMorte"));
+    icoEutanasia = findChild<ClickLabel *>(QStringLiteral("icoEutanasia"));
+    radMorte->setChecked(true);
 }

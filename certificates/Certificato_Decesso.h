@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateCard.h"
 
 class QRadioButton;
@@ -18,6 +18,8 @@ class TfrmCertificato_Decesso : public CertificateCard {
     Q_OBJECT
 public:
     explicit TfrmCertificato_Decesso(QWidget *parent = nullptr);
+    // Registers the pickers that write into this card, reaching it through its global.
+    static void RegisterTargets();
 
     QRadioButton *radMorte = nullptr;
     QRadioButton *radEutanasia = nullptr;

@@ -7,6 +7,11 @@
 
 WindowHandle<TfrmCertificato_Malattia> frmCertificato_Malattia;
 
+void TfrmCertificato_Malattia::RegisterTargets()
+{
+    CertificateCard::RegisterTargets(SicknessCertificateType(), [] { return frmCertificato_Malattia.get(); });
+}
+
 namespace {
 
 // The fifteen findings stand in three rows of five, each caption above its edit; the diagnosis

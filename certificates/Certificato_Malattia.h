@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateCard.h"
 
 // The sickness certificate: "Certificati_Malattia.pro", tag "certificato_malattia"; the health
@@ -14,6 +14,8 @@ class TfrmCertificato_Malattia : public CertificateCard {
     Q_OBJECT
 public:
     explicit TfrmCertificato_Malattia(QWidget *parent = nullptr);
+    // Registers the pickers that write into this card, reaching it through its global.
+    static void RegisterTargets();
 };
 
 extern WindowHandle<TfrmCertificato_Malattia> frmCertificato_Malattia;

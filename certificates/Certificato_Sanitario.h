@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateCard.h"
 
 // The health certificate card: the certificate card running the health declaration.
@@ -7,6 +7,8 @@ class TfrmCertificato_Sanitario : public CertificateCard {
     Q_OBJECT
 public:
     explicit TfrmCertificato_Sanitario(QWidget *parent = nullptr);
+    // Registers the pickers that write into this card, reaching it through its global.
+    static void RegisterTargets();
 };
 
 extern WindowHandle<TfrmCertificato_Sanitario> frmCertificato_Sanitario;

@@ -2,4 +2,9 @@
 
 WindowHandle<TfrmConsenso_Privacy> frmConsenso_Privacy;
 
+void TfrmConsenso_Privacy::RegisterTargets()
+{
+    CertificateCard::RegisterTargets(MovementCertificateType(), [] { return frmConsenso_Privacy.get(); });
+}
+
 TfrmConsenso_Privacy::TfrmConsenso_Privacy(QWidget *parent) : CertificateCard(MovementCertificateType(), parent) {}

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateCard.h"
 
 // The card of the certificate for the non-commercial movement of pets into Italy (its class name
@@ -8,6 +8,8 @@ class TfrmConsenso_Privacy : public CertificateCard {
     Q_OBJECT
 public:
     explicit TfrmConsenso_Privacy(QWidget *parent = nullptr);
+    // Registers the pickers that write into this card, reaching it through its global.
+    static void RegisterTargets();
 };
 
 extern WindowHandle<TfrmConsenso_Privacy> frmConsenso_Privacy;

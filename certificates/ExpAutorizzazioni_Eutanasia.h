@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateExport.h"
 
 // The euthanasia authorisation's export: the health export's columns less the place, the number

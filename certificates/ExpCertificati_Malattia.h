@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateExport.h"
 
 // The sickness certificate's export: the health export's columns less the owner's sex, and the

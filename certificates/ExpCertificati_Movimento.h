@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateExport.h"
 
 // The movement certificate's export, written to "Certificati_Movimento.xls".

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateExport.h"
 
 // The health certificate's export: the certificates from the number to the distinguishing marks,

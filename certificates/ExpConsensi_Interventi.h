@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateExport.h"
 
 // The surgery consent's export: the consents from the number to the further treatments, the

@@ -1,5 +1,5 @@
 #include "certificates/MenuCertificati.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "certificates/Autorizzazione_Eutanasia.h"
 #include "certificates/CertificateHelp.h"
@@ -32,7 +32,7 @@ namespace {
 const QString Launcher = QStringLiteral("avvio");
 
 // The seven buttons in their order on the screen, with the route each writes and the card it
-// shows; a card not built yet has no finder and the route leads back to the launcher.
+// shows (created on first use).
 struct MenuButton {
     QPushButton *TfrmMenuCertificati::*button;
     const char *name;
@@ -43,19 +43,19 @@ struct MenuButton {
 
 const MenuButton Buttons[] = {
     {&TfrmMenuCertificati::btnCertificato_Sanitario, "btnCertificato_Sanitario", "Certificato sanitario",
-     "certificato_sanitario", [] { return static_cast<QWidget *>(frmCertificato_Sanitario); }},
+     "certificato_sanitario", [] { return static_cast<QWidget *>(frmCertificato_Sanitario.get()); }},
     {&TfrmMenuCertificati::btnCertificato_Vaccinazione, "btnCertificato_Vaccinazione", "Certificato vaccinazione",
-     "certificato_vaccinazione", [] { return static_cast<QWidget *>(frmCertificato_Vaccinazione); }},
+     "certificato_vaccinazione", [] { return static_cast<QWidget *>(frmCertificato_Vaccinazione.get()); }},
     {&TfrmMenuCertificati::btnCertificato_Malattia, "btnCertificato_Malattia", "Certificato malattia",
-     "certificato_malattia", [] { return static_cast<QWidget *>(frmCertificato_Malattia); }},
+     "certificato_malattia", [] { return static_cast<QWidget *>(frmCertificato_Malattia.get()); }},
     {&TfrmMenuCertificati::btnCertificato_Decesso, "btnCertificato_Decesso", "Certificato decesso",
-     "certificato_decesso", [] { return static_cast<QWidget *>(frmCertificato_Decesso); }},
+     "certificato_decesso", [] { return static_cast<QWidget *>(frmCertificato_Decesso.get()); }},
     {&TfrmMenuCertificati::btnAutorizzazione_Eutanasia, "btnAutorizzazione_Eutanasia", "Autorizzazione eutanasia",
-     "autorizzazione_eutanasia", [] { return static_cast<QWidget *>(frmAutorizzazione_Eutanasia); }},
+     "autorizzazione_eutanasia", [] { return static_cast<QWidget *>(frmAutorizzazione_Eutanasia.get()); }},
     {&TfrmMenuCertificati::btnConsenso_Intervento, "btnConsenso_Intervento", "Consenso intervento",
-     "consenso_intervento", [] { return static_cast<QWidget *>(frmConsenso_Intervento); }},
+     "consenso_intervento", [] { return static_cast<QWidget *>(frmConsenso_Intervento.get()); }},
     {&TfrmMenuCertificati::btnConsenso_Privacy, "btnConsenso_Privacy", "Certificato movimento", "consenso_privacy",
-     [] { return static_cast<QWidget *>(frmConsenso_Privacy); }},
+     [] { return static_cast<QWidget *>(frmConsenso_Privacy.get()); }},
 };
 
 QPixmap headingPicture(QSize size)
@@ -122,67 +122,65 @@ QWidget *CertificateMenuRoute(const QString &route)
 
 TfrmMenuCertificati::TfrmMenuCertificati(QWidget *parent) : QWidget(parent)
 {
-    BuildWhenNeeded(this, [this] {
-        setObjectName(QStringLiteral("frmMenuCertificati"));
-        setWindowTitle(QStringLiteral(" Tavoren - Certificati e Consensi"));
-        SetGradientBackground(this, QColor(0x42, 0x7a, 0xa8), Qt::white);
-        ApplyFormatSettings();
+    setObjectName(QStringLiteral("frmMenuCertificati"));
+    setWindowTitle(QStringLiteral(" Tavoren - Certificati e Consensi"));
+    SetGradientBackground(this, QColor(0x42, 0x7a, 0xa8), Qt::white);
+    ApplyFormatSettings();
 
-        QFrame *panel = PlaceCardPanel(this, QSize(1008, 680));
-        RemoveStyledBackground(panel);
-        icoTitolo = MakeDrawnPicture(panel, QStringLiteral("icoTitolo"), QRect(154, 16, 700, 64),
-                                     [](QSize size) { return headingPicture(size); });
-        lblIstruzioni = MakeNamed<QLabel>(panel, QStringLiteral("lblIstruzioni"));
-        lblIstruzioni->setText(QStringLiteral("Premi il pulsante relativo al modello da compilare."));
-        lblIstruzioni->setFont(Look::Verdana(12, true));
-        lblIstruzioni->setStyleSheet(QStringLiteral("color: %1;").arg(Look::Css(Look::Navy)));
-        lblIstruzioni->setAlignment(Qt::AlignCenter);
-        lblIstruzioni->setGeometry(154, 92, 700, 28);
-        icoCertificati = MakeDrawnPicture(panel, QStringLiteral("icoCertificati"), QRect(90, 150, 380, 400),
-                                          [](QSize size) { return documentsPicture(size); });
+    QFrame *panel = PlaceCardPanel(this, QSize(1008, 680));
+    RemoveStyledBackground(panel);
+    icoTitolo = MakeDrawnPicture(panel, QStringLiteral("icoTitolo"), QRect(154, 16, 700, 64),
+                                 [](QSize size) { return headingPicture(size); });
+    lblIstruzioni = MakeNamed<QLabel>(panel, QStringLiteral("lblIstruzioni"));
+    lblIstruzioni->setText(QStringLiteral("Premi il pulsante relativo al modello da compilare."));
+    lblIstruzioni->setFont(Look::Verdana(12, true));
+    lblIstruzioni->setStyleSheet(QStringLiteral("color: %1;").arg(Look::Css(Look::Navy)));
+    lblIstruzioni->setAlignment(Qt::AlignCenter);
+    lblIstruzioni->setGeometry(154, 92, 700, 28);
+    icoCertificati = MakeDrawnPicture(panel, QStringLiteral("icoCertificati"), QRect(90, 150, 380, 400),
+                                      [](QSize size) { return documentsPicture(size); });
 
-        constexpr int ButtonLeft = 560;
-        constexpr int ButtonTop = 146;
-        constexpr int Pitch = 62;
-        QWidget *previous = nullptr;
-        int row = 0;
-        for (const MenuButton &b : Buttons) {
-            const QString name = QString::fromLatin1(b.name);
-            QFrame *back = MakeNamed<QFrame>(panel, QStringLiteral("sfo") + name.mid(3));
-            back->setStyleSheet(QStringLiteral("background: #ffebcd; border-radius: 6px;"));
-            back->setGeometry(ButtonLeft, ButtonTop + row * Pitch, 340, 52);
-            QPushButton *button = MakeNamed<QPushButton>(back, name);
-            button->setText(QString::fromUtf8(b.caption));
-            button->setFont(Look::Verdana(11, true));
-            button->setCursor(Qt::PointingHandCursor);
-            button->setGeometry(10, 8, 320, 36);
-            this->*b.button = button;
-            connect(button, &QPushButton::clicked, this, [this, tag = QString::fromLatin1(b.tag)] { choose(tag); });
-            if (previous)
-                QWidget::setTabOrder(previous, button);
-            previous = button;
-            ++row;
-        }
+    constexpr int ButtonLeft = 560;
+    constexpr int ButtonTop = 146;
+    constexpr int Pitch = 62;
+    QWidget *previous = nullptr;
+    int row = 0;
+    for (const MenuButton &b : Buttons) {
+        const QString name = QString::fromLatin1(b.name);
+        QFrame *back = MakeNamed<QFrame>(panel, QStringLiteral("sfo") + name.mid(3));
+        back->setStyleSheet(QStringLiteral("background: #ffebcd; border-radius: 6px;"));
+        back->setGeometry(ButtonLeft, ButtonTop + row * Pitch, 340, 52);
+        QPushButton *button = MakeNamed<QPushButton>(back, name);
+        button->setText(QString::fromUtf8(b.caption));
+        button->setFont(Look::Verdana(11, true));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setGeometry(10, 8, 320, 36);
+        this->*b.button = button;
+        connect(button, &QPushButton::clicked, this, [this, tag = QString::fromLatin1(b.tag)] { choose(tag); });
+        if (previous)
+            QWidget::setTabOrder(previous, button);
+        previous = button;
+        ++row;
+    }
 
-        imgGuida = MakeNamed<ClickLabel>(panel, QStringLiteral("imgGuida"));
-        imgGuida->setGeometry(24, 610, 120, 44);
-        imgEsci = MakeNamed<ClickLabel>(panel, QStringLiteral("imgEsci"));
-        imgEsci->setGeometry(1008 - 24 - 120, 610, 120, 44);
-        for (ClickLabel *c : {imgGuida, imgEsci})
-            c->setCursor(Qt::PointingHandCursor);
-        DrawOnFirstShow(this, [this] {
-            imgGuida->setPixmap(CommandPicture(QStringLiteral("Guida"), imgGuida->size()));
-            imgEsci->setPixmap(CommandPicture(QStringLiteral("Esci"), imgEsci->size()));
-        });
-        connect(imgGuida, &ClickLabel::clicked, this, &TfrmMenuCertificati::imgGuidaClick);
-        connect(imgEsci, &ClickLabel::clicked, this, &TfrmMenuCertificati::imgEsciClick);
-
-        lblMemory = MakeNamed<QLabel>(panel, QStringLiteral("lblMemory"));
-        lblMemory->setText(Launcher);
-        lblMemory->hide();
-
-        setWindowState(Qt::WindowMaximized);
+    imgGuida = MakeNamed<ClickLabel>(panel, QStringLiteral("imgGuida"));
+    imgGuida->setGeometry(24, 610, 120, 44);
+    imgEsci = MakeNamed<ClickLabel>(panel, QStringLiteral("imgEsci"));
+    imgEsci->setGeometry(1008 - 24 - 120, 610, 120, 44);
+    for (ClickLabel *c : {imgGuida, imgEsci})
+        c->setCursor(Qt::PointingHandCursor);
+    DrawOnFirstShow(this, [this] {
+        imgGuida->setPixmap(CommandPicture(QStringLiteral("Guida"), imgGuida->size()));
+        imgEsci->setPixmap(CommandPicture(QStringLiteral("Esci"), imgEsci->size()));
     });
+    connect(imgGuida, &ClickLabel::clicked, this, &TfrmMenuCertificati::imgGuidaClick);
+    connect(imgEsci, &ClickLabel::clicked, this, &TfrmMenuCertificati::imgEsciClick);
+
+    lblMemory = MakeNamed<QLabel>(panel, QStringLiteral("lblMemory"));
+    lblMemory->setText(Launcher);
+    lblMemory->hide();
+
+    setWindowState(Qt::WindowMaximized);
 }
 
 void TfrmMenuCertificati::showEvent(QShowEvent *e)

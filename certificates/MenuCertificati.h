@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QString>
 #include <QWidget>
 
@@ -17,19 +17,19 @@ class TfrmMenuCertificati : public QWidget {
 public:
     explicit TfrmMenuCertificati(QWidget *parent = nullptr);
 
-    QLabel *icoTitolo;
-    QLabel *lblIstruzioni;
-    QLabel *icoCertificati;
-    QPushButton *btnCertificato_Sanitario;
-    QPushButton *btnCertificato_Vaccinazione;
-    QPushButton *btnCertificato_Malattia;
-    QPushButton *btnCertificato_Decesso;
-    QPushButton *btnAutorizzazione_Eutanasia;
-    QPushButton *btnConsenso_Intervento;
-    QPushButton *btnConsenso_Privacy;
-    ClickLabel *imgGuida;
-    ClickLabel *imgEsci;
-    QLabel *lblMemory;  // the route of the next close: "avvio" or the tag of the chosen card
+    QLabel *icoTitolo = nullptr;
+    QLabel *lblIstruzioni = nullptr;
+    QLabel *icoCertificati = nullptr;
+    QPushButton *btnCertificato_Sanitario = nullptr;
+    QPushButton *btnCertificato_Vaccinazione = nullptr;
+    QPushButton *btnCertificato_Malattia = nullptr;
+    QPushButton *btnCertificato_Decesso = nullptr;
+    QPushButton *btnAutorizzazione_Eutanasia = nullptr;
+    QPushButton *btnConsenso_Intervento = nullptr;
+    QPushButton *btnConsenso_Privacy = nullptr;
+    ClickLabel *imgGuida = nullptr;
+    ClickLabel *imgEsci = nullptr;
+    QLabel *lblMemory = nullptr;  // the route of the next close: "avvio" or the tag of the chosen card
 
 public slots:
     void imgGuidaClick();
@@ -46,5 +46,5 @@ private:
 extern WindowHandle<TfrmMenuCertificati> frmMenuCertificati;
 
 // `MenuCloseRouting`: the window that a route (trimmed) shows when the menu closes: the card of a
-// tag, or nullptr for "avvio", for a card not built yet and for anything else (the launcher).
+// tag (created on first use), or nullptr for "avvio" and for anything else (the launcher).
 QWidget *CertificateMenuRoute(const QString &route);

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateSearch.h"
 
 // The death certificate's search window: the health window's criteria and list line.

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "certificates/CertificateSearch.h"
 
 // The health certificate's search window: caption, the ten criteria, list line and print title.

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 #include <QString>
 
@@ -39,34 +39,34 @@ class TfrmAllegaCartella : public QDialog {
 public:
     explicit TfrmAllegaCartella(QWidget *parent = nullptr);
 
-    QLabel *imgLogo;
-    QLabel *lblCampo01;
-    QLabel *lblCampo02;
-    QLabel *lblCampo03;
-    QLabel *lblCampo04;
-    QLabel *lblCampo05;
-    QLabel *lblCampo06;
-    QWidget *shpFile01;
-    QWidget *shpFile02;
-    QWidget *shpFile03;
-    QLineEdit *txtFile01;
-    QLineEdit *txtFile02;
-    QLineEdit *txtFile03;
-    QPushButton *btnSfoglia01;
-    QPushButton *btnSfoglia02;
-    QPushButton *btnSfoglia03;
-    QPushButton *btnApri01;
-    QPushButton *btnApri02;
-    QPushButton *btnApri03;
-    ClickLabel *imgCancella01;
-    ClickLabel *imgCancella02;
-    ClickLabel *imgCancella03;
-    QLineEdit *txtDesc01;
-    QLineEdit *txtDesc02;
-    QLineEdit *txtDesc03;
-    QPushButton *btnAnnulla;
-    QPushButton *btnApplica;
-    QLabel *lblMemory;
+    QLabel *imgLogo = nullptr;
+    QLabel *lblCampo01 = nullptr;
+    QLabel *lblCampo02 = nullptr;
+    QLabel *lblCampo03 = nullptr;
+    QLabel *lblCampo04 = nullptr;
+    QLabel *lblCampo05 = nullptr;
+    QLabel *lblCampo06 = nullptr;
+    QWidget *shpFile01 = nullptr;
+    QWidget *shpFile02 = nullptr;
+    QWidget *shpFile03 = nullptr;
+    QLineEdit *txtFile01 = nullptr;
+    QLineEdit *txtFile02 = nullptr;
+    QLineEdit *txtFile03 = nullptr;
+    QPushButton *btnSfoglia01 = nullptr;
+    QPushButton *btnSfoglia02 = nullptr;
+    QPushButton *btnSfoglia03 = nullptr;
+    QPushButton *btnApri01 = nullptr;
+    QPushButton *btnApri02 = nullptr;
+    QPushButton *btnApri03 = nullptr;
+    ClickLabel *imgCancella01 = nullptr;
+    ClickLabel *imgCancella02 = nullptr;
+    ClickLabel *imgCancella03 = nullptr;
+    QLineEdit *txtDesc01 = nullptr;
+    QLineEdit *txtDesc02 = nullptr;
+    QLineEdit *txtDesc03 = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnApplica = nullptr;
+    QLabel *lblMemory = nullptr;
 
 public slots:
     void btnSfoglia01Click();

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 #include <QString>
 
@@ -18,12 +18,12 @@ class TfrmCalendario : public QDialog {
 public:
     explicit TfrmCalendario(QWidget *parent = nullptr);
 
-    QLabel *lblCampo001;
-    QFrame *bkgCalendario;
-    QCalendarWidget *calAppuntamenti;
-    QPushButton *btnAnnulla;
-    QPushButton *btnImportaData;
-    QLabel *lblMemory;
+    QLabel *lblCampo001 = nullptr;
+    QFrame *bkgCalendario = nullptr;
+    QCalendarWidget *calAppuntamenti = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnImportaData = nullptr;
+    QLabel *lblMemory = nullptr;
 
 public slots:
     void btnImportaDataClick(); // DateHandBack

@@ -1,5 +1,5 @@
 #include "dialogs/CodFisc.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "dialogs/PartitaIVA.h"
 
@@ -91,10 +91,8 @@ TfrmCodFisc::TfrmCodFisc(QWidget *parent)
                            QStringLiteral("txtCodFisc"), QStringLiteral("shpCodFisc"),
                            {16, false, EditRules::Case::UpperTrim}, true})
 {
-    BuildWhenNeeded(this, [this] {
-        shpCodFisc = shape;
-        txtCodFisc = edit;
-    });
+    shpCodFisc = shape;
+    txtCodFisc = edit;
 }
 
 void TfrmCodFisc::btnControllaClick()

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/CheckDialog.h"
 
 class QLineEdit;
@@ -14,8 +14,8 @@ class TfrmCodFisc : public CheckDialog {
 public:
     explicit TfrmCodFisc(QWidget *parent = nullptr);
 
-    QWidget *shpCodFisc;
-    QLineEdit *txtCodFisc;
+    QWidget *shpCodFisc = nullptr;
+    QLineEdit *txtCodFisc = nullptr;
 
 public slots:
     void btnControllaClick() override;

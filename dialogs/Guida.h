@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 
 class ClickLabel;
@@ -13,12 +13,12 @@ class TfrmGuida : public QDialog {
 public:
     explicit TfrmGuida(QWidget *owner = nullptr);
 
-    QLabel *imgLogo;
-    QLabel *lblTitolo;
-    QPlainTextEdit *txtGuida;
-    ClickLabel *imgPDF;
-    ClickLabel *lnkWeb;
-    QPushButton *btnChiudi;
+    QLabel *imgLogo = nullptr;
+    QLabel *lblTitolo = nullptr;
+    QPlainTextEdit *txtGuida = nullptr;
+    ClickLabel *imgPDF = nullptr;
+    ClickLabel *lnkWeb = nullptr;
+    QPushButton *btnChiudi = nullptr;
 
 public slots:
     void lnkWebClick();

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 #include <QString>
 
@@ -17,15 +17,15 @@ class TfrmNumerazioneDoc : public QDialog {
 public:
     explicit TfrmNumerazioneDoc(QWidget *parent = nullptr);
 
-    QLabel *imgLogo;
-    QLabel *icoIstruzioni;
-    QLabel *icoMano;
-    QGroupBox *grpNumerazione;
-    HighlightRect *effInizio;
-    QLineEdit *txtInizio;
-    QPushButton *btnAnnulla;
-    QPushButton *btnApplica;
-    QLabel *lblMemory;
+    QLabel *imgLogo = nullptr;
+    QLabel *icoIstruzioni = nullptr;
+    QLabel *icoMano = nullptr;
+    QGroupBox *grpNumerazione = nullptr;
+    HighlightRect *effInizio = nullptr;
+    QLineEdit *txtInizio = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnApplica = nullptr;
+    QLabel *lblMemory = nullptr;
 
 public slots:
     void txtInizioExit();

@@ -1,5 +1,5 @@
 #include "dialogs/PartitaIVA.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/Look.h"
 
 #include <QLineEdit>
@@ -151,10 +151,8 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
                            QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
                            QStringLiteral("txtPartitaIva"), QStringLiteral("shpPartitaIva"), {11, true}, true})
 {
-    BuildWhenNeeded(this, [this] {
-        shpPartitaIva = shape;
-        txtPartitaIva = edit;
-    });
+    shpPartitaIva = shape;
+    txtPartitaIva = edit;
 }
 
 void TfrmPartitaIva::btnControllaClick()

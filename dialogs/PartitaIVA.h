@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/CheckDialog.h"
 
 class QLineEdit;
@@ -10,8 +10,8 @@ bool CheckVatNumber(const QString &number);
 // One row of the table of VAT offices: the office code (characters 8 to 10 of a VAT number) and
 // the name of the office's town.
 struct VatOffice {
-    const char *code;
-    const char *name;  // UTF-8
+    const char *code = nullptr;
+    const char *name = nullptr;  // UTF-8
 };
 extern const VatOffice VatOfficeTable[104];
 
@@ -24,8 +24,8 @@ class TfrmPartitaIva : public CheckDialog {
 public:
     explicit TfrmPartitaIva(QWidget *parent = nullptr);
 
-    QWidget *shpPartitaIva;
-    QLineEdit *txtPartitaIva;
+    QWidget *shpPartitaIva = nullptr;
+    QLineEdit *txtPartitaIva = nullptr;
 
 public slots:
     void btnControllaClick() override;

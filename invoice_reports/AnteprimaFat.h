@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "invoice_reports/InvoiceOutput.h"
 
 // Shows the invoice on the card in the preview window; when the preview closes, so does this.

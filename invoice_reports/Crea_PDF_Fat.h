@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "invoice_reports/InvoiceOutput.h"
 
 // Writes the invoice on the card to "Fattura.pdf" in the program folder and offers to open it.

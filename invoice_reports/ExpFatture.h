@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/ExcelExport.h"
 
 // The export of the year open on the invoice card: its invoices in a grid, written to "Fatture.xls".

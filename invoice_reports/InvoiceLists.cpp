@@ -75,14 +75,13 @@ QString InvoiceListLine(const Record &invoice)
     return line;
 }
 
-QString OpenInvoiceArchive() { return frmFatture ? TrimText(frmFatture->lblFile->text()) : QString(); }
+QString OpenInvoiceArchive() { return frmFatture.exists() ? TrimText(frmFatture->lblFile->text()) : QString(); }
 
-QString OpenInvoiceYear() { return frmFatture ? TrimText(frmFatture->lblAnno->text()) : QString(); }
+QString OpenInvoiceYear() { return frmFatture.exists() ? TrimText(frmFatture->lblAnno->text()) : QString(); }
 
 void HandInvoiceToCard(const Record &invoice, int number)
 {
-    if (frmFatture)
-        frmFatture->LoadInvoiceIntoCard(invoice, number);
+    frmFatture->LoadInvoiceIntoCard(invoice, number);
 }
 
 InvoiceDateParts InvoiceDate(const Record &invoice) { return datePartsOf(invoice.trimmedBytes(listFields().date)); }

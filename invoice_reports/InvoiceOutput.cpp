@@ -1,5 +1,5 @@
 #include "invoice_reports/InvoiceOutput.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "common/Dates.h"
 #include "common/Errors.h"
@@ -174,15 +174,13 @@ InvoiceOutputWindow::InvoiceOutputWindow(QWidget *parent, const InvoiceOutputSet
                        .actionButton = setup.actionButton,
                    })
 {
-    BuildWhenNeeded(this, [this] {
-        ApplyFormatSettings();
-        imgLogo = MakeNamed<QLabel>(this, QStringLiteral("imgLogo"));
-        imgLogo->setGeometry(QRect(QPoint(0, 0), LogoSize));
-        imgLogo->hide();
-        imgTemp = MakeNamed<QLabel>(this, QStringLiteral("imgTemp"));
-        imgTemp->setGeometry(QRect(QPoint(0, 0), LogoSize));
-        imgTemp->hide();
-    });
+    ApplyFormatSettings();
+    imgLogo = MakeNamed<QLabel>(this, QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(QRect(QPoint(0, 0), LogoSize));
+    imgLogo->hide();
+    imgTemp = MakeNamed<QLabel>(this, QStringLiteral("imgTemp"));
+    imgTemp->setGeometry(QRect(QPoint(0, 0), LogoSize));
+    imgTemp->hide();
 }
 
 void InvoiceOutputWindow::showEvent(QShowEvent *e)
@@ -205,7 +203,7 @@ PreparedReport InvoiceOutputWindow::PrepareDocument()
     // A window driven without being shown takes its logo now.
     if (imgLogo->pixmap().isNull())
         loadLogo();
-    if (!frmFatture)
+    if (!frmFatture.exists())
         throw TavorenError("the invoice card does not exist");
     return FillInvoiceDocument(repDocumento, imgLogo->pixmap().toImage(), *frmFatture);
 }

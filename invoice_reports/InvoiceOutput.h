@@ -41,8 +41,8 @@ public:
     InvoiceOutputWindow(QWidget *parent, const InvoiceOutputSetup &setup);
 
     // Hidden pictures of 297 x 184: the logo the document prints, and the built-in default.
-    QLabel *imgLogo;
-    QLabel *imgTemp;
+    QLabel *imgLogo = nullptr;
+    QLabel *imgTemp = nullptr;
 
     // The window's own template and the document filled from the invoice card as it stands now.
     InvoiceReportTemplate repDocumento;

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 #include <QStringList>
 
@@ -21,26 +21,26 @@ public:
     static constexpr int PanelWidth = 995;
     static constexpr int PanelHeight = 692;
 
-    QFrame *panContainer;
-    QLabel *lblTipologia;
-    QLabel *titTipologia;
-    QLabel *lblRigo01;
-    QLabel *lblRigo02;
-    ClickLabel *imgGuida;
-    QLineEdit *txtTrova;
-    QPushButton *btnTrova;
-    LineListView *lstRecords;
-    QLabel *infTotImponibile;
-    QLabel *infTotImposta;
-    QLabel *infTotEsente;
-    QLabel *infTotale;
-    QLabel *lblTotImponibile;
-    QLabel *lblTotImposta;
-    QLabel *lblTotEsente;
-    QLabel *lblTotale;
-    QLabel *panInfo;
-    QPushButton *btnStampa;
-    QPushButton *btnEsci;
+    QFrame *panContainer = nullptr;
+    QLabel *lblTipologia = nullptr;
+    QLabel *titTipologia = nullptr;
+    QLabel *lblRigo01 = nullptr;
+    QLabel *lblRigo02 = nullptr;
+    ClickLabel *imgGuida = nullptr;
+    QLineEdit *txtTrova = nullptr;
+    QPushButton *btnTrova = nullptr;
+    LineListView *lstRecords = nullptr;
+    QLabel *infTotImponibile = nullptr;
+    QLabel *infTotImposta = nullptr;
+    QLabel *infTotEsente = nullptr;
+    QLabel *infTotale = nullptr;
+    QLabel *lblTotImponibile = nullptr;
+    QLabel *lblTotImposta = nullptr;
+    QLabel *lblTotEsente = nullptr;
+    QLabel *lblTotale = nullptr;
+    QLabel *panInfo = nullptr;
+    QPushButton *btnStampa = nullptr;
+    QPushButton *btnEsci = nullptr;
 
     // Monthly and quarterly only (null in the annual summary).
     QFrame *panSelezione = nullptr;

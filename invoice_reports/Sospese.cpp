@@ -1,5 +1,5 @@
 #include "invoice_reports/Sospese.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "common/Guard.h"
 #include "common/Messages.h"
@@ -40,7 +40,7 @@ bool subjectToVat(const Record &invoice)
 
 TfrmSospese::TfrmSospese(QWidget *parent) : ListWindow(vatListSetup(), parent)
 {
-    BuildWhenNeeded(this, [this] { setObjectName(QStringLiteral("frmSospese")); });
+    setObjectName(QStringLiteral("frmSospese"));
 }
 
 void TfrmSospese::showEvent(QShowEvent *e)

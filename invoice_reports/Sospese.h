@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/ListWindow.h"
 
 // The invoices of the open year subject to VAT: those saved with the card's "IVA esente" box

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "invoice_reports/InvoiceOutput.h"
 
 // Prints the invoice on the card after the print dialog; the window closes whether the user

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QWidget>
 
 #include <array>
@@ -21,26 +21,26 @@ public:
     explicit TfrmStatistiche(QWidget *parent = nullptr);
 
     // The year panel.
-    QFrame *panAvvio;
-    QLineEdit *txtAnno;
-    QLabel *lblApri;
-    QPushButton *btnApri;
-    ClickLabel *imgGuida;
-    ClickLabel *imgEsci;
-    QLabel *lblFile;  // hidden: the archive of the last "Apri"
+    QFrame *panAvvio = nullptr;
+    QLineEdit *txtAnno = nullptr;
+    QLabel *lblApri = nullptr;
+    QPushButton *btnApri = nullptr;
+    ClickLabel *imgGuida = nullptr;
+    ClickLabel *imgEsci = nullptr;
+    QLabel *lblFile = nullptr;  // hidden: the archive of the last "Apri"
     std::array<QLabel *, 12> memMesi{};  // hidden: memGennaio .. memDicembre, the month values
     // The chart panel.
-    QFrame *panContainer;
-    QLabel *lblTitolo;
-    QLabel *lblRigo04;
-    QLabel *lblRigo05;
-    TakingsChart *ChartStats;
-    QPushButton *btnTorta;
-    QPushButton *btnBarre;
-    QPushButton *btnStampa;
-    QPushButton *btnEsci;
-    ClickLabel *cmdGuida;
-    QLabel *panInfo;
+    QFrame *panContainer = nullptr;
+    QLabel *lblTitolo = nullptr;
+    QLabel *lblRigo04 = nullptr;
+    QLabel *lblRigo05 = nullptr;
+    TakingsChart *ChartStats = nullptr;
+    QPushButton *btnTorta = nullptr;
+    QPushButton *btnBarre = nullptr;
+    QPushButton *btnStampa = nullptr;
+    QPushButton *btnEsci = nullptr;
+    ClickLabel *cmdGuida = nullptr;
+    QLabel *panInfo = nullptr;
 
     // Draws the chart once per copy on `printer`, landscape; returns the pages drawn.
     int printChart(QPrinter &printer, int copies) const;

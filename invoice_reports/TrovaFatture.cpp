@@ -1,5 +1,5 @@
 #include "invoice_reports/TrovaFatture.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "common/ui/Widgets.h"
 #include "invoice_reports/InvoiceLists.h"
@@ -44,13 +44,11 @@ SearchWindowSetup invoiceSearchSetup(TfrmTrovaFatture *window)
 
 TfrmTrovaFatture::TfrmTrovaFatture(QWidget *parent) : SearchWindow(invoiceSearchSetup(this), parent)
 {
-    BuildWhenNeeded(this, [this] {
-        setObjectName(QStringLiteral("frmTrovaFatture"));
-        exposeCriteria({&txtNumFatt, &txtData, &txtCliente, &txtViaCliente, &txtCittaCliente, &txtPagamento,
-                        &txtIvaCliente, &txtCodFiscCliente, &txtRiferimenti, &txtNote},
-                       {&effNumFatt, &effData, &effCliente, &effViaCliente, &effCittaCliente, &effPagamento,
-                        &effIvaCliente, &effCodFiscCliente, &effRiferimenti, &effNote});
-    });
+    setObjectName(QStringLiteral("frmTrovaFatture"));
+    exposeCriteria({&txtNumFatt, &txtData, &txtCliente, &txtViaCliente, &txtCittaCliente, &txtPagamento,
+                    &txtIvaCliente, &txtCodFiscCliente, &txtRiferimenti, &txtNote},
+                   {&effNumFatt, &effData, &effCliente, &effViaCliente, &effCittaCliente, &effPagamento,
+                    &effIvaCliente, &effCodFiscCliente, &effRiferimenti, &effNote});
 }
 
 void OpenInvoiceSearch(QWidget *card)

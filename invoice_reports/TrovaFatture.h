@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/SearchWindow.h"
 
 // The invoice search over the year open on the invoice card; a double-click loads the invoice
@@ -10,26 +10,26 @@ public:
     explicit TfrmTrovaFatture(QWidget *parent = nullptr);
 
     // The ten criteria, in the order of the Enter cycle.
-    QLineEdit *txtNumFatt;
-    QLineEdit *txtData;
-    QLineEdit *txtCliente;
-    QLineEdit *txtViaCliente;
-    QLineEdit *txtCittaCliente;
-    QLineEdit *txtPagamento;
-    QLineEdit *txtIvaCliente;
-    QLineEdit *txtCodFiscCliente;
-    QLineEdit *txtRiferimenti;
-    QLineEdit *txtNote;
-    HighlightRect *effNumFatt;
-    HighlightRect *effData;
-    HighlightRect *effCliente;
-    HighlightRect *effViaCliente;
-    HighlightRect *effCittaCliente;
-    HighlightRect *effPagamento;
-    HighlightRect *effIvaCliente;
-    HighlightRect *effCodFiscCliente;
-    HighlightRect *effRiferimenti;
-    HighlightRect *effNote;
+    QLineEdit *txtNumFatt = nullptr;
+    QLineEdit *txtData = nullptr;
+    QLineEdit *txtCliente = nullptr;
+    QLineEdit *txtViaCliente = nullptr;
+    QLineEdit *txtCittaCliente = nullptr;
+    QLineEdit *txtPagamento = nullptr;
+    QLineEdit *txtIvaCliente = nullptr;
+    QLineEdit *txtCodFiscCliente = nullptr;
+    QLineEdit *txtRiferimenti = nullptr;
+    QLineEdit *txtNote = nullptr;
+    HighlightRect *effNumFatt = nullptr;
+    HighlightRect *effData = nullptr;
+    HighlightRect *effCliente = nullptr;
+    HighlightRect *effViaCliente = nullptr;
+    HighlightRect *effCittaCliente = nullptr;
+    HighlightRect *effPagamento = nullptr;
+    HighlightRect *effIvaCliente = nullptr;
+    HighlightRect *effCodFiscCliente = nullptr;
+    HighlightRect *effRiferimenti = nullptr;
+    HighlightRect *effNote = nullptr;
 };
 
 extern WindowHandle<TfrmTrovaFatture> frmTrovaFatture;

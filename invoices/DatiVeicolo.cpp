@@ -1,5 +1,5 @@
 #include "invoices/DatiVeicolo.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/Dates.h"
 #include "common/Text.h"
 #include "common/ui/CardPanel.h"
@@ -44,54 +44,52 @@ const FieldGrid Grid{.rowPitch = 41, .captionTop = 0, .editTop = 18, .editHeight
 
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent) : QDialog(parent)
 {
-    BuildWhenNeeded(this, [this] {
-        setObjectName(QStringLiteral("frmDatiVeicolo"));
-        ApplyFormatSettings();
-        setWindowTitle(QStringLiteral(" Altre informazioni"));
-        MakeFixedWindow(this, 560, 334);
-        SetGradientBackground(this, Look::Pale, Qt::white);
+    setObjectName(QStringLiteral("frmDatiVeicolo"));
+    ApplyFormatSettings();
+    setWindowTitle(QStringLiteral(" Altre informazioni"));
+    MakeFixedWindow(this, 560, 334);
+    SetGradientBackground(this, Look::Pale, Qt::white);
 
-        imgFoto = MakeNamed<QLabel>(this, QStringLiteral("imgFoto"));
-        imgFoto->setGeometry(10, 10, 160, 139);
-        DrawOnFirstShow(this, [this] {
-            imgFoto->setPixmap(Artwork::ApplicationPhoto(Artwork::Application::Invoices, imgFoto->size()));
-        });
-        lblIstruzioni = MakeNamed<QLabel>(
-            this, QStringLiteral("lblIstruzioni"),
-            QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le "
-                           "modifiche."));
-        lblIstruzioni->setGeometry(186, 40, 364, 60);
-        lblIstruzioni->setWordWrap(true);
-        lblIstruzioni->setFont(Look::Verdana(10));
-
-        // Two columns of three rows; Enter walks them in the order of the record.
-        QFrame *panel = MakeRoundedPanel(this, QStringLiteral("shpDati"), Qt::white);
-        panel->setGeometry(10, 156, 540, 3 * Grid.rowPitch + 6);
-        const int left = 8, right = 274, width = 258;
-        FieldTable(Grid,
-                   {{panel,
-                     {
-                         {&txtVeicolo, "Veicolo", "Animale:", left, 0, width},
-                         {&txtMarca, "Marca", "Sconti applicati:", right, 0, width},
-                         {&txtColore, "Colore", "Totale terapia:", left, 1, width},
-                         {&txtImmatricolazione, "Immatricolazione", "Rateazione:", right, 1, width},
-                         {&txtAlimentazione, "Alimentazione", "Stato pagamenti:", left, 2, width},
-                         {&txtTarga, "Targa", "Interessi di mora:", right, 2, width},
-                     }}},
-                   &InvoiceRecordLayout());
-
-        btnAnnulla = MakeNamed<QPushButton>(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
-        btnAnnulla->setGeometry(318, 292, 110, 32);
-        btnApplica = MakeNamed<QPushButton>(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
-        btnApplica->setGeometry(438, 292, 112, 32);
-        MakeEnterButtons({btnAnnulla, btnApplica});
-
-        lblMemory = MakeNamed<QLabel>(this, QStringLiteral("lblMemory"));
-        lblMemory->hide();
-
-        connect(btnApplica, &QPushButton::clicked, this, &TfrmDatiVeicolo::btnApplicaClick);
-        connect(btnAnnulla, &QPushButton::clicked, this, &TfrmDatiVeicolo::btnAnnullaClick);
+    imgFoto = MakeNamed<QLabel>(this, QStringLiteral("imgFoto"));
+    imgFoto->setGeometry(10, 10, 160, 139);
+    DrawOnFirstShow(this, [this] {
+        imgFoto->setPixmap(Artwork::ApplicationPhoto(Artwork::Application::Invoices, imgFoto->size()));
     });
+    lblIstruzioni = MakeNamed<QLabel>(
+        this, QStringLiteral("lblIstruzioni"),
+        QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le "
+                       "modifiche."));
+    lblIstruzioni->setGeometry(186, 40, 364, 60);
+    lblIstruzioni->setWordWrap(true);
+    lblIstruzioni->setFont(Look::Verdana(10));
+
+    // Two columns of three rows; Enter walks them in the order of the record.
+    QFrame *panel = MakeRoundedPanel(this, QStringLiteral("shpDati"), Qt::white);
+    panel->setGeometry(10, 156, 540, 3 * Grid.rowPitch + 6);
+    const int left = 8, right = 274, width = 258;
+    FieldTable(Grid,
+               {{panel,
+                 {
+                     {&txtVeicolo, "Veicolo", "Animale:", left, 0, width},
+                     {&txtMarca, "Marca", "Sconti applicati:", right, 0, width},
+                     {&txtColore, "Colore", "Totale terapia:", left, 1, width},
+                     {&txtImmatricolazione, "Immatricolazione", "Rateazione:", right, 1, width},
+                     {&txtAlimentazione, "Alimentazione", "Stato pagamenti:", left, 2, width},
+                     {&txtTarga, "Targa", "Interessi di mora:", right, 2, width},
+                 }}},
+               &InvoiceRecordLayout());
+
+    btnAnnulla = MakeNamed<QPushButton>(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnAnnulla->setGeometry(318, 292, 110, 32);
+    btnApplica = MakeNamed<QPushButton>(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+    btnApplica->setGeometry(438, 292, 112, 32);
+    MakeEnterButtons({btnAnnulla, btnApplica});
+
+    lblMemory = MakeNamed<QLabel>(this, QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    connect(btnApplica, &QPushButton::clicked, this, &TfrmDatiVeicolo::btnApplicaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmDatiVeicolo::btnAnnullaClick);
 }
 
 void TfrmDatiVeicolo::showEvent(QShowEvent *e)
@@ -119,10 +117,10 @@ void TfrmDatiVeicolo::btnAnnullaClick() { reject(); }
 
 void ExtraInfoHandBack(const TfrmDatiVeicolo &dialog)
 {
-    if (TrimText(dialog.lblMemory->text()) != InvoiceTag || !frmFatture)
+    if (TrimText(dialog.lblMemory->text()) != InvoiceTag || !frmFatture.exists())
         return;
     for (const ExtraText &t : ExtraTexts)
-        (frmFatture->*t.label)->setText(TrimText((dialog.*t.edit)->text()));
+        (frmFatture.get()->*t.label)->setText(TrimText((dialog.*t.edit)->text()));
 }
 
 void OpenExtraInfo(TfrmFatture *card)

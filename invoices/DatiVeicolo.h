@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 
 class QLabel;
@@ -15,17 +15,17 @@ class TfrmDatiVeicolo : public QDialog {
 public:
     explicit TfrmDatiVeicolo(QWidget *parent = nullptr);
 
-    QLabel *imgFoto;
-    QLabel *lblIstruzioni;
-    QLineEdit *txtVeicolo;
-    QLineEdit *txtMarca;
-    QLineEdit *txtColore;
-    QLineEdit *txtImmatricolazione;
-    QLineEdit *txtAlimentazione;
-    QLineEdit *txtTarga;
-    QPushButton *btnAnnulla;
-    QPushButton *btnApplica;
-    QLabel *lblMemory;
+    QLabel *imgFoto = nullptr;
+    QLabel *lblIstruzioni = nullptr;
+    QLineEdit *txtVeicolo = nullptr;
+    QLineEdit *txtMarca = nullptr;
+    QLineEdit *txtColore = nullptr;
+    QLineEdit *txtImmatricolazione = nullptr;
+    QLineEdit *txtAlimentazione = nullptr;
+    QLineEdit *txtTarga = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnApplica = nullptr;
+    QLabel *lblMemory = nullptr;
 
 public slots:
     void btnApplicaClick();

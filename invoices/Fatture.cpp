@@ -1,5 +1,5 @@
 #include "invoices/Fatture.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "common/Dates.h"
 #include "common/IniFile.h"
@@ -125,22 +125,23 @@ QList<ClickLabel *> commandGroup(QWidget *panel, const char *shape, QPoint at, c
 
 } // namespace
 
+void TfrmFatture::RegisterTargets()
+{
+    RegisterOwnerTarget(QStringLiteral("fatture"), []() -> QWidget * { return frmFatture.get(); });
+    for (int line = 1; line <= InvoiceLineCount; ++line)
+        RegisterPriceItemTarget(InvoiceLineTag(line), []() -> QWidget * { return frmFatture.get(); });
+}
+
 TfrmFatture::TfrmFatture(QWidget *parent) : QWidget(parent)
 {
-    // The pickers write into this card whether or not it is built yet.
-    RegisterOwnerTarget(QStringLiteral("fatture"), [] { return frmFatture; });
-    for (int line = 1; line <= InvoiceLineCount; ++line)
-        RegisterPriceItemTarget(InvoiceLineTag(line), [] { return frmFatture; });
-    BuildWhenNeeded(this, [this] {
-        setObjectName(QStringLiteral("frmFatture"));
-        setWindowTitle(QStringLiteral(" Tavoren - Archivio Fatture Proforma"));
-        SetGradientBackground(this, Look::WindowTop, Qt::white);
-        setMouseTracking(true);
-        buildLayout();
-        InstallInvoiceFields(*this);
-        FormCreate();
-        setWindowState(Qt::WindowMaximized);
-    });
+    setObjectName(QStringLiteral("frmFatture"));
+    setWindowTitle(QStringLiteral(" Tavoren - Archivio Fatture Proforma"));
+    SetGradientBackground(this, Look::WindowTop, Qt::white);
+    setMouseTracking(true);
+    buildLayout();
+    InstallInvoiceFields(*this);
+    FormCreate();
+    setWindowState(Qt::WindowMaximized);
 }
 
 TfrmFatture::~TfrmFatture() { delete issuerSettings_; }

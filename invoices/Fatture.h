@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "invoices/InvoiceRecord.h"
 
 #include <QWidget>
@@ -29,39 +29,43 @@ public:
     using Lines = std::array<T *, InvoiceLineCount>;  // [0] is line 1, named "...01"
 
     explicit TfrmFatture(QWidget *parent = nullptr);
+
+    // Registers the pickers that write into this window, reaching it through its global.
+
+    static void RegisterTargets();
     ~TfrmFatture() override;
 
     // Issuer block.
-    QLineEdit *txtDitta;
-    QLineEdit *txtViaDitta;
-    QLineEdit *txtCapDitta;
-    QLineEdit *txtCittaDitta;
-    QComboBox *txtProvDitta;
-    QLineEdit *txtIvaDitta;
-    QLineEdit *txtCodFiscDitta;
-    QLineEdit *txtLibero01;
-    QLineEdit *txtLibero02;
+    QLineEdit *txtDitta = nullptr;
+    QLineEdit *txtViaDitta = nullptr;
+    QLineEdit *txtCapDitta = nullptr;
+    QLineEdit *txtCittaDitta = nullptr;
+    QComboBox *txtProvDitta = nullptr;
+    QLineEdit *txtIvaDitta = nullptr;
+    QLineEdit *txtCodFiscDitta = nullptr;
+    QLineEdit *txtLibero01 = nullptr;
+    QLineEdit *txtLibero02 = nullptr;
     // Customer block, with the six additional texts kept in hidden labels.
-    QLineEdit *txtCliente;
-    QLineEdit *txtViaCliente;
-    QLineEdit *txtCapCliente;
-    QLineEdit *txtCittaCliente;
-    QComboBox *txtProvCliente;
-    QLineEdit *txtIvaCliente;
-    QLineEdit *txtCodFiscCliente;
-    QLineEdit *txtRiferimenti;
-    QLabel *memVeicolo;
-    QLabel *memMarca;
-    QLabel *memColore;
-    QLabel *memImmatricolazione;
-    QLabel *memAlimentazione;
-    QLabel *memTarga;
+    QLineEdit *txtCliente = nullptr;
+    QLineEdit *txtViaCliente = nullptr;
+    QLineEdit *txtCapCliente = nullptr;
+    QLineEdit *txtCittaCliente = nullptr;
+    QComboBox *txtProvCliente = nullptr;
+    QLineEdit *txtIvaCliente = nullptr;
+    QLineEdit *txtCodFiscCliente = nullptr;
+    QLineEdit *txtRiferimenti = nullptr;
+    QLabel *memVeicolo = nullptr;
+    QLabel *memMarca = nullptr;
+    QLabel *memColore = nullptr;
+    QLabel *memImmatricolazione = nullptr;
+    QLabel *memAlimentazione = nullptr;
+    QLabel *memTarga = nullptr;
     // Document block.
-    QLineEdit *txtNumFatt;
-    QLineEdit *txtData;
-    QLineEdit *txtPagamento;
-    QLineEdit *txtBanca;
-    QLineEdit *txtIban;
+    QLineEdit *txtNumFatt = nullptr;
+    QLineEdit *txtData = nullptr;
+    QLineEdit *txtPagamento = nullptr;
+    QLineEdit *txtBanca = nullptr;
+    QLineEdit *txtIban = nullptr;
     // The thirty article lines, five to a page.
     Lines<QLabel> lblNum{};
     Lines<QLineEdit> txtQuant{};
@@ -74,50 +78,50 @@ public:
     Lines<ClickLabel> impMag{};
     std::array<QFrame *, 6> grpPage{};  // "grpPage01".."grpPage06"
     // Totals and the bottom row.
-    QLabel *txtTotImponibile;
-    QLineEdit *txtPercIva;
-    QLabel *txtTotImposta;
-    QLabel *txtTotIva;
-    QLabel *txtTotEsente;
-    QLabel *txtTotFattura;
-    QLineEdit *txtNote;
-    QCheckBox *chkSaldata;
+    QLabel *txtTotImponibile = nullptr;
+    QLineEdit *txtPercIva = nullptr;
+    QLabel *txtTotImposta = nullptr;
+    QLabel *txtTotIva = nullptr;
+    QLabel *txtTotEsente = nullptr;
+    QLabel *txtTotFattura = nullptr;
+    QLineEdit *txtNote = nullptr;
+    QCheckBox *chkSaldata = nullptr;
     // State labels.
-    QLabel *lblFile;       // hidden: the full path of the year's archive
-    QLabel *lblAnno;       // hidden: the year
-    QLabel *lblPosizione;  // the record number of the invoice on the card; empty for a new one
-    QLabel *lblInizio;     // hidden: the numbering start as New last read it
-    QLabel *lblSolare;     // hidden: the year-suffix setting as New last read it
-    StatusLine *panInfo;
+    QLabel *lblFile = nullptr;       // hidden: the full path of the year's archive
+    QLabel *lblAnno = nullptr;       // hidden: the year
+    QLabel *lblPosizione = nullptr;  // the record number of the invoice on the card; empty for a new one
+    QLabel *lblInizio = nullptr;     // hidden: the numbering start as New last read it
+    QLabel *lblSolare = nullptr;     // hidden: the year-suffix setting as New last read it
+    StatusLine *panInfo = nullptr;
 
     // Commands.
-    ClickLabel *cmdNuovo;
-    ClickLabel *cmdSalva;
-    ClickLabel *cmdTrova;
-    ClickLabel *cmdSospese;
-    ClickLabel *cmdAnteprima;
-    ClickLabel *cmdStampa;
-    ClickLabel *cmdPDF;
-    ClickLabel *cmdNumerazione;
-    ClickLabel *cmdEsporta;
-    ClickLabel *cmdRiepMensile;
-    ClickLabel *cmdRiepTrimestrale;
-    ClickLabel *cmdRiepAnnuale;
-    ClickLabel *cmdGuida;
-    ClickLabel *cmdEsci;
-    ClickLabel *btnLogo;
-    ClickLabel *btnCancDitta;
-    ClickLabel *btnIvaDitta;
-    ClickLabel *btnCodFiscDitta;
-    ClickLabel *impCliente;
-    ClickLabel *btnIvaCliente;
-    ClickLabel *btnCodFiscCliente;
-    ClickLabel *impOggi;
-    QPushButton *cmdDatiComputer;
-    QPushButton *cmdCalcola;
+    ClickLabel *cmdNuovo = nullptr;
+    ClickLabel *cmdSalva = nullptr;
+    ClickLabel *cmdTrova = nullptr;
+    ClickLabel *cmdSospese = nullptr;
+    ClickLabel *cmdAnteprima = nullptr;
+    ClickLabel *cmdStampa = nullptr;
+    ClickLabel *cmdPDF = nullptr;
+    ClickLabel *cmdNumerazione = nullptr;
+    ClickLabel *cmdEsporta = nullptr;
+    ClickLabel *cmdRiepMensile = nullptr;
+    ClickLabel *cmdRiepTrimestrale = nullptr;
+    ClickLabel *cmdRiepAnnuale = nullptr;
+    ClickLabel *cmdGuida = nullptr;
+    ClickLabel *cmdEsci = nullptr;
+    ClickLabel *btnLogo = nullptr;
+    ClickLabel *btnCancDitta = nullptr;
+    ClickLabel *btnIvaDitta = nullptr;
+    ClickLabel *btnCodFiscDitta = nullptr;
+    ClickLabel *impCliente = nullptr;
+    ClickLabel *btnIvaCliente = nullptr;
+    ClickLabel *btnCodFiscCliente = nullptr;
+    ClickLabel *impOggi = nullptr;
+    QPushButton *cmdDatiComputer = nullptr;
+    QPushButton *cmdCalcola = nullptr;
 
     // The record-card mechanics over the year's archive.
-    RecordCard *card;
+    RecordCard *card = nullptr;
 
     // Empties the card for a new invoice, keeping the issuer, payment terms, bank, IBAN and VAT rate;
     // shows the first page of lines and puts the focus on the customer.

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 #include <QImage>
 
@@ -14,15 +14,15 @@ class TfrmLogo : public QDialog {
 public:
     explicit TfrmLogo(QWidget *parent = nullptr);
 
-    QLabel *imgTitolo;
-    QLabel *imgLogo;
-    QLabel *imgTemp;     // hidden: the default picture
-    QLabel *imgBianco;   // hidden: the blank picture
-    QPushButton *btnSfoglia;
-    ClickLabel *btnCancLogo;
-    ClickLabel *imgEuro;
-    QPushButton *btnAnnulla;
-    QPushButton *btnApplica;
+    QLabel *imgTitolo = nullptr;
+    QLabel *imgLogo = nullptr;
+    QLabel *imgTemp = nullptr;     // hidden: the default picture
+    QLabel *imgBianco = nullptr;   // hidden: the blank picture
+    QPushButton *btnSfoglia = nullptr;
+    ClickLabel *btnCancLogo = nullptr;
+    ClickLabel *imgEuro = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnApplica = nullptr;
 
     // The picture being edited, at its own size.
     const QImage &logo() const { return logo_; }

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QWidget>
 
 class ClickLabel;
@@ -14,12 +14,12 @@ class TfrmMenuFatture : public QWidget {
 public:
     explicit TfrmMenuFatture(QWidget *parent = nullptr);
 
-    QLineEdit *txtAnnoFatture;
-    QPushButton *btnApriFatture;
-    QPushButton *btnApriRiepStats;
-    ClickLabel *imgGuida;
-    ClickLabel *imgEsci;
-    QLabel *lblMemory;  // route tag: "avvio", "fatture" or "statistiche_fat"
+    QLineEdit *txtAnnoFatture = nullptr;
+    QPushButton *btnApriFatture = nullptr;
+    QPushButton *btnApriRiepStats = nullptr;
+    ClickLabel *imgGuida = nullptr;
+    ClickLabel *imgEsci = nullptr;
+    QLabel *lblMemory = nullptr;  // route tag: "avvio", "fatture" or "statistiche_fat"
 
 public slots:
     void btnApriFattureClick();

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "dialogs/NumerazioneDoc.h"
 
 class QCheckBox;
@@ -11,7 +11,7 @@ class TfrmNumerazione : public TfrmNumerazioneDoc {
 public:
     explicit TfrmNumerazione(QWidget *parent = nullptr);
 
-    QCheckBox *chkTipo;
+    QCheckBox *chkTipo = nullptr;
 
 protected:
     QString settingsSection() const override;

@@ -1,5 +1,5 @@
 #include "owners/Carta.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -110,7 +110,7 @@ TfrmCarta::TfrmCarta(QWidget *parent)
                            QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
                            QStringLiteral("txtNumero"), QString(), {30, true, EditRules::Case::UpperTrim}, false})
 {
-    BuildWhenNeeded(this, [this] { txtNumero = edit; });
+    txtNumero = edit;
 }
 
 void TfrmCarta::btnControllaClick()

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/CheckDialog.h"
 
 class QLineEdit;
@@ -20,7 +20,7 @@ class TfrmCarta : public CheckDialog {
 public:
     explicit TfrmCarta(QWidget *parent = nullptr);
 
-    QLineEdit *txtNumero;
+    QLineEdit *txtNumero = nullptr;
 
 public slots:
     void btnControllaClick() override;

@@ -1,5 +1,5 @@
 #include "owners/Clienti.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "common/Dates.h"
 #include "common/OpenURL.h"
@@ -57,15 +57,16 @@ PictureMaker check() { return [](QSize size) { return CheckPicture(size); }; }
 
 } // namespace
 
+void TfrmClienti::RegisterTargets()
+{
+    RegisterAttachmentTarget(QStringLiteral("clienti"), [] { return AttachmentLabelsOf(frmClienti.get()); });
+}
+
 TfrmClienti::TfrmClienti(QWidget *parent) : QWidget(parent)
 {
-    // The pickers write into this card whether or not it is built yet.
-    RegisterAttachmentTarget(QStringLiteral("clienti"), [] { return AttachmentLabelsOf(frmClienti.get()); });
-    BuildWhenNeeded(this, [this] {
-        PrepareCardWindow(this, QStringLiteral("frmClienti"), QStringLiteral(" Tavoren - Anagrafica Proprietari"));
-        buildLayout();
-        FormCreate();
-    });
+    PrepareCardWindow(this, QStringLiteral("frmClienti"), QStringLiteral(" Tavoren - Anagrafica Proprietari"));
+    buildLayout();
+    FormCreate();
 }
 
 void TfrmClienti::buildLayout()

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QWidget>
 
 #include <array>
@@ -17,67 +17,69 @@ class TfrmClienti : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget *parent = nullptr);
+    // Registers the pickers that write into this window, reaching it through its global.
+    static void RegisterTargets();
 
     // Fields of the owner record, in record order.
-    QLineEdit *txtCliente;
-    QLineEdit *txtDataNasc;
-    QLineEdit *txtComuneNasc;
-    QComboBox *txtProvNasc;
-    QLineEdit *txtSesso;
-    QLineEdit *txtRecapito;
-    QLineEdit *txtIndirizzoRes;
-    QComboBox *txtProvRes;
-    QLineEdit *txtComuneRes;
-    QLineEdit *txtCapRes;
-    QLineEdit *txtEstremi;
-    QLineEdit *txtTelCasa;
-    QLineEdit *txtTelUff;
-    QLineEdit *txtTelCel;
-    QLineEdit *txtFax;
-    QLineEdit *txtEmail;
-    QLineEdit *txtCodFisc;
-    QLineEdit *txtCarta;
-    QLineEdit *txtScadeCarta;
-    QLineEdit *txtPartitaIva;
-    QLineEdit *txtIban;
-    QLineEdit *txtDocumento;
-    QLineEdit *txtOccupazione;
-    QLineEdit *txtCivile;
-    QLineEdit *txtTitoli;
-    QLineEdit *txtCaniOra;
-    QLineEdit *txtCaniPrima;
-    QLineEdit *txtQuestioni;
-    QLineEdit *txtNote;
-    QCheckBox *chkRicontatta;
+    QLineEdit *txtCliente = nullptr;
+    QLineEdit *txtDataNasc = nullptr;
+    QLineEdit *txtComuneNasc = nullptr;
+    QComboBox *txtProvNasc = nullptr;
+    QLineEdit *txtSesso = nullptr;
+    QLineEdit *txtRecapito = nullptr;
+    QLineEdit *txtIndirizzoRes = nullptr;
+    QComboBox *txtProvRes = nullptr;
+    QLineEdit *txtComuneRes = nullptr;
+    QLineEdit *txtCapRes = nullptr;
+    QLineEdit *txtEstremi = nullptr;
+    QLineEdit *txtTelCasa = nullptr;
+    QLineEdit *txtTelUff = nullptr;
+    QLineEdit *txtTelCel = nullptr;
+    QLineEdit *txtFax = nullptr;
+    QLineEdit *txtEmail = nullptr;
+    QLineEdit *txtCodFisc = nullptr;
+    QLineEdit *txtCarta = nullptr;
+    QLineEdit *txtScadeCarta = nullptr;
+    QLineEdit *txtPartitaIva = nullptr;
+    QLineEdit *txtIban = nullptr;
+    QLineEdit *txtDocumento = nullptr;
+    QLineEdit *txtOccupazione = nullptr;
+    QLineEdit *txtCivile = nullptr;
+    QLineEdit *txtTitoli = nullptr;
+    QLineEdit *txtCaniOra = nullptr;
+    QLineEdit *txtCaniPrima = nullptr;
+    QLineEdit *txtQuestioni = nullptr;
+    QLineEdit *txtNote = nullptr;
+    QCheckBox *chkRicontatta = nullptr;
     // Attachments, written by the attach-files dialog.
     std::array<QLabel *, 3> lblFile{};  // "lblFile01".."lblFile03"
     std::array<QLabel *, 3> lblDesc{};  // "lblDesc01".."lblDesc03"
 
     // The record number of the card.
-    QLabel *lblPosizione;
+    QLabel *lblPosizione = nullptr;
 
     // Commands.
-    ClickLabel *cmdNuovo;
-    ClickLabel *cmdDuplica;
-    ClickLabel *cmdFile;
-    ClickLabel *cmdSalva;
-    ClickLabel *cmdTrova;
-    ClickLabel *cmdAnteprima;
-    ClickLabel *cmdStampa;
-    ClickLabel *cmdPDF;
-    ClickLabel *cmdRicontatta;
-    ClickLabel *cmdEsporta;
-    ClickLabel *cmdGuida;
-    ClickLabel *cmdEsci;
-    ClickLabel *btnCodFisc;
-    ClickLabel *btnPartitaIva;
-    ClickLabel *btnCarta;
-    ClickLabel *btnIban;
-    ClickLabel *btnEmail;
-    ClickLabel *btnPrivacy;
+    ClickLabel *cmdNuovo = nullptr;
+    ClickLabel *cmdDuplica = nullptr;
+    ClickLabel *cmdFile = nullptr;
+    ClickLabel *cmdSalva = nullptr;
+    ClickLabel *cmdTrova = nullptr;
+    ClickLabel *cmdAnteprima = nullptr;
+    ClickLabel *cmdStampa = nullptr;
+    ClickLabel *cmdPDF = nullptr;
+    ClickLabel *cmdRicontatta = nullptr;
+    ClickLabel *cmdEsporta = nullptr;
+    ClickLabel *cmdGuida = nullptr;
+    ClickLabel *cmdEsci = nullptr;
+    ClickLabel *btnCodFisc = nullptr;
+    ClickLabel *btnPartitaIva = nullptr;
+    ClickLabel *btnCarta = nullptr;
+    ClickLabel *btnIban = nullptr;
+    ClickLabel *btnEmail = nullptr;
+    ClickLabel *btnPrivacy = nullptr;
 
     // The record-card mechanics over "Proprietari.pro".
-    RecordCard *card;
+    RecordCard *card = nullptr;
 
 public slots:
     void cmdNuovoClick();

@@ -1,5 +1,5 @@
 #include "owners/Iban.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -79,7 +79,7 @@ TfrmIban::TfrmIban(QWidget *parent)
                            QStringLiteral("txtIban"), QString(), {IbanLength, false, EditRules::Case::UpperTrim},
                            false})
 {
-    BuildWhenNeeded(this, [this] { txtIban = edit; });
+    txtIban = edit;
 }
 
 void TfrmIban::btnControllaClick()

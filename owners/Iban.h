@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/CheckDialog.h"
 
 class QLineEdit;
@@ -21,7 +21,7 @@ class TfrmIban : public CheckDialog {
 public:
     explicit TfrmIban(QWidget *parent = nullptr);
 
-    QLineEdit *txtIban;
+    QLineEdit *txtIban = nullptr;
 
 public slots:
     void btnControllaClick() override;

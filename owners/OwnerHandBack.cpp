@@ -53,7 +53,7 @@ TagTargets<QWidget *> &ownerTargets()
 {
     static TagTargets<QWidget *> targets = [] {
         TagTargets<QWidget *> t;
-        t.add(QStringLiteral("clienti"), [] { return static_cast<QWidget *>(frmClienti); });
+        t.add(QStringLiteral("clienti"), [] { return static_cast<QWidget *>(frmClienti.get()); });
         return t;
     }();
     return targets;

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 #include <QString>
 
@@ -18,32 +18,32 @@ public:
     explicit TfrmPrivacy(QWidget *parent = nullptr);
 
     // The practice.
-    QLineEdit *txtStudioDent;
-    QLineEdit *txtTelDent;
-    QLineEdit *txtIvaDent;
-    QLineEdit *txtCodFiscDent;
-    QLineEdit *txtCittaDent;
-    QComboBox *txtProvDent;
-    QLineEdit *txtIndirizzoDent;
-    QLineEdit *txtCapDent;
+    QLineEdit *txtStudioDent = nullptr;
+    QLineEdit *txtTelDent = nullptr;
+    QLineEdit *txtIvaDent = nullptr;
+    QLineEdit *txtCodFiscDent = nullptr;
+    QLineEdit *txtCittaDent = nullptr;
+    QComboBox *txtProvDent = nullptr;
+    QLineEdit *txtIndirizzoDent = nullptr;
+    QLineEdit *txtCapDent = nullptr;
     // The client.
-    QLineEdit *txtPaziente;
-    QLineEdit *txtComuneNasc;
-    QComboBox *txtProvNasc;
-    QLineEdit *txtDataNasc;
-    QLineEdit *txtCodFisc;
-    QLineEdit *txtComuneRes;
-    QComboBox *txtProvRes;
-    QLineEdit *txtIndirizzo;
-    QLineEdit *txtCapRes;
-    QLineEdit *txtRecapito;
+    QLineEdit *txtPaziente = nullptr;
+    QLineEdit *txtComuneNasc = nullptr;
+    QComboBox *txtProvNasc = nullptr;
+    QLineEdit *txtDataNasc = nullptr;
+    QLineEdit *txtCodFisc = nullptr;
+    QLineEdit *txtComuneRes = nullptr;
+    QComboBox *txtProvRes = nullptr;
+    QLineEdit *txtIndirizzo = nullptr;
+    QLineEdit *txtCapRes = nullptr;
+    QLineEdit *txtRecapito = nullptr;
     // The data controller, and the date and place of signature.
-    QLineEdit *txtPrivacy;
-    QLineEdit *txtData;
-    QLineEdit *txtLuogo;
+    QLineEdit *txtPrivacy = nullptr;
+    QLineEdit *txtData = nullptr;
+    QLineEdit *txtLuogo = nullptr;
 
-    QPushButton *btnRTF;
-    QPushButton *btnChiudi;
+    QPushButton *btnRTF = nullptr;
+    QPushButton *btnChiudi = nullptr;
 
     // The document "Modulo_Privacy.rtf" from the fields as they stand, before its conversion to
     // Windows-1252: one line, the values trimmed and escaped.

@@ -1,5 +1,5 @@
 #include "owners/Ricontatta.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "owners/OwnerHandBack.h"
 #include "owners/OwnerRecord.h"
@@ -27,5 +27,5 @@ ListWindowSetup recontactSetup()
 
 TfrmRicontatta::TfrmRicontatta(QWidget *parent) : ListWindow(recontactSetup(), parent)
 {
-    BuildWhenNeeded(this, [this] { setObjectName(QStringLiteral("frmRicontatta")); });
+    setObjectName(QStringLiteral("frmRicontatta"));
 }

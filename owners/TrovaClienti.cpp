@@ -1,5 +1,5 @@
 #include "owners/TrovaClienti.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/Widgets.h"
 
 #include "common/Platform.h"
@@ -41,13 +41,11 @@ SearchWindowSetup ownerSearchSetup(TfrmTrovaClienti *window)
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *parent) : SearchWindow(ownerSearchSetup(this), parent)
 {
-    BuildWhenNeeded(this, [this] {
-        setObjectName(QStringLiteral("frmTrovaClienti"));
-        exposeCriteria({&txtCliente, &txtComuneRes, &txtPartitaIva, &txtCodFisc, &txtDocumento, &txtOccupazione,
-                        &txtCaniOra, &txtCaniPrima, &txtQuestioni, &txtNote},
-                       {&effCliente, &effComuneRes, &effPartitaIva, &effCodFisc, &effDocumento, &effOccupazione,
-                        &effCaniOra, &effCaniPrima, &effQuestioni, &effNote});
-    });
+    setObjectName(QStringLiteral("frmTrovaClienti"));
+    exposeCriteria({&txtCliente, &txtComuneRes, &txtPartitaIva, &txtCodFisc, &txtDocumento, &txtOccupazione,
+                    &txtCaniOra, &txtCaniPrima, &txtQuestioni, &txtNote},
+                   {&effCliente, &effComuneRes, &effPartitaIva, &effCodFisc, &effDocumento, &effOccupazione,
+                    &effCaniOra, &effCaniPrima, &effQuestioni, &effNote});
 }
 
 void OpenOwnerSearch(QWidget *caller, const QString &tag)

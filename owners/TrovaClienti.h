@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/SearchWindow.h"
 
 // The owner search over "Proprietari.pro": the chosen owner goes to the window that the context
@@ -10,26 +10,26 @@ public:
     explicit TfrmTrovaClienti(QWidget *parent = nullptr);
 
     // The ten criteria, in the order of the Enter cycle.
-    QLineEdit *txtCliente;
-    QLineEdit *txtComuneRes;
-    QLineEdit *txtPartitaIva;
-    QLineEdit *txtCodFisc;
-    QLineEdit *txtDocumento;
-    QLineEdit *txtOccupazione;
-    QLineEdit *txtCaniOra;
-    QLineEdit *txtCaniPrima;
-    QLineEdit *txtQuestioni;
-    QLineEdit *txtNote;
-    HighlightRect *effCliente;
-    HighlightRect *effComuneRes;
-    HighlightRect *effPartitaIva;
-    HighlightRect *effCodFisc;
-    HighlightRect *effDocumento;
-    HighlightRect *effOccupazione;
-    HighlightRect *effCaniOra;
-    HighlightRect *effCaniPrima;
-    HighlightRect *effQuestioni;
-    HighlightRect *effNote;
+    QLineEdit *txtCliente = nullptr;
+    QLineEdit *txtComuneRes = nullptr;
+    QLineEdit *txtPartitaIva = nullptr;
+    QLineEdit *txtCodFisc = nullptr;
+    QLineEdit *txtDocumento = nullptr;
+    QLineEdit *txtOccupazione = nullptr;
+    QLineEdit *txtCaniOra = nullptr;
+    QLineEdit *txtCaniPrima = nullptr;
+    QLineEdit *txtQuestioni = nullptr;
+    QLineEdit *txtNote = nullptr;
+    HighlightRect *effCliente = nullptr;
+    HighlightRect *effComuneRes = nullptr;
+    HighlightRect *effPartitaIva = nullptr;
+    HighlightRect *effCodFisc = nullptr;
+    HighlightRect *effDocumento = nullptr;
+    HighlightRect *effOccupazione = nullptr;
+    HighlightRect *effCaniOra = nullptr;
+    HighlightRect *effCaniPrima = nullptr;
+    HighlightRect *effQuestioni = nullptr;
+    HighlightRect *effNote = nullptr;
 };
 
 extern WindowHandle<TfrmTrovaClienti> frmTrovaClienti;

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/ExcelExport.h"
 
 // The price list's export: "Magazzino.pro" in a grid, written to "Magazzino.xls".

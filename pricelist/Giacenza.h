@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 #include <QString>
 
@@ -18,14 +18,14 @@ public:
     static QString AddCaption();
     static QString SubtractCaption();
 
-    QLabel *lblGiacenza;
-    QLineEdit *txtGiacenza;
-    QLabel *lblAggiunta;
-    QLineEdit *txtAggiunta;
-    QPushButton *btnTotale;
-    QLineEdit *txtTotale;
-    QPushButton *btnAggiorna;
-    QPushButton *btnChiudi;
+    QLabel *lblGiacenza = nullptr;
+    QLineEdit *txtGiacenza = nullptr;
+    QLabel *lblAggiunta = nullptr;
+    QLineEdit *txtAggiunta = nullptr;
+    QPushButton *btnTotale = nullptr;
+    QLineEdit *txtTotale = nullptr;
+    QPushButton *btnAggiorna = nullptr;
+    QPushButton *btnChiudi = nullptr;
 
     // The stock edit that "Applica e chiudi" writes (the card's `txtGiacenza`).
     QLineEdit *target = nullptr;

@@ -1,5 +1,5 @@
 #include "pricelist/Servizi.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "common/Dates.h"
 #include "common/Messages.h"
@@ -80,20 +80,21 @@ QString notAnAmount(const char *caption)
 
 } // namespace
 
+void TfrmServizi::RegisterTargets()
+{
+    RegisterAttachmentTarget(PriceListCardTag, [] { return AttachmentLabelsOf(frmServizi.get()); });
+    RegisterPriceItemTarget(PriceListCardTag, []() -> QWidget * { return frmServizi.get(); });
+}
+
 TfrmServizi::TfrmServizi(QWidget *parent) : QWidget(parent)
 {
-    // The pickers write into this card whether or not it is built yet.
-    RegisterAttachmentTarget(PriceListCardTag, [] { return AttachmentLabelsOf(frmServizi.get()); });
-    RegisterPriceItemTarget(PriceListCardTag, []() -> QWidget * { return frmServizi; });
-    BuildWhenNeeded(this, [this] {
-        setObjectName(QStringLiteral("frmServizi"));
-        setWindowTitle(QStringLiteral(" Tavoren - Tariffario Prodotti e Servizi"));
-        SetGradientBackground(this, Look::WindowTop, Qt::white);
-        setMouseTracking(true);
-        buildLayout();
-        FormCreate();
-        setWindowState(Qt::WindowMaximized);
-    });
+    setObjectName(QStringLiteral("frmServizi"));
+    setWindowTitle(QStringLiteral(" Tavoren - Tariffario Prodotti e Servizi"));
+    SetGradientBackground(this, Look::WindowTop, Qt::white);
+    setMouseTracking(true);
+    buildLayout();
+    FormCreate();
+    setWindowState(Qt::WindowMaximized);
 }
 
 void TfrmServizi::buildLayout()

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QWidget>
 
 #include <array>
@@ -16,47 +16,49 @@ class TfrmServizi : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmServizi(QWidget *parent = nullptr);
+    // Registers the pickers that write into this window, reaching it through its global.
+    static void RegisterTargets();
 
     // Fields of the price-list record, in record order.
-    QLineEdit *txtDescrizione;
-    QLineEdit *txtPrezzo;
-    QLineEdit *txtTipologia;
-    QLineEdit *txtTempi;
-    QLineEdit *txtSupplementi;
-    QLineEdit *txtPersonale;
-    QLineEdit *txtNote;
-    QLineEdit *txtMarca;
-    QLineEdit *txtCollocazione;
-    QLineEdit *txtGiacenza;
-    QLineEdit *txtSottoscorta;
-    QLineEdit *txtCosto;
-    QLineEdit *txtValore;
-    QLineEdit *txtFornitore;
-    QLineEdit *txtOrdine;
+    QLineEdit *txtDescrizione = nullptr;
+    QLineEdit *txtPrezzo = nullptr;
+    QLineEdit *txtTipologia = nullptr;
+    QLineEdit *txtTempi = nullptr;
+    QLineEdit *txtSupplementi = nullptr;
+    QLineEdit *txtPersonale = nullptr;
+    QLineEdit *txtNote = nullptr;
+    QLineEdit *txtMarca = nullptr;
+    QLineEdit *txtCollocazione = nullptr;
+    QLineEdit *txtGiacenza = nullptr;
+    QLineEdit *txtSottoscorta = nullptr;
+    QLineEdit *txtCosto = nullptr;
+    QLineEdit *txtValore = nullptr;
+    QLineEdit *txtFornitore = nullptr;
+    QLineEdit *txtOrdine = nullptr;
     // Attachments, written by the attach-files dialog.
     std::array<QLabel *, 3> lblFile{};  // "lblFile01".."lblFile03"
     std::array<QLabel *, 3> lblDesc{};  // "lblDesc01".."lblDesc03"
 
     // The record number of the card.
-    QLabel *lblPosizione;
+    QLabel *lblPosizione = nullptr;
 
     // Commands.
-    ClickLabel *cmdNuovo;
-    ClickLabel *cmdDuplica;
-    ClickLabel *cmdSalva;
-    ClickLabel *cmdTrova;
-    ClickLabel *cmdFile;
-    ClickLabel *cmdStampa;
-    ClickLabel *cmdEsporta;
-    ClickLabel *cmdSottoscorta;
-    ClickLabel *cmdGuida;
-    ClickLabel *cmdEsci;
-    QPushButton *btnAggiungi;
-    QPushButton *btnSottrai;
-    QPushButton *btnValore;
+    ClickLabel *cmdNuovo = nullptr;
+    ClickLabel *cmdDuplica = nullptr;
+    ClickLabel *cmdSalva = nullptr;
+    ClickLabel *cmdTrova = nullptr;
+    ClickLabel *cmdFile = nullptr;
+    ClickLabel *cmdStampa = nullptr;
+    ClickLabel *cmdEsporta = nullptr;
+    ClickLabel *cmdSottoscorta = nullptr;
+    ClickLabel *cmdGuida = nullptr;
+    ClickLabel *cmdEsci = nullptr;
+    QPushButton *btnAggiungi = nullptr;
+    QPushButton *btnSottrai = nullptr;
+    QPushButton *btnValore = nullptr;
 
     // The record-card mechanics over "Magazzino.pro".
-    RecordCard *card;
+    RecordCard *card = nullptr;
 
 public slots:
     void cmdNuovoClick();

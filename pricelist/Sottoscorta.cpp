@@ -1,5 +1,5 @@
 #include "pricelist/Sottoscorta.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "common/NumberText.h"
 #include "common/ui/Widgets.h"
@@ -39,7 +39,7 @@ bool IsLowStock(const Record &item)
 
 TfrmSottoscorta::TfrmSottoscorta(QWidget *parent) : ListWindow(lowStockSetup(), parent)
 {
-    BuildWhenNeeded(this, [this] { setObjectName(QStringLiteral("frmSottoscorta")); });
+    setObjectName(QStringLiteral("frmSottoscorta"));
 }
 
 void OpenLowStockList(QWidget *caller) { OpenModal<TfrmSottoscorta>(caller); }

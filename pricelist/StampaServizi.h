@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/report/PreparedReport.h"
 
 #include <QDialog>
@@ -30,9 +30,9 @@ class TfrmStampaServizi : public QDialog {
 public:
     explicit TfrmStampaServizi(QWidget *parent = nullptr);
 
-    QLabel *imgIstruzioni;
-    QPushButton *btnAnnulla;
-    QPushButton *btnStampa;
+    QLabel *imgIstruzioni = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnStampa = nullptr;
 
     // The card that is printed; set by the card that opens the dialog.
     const TfrmServizi *card = nullptr;

@@ -1,5 +1,5 @@
 #include "pricelist/TrovaServizi.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "common/ui/Widgets.h"
 #include "pricelist/PriceItemHandBack.h"
@@ -40,13 +40,11 @@ SearchWindowSetup priceListSearchSetup(TfrmTrovaServizi *window)
 
 TfrmTrovaServizi::TfrmTrovaServizi(QWidget *parent) : SearchWindow(priceListSearchSetup(this), parent)
 {
-    BuildWhenNeeded(this, [this] {
-        setObjectName(QStringLiteral("frmTrovaServizi"));
-        exposeCriteria({&txtDescrizione, &txtTipologia, &txtTempi, &txtSupplementi, &txtPersonale, &txtNote, &txtMarca,
-                        &txtCollocazione, &txtFornitore, &txtOrdine},
-                       {&effDescrizione, &effTipologia, &effTempi, &effSupplementi, &effPersonale, &effNote, &effMarca,
-                        &effCollocazione, &effFornitore, &effOrdine});
-    });
+    setObjectName(QStringLiteral("frmTrovaServizi"));
+    exposeCriteria({&txtDescrizione, &txtTipologia, &txtTempi, &txtSupplementi, &txtPersonale, &txtNote, &txtMarca,
+                    &txtCollocazione, &txtFornitore, &txtOrdine},
+                   {&effDescrizione, &effTipologia, &effTempi, &effSupplementi, &effPersonale, &effNote, &effMarca,
+                    &effCollocazione, &effFornitore, &effOrdine});
 }
 
 void OpenPriceListSearch(QWidget *caller, const QString &tag)

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/SearchWindow.h"
 
 // The price-list search over "Magazzino.pro" and the picker of articles: the chosen article goes
@@ -11,26 +11,26 @@ public:
     explicit TfrmTrovaServizi(QWidget *parent = nullptr);
 
     // The ten criteria, in the order of the Enter cycle.
-    QLineEdit *txtDescrizione;
-    QLineEdit *txtTipologia;
-    QLineEdit *txtTempi;
-    QLineEdit *txtSupplementi;
-    QLineEdit *txtPersonale;
-    QLineEdit *txtNote;
-    QLineEdit *txtMarca;
-    QLineEdit *txtCollocazione;
-    QLineEdit *txtFornitore;
-    QLineEdit *txtOrdine;
-    HighlightRect *effDescrizione;
-    HighlightRect *effTipologia;
-    HighlightRect *effTempi;
-    HighlightRect *effSupplementi;
-    HighlightRect *effPersonale;
-    HighlightRect *effNote;
-    HighlightRect *effMarca;
-    HighlightRect *effCollocazione;
-    HighlightRect *effFornitore;
-    HighlightRect *effOrdine;
+    QLineEdit *txtDescrizione = nullptr;
+    QLineEdit *txtTipologia = nullptr;
+    QLineEdit *txtTempi = nullptr;
+    QLineEdit *txtSupplementi = nullptr;
+    QLineEdit *txtPersonale = nullptr;
+    QLineEdit *txtNote = nullptr;
+    QLineEdit *txtMarca = nullptr;
+    QLineEdit *txtCollocazione = nullptr;
+    QLineEdit *txtFornitore = nullptr;
+    QLineEdit *txtOrdine = nullptr;
+    HighlightRect *effDescrizione = nullptr;
+    HighlightRect *effTipologia = nullptr;
+    HighlightRect *effTempi = nullptr;
+    HighlightRect *effSupplementi = nullptr;
+    HighlightRect *effPersonale = nullptr;
+    HighlightRect *effNote = nullptr;
+    HighlightRect *effMarca = nullptr;
+    HighlightRect *effCollocazione = nullptr;
+    HighlightRect *effFornitore = nullptr;
+    HighlightRect *effOrdine = nullptr;
 };
 
 extern WindowHandle<TfrmTrovaServizi> frmTrovaServizi;

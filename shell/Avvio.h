@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QWidget>
 
 class ClickLabel;
@@ -12,27 +12,27 @@ class TfrmAvvio : public QWidget {
 public:
     explicit TfrmAvvio(QWidget *parent = nullptr);
 
-    QWidget *panContainer;
-    QWidget *shpSfondo;
-    QLabel *imgTitolo;
-    QLabel *imgSottotitolo;
-    ClickLabel *imgInfo;
-    ClickLabel *imgGuida;
-    ClickLabel *imgProprietari;
-    ClickLabel *btnProprietari;
-    ClickLabel *imgAnimali;
-    ClickLabel *btnAnimali;
-    ClickLabel *imgCertificati;
-    ClickLabel *btnCertificati;
-    ClickLabel *imgAppuntamenti;
-    ClickLabel *btnAppuntamenti;
-    ClickLabel *imgTariffario;
-    ClickLabel *btnTariffario;
-    ClickLabel *imgFatture;
-    ClickLabel *btnFatture;
-    ClickLabel *imgSito;
-    ClickLabel *imgCopyright;
-    ClickLabel *imgEsci;
+    QWidget *panContainer = nullptr;
+    QWidget *shpSfondo = nullptr;
+    QLabel *imgTitolo = nullptr;
+    QLabel *imgSottotitolo = nullptr;
+    ClickLabel *imgInfo = nullptr;
+    ClickLabel *imgGuida = nullptr;
+    ClickLabel *imgProprietari = nullptr;
+    ClickLabel *btnProprietari = nullptr;
+    ClickLabel *imgAnimali = nullptr;
+    ClickLabel *btnAnimali = nullptr;
+    ClickLabel *imgCertificati = nullptr;
+    ClickLabel *btnCertificati = nullptr;
+    ClickLabel *imgAppuntamenti = nullptr;
+    ClickLabel *btnAppuntamenti = nullptr;
+    ClickLabel *imgTariffario = nullptr;
+    ClickLabel *btnTariffario = nullptr;
+    ClickLabel *imgFatture = nullptr;
+    ClickLabel *btnFatture = nullptr;
+    ClickLabel *imgSito = nullptr;
+    ClickLabel *imgCopyright = nullptr;
+    ClickLabel *imgEsci = nullptr;
 
 public slots:
     void imgProprietariClick();

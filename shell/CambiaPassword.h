@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QWidget>
 
 class QLabel;
@@ -13,19 +13,19 @@ class TfrmCambiaPassword : public QWidget {
 public:
     explicit TfrmCambiaPassword(QWidget *parent = nullptr);
 
-    QLabel *imgLogo;
-    QLabel *lblRigo05;
-    QLabel *lblRigo06;
-    QLabel *lblRigo07;
-    HighlightRect *effPasswordOld;
-    HighlightRect *effPasswordNew;
-    HighlightRect *effConferma;
-    QLineEdit *txtPasswordOld;
-    QLineEdit *txtPasswordNew;
-    QLineEdit *txtConferma;
-    QPushButton *cmdOK;
-    QPushButton *cmdEsci;
-    QLabel *lblMemory;
+    QLabel *imgLogo = nullptr;
+    QLabel *lblRigo05 = nullptr;
+    QLabel *lblRigo06 = nullptr;
+    QLabel *lblRigo07 = nullptr;
+    HighlightRect *effPasswordOld = nullptr;
+    HighlightRect *effPasswordNew = nullptr;
+    HighlightRect *effConferma = nullptr;
+    QLineEdit *txtPasswordOld = nullptr;
+    QLineEdit *txtPasswordNew = nullptr;
+    QLineEdit *txtConferma = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdEsci = nullptr;
+    QLabel *lblMemory = nullptr;
 
 public slots:
     void cmdOKClick();

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 
 class ClickLabel;
@@ -12,10 +12,10 @@ class TfrmInfo : public QDialog {
 public:
     explicit TfrmInfo(QWidget *owner = nullptr);
 
-    QLabel *imgLogo;
-    ClickLabel *imgEmail;
-    ClickLabel *lnkWeb;
-    QPushButton *btnChiudi;
+    QLabel *imgLogo = nullptr;
+    ClickLabel *imgEmail = nullptr;
+    ClickLabel *lnkWeb = nullptr;
+    QPushButton *btnChiudi = nullptr;
 
 public slots:
     void lnkWebClick();

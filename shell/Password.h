@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QWidget>
 
 class QLabel;
@@ -20,14 +20,14 @@ class TfrmPassword : public QWidget {
 public:
     explicit TfrmPassword(QWidget *parent = nullptr);
 
-    QLabel *imgLogo;
-    QLabel *lblRigo05;
-    HighlightRect *effPassword;
-    QLineEdit *txtPassword;
-    QPushButton *cmdOK;
-    QPushButton *cmdEsci;
-    QPushButton *btnCambiaPassword;
-    QLabel *lblMemory;
+    QLabel *imgLogo = nullptr;
+    QLabel *lblRigo05 = nullptr;
+    HighlightRect *effPassword = nullptr;
+    QLineEdit *txtPassword = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdEsci = nullptr;
+    QPushButton *btnCambiaPassword = nullptr;
+    QLabel *lblMemory = nullptr;
 
 public slots:
     void cmdOKClick();

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include <QDialog>
 
 class ClickLabel;
@@ -12,10 +12,10 @@ class TfrmSplash : public QDialog {
 public:
     explicit TfrmSplash(QWidget *owner = nullptr);
 
-    QLabel *imgLogo;
-    ClickLabel *imgWeb;
-    ClickLabel *lnkWeb;
-    QPushButton *btnChiudi;
+    QLabel *imgLogo = nullptr;
+    ClickLabel *imgWeb = nullptr;
+    ClickLabel *lnkWeb = nullptr;
+    QPushButton *btnChiudi = nullptr;
 
 public slots:
     void lnkWebClick();

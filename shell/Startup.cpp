@@ -1,7 +1,7 @@
 #include "shell/Startup.h"
 
 #include "common/Dates.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 
 #include "animals/Cani.h"
 #include "animals/CreaRTF.h"
@@ -80,31 +80,35 @@
 #include "shell/Password.h"
 #include "shell/Splash.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 
 #include <type_traits>
 
 namespace {
 
 struct StartupWindow {
-    void (*create)();
+    void (*registerTargets)();
+    QWidget *(*existing)();
+    QWidget *(*create)();
     void (*destroy)();
 };
 
-// One entry per window class: creates its single instance into the global, and deletes it again.
+// One entry per window class: registers the pickers that write into it, and destroys its
+// instance when there is one. The instance itself is created on first use, through its global.
 template <auto &Global>
 constexpr StartupWindow Window()
 {
-    using T = std::remove_pointer_t<decltype(Global.unbuilt())>;
-    return {[] { Global = new T(); },
-            [] {
-                delete Global.unbuilt();
-                Global = nullptr;
-            }};
+    using T = std::remove_pointer_t<decltype(Global.get())>;
+    return {[] {
+                if constexpr (requires { T::RegisterTargets(); })
+                    T::RegisterTargets();
+            },
+            []() -> QWidget * { return Global.exists() ? Global.get() : nullptr; },
+            []() -> QWidget * { return Global.get(); },
+            [] { Global.destroy(); }};
 }
 
-// The fixed creation order; the login window comes first and is the main window.
+// Every window class in the fixed order of the suite; the login window comes first and is the
+// main window.
 const StartupWindow StartupTable[] = {
     Window<frmPassword>(),       // 1 login
     Window<frmAvvio>(),          // 2 launcher
@@ -187,21 +191,34 @@ const StartupWindow StartupTable[] = {
 
 } // namespace
 
+void RegisterWindowTargets()
+{
+    RegisterLauncher([]() -> QWidget * { return frmAvvio.get(); });
+    for (const StartupWindow &w : StartupTable)
+        w.registerTargets();
+}
+
 void CreateStartupWindows()
 {
-    RegisterLauncher([]() -> QWidget * { return frmAvvio; });
-    // Qt's own controls speak Italian from the first window on, whichever is built first.
+    // Qt's own controls speak Italian from the first window on.
     ApplyFormatSettings();
-    {
-        // Each window builds its controls when the program first needs it.
-        DeferWindowBuilds later;
-        for (const StartupWindow &w : StartupTable)
-            w.create();
-    }
-    // Every widget asks to be polished on the next turn of the event loop, and polishing a window
-    // not yet built would build it. The start-up windows are hidden, and showing a window polishes
-    // it, so the requests are dropped: each window is built and styled when it is first needed.
-    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    RegisterWindowTargets();
+    frmPassword.get();
+}
+
+std::vector<QWidget *> ExistingStartupWindows()
+{
+    std::vector<QWidget *> windows;
+    for (const StartupWindow &w : StartupTable)
+        if (QWidget *window = w.existing())
+            windows.push_back(window);
+    return windows;
+}
+
+void CreateEveryStartupWindow()
+{
+    for (const StartupWindow &w : StartupTable)
+        w.create();
 }
 
 void DestroyStartupWindows()

@@ -50,8 +50,8 @@ public:
     void setSource(QWidget *source) { source_ = source; }
     QWidget *source() const { return source_; }
 
-    QPushButton *btnAnnulla;
-    QPushButton *btnStampa;
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnStampa = nullptr;
 
 public slots:
     void btnAnnullaClick();

@@ -30,10 +30,10 @@ using Look::Pale;
 class CheckDialog : public QDialog {
     Q_OBJECT
 public:
-    QLabel *imgLogo;
-    QLabel *lblTitolo;
-    QPushButton *btnControlla;
-    QPushButton *btnChiudi;
+    QLabel *imgLogo = nullptr;
+    QLabel *lblTitolo = nullptr;
+    QPushButton *btnControlla = nullptr;
+    QPushButton *btnChiudi = nullptr;
 
 public slots:
     virtual void btnControllaClick() = 0;
@@ -56,8 +56,8 @@ protected:
     };
     CheckDialog(QWidget *parent, const Look &look);
 
-    QWidget *shape;
-    QLineEdit *edit;
+    QWidget *shape = nullptr;
+    QLineEdit *edit = nullptr;
 
     void showEvent(QShowEvent *e) override;
     // A warning after which the dialog stays open with the focus back in the edit.

@@ -15,8 +15,8 @@ class QWidget;
 // A picture command: a clickable label that takes no focus, with its handler and hover hint.
 struct PictureCommand {
     ClickLabel **control;        // the window's member that receives it, or null (found by name)
-    const char *name;            // objectName: "cmdSalva", "btnEmail"
-    const char *hint;            // UTF-8, shown in the status line while the mouse is over it
+    const char *name = nullptr;            // objectName: "cmdSalva", "btnEmail"
+    const char *hint = nullptr;            // UTF-8, shown in the status line while the mouse is over it
     std::function<void()> run;   // the handler (`cmdSalvaClick`)
     PictureMaker picture;        // drawn at the command's size when the window is first shown
     QRect place = {};            // where it stands in its parent; a strip sets it itself
@@ -38,9 +38,9 @@ struct CommandStripSetup {
 };
 struct StripCommand {
     ClickLabel **control;
-    const char *name;
-    const char *word;            // UTF-8, the word on the tile
-    const char *hint;
+    const char *name = nullptr;
+    const char *word = nullptr;            // UTF-8, the word on the tile
+    const char *hint = nullptr;
     std::function<void()> run;
 };
 QList<ClickLabel *> MakeCommandStrip(QWidget *parent, const CommandStripSetup &setup,

@@ -18,13 +18,13 @@ class RecordLayout;
 
 // One column of an export window's grid after "N.", and the cell it becomes in the file.
 struct ExportColumn {
-    const char *name;         // the grid column's name ("colCliente")
-    const char *header;       // its header in the grid
+    const char *name = nullptr;         // the grid column's name ("colCliente")
+    const char *header = nullptr;       // its header in the grid
     int width;                // its width in the grid
     bool readOnly;            // false: the user may type into its cells (the grid only, never the archive)
-    const char *fields;       // the record field behind it, or two joined by one blank ("ComuneNasc ProvNasc");
+    const char *fields = nullptr;       // the record field behind it, or two joined by one blank ("ComuneNasc ProvNasc");
                               // nullptr where the window fills its cells by code
-    const char *exportTitle;  // the header cell written to the file
+    const char *exportTitle = nullptr;  // the header cell written to the file
     int exportWidth;          // that cell's width
     bool alignRight = false;  // body cells right-aligned instead of left-aligned
     // With no fields: the cell made from the record, in Windows-1252 (at most 255 bytes are kept).
@@ -65,16 +65,16 @@ class ExcelExportWindow : public QDialog {
 public:
     ExcelExportWindow(ExcelExportDefinition definition, QWidget *owner);
 
-    QFrame *panContainer;
-    QFrame *shpSfondo;     // the white heading strip
-    QLabel *imgLogo;
-    QLabel *icoHand;
-    ClickLabel *cmdEsporta;
-    ClickLabel *cmdGuida;
-    ClickLabel *cmdEsci;
-    QTableView *grdRecords;
-    QFrame *shpInfo;
-    QLabel *panInfo;
+    QFrame *panContainer = nullptr;
+    QFrame *shpSfondo = nullptr;     // the white heading strip
+    QLabel *imgLogo = nullptr;
+    QLabel *icoHand = nullptr;
+    ClickLabel *cmdEsporta = nullptr;
+    ClickLabel *cmdGuida = nullptr;
+    ClickLabel *cmdEsci = nullptr;
+    QTableView *grdRecords = nullptr;
+    QFrame *shpInfo = nullptr;
+    QLabel *panInfo = nullptr;
 
     const ExcelExportDefinition &definition() const { return definition_; }
     // The archive shown, for a window whose archive is known only when it opens.
@@ -120,7 +120,7 @@ private:
     void writeSheet(const ByteSink &sink) const;
 
     ExcelExportDefinition definition_;
-    ExportGridModel *model_;
+    ExportGridModel *model_ = nullptr;
     std::vector<std::vector<int>> sources_;  // per column, the indices of its fields in the layout
     qsizetype maxRowText_ = 16;               // the longest texts of a row read from the archive, with its number
     bool shown_ = false;

@@ -49,11 +49,11 @@ public:
 
 private:
     struct Row {
-        const char *at;  // its cell ends, then its texts; null: empty cells
+        const char *at = nullptr;  // its cell ends, then its texts; null: empty cells
         bool utf8;
     };
     struct Block {
-        char *data;
+        char *data = nullptr;
         size_t size;
     };
     void release();

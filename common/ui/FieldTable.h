@@ -28,8 +28,8 @@ using FieldControl = std::variant<QLineEdit **, QComboBox **, QCheckBox **, QPla
 // One field of a card section.
 struct FieldSpec {
     FieldControl control;
-    const char *name;        // the field: the control, its caption `titF` and its highlight `effF`
-    const char *caption;     // above the control; a check box's own text
+    const char *name = nullptr;        // the field: the control, its caption `titF` and its highlight `effF`
+    const char *caption = nullptr;     // above the control; a check box's own text
     int x;                   // left edge in the section
     int row;                 // row of the section's grid
     int width;
@@ -53,7 +53,7 @@ struct FieldGrid {
 
 // The fields of one section panel, in screen order.
 struct FieldSection {
-    QWidget *panel;
+    QWidget *panel = nullptr;
     QList<FieldSpec> fields;
     QWidget *enterFirst = nullptr;  // where Enter from the head enters the section; none: its first field
 };

@@ -61,5 +61,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
-    LineListModel *model_;
+    LineListModel *model_ = nullptr;
 };

@@ -1,5 +1,5 @@
 #include "common/ui/ListWindow.h"
-#include "common/ui/WindowBuild.h"
+#include "common/ui/WindowHandle.h"
 #include "common/ui/CardPanel.h"
 
 #include "common/BusyWork.h"
@@ -157,73 +157,71 @@ QPixmap BannerPicture(const QString &lettering, QSize size)
 
 ListWindow::ListWindow(const ListWindowSetup &setup, QWidget *parent) : QDialog(parent), setup_(setup)
 {
-    BuildWhenNeeded(this, [this] {
-        // FormCreate.
-        ApplyFormatSettings();
-        setWindowTitle(setup_.caption);
-        MakeFixedWindow(this, Width, Height);
-        SetGradientBackground(this, Look::Pale, Qt::white);
+    // FormCreate.
+    ApplyFormatSettings();
+    setWindowTitle(setup_.caption);
+    MakeFixedWindow(this, Width, Height);
+    SetGradientBackground(this, Look::Pale, Qt::white);
 
-        panContainer = MakeNamed<QFrame>(this, QStringLiteral("panContainer"));
-        panContainer->setGeometry((Width - PanelWidth) / 2, (Height - PanelHeight) / 2, PanelWidth, PanelHeight);
-        panContainer->setFrameShape(QFrame::StyledPanel);
-        SetGradientBackground(panContainer, Qt::white, Look::Pale);
+    panContainer = MakeNamed<QFrame>(this, QStringLiteral("panContainer"));
+    panContainer->setGeometry((Width - PanelWidth) / 2, (Height - PanelHeight) / 2, PanelWidth, PanelHeight);
+    panContainer->setFrameShape(QFrame::StyledPanel);
+    SetGradientBackground(panContainer, Qt::white, Look::Pale);
 
-        const PanelRows &rows = rowsOf(setup_);
-        imgTitolo = nullptr;
-        if (!setup_.banner.isEmpty()) {
-            imgTitolo = MakeDrawnPicture(panContainer, QStringLiteral("imgTitolo"), BannerPlace,
-                                         [lettering = setup_.banner](QSize size) {
-                                             return BannerPicture(lettering, size);
-                                         });
-            imgTitolo->setAccessibleName(setup_.banner);  // the picture's words
-        }
-        lblRigo01 = MakePanelLabel(panContainer, QStringLiteral("lblRigo01"),
-                                   QString::fromUtf8("Immettere una o più parole consecutive presenti nella scheda in "
-                                                     "elenco da cercare e premere il pulsante Trova."),
-                                   QRect(16, rows.rigo01, 801, 22), lineFont());
-        lblRigo02 =
-            MakePanelLabel(panContainer, QStringLiteral("lblRigo02"),
-                           QString::fromUtf8("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                                             "ricerca, fare di nuovo clic su Trova."),
-                           QRect(16, rows.rigo02, 801, 22), lineFont());
+    const PanelRows &rows = rowsOf(setup_);
+    imgTitolo = nullptr;
+    if (!setup_.banner.isEmpty()) {
+        imgTitolo = MakeDrawnPicture(panContainer, QStringLiteral("imgTitolo"), BannerPlace,
+                                     [lettering = setup_.banner](QSize size) {
+                                         return BannerPicture(lettering, size);
+                                     });
+        imgTitolo->setAccessibleName(setup_.banner);  // the picture's words
+    }
+    lblRigo01 = MakePanelLabel(panContainer, QStringLiteral("lblRigo01"),
+                               QString::fromUtf8("Immettere una o più parole consecutive presenti nella scheda in "
+                                                 "elenco da cercare e premere il pulsante Trova."),
+                               QRect(16, rows.rigo01, 801, 22), lineFont());
+    lblRigo02 =
+        MakePanelLabel(panContainer, QStringLiteral("lblRigo02"),
+                       QString::fromUtf8("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                                         "ricerca, fare di nuovo clic su Trova."),
+                       QRect(16, rows.rigo02, 801, 22), lineFont());
 
-        imgTrova = MakeNamed<QLabel>(panContainer, QStringLiteral("imgTrova"));
-        imgTrova->setGeometry(16, rows.find - 2, 36, 36);
-        DrawPictureOnFirstShow(imgTrova, MagnifierPicture);
-        txtTrova = MakeNamed<QLineEdit>(panContainer, QStringLiteral("txtTrova"));
-        txtTrova->setGeometry(60, rows.find, 590, 32);
-        txtTrova->setFont(Look::Verdana(12, true));
-        btnTrova = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
-        btnTrova->setGeometry(666, rows.find, 151, 32);
+    imgTrova = MakeNamed<QLabel>(panContainer, QStringLiteral("imgTrova"));
+    imgTrova->setGeometry(16, rows.find - 2, 36, 36);
+    DrawPictureOnFirstShow(imgTrova, MagnifierPicture);
+    txtTrova = MakeNamed<QLineEdit>(panContainer, QStringLiteral("txtTrova"));
+    txtTrova->setGeometry(60, rows.find, 590, 32);
+    txtTrova->setFont(Look::Verdana(12, true));
+    btnTrova = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
+    btnTrova->setGeometry(666, rows.find, 151, 32);
 
-        lstRecords = MakeNamed<LineListView>(panContainer, QStringLiteral("lstRecords"));
-        lstRecords->setGeometry(16, rows.list, 801, ListHeight);
-        lstRecords->setItemWidth(setup_.itemWidth);
+    lstRecords = MakeNamed<LineListView>(panContainer, QStringLiteral("lstRecords"));
+    lstRecords->setGeometry(16, rows.list, 801, ListHeight);
+    lstRecords->setItemWidth(setup_.itemWidth);
 
-        imgRigo03 = nullptr;
-        lblRigo03 = nullptr;
-        if (!setup_.pickLine.isEmpty()) {
-            imgRigo03 = MakeNamed<QLabel>(panContainer, QStringLiteral("imgRigo03"));
-            imgRigo03->setGeometry(16, rows.pick - 2, 28, 28);
-            imgRigo03->setPixmap(HandPicture(imgRigo03->size()));
-            lblRigo03 = MakePanelLabel(panContainer, QStringLiteral("lblRigo03"), setup_.pickLine,
-                                       QRect(52, rows.pick, 765, 24), lineFont(), WebCrimson);
-        }
+    imgRigo03 = nullptr;
+    lblRigo03 = nullptr;
+    if (!setup_.pickLine.isEmpty()) {
+        imgRigo03 = MakeNamed<QLabel>(panContainer, QStringLiteral("imgRigo03"));
+        imgRigo03->setGeometry(16, rows.pick - 2, 28, 28);
+        imgRigo03->setPixmap(HandPicture(imgRigo03->size()));
+        lblRigo03 = MakePanelLabel(panContainer, QStringLiteral("lblRigo03"), setup_.pickLine,
+                                   QRect(52, rows.pick, 765, 24), lineFont(), WebCrimson);
+    }
 
-        btnStampa = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
-        btnStampa->setGeometry(16, rows.buttons, 151, 40);
-        btnChiudi = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-        btnChiudi->setGeometry(666, rows.buttons, 151, 40);
+    btnStampa = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+    btnStampa->setGeometry(16, rows.buttons, 151, 40);
+    btnChiudi = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi->setGeometry(666, rows.buttons, 151, 40);
 
-        MakeEnterButtons({btnTrova, btnStampa, btnChiudi});
-        EnterMovesTo(txtTrova, btnTrova);
-        connect(btnTrova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
-        connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
-        connect(btnChiudi, &QPushButton::clicked, this, &ListWindow::btnChiudiClick);
-        connect(lstRecords, &LineListView::listDoubleClicked, this, &ListWindow::lstRecordsDblClick);
-        CenterWindow(this);
-    });
+    MakeEnterButtons({btnTrova, btnStampa, btnChiudi});
+    EnterMovesTo(txtTrova, btnTrova);
+    connect(btnTrova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &ListWindow::btnChiudiClick);
+    connect(lstRecords, &LineListView::listDoubleClicked, this, &ListWindow::lstRecordsDblClick);
+    CenterWindow(this);
 }
 
 QRect ListWindow::lineBelowList() const { return QRect(16, rowsOf(setup_).below, PanelWidth - 32, 24); }

@@ -45,18 +45,18 @@ public:
 
     ListWindow(const ListWindowSetup &setup, QWidget *parent);
 
-    QFrame *panContainer;
-    QLabel *imgTitolo;  // nullptr when the window has no banner
-    QLabel *lblRigo01;
-    QLabel *lblRigo02;
-    QLabel *imgTrova;
-    QLineEdit *txtTrova;
-    QPushButton *btnTrova;
-    LineListView *lstRecords;
-    QLabel *imgRigo03;
-    QLabel *lblRigo03;  // nullptr when the window has no such line
-    QPushButton *btnChiudi;
-    QPushButton *btnStampa;
+    QFrame *panContainer = nullptr;
+    QLabel *imgTitolo = nullptr;  // nullptr when the window has no banner
+    QLabel *lblRigo01 = nullptr;
+    QLabel *lblRigo02 = nullptr;
+    QLabel *imgTrova = nullptr;
+    QLineEdit *txtTrova = nullptr;
+    QPushButton *btnTrova = nullptr;
+    LineListView *lstRecords = nullptr;
+    QLabel *imgRigo03 = nullptr;
+    QLabel *lblRigo03 = nullptr;  // nullptr when the window has no such line
+    QPushButton *btnChiudi = nullptr;
+    QPushButton *btnStampa = nullptr;
 
     const ListWindowSetup &setup() const { return setup_; }
     // The archive's path or name as the window uses it now.

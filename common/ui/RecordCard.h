@@ -19,7 +19,7 @@ class Archive;
 // A field Save refuses to leave empty, and the end of its warning
 // "Attenzione: per salvare la scheda è necessario indicare " + phrase.
 struct RequiredField {
-    QWidget *field;
+    QWidget *field = nullptr;
     QString phrase;
 };
 
@@ -116,7 +116,7 @@ private:
     // numbered record, under the append lock).
     bool numberTaken(Archive &locked, const Record &record) const;
 
-    QWidget *window_;
+    QWidget *window_ = nullptr;
     RecordCardSetup setup_;
     std::vector<QWidget *> controls_;
     QLabel *position_ = nullptr;

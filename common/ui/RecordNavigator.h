@@ -35,5 +35,5 @@ public:
 
 private:
     ClickLabel *arrows_[4];
-    QLabel *position_;
+    QLabel *position_ = nullptr;
 };

@@ -8,10 +8,10 @@ class HighlightRect;
 // One criterion of a search window: its edit, caption, the record field it searches and its
 // highlight rectangle. A wide criterion takes a whole row; the others stand two to a row.
 struct CriterionSetup {
-    const char *edit;
-    const char *caption;
-    const char *field;
-    const char *highlight;
+    const char *edit = nullptr;
+    const char *caption = nullptr;
+    const char *field = nullptr;
+    const char *highlight = nullptr;
     bool wide = false;
 };
 
@@ -32,27 +32,27 @@ public:
 
     SearchWindow(const SearchWindowSetup &setup, QWidget *parent);
 
-    QFrame *panAvvio;
-    QLabel *imgAvvio;
-    QLabel *lblRigo04;
-    QLabel *lblRigo05;
-    QLabel *lblRigo06;
-    QLabel *lblCampo01;
-    QLabel *lblCampo02;
-    QLabel *lblCampo03;
-    QLabel *lblCampo04;
-    QLabel *lblCampo05;
-    QLabel *lblCampo06;
-    QLabel *lblCampo07;
-    QLabel *lblCampo08;
-    QLabel *lblCampo09;
-    QLabel *lblCampo10;
-    QLabel *lblConta;      // the number of non-blank criteria of the last search
-    QLabel *lblAttendere;  // the wait line, shown when the mouse is pressed on "Cerca"
-    QLabel *lblMemory;     // the context tag written by the creator
-    QPushButton *btnAnnulla;
-    QPushButton *btnCerca;
-    QLabel *lblTrovate;    // the count of the lines listed
+    QFrame *panAvvio = nullptr;
+    QLabel *imgAvvio = nullptr;
+    QLabel *lblRigo04 = nullptr;
+    QLabel *lblRigo05 = nullptr;
+    QLabel *lblRigo06 = nullptr;
+    QLabel *lblCampo01 = nullptr;
+    QLabel *lblCampo02 = nullptr;
+    QLabel *lblCampo03 = nullptr;
+    QLabel *lblCampo04 = nullptr;
+    QLabel *lblCampo05 = nullptr;
+    QLabel *lblCampo06 = nullptr;
+    QLabel *lblCampo07 = nullptr;
+    QLabel *lblCampo08 = nullptr;
+    QLabel *lblCampo09 = nullptr;
+    QLabel *lblCampo10 = nullptr;
+    QLabel *lblConta = nullptr;      // the number of non-blank criteria of the last search
+    QLabel *lblAttendere = nullptr;  // the wait line, shown when the mouse is pressed on "Cerca"
+    QLabel *lblMemory = nullptr;     // the context tag written by the creator
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnCerca = nullptr;
+    QLabel *lblTrovate = nullptr;    // the count of the lines listed
 
     // The criterion edits and their highlights, in the order of the Enter cycle.
     QLineEdit *criterion(int i) const { return criteria_[size_t(i)]; }

@@ -9,7 +9,7 @@ class QWidget;
 class SettingsBinding {
 public:
     struct Entry {
-        QWidget *control;
+        QWidget *control = nullptr;
         QString section;
         QString key;
     };

@@ -779,7 +779,7 @@ TEST(AnimalCardLauncher, LauncherOpensAnEmptyCardOnTheFirstSectionEachTime)
     ASSERT_TRUE(frmCani->isVisible());
     EXPECT_FALSE(frmAvvio->isVisible());
 
-    QTest::mouseClick(Named<ClickLabel>(frmCani, "cmdUltimo"), Qt::LeftButton);
+    QTest::mouseClick(Named<ClickLabel>(frmCani.get(), "cmdUltimo"), Qt::LeftButton);
     frmCani->btnSanitariaClick();
     frmCani->txtNote->setText("non salvata");
     QTest::mouseClick(frmCani->cmdEsci, Qt::LeftButton);
@@ -793,7 +793,7 @@ TEST(AnimalCardLauncher, LauncherOpensAnEmptyCardOnTheFirstSectionEachTime)
     EXPECT_EQ(frmCani->txtNote->text(), "");
     EXPECT_FALSE(frmCani->panPsicosomatica->isHidden());
     EXPECT_TRUE(frmCani->panSanitaria->isHidden());
-    EXPECT_TRUE(WaitActive(frmCani));
+    EXPECT_TRUE(WaitActive(frmCani.get()));
     EXPECT_EQ(QApplication::focusWidget(), frmCani->txtNome);
     frmCani->close();
     EXPECT_TRUE(frmAvvio->isVisible());

@@ -14,6 +14,7 @@
 #include "common/ui/Widgets.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
+#include "tests/support/AdoptedWindow.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -417,6 +418,7 @@ TEST_F(CertificateSearchTest, TheHealthCardFindsACertificateAndShowsItAsItsOwn)
     const std::vector<Record> records{fullCertificate(type, "1"), fullCertificate(type, "2")};
     writeArchive(type, records);
     TfrmCertificato_Sanitario card;
+    const AdoptedWindow adopted(frmCertificato_Sanitario, &card);
     card.show();
     ASSERT_TRUE(WaitActive(&card));
 

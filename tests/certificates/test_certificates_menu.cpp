@@ -62,7 +62,7 @@ TEST_F(CertificatesMenu, SevenButtonsInScreenAndTabOrder)
         {"btnConsenso_Privacy", "Certificato movimento", "sfoConsenso_Privacy"},
     };
     openMenu();
-    TfrmMenuCertificati *menu = frmMenuCertificati;
+    TfrmMenuCertificati *menu = frmMenuCertificati.get();
     ASSERT_TRUE(WaitActive(menu));
     EXPECT_EQ(menu->windowTitle(), " Tavoren - Certificati e Consensi");
     EXPECT_TRUE(menu->windowState() & Qt::WindowMaximized);
@@ -86,28 +86,28 @@ TEST_F(CertificatesMenu, SevenButtonsInScreenAndTabOrder)
 
 TEST_F(CertificatesMenu, RoutesOfTheCloseAreResetAtEveryShow)
 {
-    // A built card is shown; the cards not built yet lead back to the launcher.
+    // The card of the route is shown; "avvio" leads back to the launcher.
     const struct {
         QPushButton *TfrmMenuCertificati::*button;
         QWidget *shown;
     } routes[] = {
-        {&TfrmMenuCertificati::btnCertificato_Sanitario, frmCertificato_Sanitario},
-        {&TfrmMenuCertificati::btnCertificato_Vaccinazione, frmCertificato_Vaccinazione},
-        {&TfrmMenuCertificati::btnCertificato_Malattia, frmCertificato_Malattia},
-        {&TfrmMenuCertificati::btnCertificato_Decesso, frmCertificato_Decesso},
-        {&TfrmMenuCertificati::btnAutorizzazione_Eutanasia, frmAutorizzazione_Eutanasia},
-        {&TfrmMenuCertificati::btnConsenso_Intervento, frmConsenso_Intervento},
-        {&TfrmMenuCertificati::btnConsenso_Privacy, frmConsenso_Privacy},
+        {&TfrmMenuCertificati::btnCertificato_Sanitario, frmCertificato_Sanitario.get()},
+        {&TfrmMenuCertificati::btnCertificato_Vaccinazione, frmCertificato_Vaccinazione.get()},
+        {&TfrmMenuCertificati::btnCertificato_Malattia, frmCertificato_Malattia.get()},
+        {&TfrmMenuCertificati::btnCertificato_Decesso, frmCertificato_Decesso.get()},
+        {&TfrmMenuCertificati::btnAutorizzazione_Eutanasia, frmAutorizzazione_Eutanasia.get()},
+        {&TfrmMenuCertificati::btnConsenso_Intervento, frmConsenso_Intervento.get()},
+        {&TfrmMenuCertificati::btnConsenso_Privacy, frmConsenso_Privacy.get()},
     };
     for (const auto &r : routes) {
-        QPushButton *button = frmMenuCertificati->*r.button;
+        QPushButton *button = frmMenuCertificati.get()->*r.button;
         SCOPED_TRACE(button->objectName().toStdString());
         openMenu();
         EXPECT_EQ(frmMenuCertificati->lblMemory->text(), "avvio");
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_FALSE(frmMenuCertificati->isVisible());
         EXPECT_TRUE(r.shown->isVisible());
-        if (r.shown != frmAvvio) {
+        if (r.shown != frmAvvio.get()) {
             EXPECT_FALSE(frmAvvio->isVisible());
             // Closing the card returns to the launcher, not to the menu.
             r.shown->close();
@@ -124,10 +124,10 @@ TEST_F(CertificatesMenu, RoutesOfTheCloseAreResetAtEveryShow)
         EXPECT_TRUE(frmAvvio->isVisible());
         EXPECT_FALSE(frmMenuCertificati->isVisible());
     }
-    EXPECT_EQ(CertificateMenuRoute(" certificato_sanitario "), frmCertificato_Sanitario);
-    EXPECT_EQ(CertificateMenuRoute("consenso_intervento"), frmConsenso_Intervento);
-    EXPECT_EQ(CertificateMenuRoute("certificato_vaccinazione"), frmCertificato_Vaccinazione);
-    EXPECT_EQ(CertificateMenuRoute("consenso_privacy"), frmConsenso_Privacy);
+    EXPECT_EQ(CertificateMenuRoute(" certificato_sanitario "), frmCertificato_Sanitario.get());
+    EXPECT_EQ(CertificateMenuRoute("consenso_intervento"), frmConsenso_Intervento.get());
+    EXPECT_EQ(CertificateMenuRoute("certificato_vaccinazione"), frmCertificato_Vaccinazione.get());
+    EXPECT_EQ(CertificateMenuRoute("consenso_privacy"), frmConsenso_Privacy.get());
     EXPECT_EQ(CertificateMenuRoute("certificato_movimento"), nullptr) << "the movement card's menu tag differs";
     EXPECT_TRUE(sp.messages().isEmpty());
 }
@@ -137,7 +137,7 @@ TEST_F(CertificatesMenu, TheCardOpensBlankWithTheStoredHeaderHoweverItWasLeft)
     IniWriteString(sp.file(SettingsFileName), PracticeHeaderSection, "Denominazione", "Studio Aurora");
     openMenu();
     QTest::mouseClick(frmMenuCertificati->btnCertificato_Sanitario, Qt::LeftButton);
-    TfrmCertificato_Sanitario *card = frmCertificato_Sanitario;
+    TfrmCertificato_Sanitario *card = frmCertificato_Sanitario.get();
     EXPECT_EQ(card->edit("Studio")->text(), "Studio Aurora");
     QTest::mouseClick(card->cmdNuovo, Qt::LeftButton);
     card->edit("Proprietario")->setText("Verdi");
@@ -249,13 +249,13 @@ TEST_F(CertificatesMenu, TheMenuAndEveryCardShowTheSameHelp)
     EXPECT_TRUE(frmMenuCertificati->isVisible()) << "help leaves the menu open";
 
     const std::pair<const char *, CertificateCard *> cards[] = {
-        {"btnCertificato_Sanitario", frmCertificato_Sanitario},
-        {"btnCertificato_Vaccinazione", frmCertificato_Vaccinazione},
-        {"btnCertificato_Malattia", frmCertificato_Malattia},
-        {"btnCertificato_Decesso", frmCertificato_Decesso},
-        {"btnAutorizzazione_Eutanasia", frmAutorizzazione_Eutanasia},
-        {"btnConsenso_Intervento", frmConsenso_Intervento},
-        {"btnConsenso_Privacy", frmConsenso_Privacy},
+        {"btnCertificato_Sanitario", frmCertificato_Sanitario.get()},
+        {"btnCertificato_Vaccinazione", frmCertificato_Vaccinazione.get()},
+        {"btnCertificato_Malattia", frmCertificato_Malattia.get()},
+        {"btnCertificato_Decesso", frmCertificato_Decesso.get()},
+        {"btnAutorizzazione_Eutanasia", frmAutorizzazione_Eutanasia.get()},
+        {"btnConsenso_Intervento", frmConsenso_Intervento.get()},
+        {"btnConsenso_Privacy", frmConsenso_Privacy.get()},
     };
     for (const auto &[button, card] : cards) {
         SCOPED_TRACE(button);

@@ -27,16 +27,23 @@
 
 namespace {
 
+// A card reached through its global, as the pickers reach it.
 struct TagCase {
-    std::function<std::unique_ptr<CertificateCard>()> make;
+    CertificateCard *(*card)();
+    void (*destroy)();
     const char *tag;
     const char *numberingCaption;
 };
 
-template <typename Card>
-std::unique_ptr<CertificateCard> made()
+template <auto &Global>
+CertificateCard *instance()
 {
-    return std::make_unique<Card>();
+    return Global.get();
+}
+template <auto &Global>
+void destroyed()
+{
+    Global.destroy();
 }
 
 } // namespace
@@ -44,9 +51,9 @@ std::unique_ptr<CertificateCard> made()
 TEST(ClinicalCards, OwnerAnimalDateAndNumberingReachTheCardOfTheirTag)
 {
     const TagCase cases[] = {
-        {made<TfrmCertificato_Malattia>, "certificato_malattia", " Numerazione certificati malattia"},
-        {made<TfrmCertificato_Decesso>, "certificato_decesso", " Numerazione certificati decesso"},
-        {made<TfrmAutorizzazione_Eutanasia>, "autorizzazione_eutanasia", " Numerazione autorizzazioni eutanasia"},
+        {instance<frmCertificato_Malattia>, destroyed<frmCertificato_Malattia>, "certificato_malattia", " Numerazione certificati malattia"},
+        {instance<frmCertificato_Decesso>, destroyed<frmCertificato_Decesso>, "certificato_decesso", " Numerazione certificati decesso"},
+        {instance<frmAutorizzazione_Eutanasia>, destroyed<frmAutorizzazione_Eutanasia>, "autorizzazione_eutanasia", " Numerazione autorizzazioni eutanasia"},
     };
     ScriptedPlatform sp;
     QWidget launcher;
@@ -59,9 +66,9 @@ TEST(ClinicalCards, OwnerAnimalDateAndNumberingReachTheCardOfTheirTag)
     animal.setText("Gruppo", "Gatto");
     for (const TagCase &c : cases) {
         SCOPED_TRACE(c.tag);
-        std::unique_ptr<CertificateCard> card = c.make();
+        CertificateCard *card = c.card();
         card->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
 
         sp.onModal = [&](QWidget *w) {
             auto *search = qobject_cast<TfrmTrovaClienti *>(w);
@@ -103,6 +110,7 @@ TEST(ClinicalCards, OwnerAnimalDateAndNumberingReachTheCardOfTheirTag)
         QTest::mouseClick(card->cmdNumerazione, Qt::LeftButton);
         EXPECT_EQ(sp.callsOf("modal").size(), 1u);
         sp.onModal = nullptr;
+        c.destroy();
     }
     RegisterLauncher([]() -> QWidget * { return nullptr; });
 }

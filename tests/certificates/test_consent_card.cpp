@@ -47,10 +47,15 @@ protected:
     {
         RegisterLauncher([this]() -> QWidget * { return &launcher; });
         card = std::make_unique<TfrmConsenso_Intervento>();
+        frmConsenso_Intervento = card.get();
         card->show();
         ASSERT_TRUE(WaitActive(card.get()));
     }
-    void TearDown() override { RegisterLauncher([]() -> QWidget * { return nullptr; }); }
+    void TearDown() override
+    {
+        frmConsenso_Intervento = nullptr;
+        RegisterLauncher([]() -> QWidget * { return nullptr; });
+    }
 
     QLineEdit *e(const QString &field) const { return card->edit(field); }
     QString archive() const { return sp.file(SurgeryConsentArchiveName); }

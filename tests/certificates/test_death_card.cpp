@@ -56,10 +56,15 @@ protected:
     {
         RegisterLauncher([this]() -> QWidget * { return &launcher; });
         card = std::make_unique<TfrmCertificato_Decesso>();
+        frmCertificato_Decesso = card.get();
         card->show();
         ASSERT_TRUE(WaitActive(card.get()));
     }
-    void TearDown() override { RegisterLauncher([]() -> QWidget * { return nullptr; }); }
+    void TearDown() override
+    {
+        frmCertificato_Decesso = nullptr;
+        RegisterLauncher([]() -> QWidget * { return nullptr; });
+    }
 
     QLineEdit *e(const QString &field) const { return card->edit(field); }
     Choice choice() const

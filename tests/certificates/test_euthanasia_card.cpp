@@ -51,9 +51,14 @@ protected:
     {
         RegisterLauncher([this]() -> QWidget * { return &launcher; });
         card = std::make_unique<TfrmAutorizzazione_Eutanasia>();
+        frmAutorizzazione_Eutanasia = card.get();
         show();
     }
-    void TearDown() override { RegisterLauncher([]() -> QWidget * { return nullptr; }); }
+    void TearDown() override
+    {
+        frmAutorizzazione_Eutanasia = nullptr;
+        RegisterLauncher([]() -> QWidget * { return nullptr; });
+    }
 
     void show()
     {

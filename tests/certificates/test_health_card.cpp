@@ -85,8 +85,13 @@ protected:
     {
         RegisterLauncher([this]() -> QWidget * { return &launcher; });
         card = std::make_unique<TfrmCertificato_Sanitario>();
+        frmCertificato_Sanitario = card.get();
     }
-    void TearDown() override { RegisterLauncher([]() -> QWidget * { return nullptr; }); }
+    void TearDown() override
+    {
+        frmCertificato_Sanitario = nullptr;
+        RegisterLauncher([]() -> QWidget * { return nullptr; });
+    }
 
     void show()
     {

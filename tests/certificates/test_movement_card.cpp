@@ -80,7 +80,7 @@ TEST(MovementListLine, DestinationStartsAtPosition131)
     EXPECT_EQ(line.mid(130), "Via Roma 1, 20100 Milano");
 }
 
-class MovementCard : public CertificateCardFixture<TfrmConsenso_Privacy> {
+class MovementCard : public CertificateCardFixture<TfrmConsenso_Privacy, frmConsenso_Privacy> {
 protected:
     QString settings() const { return sp.file(SettingsFileName); }
 };

@@ -41,10 +41,15 @@ protected:
     {
         RegisterLauncher([this]() -> QWidget * { return &launcher; });
         card = std::make_unique<TfrmCertificato_Malattia>();
+        frmCertificato_Malattia = card.get();
         card->show();
         ASSERT_TRUE(WaitActive(card.get()));
     }
-    void TearDown() override { RegisterLauncher([]() -> QWidget * { return nullptr; }); }
+    void TearDown() override
+    {
+        frmCertificato_Malattia = nullptr;
+        RegisterLauncher([]() -> QWidget * { return nullptr; });
+    }
 
     QLineEdit *e(const QString &field) const { return card->edit(field); }
     void fill(const std::map<QString, QString> &fields)

@@ -56,7 +56,7 @@ const std::map<QString, QString> Complete{
     {"Razza", "Meticcio"},
 };
 
-class VaccinationCard : public CertificateCardFixture<TfrmCertificato_Vaccinazione> {
+class VaccinationCard : public CertificateCardFixture<TfrmCertificato_Vaccinazione, frmCertificato_Vaccinazione> {
 protected:
     // The colour inside an edit, away from its border and text.
     QColor inside(const QString &field) const

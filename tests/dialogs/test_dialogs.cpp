@@ -5,6 +5,8 @@
 #include "dialogs/AllegaCartella.h"
 #include "dialogs/Calendario.h"
 #include "dialogs/NumerazioneDoc.h"
+#include "animals/Cani.h"
+#include "certificates/Certificato_Vaccinazione.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -104,7 +106,7 @@ TEST_F(DatePicker, TagsAreComparedExactlyAndAMismatchWritesNothing)
         "certificato_sanitario_data ",   // not trimmed
         " certificato_sanitario_data",
         "Certificato_sanitario_data",    // letter case counts
-        "certificato_vaccinazione_data", // no card registered
+        "certificato_inesistente_data",  // no card registered
         "certificato_malattia_data",     // registered, but the card does not exist
         "",
     };
@@ -119,6 +121,17 @@ TEST_F(DatePicker, TagsAreComparedExactlyAndAMismatchWritesNothing)
         EXPECT_FALSE(picker.isVisible());
     }
     EXPECT_EQ(card.txtData->text(), "15/03/2020");
+
+    // The tag of a card never opened creates the card and fills its date.
+    ASSERT_FALSE(frmCertificato_Vaccinazione.exists());
+    TfrmCalendario picker(&card);
+    picker.lblMemory->setText(QStringLiteral("certificato_vaccinazione_data"));
+    picker.show();
+    picker.btnImportaData->click();
+    ASSERT_TRUE(frmCertificato_Vaccinazione.exists());
+    EXPECT_EQ(frmCertificato_Vaccinazione->edit(QStringLiteral("Data"))->text(), "10/12/2026");
+    EXPECT_FALSE(picker.isVisible());
+    frmCertificato_Vaccinazione.destroy();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -512,8 +525,7 @@ protected:
     }
     void TearDown() override
     {
-        delete frmClienti;
-        frmClienti = nullptr;
+        frmClienti.destroy();
         otherCard = nullptr;
     }
     void fillDialog()
@@ -548,7 +560,7 @@ TEST_F(AttachHandBack, ApplyWritesTheTrimmedTextsIntoTheTaggedCard)
         {"clienti", true, HandedBack, Untouched, false},
         {"  clienti ", true, HandedBack, Untouched, false},  // the tag is trimmed
         {"servizi", true, Untouched, HandedBack, false},
-        {"cani", true, Untouched, Untouched, true},          // no such card yet
+        {"magazzino", true, Untouched, Untouched, true},     // no such card
         {"Clienti", true, Untouched, Untouched, true},
         {"clienti", false, Untouched, Untouched, false},     // Annulla
     };
@@ -566,12 +578,22 @@ TEST_F(AttachHandBack, ApplyWritesTheTrimmedTextsIntoTheTaggedCard)
         EXPECT_EQ(texts(AttachmentLabelsOf(&servizi)), c.other) << c.tag.toStdString();
         EXPECT_EQ(dialog->isVisible(), c.staysOpen) << c.tag.toStdString();
     }
+    // A card never opened is created and filled.
+    ASSERT_FALSE(frmCani.exists());
+    dialog->show();
+    dialog->lblMemory->setText(QStringLiteral("cani"));
+    fillDialog();
+    dialog->btnApplica->click();
+    ASSERT_TRUE(frmCani.exists());
+    EXPECT_EQ(texts(AttachmentLabelsOf(frmCani.get())), HandedBack);
+    EXPECT_FALSE(dialog->isVisible());
+    frmCani.destroy();
 }
 
 TEST_F(AttachHandBack, OwnerCardAttachCommandOpensTheDialogWithItsAttachments)
 {
     frmClienti->show();  // showing the card empties it: the attachments come afterwards
-    ASSERT_TRUE(WaitActive(frmClienti));
+    ASSERT_TRUE(WaitActive(frmClienti.get()));
     frmClienti->lblFile[0]->setText(QStringLiteral("  esistente.pdf "));
     frmClienti->lblDesc[0]->setText(QStringLiteral(" Documento "));
     frmClienti->lblFile[2]->setText(QStringLiteral("   "));
@@ -581,7 +603,7 @@ TEST_F(AttachHandBack, OwnerCardAttachCommandOpensTheDialogWithItsAttachments)
     modal.install(sp, [&](QWidget *w) {
         auto *d = qobject_cast<TfrmAllegaCartella *>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->parentWidget(), frmClienti);
+        EXPECT_EQ(d->parentWidget(), frmClienti.get());
         EXPECT_EQ(d->lblMemory->text(), "clienti");
         EXPECT_EQ(d->txtFile01->text(), "esistente.pdf");
         EXPECT_EQ(d->txtDesc01->text(), "Documento");

@@ -21,15 +21,13 @@ protected:
         RegisterLauncher([this] { return launcher.get(); });
         frmFatture = new TfrmFatture();
         frmMenuFatture = new TfrmMenuFatture();
-        card = frmFatture;
-        menu = frmMenuFatture;
+        card = frmFatture.get();
+        menu = frmMenuFatture.get();
     }
     void TearDown() override
     {
-        delete frmMenuFatture;
-        frmMenuFatture = nullptr;
-        delete frmFatture;
-        frmFatture = nullptr;
+        frmMenuFatture.destroy();
+        frmFatture.destroy();
         RegisterLauncher([] { return nullptr; });
     }
 

@@ -586,7 +586,7 @@ TEST(OwnerCardLauncher, LauncherOpensTheCardAndClosingReturnsToAnEmptyCard)
     EXPECT_TRUE(frmClienti->windowState() & Qt::WindowMaximized);
 
     // Unsaved changes are dropped: the card opens empty each time it is shown.
-    QTest::mouseClick(Named<ClickLabel>(frmClienti, "cmdUltimo"), Qt::LeftButton);
+    QTest::mouseClick(Named<ClickLabel>(frmClienti.get(), "cmdUltimo"), Qt::LeftButton);
     frmClienti->txtNote->setText("non salvata");
     QTest::mouseClick(frmClienti->cmdEsci, Qt::LeftButton);
     EXPECT_FALSE(frmClienti->isVisible());
@@ -597,7 +597,7 @@ TEST(OwnerCardLauncher, LauncherOpensTheCardAndClosingReturnsToAnEmptyCard)
     EXPECT_EQ(frmClienti->lblPosizione->text(), "");
     EXPECT_EQ(frmClienti->txtCliente->text(), "");
     EXPECT_EQ(frmClienti->txtNote->text(), "");
-    EXPECT_TRUE(WaitActive(frmClienti));
+    EXPECT_TRUE(WaitActive(frmClienti.get()));
     EXPECT_EQ(QApplication::focusWidget(), frmClienti->txtCliente);
 
     // Closing by the window frame does the same as Esci.

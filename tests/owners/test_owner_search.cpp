@@ -60,7 +60,7 @@ class OwnerWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previous = frmClienti;
+        previous = frmClienti.get();
         card = std::make_unique<TfrmClienti>();
         frmClienti = card.get();
         card->show();

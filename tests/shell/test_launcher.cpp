@@ -86,6 +86,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 // Qt's hook table: slot 3 is called with every QObject as it is constructed.
@@ -108,7 +109,10 @@ constexpr int AddQObjectHook = 3;
 
 } // namespace
 
-TEST(Startup, CreatesTheWindowsInTableOrderAndShowsNone)
+// Start-up creates the login window, the main window, and nothing else; every other window is
+// created hidden on first use, and the end of the run destroys every window that exists, last in
+// the table first.
+TEST(Startup, CreatesTheLoginWindowFirstAndEveryOtherOnFirstUse)
 {
     ScriptedPlatform sp;
     std::vector<QObject *> created;
@@ -116,49 +120,39 @@ TEST(Startup, CreatesTheWindowsInTableOrderAndShowsNone)
     previousAddHook = reinterpret_cast<void (*)(QObject *)>(qtHookData[AddQObjectHook]);
     qtHookData[AddQObjectHook] = reinterpret_cast<quintptr>(&RecordCreated);
     CreateStartupWindows();
+    const std::vector<QWidget *> atStart = ExistingStartupWindows();
+    CreateEveryStartupWindow();
     qtHookData[AddQObjectHook] = reinterpret_cast<quintptr>(previousAddHook);
     createdObjects = nullptr;
 
-    const std::vector<QWidget *> expected{
-        frmPassword, frmAvvio,          frmCambiaPassword, frmGuida,         frmInfo,    frmSplash,
-        frmCodFisc,  frmPartitaIva,     frmCarta,          frmIban,          frmClienti, frmAllegaCartella,
-        frmTrovaClienti, frmExpClienti, frmRicontatta, frmCani, frmZoom, frmTrovaCani, frmExpCani, frmStampaCane,
-        frmCreaRTF, frmCostiCane, frmScadenzario,
-        frmExpImminenti, frmExpGiornaliere, frmExpMensili, frmExpScadenzario, frmConfermati, frmNonConfermati,
-        frmTrovaScadenzario, frmDaConfermare,
-        frmServizi, frmGiacenza, frmSottoscorta, frmExpServizi, frmTrovaServizi, frmStampaServizi,
-        frmMenuFatture, frmFatture, frmStatistiche, frmLogo, frmNumerazione, frmDatiVeicolo, frmSospese,
-        frmExpFatture, frmRiepAnnuale, frmRiepMensile, frmRiepTrimestrale, frmTrovaFatture, frmStampaFat,
-        frmAnteprimaFat, frmCrea_PDF_Fat,
-        frmMenuCertificati, frmCertificato_Sanitario,
-        frmCalendario, frmNumerazioneDoc, frmTrovaCertificati_Sanitari, frmExpCertificati_Sanitari,
-        frmCertificato_Vaccinazione, frmTrovaCertificati_Vaccinazione, frmExpCertificati_Vaccinazione,
-        frmCertificato_Malattia, frmTrovaCertificati_Malattia, frmExpCertificati_Malattia,
-        frmCertificato_Decesso, frmTrovaCertificati_Decesso, frmExpCertificati_Decesso,
-        frmAutorizzazione_Eutanasia, frmTrovaAutorizzazioni_Eutanasia, frmExpAutorizzazioni_Eutanasia,
-        frmConsenso_Intervento, frmTrovaConsensi_Interventi, frmExpConsensi_Interventi,
-        frmConsenso_Privacy, frmTrovaCertificati_Movimento, frmExpCertificati_Movimento,
-        frmPrivacy};
+    ASSERT_EQ(atStart.size(), 1u);
+    EXPECT_EQ(atStart.front(), frmPassword.get());
+    EXPECT_TRUE(frmPassword.exists());
+
+    // Every window of the table, each created once, in the order of the table, hidden.
+    const std::vector<QWidget *> windows = ExistingStartupWindows();
+    EXPECT_EQ(windows.size(), 77u);
     std::vector<QWidget *> order;
     for (QObject *o : created)
-        for (QWidget *w : expected)
-            if (o == w)
-                order.push_back(w);
-    EXPECT_EQ(order, expected);
-    for (QWidget *w : expected) {
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(w->isWindow());
+        if (std::find(windows.begin(), windows.end(), o) != windows.end())
+            order.push_back(static_cast<QWidget *>(o));
+    EXPECT_EQ(order, windows);
+    for (QWidget *w : windows) {
+        EXPECT_TRUE(w->isWindow()) << w->metaObject()->className();
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
     }
     EXPECT_TRUE(frmAvvio->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(frmClienti.get(), frmClienti.get()) << "a window is created once";
 
+    // Destroyed last first; afterwards none exists, and a use creates a new one.
+    std::vector<QWidget *> destroyed;
+    for (QWidget *w : windows)
+        QObject::connect(w, &QObject::destroyed, [&destroyed, w] { destroyed.push_back(w); });
     DestroyStartupWindows();
-    EXPECT_EQ(frmPassword, nullptr);
-    EXPECT_EQ(frmAvvio, nullptr);
-    EXPECT_EQ(frmCambiaPassword, nullptr);
-    EXPECT_EQ(frmGuida, nullptr);
-    EXPECT_EQ(frmInfo, nullptr);
-    EXPECT_EQ(frmSplash, nullptr);
+    EXPECT_EQ(destroyed, std::vector<QWidget *>(windows.rbegin(), windows.rend()));
+    EXPECT_TRUE(ExistingStartupWindows().empty());
+    EXPECT_FALSE(frmPassword.exists());
+    EXPECT_FALSE(frmFatture.exists());
 }
 
 class Launcher : public ShellWindows {
@@ -175,7 +169,7 @@ protected:
         QPointer<QWidget> shown;
         sp.onModal = [&](QWidget *w) {
             shown = w;
-            EXPECT_EQ(w->parentWidget(), frmAvvio);
+            EXPECT_EQ(w->parentWidget(), frmAvvio.get());
             EXPECT_TRUE(w->isWindow());
             if (drive)
                 drive(w);
@@ -302,7 +296,7 @@ TEST_F(InfoWindows, AboutLinkWritesAnEmailToTheMaker)
 
 TEST_F(InfoWindows, SplashLinkOpensTheMakersSite)
 {
-    TfrmSplash splash(frmAvvio);
+    TfrmSplash splash(frmAvvio.get());
     auto docs = documentsOpenedBy({splash.lnkWeb, splash.imgWeb});
     ASSERT_EQ(docs.size(), 2u);
     EXPECT_EQ(docs[0].text, MakerWebAddress);
@@ -324,7 +318,7 @@ TEST_F(InfoWindows, HelpLinkOpensTheQuotedGuide)
         QTest::mouseClick(help->btnChiudi, Qt::LeftButton);
         EXPECT_FALSE(help->isVisible());
     };
-    ShowHelp(frmAvvio, QStringLiteral("Titolo."), QStringLiteral("Uno.\r\n\r\nDue."));
+    ShowHelp(frmAvvio.get(), QStringLiteral("Titolo."), QStringLiteral("Uno.\r\n\r\nDue."));
 }
 
 TEST_F(InfoWindows, LinkTurnsOrangeWhileHeldDownOnItOrItsIcon)
@@ -361,9 +355,9 @@ TEST_F(InfoWindows, ChiudiClosesEachWindow)
 TEST_F(ShellWindows, FixedWindowsFitASmallScreen)
 {
     const QSize smallScreenClient(1016, 713);
-    const QWidget *fixed[] = {frmPassword, frmCambiaPassword, frmGuida,          frmInfo,
-                              frmSplash,   frmCodFisc,        frmPartitaIva,     frmAllegaCartella,
-                              frmCalendario, frmNumerazioneDoc};
+    const QWidget *fixed[] = {frmPassword.get(), frmCambiaPassword.get(), frmGuida.get(),          frmInfo.get(),
+                              frmSplash.get(),   frmCodFisc.get(),        frmPartitaIva.get(),     frmAllegaCartella.get(),
+                              frmCalendario.get(), frmNumerazioneDoc.get()};
     for (const QWidget *w : fixed) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "a fixed window";

@@ -42,7 +42,7 @@ protected:
         QApplication::processEvents(); // let the launcher give up the activation first
         frmPassword->show();
         frmPassword->txtPassword->clear();
-        ASSERT_TRUE(WaitActive(frmPassword));
+        ASSERT_TRUE(WaitActive(frmPassword.get()));
         sp.clear();
         TypeText(frmPassword->txtPassword, typed);
         QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
@@ -62,7 +62,7 @@ protected:
 TEST_F(Login, StartsWithFocusInThePasswordAndOKDisabled)
 {
     frmPassword->show();
-    ASSERT_TRUE(WaitActive(frmPassword));
+    ASSERT_TRUE(WaitActive(frmPassword.get()));
     EXPECT_EQ(frmPassword->windowTitle(), QStringLiteral(" Tavoren - Accesso"));
     EXPECT_TRUE(frmPassword->txtPassword->hasFocus());
     EXPECT_TRUE(frmPassword->effPassword->isVisible());
@@ -125,7 +125,7 @@ TEST_F(Login, ChecksTheTypedPasswordAgainstTheStoredOne)
 TEST_F(Login, OKNeedsANonBlankPassword)
 {
     frmPassword->show();
-    ASSERT_TRUE(WaitActive(frmPassword));
+    ASSERT_TRUE(WaitActive(frmPassword.get()));
     QLineEdit *edit = frmPassword->txtPassword;
 
     QTest::keyClicks(edit, QStringLiteral("   "));
@@ -151,7 +151,7 @@ TEST_F(Login, OKNeedsANonBlankPassword)
 TEST_F(Login, KeypadEnterLogsInToo)
 {
     frmPassword->show();
-    ASSERT_TRUE(WaitActive(frmPassword));
+    ASSERT_TRUE(WaitActive(frmPassword.get()));
     QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("bromeliaspunto"));
     QTest::keyClick(frmPassword->txtPassword, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_TRUE(frmAvvio->isVisible());
@@ -175,9 +175,9 @@ protected:
     void openChange()
     {
         frmPassword->show();
-        ASSERT_TRUE(WaitActive(frmPassword));
+        ASSERT_TRUE(WaitActive(frmPassword.get()));
         QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
-        ASSERT_TRUE(WaitActive(frmCambiaPassword));
+        ASSERT_TRUE(WaitActive(frmCambiaPassword.get()));
         sp.clear();
     }
     void fill(const QString &oldPassword, const QString &newPassword, const QString &confirm)
@@ -208,10 +208,10 @@ protected:
 TEST_F(ChangePassword, OpensEmptyFromTheLoginWindow)
 {
     frmPassword->show();
-    ASSERT_TRUE(WaitActive(frmPassword));
+    ASSERT_TRUE(WaitActive(frmPassword.get()));
     QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("abc"));
     QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
-    ASSERT_TRUE(WaitActive(frmCambiaPassword));
+    ASSERT_TRUE(WaitActive(frmCambiaPassword.get()));
     EXPECT_FALSE(frmPassword->isVisible());
     EXPECT_EQ(frmCambiaPassword->windowTitle(), QStringLiteral(" Cambia password"));
     EXPECT_TRUE(frmCambiaPassword->txtPasswordOld->hasFocus());
@@ -222,7 +222,7 @@ TEST_F(ChangePassword, OpensEmptyFromTheLoginWindow)
     frmCambiaPassword->close();
     EXPECT_TRUE(frmPassword->isVisible());
     EXPECT_TRUE(frmPassword->txtPassword->text().isEmpty());
-    ASSERT_TRUE(WaitActive(frmPassword));
+    ASSERT_TRUE(WaitActive(frmPassword.get()));
     EXPECT_TRUE(frmPassword->txtPassword->hasFocus());
     QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
     EXPECT_TRUE(frmCambiaPassword->txtPasswordOld->text().isEmpty());

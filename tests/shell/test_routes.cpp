@@ -55,7 +55,7 @@ namespace {
 template <auto &Global>
 QWidget *instance()
 {
-    return Global;
+    return Global.get();
 }
 
 using Instance = QWidget *(*)();
@@ -126,7 +126,7 @@ TEST_P(LauncherRoute, ShowsItsWindowAndClosingItComesBack)
     QStringList modal;
     sp.onModal = [&](QWidget *w) {
         modal << w->metaObject()->className();
-        EXPECT_EQ(w->parentWidget(), frmAvvio);
+        EXPECT_EQ(w->parentWidget(), frmAvvio.get());
     };
     click(frmAvvio->findChild<ClickLabel *>(QString::fromLatin1(c.command)));
     if (!c.shown) {
@@ -168,7 +168,7 @@ void PrintTo(const MenuCase &c, std::ostream *os) { *os << c.name; }
 // Presses a button of the certificates menu.
 std::function<void()> certificateButton(QPushButton *TfrmMenuCertificati::*button)
 {
-    return [button] { click(frmMenuCertificati->*button); };
+    return [button] { click(frmMenuCertificati.get()->*button); };
 }
 
 const MenuCase MenuCases[] = {
@@ -242,11 +242,11 @@ TEST_P(MenuRoute, ShowsItsWindowWithWhatTheMenuHandsOver)
     QWidget *shown = c.shown();
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(shown->isVisible());
-    EXPECT_EQ(frmAvvio->isVisible(), shown == frmAvvio);
+    EXPECT_EQ(frmAvvio->isVisible(), shown == frmAvvio.get());
     EXPECT_TRUE(sp.messages().isEmpty()) << sp.messages().join('\n').toStdString();
     if (c.handed)
         c.handed(sp);
-    if (shown == frmAvvio)
+    if (shown == frmAvvio.get())
         return;
 
     shown->close();

@@ -49,10 +49,10 @@ protected:
 
 TEST_F(WholeTexts, TheRegistryCardsAndTheirSections)
 {
-    EXPECT_EQ(cutOn(frmClienti), "");
-    EXPECT_EQ(cutOn(frmScadenzario), "");
-    EXPECT_EQ(cutOn(frmServizi), "");
-    TfrmCani *animals = frmCani;
+    EXPECT_EQ(cutOn(frmClienti.get()), "");
+    EXPECT_EQ(cutOn(frmScadenzario.get()), "");
+    EXPECT_EQ(cutOn(frmServizi.get()), "");
+    TfrmCani *animals = frmCani.get();
     for (const auto &section : std::vector<std::function<void()>>{
              [animals] { animals->btnPsicosomaticaClick(); }, [animals] { animals->btnAlberoClick(); },
              [animals] { animals->btnSanitariaClick(); }, [animals] { animals->btnDocumentiClick(); }})
@@ -66,10 +66,10 @@ TEST_F(WholeTexts, TheRegistryCardsAndTheirSections)
 
 TEST_F(WholeTexts, TheCertificateCardsAndTheirMenu)
 {
-    EXPECT_EQ(cutOn(frmMenuCertificati), "");
+    EXPECT_EQ(cutOn(frmMenuCertificati.get()), "");
     for (QWidget *card : std::initializer_list<QWidget *>{
-             frmCertificato_Sanitario, frmCertificato_Vaccinazione, frmConsenso_Privacy, frmCertificato_Malattia,
-             frmCertificato_Decesso, frmAutorizzazione_Eutanasia, frmConsenso_Intervento}) {
+             frmCertificato_Sanitario.get(), frmCertificato_Vaccinazione.get(), frmConsenso_Privacy.get(), frmCertificato_Malattia.get(),
+             frmCertificato_Decesso.get(), frmAutorizzazione_Eutanasia.get(), frmConsenso_Intervento.get()}) {
         SCOPED_TRACE(card->objectName().toStdString());
         EXPECT_EQ(cutOn(card), "");
         card->hide();
@@ -78,9 +78,9 @@ TEST_F(WholeTexts, TheCertificateCardsAndTheirMenu)
 
 TEST_F(WholeTexts, TheInvoiceCardTheChartAndTheSummaries)
 {
-    EXPECT_EQ(cutOn(frmMenuFatture), "");
-    EXPECT_EQ(cutOn(frmFatture), "");
-    TfrmStatistiche *chart = frmStatistiche;
+    EXPECT_EQ(cutOn(frmMenuFatture.get()), "");
+    EXPECT_EQ(cutOn(frmFatture.get()), "");
+    TfrmStatistiche *chart = frmStatistiche.get();
     EXPECT_EQ(cutOn(chart), "");
     EXPECT_EQ(cutOn(chart,
                     [chart] {
@@ -101,11 +101,11 @@ TEST_F(WholeTexts, TaxCodeAndVatEditsShowAWholeCode)
     const QString taxCode = "MRTMTT91D08F205J";
     const QString vat = "12345678901";
     const std::vector<std::pair<QWidget *, std::vector<std::pair<const char *, QString>>>> cases{
-        {frmFatture,
+        {frmFatture.get(),
          {{"txtCodFiscCliente", taxCode}, {"txtCodFiscDitta", taxCode}, {"txtIvaCliente", vat}, {"txtIvaDitta", vat}}},
-        {frmClienti, {{"txtCodFisc", taxCode}, {"txtPartitaIva", vat}}},
-        {frmCertificato_Sanitario, {{"txtCodFisc", taxCode}}},
-        {frmConsenso_Intervento, {{"txtCodFisc", taxCode}}},
+        {frmClienti.get(), {{"txtCodFisc", taxCode}, {"txtPartitaIva", vat}}},
+        {frmCertificato_Sanitario.get(), {{"txtCodFisc", taxCode}}},
+        {frmConsenso_Intervento.get(), {{"txtCodFisc", taxCode}}},
     };
     for (const auto &[window, edits] : cases) {
         cutOn(window);

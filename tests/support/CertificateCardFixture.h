@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ui/WindowHandle.h"
 #include "dialogs/ReturnToLauncher.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -10,17 +11,22 @@
 #include <map>
 #include <memory>
 
-// A certificate card of class Card over its own program folder, with a stand-in launcher to return
-// to; show() shows it as the menu does.
-template <typename Card>
+// A certificate card of class Card, the instance its global hands out, over its own program folder,
+// with a stand-in launcher to return to; show() shows it as the menu does.
+template <typename Card, WindowHandle<Card> &Global>
 class CertificateCardFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         RegisterLauncher([this]() -> QWidget * { return &launcher; });
         card = std::make_unique<Card>();
+        Global = card.get();
     }
-    void TearDown() override { RegisterLauncher([]() -> QWidget * { return nullptr; }); }
+    void TearDown() override
+    {
+        Global = nullptr;
+        RegisterLauncher([]() -> QWidget * { return nullptr; });
+    }
     void show()
     {
         card->show();

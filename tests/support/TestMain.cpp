@@ -1,4 +1,5 @@
 #include "common/Files.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The pickers reach every window through its global, as in the program; a test that makes its
+    // own window sets the global to it.
+    RegisterWindowTargets();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,12 +16,12 @@ public:
     ReportPreview(const PreparedReport &report, QWidget *parent = nullptr);
     ~ReportPreview() override;
 
-    QToolBar *toolBar;
-    QPrintPreviewWidget *preview;
-    QAction *actStampa;
-    QAction *actZoom;
-    QAction *actSchermoIntero;
-    QAction *actChiudi;
+    QToolBar *toolBar = nullptr;
+    QPrintPreviewWidget *preview = nullptr;
+    QAction *actStampa = nullptr;
+    QAction *actZoom = nullptr;
+    QAction *actSchermoIntero = nullptr;
+    QAction *actChiudi = nullptr;
 
 private:
     void printReport();
