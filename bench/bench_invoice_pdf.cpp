@@ -65,7 +65,7 @@ struct FullInvoice {
     }
     ~FullInvoice()
     {
-        delete frmFatture;
+        frmFatture.destroy();
         frmFatture = nullptr;
     }
 };
@@ -73,7 +73,7 @@ struct FullInvoice {
 void BM_CreaPdfClick(benchmark::State &state)
 {
     FullInvoice invoice;
-    TfrmCrea_PDF_Fat window(frmFatture);
+    TfrmCrea_PDF_Fat window(frmFatture.get());
     window.show();
     const QString path = ProgramFile(TfrmCrea_PDF_Fat::FileName);
     for (auto _ : state)
@@ -86,7 +86,7 @@ void BM_CreaPdfClick(benchmark::State &state)
 void BM_FillAndPrepare(benchmark::State &state)
 {
     FullInvoice invoice;
-    TfrmCrea_PDF_Fat window(frmFatture);
+    TfrmCrea_PDF_Fat window(frmFatture.get());
     window.show();
     for (auto _ : state)
         benchmark::DoNotOptimize(window.PrepareDocument());
@@ -96,7 +96,7 @@ void BM_FillAndPrepare(benchmark::State &state)
 void BM_DrawPdfOnly(benchmark::State &state)
 {
     FullInvoice invoice;
-    TfrmCrea_PDF_Fat window(frmFatture);
+    TfrmCrea_PDF_Fat window(frmFatture.get());
     window.show();
     const PreparedReport report = window.PrepareDocument();
     for (auto _ : state) {
@@ -114,7 +114,7 @@ void BM_DrawPdfOnly(benchmark::State &state)
 void BM_DrawAndRewritePdf(benchmark::State &state)
 {
     FullInvoice invoice;
-    TfrmCrea_PDF_Fat window(frmFatture);
+    TfrmCrea_PDF_Fat window(frmFatture.get());
     window.show();
     const PreparedReport report = window.PrepareDocument();
     for (auto _ : state)

@@ -92,7 +92,7 @@ void BM_AnnualSummary(benchmark::State &state)
                     lines = summary->lstRecords->count();
                     window->close();
                 };
-                OpenAnnualSummary(frmFatture);
+                OpenAnnualSummary(frmFatture.get());
                 benchPlatform->onModal = {};
                 QCoreApplication::processEvents();
                 return seconds;
@@ -131,7 +131,6 @@ BENCHMARK(BM_ChartTakings)->Unit(benchmark::kMillisecond)->UseManualTime()->Iter
 int main(int argc, char **argv)
 {
     return RunWindowBenchmarks(argc, argv, benchPlatform, writeArchive, [] {
-        delete frmFatture.unbuilt();
-        frmFatture = nullptr;
+        frmFatture.destroy();
     });
 }

@@ -51,7 +51,7 @@ int RunSuite(int argc, char **argv)
     BenchPlatform platform;
     installPlatform(&platform);
     CreateStartupWindows();
-    ShowUntilExposed(frmPassword);
+    ShowUntilExposed(frmPassword.get());
     SayReady();
     DestroyStartupWindows();
     installPlatform(nullptr);
