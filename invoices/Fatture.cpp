@@ -151,9 +151,9 @@ void TfrmFatture::buildLayout()
     QFrame *panel = PlaceCardPanel(this, QSize(PanelWidth, PanelHeight));
     const auto run = [this](void (TfrmFatture::*handler)()) { return std::bind_front(handler, this); };
 
-    // The bottom row first: the status line receives every hint.
-    panInfo = new StatusLine(panel, QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    panInfo->setGeometry(Margin, BottomRowTop, 400, 44);
+    // The bottom row first: the status line, on its strip, receives every hint.
+    panInfo = PlaceStatusStrip(panel, QRect(Margin, BottomRowTop, 400, 44),
+                               QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
     // The command bar: two rows of groups, the record arrows and number in the first.
     commandGroup(panel, "shpNuovo", QPoint(Margin, 6),
