@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Platform.h"
 #include "common/Record.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/StoredTexts.h"
 
 #include <QList>
@@ -122,16 +123,3 @@ private:
     QLabel *position_ = nullptr;
     int numberField_ = -1;  // the field of the numbering's target
 };
-
-// Text of an edit, combo box, multi-line text or label; check state of a box as "Sì"/"No" aside.
-QString ControlText(const QWidget *w);
-// Sets a control's text as the program does: an edit shows it from its first character.
-void SetControlText(QWidget *w, const QString &text);
-// The trimmed text of the control of `window` named `name`; empty when the window has none.
-QString NamedControlText(const QWidget *window, const QString &name);
-
-// A control of a window, by name, and the record field it receives.
-using ControlField = std::pair<QString, QString>;
-// Writes each field of `record` (trimmed) into the control of `window` named beside it, in order;
-// a control the window lacks is skipped.
-void WriteFieldsToControls(QWidget *window, const Record &record, const QList<ControlField> &controls);
