@@ -190,7 +190,7 @@ void TfrmCani::buildLayout()
     const int wide = 450;                    // two columns across the section
     const int w2 = InnerWidth - 40 - wide;
     const int full = InnerWidth - 52;
-    FieldTable(
+    MakeFields(
         HeadGrid,
         {
             {head,

@@ -281,7 +281,7 @@ void TfrmScadenzario::buildCard(QFrame *panel)
 
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    FieldTable(Grid,
+    MakeFields(Grid,
                {
                    {date,
                     {

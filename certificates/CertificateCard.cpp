@@ -231,7 +231,7 @@ void CertificateCard::buildLayout()
         }
         sections.append(section);
     }
-    FieldTable(Grid, sections, &layout,
+    MakeFields(Grid, sections, &layout,
                {.highlight = FieldBehaviour::Highlight::Background, .rest = Qt::white});
     if (type_.ownControls)
         for (int i = 0; i < type_.bands.size(); ++i)

@@ -67,7 +67,7 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent) : QDialog(parent)
     QFrame *panel = MakeRoundedPanel(this, QStringLiteral("shpDati"), Qt::white);
     panel->setGeometry(10, 156, 540, 3 * Grid.rowPitch + 6);
     const int left = 8, right = 274, width = 258;
-    FieldTable(Grid,
+    MakeFields(Grid,
                {{panel,
                  {
                      {&txtVeicolo, "Veicolo", "Animale:", left, 0, width},

@@ -225,7 +225,7 @@ void TfrmFatture::buildLayout()
     using C = EditRules::Case;
     const QStringList *provinces = &ProvinceCodes();
     const Qt::Alignment centred = Qt::AlignCenter;
-    FieldTable(Grid,
+    MakeFields(Grid,
                {
                    {panDitta,
                     {

@@ -91,7 +91,7 @@ void TfrmClienti::buildLayout()
     using C = EditRules::Case;
     const QStringList *provinces = &ProvinceCodes();
     const Qt::Alignment centred = Qt::AlignCenter;
-    FieldTable(Grid,
+    MakeFields(Grid,
                {
                    {s[0],
                     {

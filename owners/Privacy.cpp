@@ -71,7 +71,7 @@ TfrmPrivacy::TfrmPrivacy(QWidget *parent) : QDialog(parent)
     const QStringList *provinces = &ProvinceCodes();
     const Qt::Alignment centred = Qt::AlignCenter;
     // Screen order, which is also the tab order and the Enter chain.
-    const FieldTable fields(
+    const std::vector<QWidget *> fields = MakeFields(
         Grid, {
                   {studio,
                    {
@@ -112,7 +112,7 @@ TfrmPrivacy::TfrmPrivacy(QWidget *parent) : QDialog(parent)
     btnRTF->setGeometry(btnChiudi->x() - 10 - 130, buttonsTop, 130, 32);
     btnRTF->setAutoDefault(false);
     btnChiudi->setAutoDefault(false);
-    setTabOrder(fields.controls().back(), btnRTF);
+    setTabOrder(fields.back(), btnRTF);
     setTabOrder(btnRTF, btnChiudi);
 
     connect(btnRTF, &QPushButton::clicked, this, &TfrmPrivacy::btnRTFClick);

@@ -127,7 +127,7 @@ void TfrmServizi::buildLayout()
     auto *status = new StatusLine(panel, QStringLiteral("Pronto per salvare una nuova scheda..."));
     status->setGeometry(Margin, footTop, SectionWidth, 34);
 
-    FieldTable(Grid,
+    MakeFields(Grid,
                {
                    {s[0],
                     {

@@ -109,9 +109,10 @@ struct Maker {
 
 } // namespace
 
-FieldTable::FieldTable(const FieldGrid &grid, const QList<FieldSection> &sections, const RecordLayout *layout,
-                       FieldBehaviour behaviour)
+std::vector<QWidget *> MakeFields(const FieldGrid &grid, const QList<FieldSection> &sections,
+                                  const RecordLayout *layout, FieldBehaviour behaviour)
 {
+    std::vector<QWidget *> controls;
     QList<QWidget *> chain;
     QList<QList<QWidget *>> sectionChains;  // the walked fields of each section
     for (const FieldSection &section : sections) {
@@ -167,21 +168,21 @@ FieldTable::FieldTable(const FieldGrid &grid, const QList<FieldSection> &section
                 chain << w;
                 sectionChains.last() << w;
             }
-            if (!controls_.empty())
-                QWidget::setTabOrder(controls_.back(), w);
-            controls_.push_back(w);
+            if (!controls.empty())
+                QWidget::setTabOrder(controls.back(), w);
+            controls.push_back(w);
         }
     }
     if (behaviour.chain == FieldBehaviour::Chain::Own)
-        return;
+        return controls;
     if (behaviour.chain == FieldBehaviour::Chain::Loop || sections.isEmpty()) {
         EnterFocusChain(chain);
-        return;
+        return controls;
     }
     // The head, then whichever section is shown, then back to the head.
     const QList<QWidget *> &head = sectionChains.first();
     if (head.isEmpty())
-        return;
+        return controls;
     struct Entry {
         QWidget *panel;
         QWidget *first;
@@ -206,4 +207,5 @@ FieldTable::FieldTable(const FieldGrid &grid, const QList<FieldSection> &section
                 return e.first;
         return nullptr;
     });
+    return controls;
 }

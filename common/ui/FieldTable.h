@@ -80,15 +80,6 @@ struct FieldBehaviour {
 // window's member), its focus highlight and its typing rules (the capacity taken from the record
 // layout); the tab order follows the table, and Enter walks the edits and code boxes in table order
 // (see FieldBehaviour for the two forms of the highlight and of the Enter chain, or for leaving the
-// chain to the window).
-class FieldTable {
-public:
-    FieldTable(const FieldGrid &grid, const QList<FieldSection> &sections, const RecordLayout *layout = nullptr,
-               FieldBehaviour behaviour = {});
-
-    // The controls in table order.
-    const std::vector<QWidget *> &controls() const { return controls_; }
-
-private:
-    std::vector<QWidget *> controls_;
-};
+// chain to the window). Returns the controls in table order.
+std::vector<QWidget *> MakeFields(const FieldGrid &grid, const QList<FieldSection> &sections,
+                                  const RecordLayout *layout = nullptr, FieldBehaviour behaviour = {});

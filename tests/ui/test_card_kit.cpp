@@ -62,7 +62,7 @@ public:
         second->setGeometry(8, 126, 520, 140);
         const FieldGrid grid{.rowPitch = 52, .captionTop = 2, .editTop = 22, .editHeight = 28,
                              .editFont = Look::Verdana(12, true)};
-        FieldTable(grid,
+        MakeFields(grid,
                    {
                        {first,
                         {

@@ -42,7 +42,7 @@ public:
         MakeEnterButtons({btnF});
         const FieldGrid grid{.rowPitch = 50, .captionTop = 2, .editTop = 20, .editHeight = 22,
                              .editFont = QFont()};
-        FieldTable(grid,
+        MakeFields(grid,
                    {
                        {head, {{&txtA, "A", "A:", 10, 0, 200}, {&txtB, "B", "B:", 220, 0, 200}}},
                        {sections[0], {{&txtC, "C", "C:", 10, 0, 200}, {&txtD, "D", "D:", 220, 0, 200}}},
