@@ -5,7 +5,7 @@
 #include "common/OpenURL.h"
 #include "common/Platform.h"
 #include "common/ui/Widgets.h"
-#include "dialogs/Artwork.h"
+#include "dialogs/SuitePictures.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,8 +59,8 @@ TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
 
     DrawOnFirstShow(this, [this] {
-        imgLogo->setPixmap(Artwork::HelpHeading(imgLogo->size()));
-        imgPDF->setPixmap(Artwork::PdfIcon(imgPDF->size()));
+        imgLogo->setPixmap(SuitePictures::HelpHeading(imgLogo->size()));
+        imgPDF->setPixmap(SuitePictures::PdfIcon(imgPDF->size()));
     });
 
     CenterWindow(this);

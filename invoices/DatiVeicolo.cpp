@@ -7,7 +7,7 @@
 #include "common/ui/Look.h"
 #include "common/ui/StoredTexts.h"
 #include "common/ui/Widgets.h"
-#include "dialogs/Artwork.h"
+#include "dialogs/SuitePictures.h"
 #include "invoices/Fatture.h"
 #include "invoices/InvoiceRecord.h"
 
@@ -53,7 +53,7 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent) : QDialog(parent)
     imgFoto = MakeNamed<QLabel>(this, QStringLiteral("imgFoto"));
     imgFoto->setGeometry(10, 10, 160, 139);
     DrawOnFirstShow(this, [this] {
-        imgFoto->setPixmap(Artwork::ApplicationPhoto(Artwork::Application::Invoices, imgFoto->size()));
+        imgFoto->setPixmap(SuitePictures::ApplicationPhoto(SuitePictures::Application::Invoices, imgFoto->size()));
     });
     lblIstruzioni = MakeNamed<QLabel>(
         this, QStringLiteral("lblIstruzioni"),

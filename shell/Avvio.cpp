@@ -12,7 +12,7 @@
 #include "certificates/MenuCertificati.h"
 #include "invoices/MenuFatture.h"
 #include "pricelist/Servizi.h"
-#include "dialogs/Artwork.h"
+#include "dialogs/SuitePictures.h"
 #include "dialogs/Guida.h"
 #include "shell/HelpTexts.h"
 #include "shell/Info.h"
@@ -69,16 +69,16 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     };
 
     imgTitolo = MakeNamed<QLabel>(panContainer, QStringLiteral("imgTitolo"));
-    picture(imgTitolo, QRect((PanelWidth - 520) / 2, 6, 520, 64), Artwork::LauncherTitle);
+    picture(imgTitolo, QRect((PanelWidth - 520) / 2, 6, 520, 64), SuitePictures::LauncherTitle);
     imgSottotitolo = MakeNamed<QLabel>(panContainer, QStringLiteral("imgSottotitolo"));
-    picture(imgSottotitolo, QRect(0, 72, PanelWidth, 40), Artwork::LauncherSubtitle);
-    imgInfo = command("imgInfo", QRect(10, 10, 48, 48), Artwork::InfoIcon, &TfrmAvvio::imgInfoClick);
+    picture(imgSottotitolo, QRect(0, 72, PanelWidth, 40), SuitePictures::LauncherSubtitle);
+    imgInfo = command("imgInfo", QRect(10, 10, 48, 48), SuitePictures::InfoIcon, &TfrmAvvio::imgInfoClick);
     imgGuida =
-        command("imgGuida", QRect(PanelWidth - 58, 10, 48, 48), Artwork::HelpIcon, &TfrmAvvio::imgGuidaClick);
+        command("imgGuida", QRect(PanelWidth - 58, 10, 48, 48), SuitePictures::HelpIcon, &TfrmAvvio::imgGuidaClick);
 
     // Two rows of three applications: a photograph with its button picture under it; both run the
     // same command.
-    using App = Artwork::Application;
+    using App = SuitePictures::Application;
     const struct {
         App app;
         QString photoName, buttonName;
@@ -105,16 +105,16 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
         const int top = 122 + (i / 3) * 252;
         a.photo = command(
             a.photoName, QRect(QPoint(left + (ButtonSize.width() - PhotoSize.width()) / 2, top), PhotoSize),
-            [app](QSize size) { return Artwork::ApplicationPhoto(app, size); }, a.handler);
+            [app](QSize size) { return SuitePictures::ApplicationPhoto(app, size); }, a.handler);
         a.button = command(
             a.buttonName, QRect(QPoint(left, top + PhotoSize.height() + 6), ButtonSize),
-            [app](QSize size) { return Artwork::ApplicationButton(app, size); }, a.handler);
+            [app](QSize size) { return SuitePictures::ApplicationButton(app, size); }, a.handler);
     }
 
-    imgSito = command("imgSito", QRect(0, 620, PanelWidth, 32), Artwork::MakerStrip, &TfrmAvvio::imgSitoClick);
+    imgSito = command("imgSito", QRect(0, 620, PanelWidth, 32), SuitePictures::MakerStrip, &TfrmAvvio::imgSitoClick);
     imgCopyright =
-        command("imgCopyright", QRect(10, 654, 32, 32), Artwork::CopyrightMark, &TfrmAvvio::imgCopyrightClick);
-    imgEsci = command("imgEsci", QRect(PanelWidth - 42, 654, 32, 32), Artwork::ExitCross, &TfrmAvvio::imgEsciClick);
+        command("imgCopyright", QRect(10, 654, 32, 32), SuitePictures::CopyrightMark, &TfrmAvvio::imgCopyrightClick);
+    imgEsci = command("imgEsci", QRect(PanelWidth - 42, 654, 32, 32), SuitePictures::ExitCross, &TfrmAvvio::imgEsciClick);
     DrawOnFirstShow(this, [pictures] {
         for (const auto &draw : *pictures)
             draw();

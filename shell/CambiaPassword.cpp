@@ -9,7 +9,7 @@
 #include "common/Platform.h"
 #include "common/Text.h"
 #include "common/ui/Widgets.h"
-#include "dialogs/Artwork.h"
+#include "dialogs/SuitePictures.h"
 #include "shell/Crypt.h"
 #include "shell/Password.h"
 
@@ -39,7 +39,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
 
     imgLogo = MakeNamed<QLabel>(this, QStringLiteral("imgLogo"));
     imgLogo->setGeometry(20, 15, 440, 140);
-    DrawPictureOnFirstShow(imgLogo, Artwork::ChangeHeading);
+    DrawPictureOnFirstShow(imgLogo, SuitePictures::ChangeHeading);
 
     QFont labelFont = font();
     labelFont.setPixelSize(14);

@@ -3,7 +3,7 @@
 
 #include "common/OpenURL.h"
 #include "common/ui/Widgets.h"
-#include "dialogs/Artwork.h"
+#include "dialogs/SuitePictures.h"
 #include "common/Maker.h"
 
 #include <QPushButton>
@@ -36,8 +36,8 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
 
     DrawOnFirstShow(this, [this] {
-        imgLogo->setPixmap(Artwork::InfoHeading(imgLogo->size()));
-        imgEmail->setPixmap(Artwork::EnvelopeIcon(imgEmail->size()));
+        imgLogo->setPixmap(SuitePictures::InfoHeading(imgLogo->size()));
+        imgEmail->setPixmap(SuitePictures::EnvelopeIcon(imgEmail->size()));
     });
 
     CenterWindow(this);

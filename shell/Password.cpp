@@ -8,7 +8,7 @@
 #include "common/Platform.h"
 #include "common/Text.h"
 #include "common/ui/Widgets.h"
-#include "dialogs/Artwork.h"
+#include "dialogs/SuitePictures.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"
@@ -38,7 +38,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
 
     imgLogo = MakeNamed<QLabel>(this, QStringLiteral("imgLogo"));
     imgLogo->setGeometry(20, 15, 440, 230);
-    imgLogo->setPixmap(Artwork::LoginHeading(imgLogo->size()));
+    imgLogo->setPixmap(SuitePictures::LoginHeading(imgLogo->size()));
 
     lblRigo05 =
         MakeNamed<QLabel>(this, QStringLiteral("lblRigo05"), QStringLiteral("Immetti la password e premi OK."));

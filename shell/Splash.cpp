@@ -4,7 +4,7 @@
 
 #include "common/OpenURL.h"
 #include "common/ui/Widgets.h"
-#include "dialogs/Artwork.h"
+#include "dialogs/SuitePictures.h"
 #include "common/Maker.h"
 
 #include <QPushButton>
@@ -37,8 +37,8 @@ TfrmSplash::TfrmSplash(QWidget *owner) : QDialog(owner)
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
 
     DrawOnFirstShow(this, [this] {
-        imgLogo->setPixmap(Artwork::MakerLogo(imgLogo->size()));
-        imgWeb->setPixmap(Artwork::GlobeIcon(imgWeb->size()));
+        imgLogo->setPixmap(SuitePictures::MakerLogo(imgLogo->size()));
+        imgWeb->setPixmap(SuitePictures::GlobeIcon(imgWeb->size()));
     });
 
     CenterWindow(this, parentWidget());

@@ -4,7 +4,7 @@
 // under the offscreen platform. The file is written through a QSaveFile, so a failure leaves any
 // previous guide whole; the exit status is non-zero on failure.
 
-#include "dialogs/Artwork.h"
+#include "dialogs/SuitePictures.h"
 #include "common/ui/Look.h"
 #include "shell/HelpTexts.h"
 #include "common/Maker.h"
@@ -39,12 +39,12 @@ struct Chapter {
     QString title;
     int first;
     int last;
-    std::optional<Artwork::Application> picture;
+    std::optional<SuitePictures::Application> picture;
 };
 
 const std::vector<Chapter> &chapters()
 {
-    using A = Artwork::Application;
+    using A = SuitePictures::Application;
     static const std::vector<Chapter> list = {
         {QStringLiteral("Introduzione"), 1, 1, std::nullopt},
         {QStringLiteral("Anagrafica proprietari"), 2, 11, A::Owners},
@@ -69,7 +69,7 @@ constexpr int PhotoHeight = 196 * PhotoScale;
 constexpr int PadLeft = 14 * PhotoScale;
 constexpr int PadBottom = 8 * PhotoScale;
 
-QPixmap photo(Artwork::Application app)
+QPixmap photo(SuitePictures::Application app)
 {
     static QHash<int, QPixmap> cache;
     const int key = int(app);
@@ -77,7 +77,7 @@ QPixmap photo(Artwork::Application app)
         QPixmap padded(PadLeft + PhotoWidth, PhotoHeight + PadBottom);
         padded.fill(Qt::transparent);
         QPainter p(&padded);
-        p.drawPixmap(PadLeft, 0, Artwork::ApplicationPhoto(app, QSize(PhotoWidth, PhotoHeight)));
+        p.drawPixmap(PadLeft, 0, SuitePictures::ApplicationPhoto(app, QSize(PhotoWidth, PhotoHeight)));
         p.end();
         cache.insert(key, padded);
     }
@@ -170,7 +170,7 @@ void drawTitlePage(QPainter &p, const QRectF &page)
     p.drawLine(QPointF(page.width() / 2 - mm(45), mm(80)), QPointF(page.width() / 2 + mm(45), mm(80)));
 
     // The six applications, as on the launcher.
-    using A = Artwork::Application;
+    using A = SuitePictures::Application;
     const A apps[] = {A::Owners, A::Animals, A::Certificates, A::Appointments, A::PriceList, A::Invoices};
     const QSizeF photoSize(mm(50), mm(50) * 196 / 226);
     const QSizeF button(mm(54), mm(54) * 38 / 308);
@@ -183,14 +183,14 @@ void drawTitlePage(QPainter &p, const QRectF &page)
         const qreal k = pr.width() / PhotoWidth;
         p.drawPixmap(pr.adjusted(-PadLeft * k, 0, 0, PadBottom * k), photo(apps[i]), QRectF());
         const QRectF br(cx - button.width() / 2, pr.bottom() + mm(2), button.width(), button.height());
-        p.drawPixmap(br, Artwork::ApplicationButton(apps[i], br.size().toSize()), QRectF());
+        p.drawPixmap(br, SuitePictures::ApplicationButton(apps[i], br.size().toSize()), QRectF());
     }
 
     // The maker at the foot.
     const QSizeF logo(mm(70), mm(70) * 380 / 625);
     const QRectF lr((page.width() - logo.width()) / 2, page.height() - mm(28) - logo.height(),
                     logo.width(), logo.height());
-    p.drawPixmap(lr, Artwork::MakerLogo(lr.size().toSize()), QRectF());
+    p.drawPixmap(lr, SuitePictures::MakerLogo(lr.size().toSize()), QRectF());
     QFont small(QStringLiteral("Liberation Sans"));
     small.setPointSizeF(10);
     p.setFont(small);

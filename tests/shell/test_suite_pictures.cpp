@@ -1,13 +1,13 @@
-#include "dialogs/Artwork.h"
+#include "dialogs/SuitePictures.h"
 
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Artwork;
+using namespace SuitePictures;
 
 // Every picture comes back at exactly the size asked and actually draws something.
-TEST(Artwork, EveryPictureIsDrawnAtItsSize)
+TEST(SuitePictures, EveryPictureIsDrawnAtItsSize)
 {
     using A = Application;
     const struct {
@@ -54,7 +54,7 @@ TEST(Artwork, EveryPictureIsDrawnAtItsSize)
 }
 
 // The launcher's subtitle is one line across the panel, not two.
-TEST(Artwork, LauncherSubtitleIsOneLine)
+TEST(SuitePictures, LauncherSubtitleIsOneLine)
 {
     const QImage img = LauncherSubtitle({995, 40}).toImage().convertToFormat(QImage::Format_ARGB32);
     int top = img.height(), bottom = -1, left = img.width(), right = -1;

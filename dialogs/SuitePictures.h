@@ -2,8 +2,10 @@
 #include <QPixmap>
 #include <QSize>
 
-// The pictures of the shell's windows, drawn with QPainter at the size asked.
-namespace Artwork {
+// The suite's own pictures: those of the login, launcher, about, maker and help windows, and the
+// applications' illustrations the launcher and the user guide share; drawn with QPainter at the size
+// asked.
+namespace SuitePictures {
 
 enum class Application { Owners, Animals, Certificates, Appointments, PriceList, Invoices };
 
@@ -35,4 +37,4 @@ QPixmap GlobeIcon(QSize size);
 QPixmap HelpHeading(QSize size);       // help icon and "Guida all'utilizzo del software"
 QPixmap PdfIcon(QSize size);
 
-} // namespace Artwork
+} // namespace SuitePictures

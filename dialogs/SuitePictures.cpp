@@ -1,4 +1,4 @@
-#include "dialogs/Artwork.h"
+#include "dialogs/SuitePictures.h"
 #include "common/ui/Look.h"
 #include "common/FitSize.h"
 #include "common/Maker.h"
@@ -13,7 +13,7 @@
 
 // Every picture is vector art drawn at the size asked, so it stays sharp at any size. The colours
 // are the calm blues and whites of a practice; shapes are drawn in a small design space and scaled.
-namespace Artwork {
+namespace SuitePictures {
 namespace {
 
 using Look::Navy;
@@ -1080,4 +1080,4 @@ QPixmap PdfIcon(QSize size)
     return paint(size, [](QPainter &p, const QRectF &r) { pdfDocument(p, r); });
 }
 
-} // namespace Artwork
+} // namespace SuitePictures
