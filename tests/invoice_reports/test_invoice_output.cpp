@@ -130,8 +130,8 @@ TEST_F(InvoiceOutput, CardCommandsOpenTheirWindowsAndAnnullaDoesNothing)
             EXPECT_FALSE(picture->pixmap().isNull());
             EXPECT_TRUE(picture->accessibleDescription().startsWith(c.heading));
             // The logo is taken when the window shows: here the built-in default.
-            EXPECT_FALSE(window->imgLogo->pixmap().isNull());
-            EXPECT_EQ(window->imgLogo->pixmap().toImage(), window->imgTemp->pixmap().toImage());
+            EXPECT_FALSE(window->logo().isNull());
+            EXPECT_EQ(window->logo(), DefaultInvoiceLogo());
             press(window->btnAnnulla);
             EXPECT_FALSE(window->isVisible());
         };
