@@ -3,6 +3,7 @@
 #include "common/ui/Widgets.h"
 #include "dialogs/Guida.h"
 #include "invoice_reports/InvoiceLists.h"
+#include "invoices/InvoiceOutputs.h"
 #include "invoices/InvoiceRecord.h"
 
 WindowHandle<TfrmExpFatture> frmExpFatture;

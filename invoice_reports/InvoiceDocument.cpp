@@ -2,12 +2,7 @@
 
 #include "common/Maker.h"
 #include "common/Text.h"
-#include "common/ui/RecordCard.h"
-#include "invoices/Fatture.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
+#include "invoices/InvoiceRecord.h"
 
 #include <optional>
 #include <vector>
@@ -198,8 +193,6 @@ void addObject(ReportTemplate &report, const PageObject &o)
     }
 }
 
-QString trimmed(const QWidget *control) { return TrimText(ControlText(control)); }
-
 // `prefix` and the value, or nothing when the value is empty.
 QString whenGiven(const QString &prefix, const QString &value) { return value.isEmpty() ? QString() : prefix + value; }
 
@@ -215,60 +208,55 @@ InvoiceReportTemplate::InvoiceReportTemplate() : ReportTemplate(QStringLiteral("
         addObject(*this, o);
 }
 
-QList<InvoiceDocumentText> InvoiceDocumentTexts(const TfrmFatture &c)
+QList<InvoiceDocumentText> InvoiceDocumentTexts(const InvoiceTexts &invoice)
 {
-    const auto t = [](const QWidget *control) { return trimmed(control); };
+    const auto t = [&invoice](const char *field) { return invoice.value(QString::fromLatin1(field)); };
     QList<InvoiceDocumentText> texts{
-        {QStringLiteral("txtNumFatt"), QStringLiteral("Fattura Proforma n. ") + t(c.txtNumFatt)},
-        {QStringLiteral("txtData"), QStringLiteral("Data emissione:  ") + t(c.txtData)},
-        {QStringLiteral("txtDitta"), t(c.txtDitta)},
-        {QStringLiteral("txtViaDitta"), t(c.txtViaDitta)},
-        {QStringLiteral("txtCittaDitta"), t(c.txtCapDitta) + u' ' + t(c.txtCittaDitta) + u' ' + t(c.txtProvDitta)},
-        {QStringLiteral("txtIvaDitta"),
-         QStringLiteral("P.IVA: ") + t(c.txtIvaDitta) + QStringLiteral("  C.F. ") + t(c.txtCodFiscDitta)},
-        {QStringLiteral("txtLibero01"), t(c.txtLibero01)},
-        {QStringLiteral("txtLibero02"), t(c.txtLibero02)},
-        {QStringLiteral("txtCliente"), t(c.txtCliente)},
-        {QStringLiteral("txtViaCliente"), t(c.txtViaCliente)},
-        {QStringLiteral("txtCittaCliente"),
-         t(c.txtCapCliente) + u' ' + t(c.txtCittaCliente) + u' ' + t(c.txtProvCliente)},
-        {QStringLiteral("txtCodFiscCliente"), whenGiven(QStringLiteral("C.F. "), t(c.txtCodFiscCliente))},
-        {QStringLiteral("txtIvaCliente"), whenGiven(QStringLiteral("P.IVA: "), t(c.txtIvaCliente))},
-        {QStringLiteral("txtRiferimenti"), t(c.txtRiferimenti)},
-        {QStringLiteral("txtPagamento"), QStringLiteral("Pagamento: ") + t(c.txtPagamento)},
-        {QStringLiteral("txtBanca"), QStringLiteral("Banca d'appoggio: ") + t(c.txtBanca)},
-        {QStringLiteral("txtIban"), QStringLiteral("IBAN: ") + t(c.txtIban)},
-        {QStringLiteral("txtNote"), QStringLiteral("Note: ") + t(c.txtNote)},
+        {QStringLiteral("txtNumFatt"), QStringLiteral("Fattura Proforma n. ") + t("NumFatt")},
+        {QStringLiteral("txtData"), QStringLiteral("Data emissione:  ") + t("Data")},
+        {QStringLiteral("txtDitta"), t("Ditta")},
+        {QStringLiteral("txtViaDitta"), t("ViaDitta")},
+        {QStringLiteral("txtCittaDitta"), t("CapDitta") + u' ' + t("CittaDitta") + u' ' + t("ProvDitta")},
+        {QStringLiteral("txtIvaDitta"), QStringLiteral("P.IVA: ") + t("IvaDitta") + QStringLiteral("  C.F. ") + t("CodFiscDitta")},
+        {QStringLiteral("txtLibero01"), t("Libero01")},
+        {QStringLiteral("txtLibero02"), t("Libero02")},
+        {QStringLiteral("txtCliente"), t("Cliente")},
+        {QStringLiteral("txtViaCliente"), t("ViaCliente")},
+        {QStringLiteral("txtCittaCliente"), t("CapCliente") + u' ' + t("CittaCliente") + u' ' + t("ProvCliente")},
+        {QStringLiteral("txtCodFiscCliente"), whenGiven(QStringLiteral("C.F. "), t("CodFiscCliente"))},
+        {QStringLiteral("txtIvaCliente"), whenGiven(QStringLiteral("P.IVA: "), t("IvaCliente"))},
+        {QStringLiteral("txtRiferimenti"), t("Riferimenti")},
+        {QStringLiteral("txtPagamento"), QStringLiteral("Pagamento: ") + t("Pagamento")},
+        {QStringLiteral("txtBanca"), QStringLiteral("Banca d'appoggio: ") + t("Banca")},
+        {QStringLiteral("txtIban"), QStringLiteral("IBAN: ") + t("Iban")},
+        {QStringLiteral("txtNote"), QStringLiteral("Note: ") + t("Note")},
     };
-    // Row NN always takes line NN of the card: empty lines stay as empty rows.
-    const auto each = [&texts, &t](const auto &controls) {
-        for (const QWidget *control : controls)
-            texts.append({control->objectName(), t(control)});
+    // Row NN always takes line NN of the invoice: empty lines stay as empty rows. Each object is
+    // named "txt" and its field.
+    const auto each = [&texts, &invoice](const QString &field) {
+        texts.append({QStringLiteral("txt") + field, invoice.value(field)});
     };
-    each(c.txtQuant);
-    each(c.txtCodice);
-    each(c.txtDesc);
-    each(c.txtPrezzo);
-    each(c.txtPercSconto);
-    each(c.txtImporto);
-    each(std::initializer_list<const QWidget *>{c.txtTotImponibile, c.txtPercIva, c.txtTotImposta, c.txtTotIva,
-                                                c.txtTotEsente, c.txtTotFattura});
+    for (const char *column : {"Quant", "Codice", "Desc", "Prezzo", "PercSconto", "Importo"})
+        for (int line = 1; line <= InvoiceLineCount; ++line)
+            each(InvoiceLineField(column, line));
+    for (const char *total : {"TotImponibile", "PercIva", "TotImposta", "TotIva", "TotEsente", "TotFattura"})
+        each(QString::fromLatin1(total));
     texts += QList<InvoiceDocumentText>{
-        {QStringLiteral("txtVeicolo"), QStringLiteral("Animale:  ") + t(c.memVeicolo)},
-        {QStringLiteral("txtMarca"), QStringLiteral("Sconti applicati:  ") + t(c.memMarca)},
-        {QStringLiteral("txtColore"), QStringLiteral("Totale terapia:  ") + t(c.memColore)},
-        {QStringLiteral("txtImmatricolazione"), QStringLiteral("Rateazione:  ") + t(c.memImmatricolazione)},
-        {QStringLiteral("txtAlimentazione"), QStringLiteral("Stato pagamenti:  ") + t(c.memAlimentazione)},
-        {QStringLiteral("txtTarga"), QStringLiteral("Interessi di mora:  ") + t(c.memTarga)},
+        {QStringLiteral("txtVeicolo"), QStringLiteral("Animale:  ") + t("Veicolo")},
+        {QStringLiteral("txtMarca"), QStringLiteral("Sconti applicati:  ") + t("Marca")},
+        {QStringLiteral("txtColore"), QStringLiteral("Totale terapia:  ") + t("Colore")},
+        {QStringLiteral("txtImmatricolazione"), QStringLiteral("Rateazione:  ") + t("Immatricolazione")},
+        {QStringLiteral("txtAlimentazione"), QStringLiteral("Stato pagamenti:  ") + t("Alimentazione")},
+        {QStringLiteral("txtTarga"), QStringLiteral("Interessi di mora:  ") + t("Targa")},
     };
     return texts;
 }
 
-PreparedReport FillInvoiceDocument(InvoiceReportTemplate &report, const QImage &logo, const TfrmFatture &card)
+PreparedReport FillInvoiceDocument(InvoiceReportTemplate &report, const QImage &logo, const InvoiceTexts &invoice)
 {
     report.orientation = QPageLayout::Portrait;
     report.find<ReportPicture>(QStringLiteral("imgLogo")).picture = logo;
-    for (const InvoiceDocumentText &filled : InvoiceDocumentTexts(card))
+    for (const InvoiceDocumentText &filled : InvoiceDocumentTexts(invoice))
         report.find<ReportText>(filled.object).setText(filled.text);
     return report.prepare();
 }

@@ -5,7 +5,6 @@
 #include "common/Errors.h"
 #include "common/NumberText.h"
 #include "common/Text.h"
-#include "invoices/Fatture.h"
 #include "invoices/InvoiceRecord.h"
 
 #include <QLabel>
@@ -73,15 +72,6 @@ QString InvoiceListLine(const Record &invoice)
     line.resize(lead.size() + 25, u' ');
     lineColumns().appendTo(line, invoice);
     return line;
-}
-
-QString OpenInvoiceArchive() { return frmFatture.exists() ? TrimText(frmFatture->lblFile->text()) : QString(); }
-
-QString OpenInvoiceYear() { return frmFatture.exists() ? TrimText(frmFatture->lblAnno->text()) : QString(); }
-
-void HandInvoiceToCard(const Record &invoice, int number)
-{
-    frmFatture->LoadInvoiceIntoCard(invoice, number);
 }
 
 InvoiceDateParts InvoiceDate(const Record &invoice) { return datePartsOf(invoice.trimmedBytes(listFields().date)); }

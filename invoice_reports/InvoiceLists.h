@@ -13,16 +13,6 @@
 // customer in 35, the tax code in 16, the references in 35, then the total, trimmed.
 QString InvoiceListLine(const Record &invoice);
 
-// The archive of the year open on the invoice card (its hidden `lblFile`, trimmed); empty while
-// there is no card.
-QString OpenInvoiceArchive();
-// The year open on the invoice card (its hidden `lblAnno`, trimmed); empty while there is no card.
-QString OpenInvoiceYear();
-
-// Loads an invoice picked in a list into the invoice card with its record number; while there is
-// no card it writes nothing.
-void HandInvoiceToCard(const Record &invoice, int number);
-
 // The four summed totals of the period summaries, in the order they are shown.
 inline constexpr std::array<const char *, 4> SummedInvoiceTotals{"TotImponibile", "TotImposta", "TotEsente",
                                                                  "TotFattura"};

@@ -6,17 +6,32 @@
 #include "common/Platform.h"
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
-#include "invoices/Fatture.h"
 #include "invoices/InvoiceLogo.h"
+#include "invoices/InvoiceOutputs.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QShowEvent>
 
 namespace {
 
-constexpr QSize LogoSize(297, 184);
+// The logo in the form the page draws: 32-bit, opaque unless it has transparent pixels, so that a
+// one-bit picture prints in its own colours rather than as a mask.
+QImage printableLogo(const QImage &logo)
+{
+    if (logo.isNull())
+        return logo;
+    if (logo.hasAlphaChannel()) {
+        const QImage premultiplied = logo.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < premultiplied.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
+            for (int x = 0; x < premultiplied.width(); ++x)
+                if (qAlpha(line[x]) != 255)
+                    return premultiplied;
+        }
+    }
+    return logo.convertToFormat(QImage::Format_RGB32);
+}
 const QColor SteelBlue(70, 130, 180);
 
 // Runs `draw` in a frame where the box `r` is 64 units wide from its top left corner.
@@ -175,12 +190,6 @@ InvoiceOutputWindow::InvoiceOutputWindow(QWidget *parent, const InvoiceOutputSet
                    })
 {
     ApplyFormatSettings();
-    imgLogo = MakeNamed<QLabel>(this, QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(QRect(QPoint(0, 0), LogoSize));
-    imgLogo->hide();
-    imgTemp = MakeNamed<QLabel>(this, QStringLiteral("imgTemp"));
-    imgTemp->setGeometry(QRect(QPoint(0, 0), LogoSize));
-    imgTemp->hide();
 }
 
 void InvoiceOutputWindow::showEvent(QShowEvent *e)
@@ -192,18 +201,14 @@ void InvoiceOutputWindow::showEvent(QShowEvent *e)
 
 void InvoiceOutputWindow::loadLogo()
 {
-    if (imgTemp->pixmap().isNull())
-        imgTemp->setPixmap(QPixmap::fromImage(DefaultInvoiceLogo()));
     // Any failure to read "Logo.bmp" is silent and gives the default.
-    imgLogo->setPixmap(QPixmap::fromImage(LoadInvoiceLogo()));
+    logo_ = printableLogo(LoadInvoiceLogo());
 }
 
 PreparedReport InvoiceOutputWindow::PrepareDocument()
 {
     // A window driven without being shown takes its logo now.
-    if (imgLogo->pixmap().isNull())
+    if (logo_.isNull())
         loadLogo();
-    if (!frmFatture.exists())
-        throw TavorenError("the invoice card does not exist");
-    return FillInvoiceDocument(repDocumento, imgLogo->pixmap().toImage(), *frmFatture);
+    return FillInvoiceDocument(repDocumento, logo_, InvoiceOnCard());
 }

@@ -6,8 +6,6 @@
 #include <QImage>
 #include <QSize>
 
-class QLabel;
-
 // What an invoice output window's explanatory picture shows beside its texts.
 enum class InvoiceOutputDevice { Printer, Preview, PdfFile };
 
@@ -33,25 +31,25 @@ QPixmap InvoiceOutputPicture(const InvoiceOutputSetup &setup, QSize size);
 
 // The three invoice output windows (print, preview, PDF) are built alike: the picture and two
 // buttons, the practice's logo taken when the window is shown, and on the action button their own
-// copy of the invoice document filled from the invoice card as it stands. Each does its own last
+// copy of the invoice document filled from the invoice on the card as it stands. Each does its own last
 // step with the prepared page.
 class InvoiceOutputWindow : public ActionDialog {
     Q_OBJECT
 public:
     InvoiceOutputWindow(QWidget *parent, const InvoiceOutputSetup &setup);
 
-    // Hidden pictures of 297 x 184: the logo the document prints, and the built-in default.
-    QLabel *imgLogo = nullptr;
-    QLabel *imgTemp = nullptr;
-
-    // The window's own template and the document filled from the invoice card as it stands now.
+    // The window's own template and the document filled from the invoice on the card as it stands now.
     InvoiceReportTemplate repDocumento;
     PreparedReport PrepareDocument();
+    // The logo the document prints, as the window last took it; null before it is taken.
+    const QImage &logo() const { return logo_; }
 
 protected:
     void showEvent(QShowEvent *e) override;   // FormShow
 
 private:
-    // "Logo.bmp" from the program folder into imgLogo, or imgTemp's picture when it cannot be read.
+    // "Logo.bmp" from the program folder, or the built-in default when it cannot be read.
     void loadLogo();
+
+    QImage logo_;
 };

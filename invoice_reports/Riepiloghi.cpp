@@ -17,6 +17,7 @@
 #include "common/ui/report/ListReport.h"
 #include "dialogs/Guida.h"
 #include "invoice_reports/InvoiceLists.h"
+#include "invoices/InvoiceOutputs.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -8,6 +8,7 @@
 #include "common/ui/LineList.h"
 #include "common/ui/Widgets.h"
 #include "invoice_reports/InvoiceLists.h"
+#include "invoices/InvoiceOutputs.h"
 #include "invoices/InvoiceRecord.h"
 
 #include <QLineEdit>

@@ -3,6 +3,7 @@
 
 #include "common/ui/Widgets.h"
 #include "invoice_reports/InvoiceLists.h"
+#include "invoices/InvoiceOutputs.h"
 #include "invoices/InvoiceRecord.h"
 
 #include <QLabel>

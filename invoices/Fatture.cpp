@@ -24,15 +24,9 @@
 #include "dialogs/ReturnToLauncher.h"
 #include "invoices/InvoiceEntry.h"
 #include "invoices/InvoiceFields.h"
-#include "invoice_reports/AnteprimaFat.h"
-#include "invoice_reports/Crea_PDF_Fat.h"
-#include "invoice_reports/ExpFatture.h"
-#include "invoice_reports/Riepiloghi.h"
-#include "invoice_reports/Sospese.h"
-#include "invoice_reports/StampaFat.h"
-#include "invoice_reports/TrovaFatture.h"
 #include "invoices/InvoiceHelp.h"
 #include "invoices/InvoiceMoney.h"
+#include "invoices/InvoiceOutputs.h"
 #include "invoices/DatiVeicolo.h"
 #include "invoices/Logo.h"
 #include "invoices/Numerazione.h"
@@ -53,6 +47,7 @@
 #include <QShowEvent>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 WindowHandle<TfrmFatture> frmFatture;
@@ -144,12 +139,20 @@ TfrmFatture::TfrmFatture(QWidget *parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-TfrmFatture::~TfrmFatture() { delete issuerSettings_; }
+TfrmFatture::~TfrmFatture() = default;
 
 void TfrmFatture::buildLayout()
 {
     QFrame *panel = PlaceCardPanel(this, QSize(PanelWidth, PanelHeight));
     const auto run = [this](void (TfrmFatture::*handler)()) { return std::bind_front(handler, this); };
+    const auto output = [this](InvoiceOutputKind o) { return [this, o] { OpenInvoiceOutput(o, this); }; };
+    // The document commands work out the figures first; a text that does not convert opens nothing.
+    const auto document = [this](InvoiceOutputKind o) {
+        return [this, o] {
+            if (workOutFigures())
+                OpenInvoiceOutput(o, this);
+        };
+    };
 
     // The bottom row first: the status line, on its strip, receives every hint.
     panInfo = PlaceStatusStrip(panel, QRect(Margin, BottomRowTop, 400, 44),
@@ -161,17 +164,17 @@ void TfrmFatture::buildLayout()
                    "Predispone la schermata per l'emissione di una nuova fattura proforma.", run(&TfrmFatture::cmdNuovoClick)},
                   {&cmdSalva, "cmdSalva", "Salva", "Salva o aggiorna la fattura proforma corrente.",
                    run(&TfrmFatture::cmdSalvaClick)},
-                  {&cmdTrova, "cmdTrova", "Trova", "Trova una fattura proforma in archivio.", [this] { OpenInvoiceSearch(this); }}},
+                  {&cmdTrova, "cmdTrova", "Trova", "Trova una fattura proforma in archivio.", output(InvoiceOutputKind::Search)}},
                  panInfo);
     commandGroup(panel, "Rectangle1", QPoint(278, 6),
                  {{&cmdSospese, "cmdSospese", "Soggette IVA",
-                   "Visualizza il riepilogo delle prestazioni soggette a IVA.", [this] { OpenVatInvoiceList(this); }}},
+                   "Visualizza il riepilogo delle prestazioni soggette a IVA.", output(InvoiceOutputKind::VatList)}},
                  panInfo, 96);
     commandGroup(panel, "shpStampa", QPoint(396, 6),
                  {{&cmdAnteprima, "cmdAnteprima", "Anteprima",
-                   "Visualizza l'anteprima di stampa della fattura proforma corrente.", [this] { if (workOutFigures()) OpenInvoicePreview(this); }},
-                  {&cmdStampa, "cmdStampa", "Stampa", "Stampa la fattura proforma corrente.", [this] { if (workOutFigures()) OpenInvoicePrint(this); }},
-                  {&cmdPDF, "cmdPDF", "PDF", "Esporta la fattura proforma corrente in formato PDF.", [this] { if (workOutFigures()) OpenInvoicePdf(this); }}},
+                   "Visualizza l'anteprima di stampa della fattura proforma corrente.", document(InvoiceOutputKind::Preview)},
+                  {&cmdStampa, "cmdStampa", "Stampa", "Stampa la fattura proforma corrente.", document(InvoiceOutputKind::Print)},
+                  {&cmdPDF, "cmdPDF", "PDF", "Esporta la fattura proforma corrente in formato PDF.", document(InvoiceOutputKind::Pdf)}},
                  panInfo, 90);
     QFrame *record = MakeRoundedPanel(panel, QStringLiteral("shpRecord"), Qt::white);
     record->setGeometry(PanelWidth - Margin - RecordNavigator::Width - 2 * Margin, 6, RecordNavigator::Width + 2 * Margin, RecordNavigator::Arrow + 8);
@@ -185,15 +188,15 @@ void TfrmFatture::buildLayout()
                  {{&cmdNumerazione, "cmdNumerazione", "Numerazione",
                    "Imposta il numero iniziale per la numerazione delle fatture proforma.", [this] { OpenInvoiceNumbering(this); }},
                   {&cmdEsporta, "cmdEsporta", "Esporta",
-                   "Esporta le fatture proforma in archivio in un file di Microsoft Excel.", [this] { OpenInvoiceExport(this); }}},
+                   "Esporta le fatture proforma in archivio in un file di Microsoft Excel.", output(InvoiceOutputKind::Export)}},
                  panInfo, 110);
     commandGroup(panel, "shpRiepiloghi", QPoint(252, 58),
                  {{&cmdRiepMensile, "cmdRiepMensile", "Mensile",
-                   "Visualizza il riepilogo mensile delle fatture proforma emesse.", [this] { OpenMonthlySummary(this); }},
+                   "Visualizza il riepilogo mensile delle fatture proforma emesse.", output(InvoiceOutputKind::MonthlySummary)},
                   {&cmdRiepTrimestrale, "cmdRiepTrimestrale", "Trimestrale",
-                   "Visualizza il riepilogo trimestrale delle fatture proforma emesse.", [this] { OpenQuarterlySummary(this); }},
+                   "Visualizza il riepilogo trimestrale delle fatture proforma emesse.", output(InvoiceOutputKind::QuarterlySummary)},
                   {&cmdRiepAnnuale, "cmdRiepAnnuale", "Annuale",
-                   "Visualizza il riepilogo annuale delle fatture proforma emesse.", [this] { OpenAnnualSummary(this); }}},
+                   "Visualizza il riepilogo annuale delle fatture proforma emesse.", output(InvoiceOutputKind::AnnualSummary)}},
                  panInfo, 110);
     commandGroup(panel, "shpEsci", QPoint(614, 58),
                  {{&cmdGuida, "cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.",
@@ -483,13 +486,12 @@ void TfrmFatture::FormCreate()
             .section = QStringLiteral("Numerazione Fatture"),
             .target = txtNumFatt,
             .text =
-                [this](qint64 n) {
+                [this](qint64 n, const IniFile &settings) {
                     // The year suffix is today's year, whatever the year of the archive.
-                    const QString settings = ProgramFile(SettingsFileName);
                     const QString section = QStringLiteral("Numerazione Fatture");
-                    const QString start = IniReadString(settings, section, QStringLiteral("Inizio"));
+                    const QString start = settings.readString(section, QStringLiteral("Inizio"));
                     lblInizio->setText(TrimText(start).isEmpty() ? QStringLiteral("1") : start);
-                    lblSolare->setText(IniReadString(settings, section, QStringLiteral("Indicazione Anno Solare")));
+                    lblSolare->setText(settings.readString(section, QStringLiteral("Indicazione Anno Solare")));
                     QString number = QString::number(n);
                     if (TrimText(lblSolare->text()) == YesNoFlag(true))
                         number += QLatin1Char('/') + Today().toString(QStringLiteral("yyyy"));
@@ -508,7 +510,7 @@ void TfrmFatture::FormCreate()
 
     // The issuer defaults kept in the settings file, read at every showing and written at close.
     const QString section = QStringLiteral("Ditta Emittente");
-    issuerSettings_ = new SettingsBinding({
+    issuerSettings_ = std::make_unique<SettingsBinding>(QList<SettingsBinding::Entry>{
         {txtDitta, section, QStringLiteral("Nome")},
         {txtViaDitta, section, QStringLiteral("Indirizzo")},
         {txtCapDitta, section, QStringLiteral("CAP")},
@@ -607,9 +609,9 @@ bool TfrmFatture::checkBeforeSave()
     numbers.append({txtTotIva, QStringLiteral("Tot. IVA inclusa"), 0});
     numbers.append({txtTotEsente, QStringLiteral("Tot. esente"), 0});
     numbers.append({txtTotFattura, QStringLiteral("TOTALE"), 0});
-    const RecordLayout &layout = InvoiceRecordLayout();
+    const RecordLayout &layout = card->layout();
     for (const NumberField &f : numbers) {
-        const int capacity = layout.capacity(layout.indexOf(f.control->objectName().mid(3)));
+        const int capacity = layout.capacity(card->fieldOf(f.control));
         const QString where = f.line ? QStringLiteral("\"%1\" della riga %2").arg(f.name).arg(f.line)
                                      : QStringLiteral("\"%1\"").arg(f.name);
         if (!NumberFitsField(f.control, ControlText(f.control), where, capacity,

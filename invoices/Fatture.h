@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class ClickLabel;
 class QCheckBox;
@@ -179,7 +180,7 @@ private:
     void clearTotals();
 
     RecordNavigator *navigator_ = nullptr;
-    SettingsBinding *issuerSettings_ = nullptr;
+    std::unique_ptr<SettingsBinding> issuerSettings_;
 };
 
 extern WindowHandle<TfrmFatture> frmFatture;

@@ -11,9 +11,9 @@
 #include "common/ui/Widgets.h"
 #include "dialogs/Guida.h"
 #include "dialogs/ReturnToLauncher.h"
-#include "invoice_reports/Statistiche.h"
 #include "invoices/Fatture.h"
 #include "invoices/InvoiceHelp.h"
+#include "invoices/InvoiceOutputs.h"
 #include "invoices/InvoiceRecord.h"
 
 #include <QCloseEvent>
@@ -155,7 +155,7 @@ void TfrmMenuFatture::closeEvent(QCloseEvent *e)
         frmFatture->show();
         hide();
     } else if (tag == ChartTag) {
-        frmStatistiche->show();
+        OpenInvoiceOutput(InvoiceOutputKind::Chart, this);
         hide();
     } else {
         ReturnToLauncher(this);

@@ -68,6 +68,7 @@
 #include "invoice_reports/StampaFat.h"
 #include "invoice_reports/AnteprimaFat.h"
 #include "invoice_reports/Crea_PDF_Fat.h"
+#include "invoice_reports/InvoiceReports.h"
 #include "shell/Avvio.h"
 #include "dialogs/Calendario.h"
 #include "shell/CambiaPassword.h"
@@ -194,6 +195,7 @@ const StartupWindow StartupTable[] = {
 void RegisterWindowTargets()
 {
     RegisterLauncher([]() -> QWidget * { return frmAvvio.get(); });
+    RegisterInvoiceOutputs();
     for (const StartupWindow &w : StartupTable)
         w.registerTargets();
 }

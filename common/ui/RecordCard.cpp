@@ -208,6 +208,12 @@ void RecordCard::showRecordNumber(Archive &archive, int number)
     showRecord(r, number);
 }
 
+int RecordCard::fieldOf(const QWidget *control) const
+{
+    const auto it = std::find(controls_.begin(), controls_.end(), control);
+    return it == controls_.end() ? -1 : int(it - controls_.begin());
+}
+
 void RecordCard::New()
 {
     if (!setup_.numbering) {
@@ -220,7 +226,8 @@ void RecordCard::New()
     // Read, count, clear, number: a start that is not a number leaves the card cleared but unnumbered.
     guarded(setup_.failures.newCard, [&] {
         const DocumentNumbering &numbering = *setup_.numbering;
-        const QString start = IniReadString(ProgramFile(SettingsFileName), numbering.section, QStringLiteral("Inizio"));
+        const IniFile settings(ProgramFile(SettingsFileName));
+        const QString start = settings.readString(numbering.section, QStringLiteral("Inizio"));
         Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
         const int count = a.count();
         a.close();
@@ -237,7 +244,7 @@ void RecordCard::New()
                            .arg(SettingsFileName, numbering.section));
             return;
         }
-        SetControlText(numbering.target, numbering.text ? numbering.text(n) : QString::number(n));
+        SetControlText(numbering.target, numbering.text ? numbering.text(n, settings) : QString::number(n));
         if (setup_.afterNew)
             setup_.afterNew();
         focusFirstField();

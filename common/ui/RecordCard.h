@@ -16,6 +16,7 @@
 class QLabel;
 class QWidget;
 class Archive;
+class IniFile;
 
 // A field Save refuses to leave empty, and the end of its warning
 // "Attenzione: per salvare la scheda è necessario indicare " + phrase.
@@ -43,7 +44,8 @@ struct CardFailureNotices {
 struct DocumentNumbering {
     QString section{};                      // section of "Tavoren.ini" holding "Inizio"
     QWidget *target = nullptr;              // the control that receives the number
-    std::function<QString(qint64)> text{};  // the number's text; none: the number in decimal
+    // The number's text, given the settings file New read the start from; none: the number in decimal.
+    std::function<QString(qint64, const IniFile &)> text{};
 };
 
 // What a card says of itself; the mechanics are the same in every card. Every member has a
@@ -103,6 +105,8 @@ public:
     const RecordLayout &layout() const { return *setup_.layout; }
     QLabel *position() const { return position_; }
     QWidget *control(int field) const { return controls_[size_t(field)]; }
+    // The field a control holds, or -1 when it holds none.
+    int fieldOf(const QWidget *control) const;
 
 private:
     QString archivePath() const { return setup_.archiveFile(); }

@@ -47,7 +47,7 @@ protected:
     PreparedReport fill(const QImage &logo = QImage())
     {
         InvoiceReportTemplate document;
-        return FillInvoiceDocument(document, logo, *card);
+        return FillInvoiceDocument(document, logo, InvoiceOnCard());
     }
 };
 

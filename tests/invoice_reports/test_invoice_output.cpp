@@ -130,8 +130,8 @@ TEST_F(InvoiceOutput, CardCommandsOpenTheirWindowsAndAnnullaDoesNothing)
             EXPECT_FALSE(picture->pixmap().isNull());
             EXPECT_TRUE(picture->accessibleDescription().startsWith(c.heading));
             // The logo is taken when the window shows: here the built-in default.
-            EXPECT_FALSE(window->imgLogo->pixmap().isNull());
-            EXPECT_EQ(window->imgLogo->pixmap().toImage(), window->imgTemp->pixmap().toImage());
+            EXPECT_FALSE(window->logo().isNull());
+            EXPECT_EQ(window->logo(), DefaultInvoiceLogo());
             press(window->btnAnnulla);
             EXPECT_FALSE(window->isVisible());
         };
@@ -341,6 +341,13 @@ TEST_F(InvoiceOutput, LogoComesFromLogoBmpOrTheBuiltInDefault)
     blue.fill(Qt::blue);
     QImage blank(60, 30, QImage::Format_RGB32);
     blank.fill(Qt::white);
+    // A one-bit picture in two colours: it prints in them, not as a black mask.
+    QImage twoColours(60, 30, QImage::Format_Mono);
+    twoColours.setColorTable({qRgb(128, 0, 0), qRgb(255, 255, 0)});
+    twoColours.fill(0);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 0; x < 60; ++x)
+            twoColours.setPixel(x, y, 1);
     struct Case {
         const char *what;
         std::function<void()> prepare;
@@ -351,6 +358,7 @@ TEST_F(InvoiceOutput, LogoComesFromLogoBmpOrTheBuiltInDefault)
         {"damaged Logo.bmp", [&] { writeFile(sp.file("Logo.bmp"), "BM not really a picture"); }, QImage()},
         {"a picture", [&] { ASSERT_TRUE(blue.save(sp.file("Logo.bmp"), "BMP")); }, blue},
         {"a blank picture", [&] { ASSERT_TRUE(blank.save(sp.file("Logo.bmp"), "BMP")); }, blank},
+        {"a one-bit picture", [&] { ASSERT_TRUE(twoColours.save(sp.file("Logo.bmp"), "BMP")); }, twoColours},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -364,5 +372,7 @@ TEST_F(InvoiceOutput, LogoComesFromLogoBmpOrTheBuiltInDefault)
         ASSERT_FALSE(logo.isNull());
         const QImage expected = c.expected.isNull() ? DefaultInvoiceLogo() : c.expected;
         EXPECT_EQ(logo.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        // Opaque 32-bit, whatever the file held: the page draws it as a picture in its colours.
+        EXPECT_EQ(logo.format(), QImage::Format_RGB32);
     }
 }

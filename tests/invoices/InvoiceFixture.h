@@ -2,6 +2,7 @@
 #include "common/IniFile.h"
 #include "common/ui/Widgets.h"
 #include "dialogs/ReturnToLauncher.h"
+#include "invoice_reports/InvoiceReports.h"
 #include "invoices/Fatture.h"
 #include "invoices/MenuFatture.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -19,6 +20,7 @@ protected:
     {
         launcher = std::make_unique<QWidget>();
         RegisterLauncher([this] { return launcher.get(); });
+        RegisterInvoiceOutputs();
         frmFatture = new TfrmFatture();
         frmMenuFatture = new TfrmMenuFatture();
         card = frmFatture.get();

@@ -265,7 +265,7 @@ TEST_F(CardTest, NewClearsAllButTheKeptControlsAndNumbers)
         delete card;
         RecordCardSetup s = setup();
         if (c.yearSuffix)
-            s.numbering->text = [](qint64 n) { return QString::number(n) + "/" + QString::number(Today().year()); };
+            s.numbering->text = [](qint64 n, const IniFile &) { return QString::number(n) + "/" + QString::number(Today().year()); };
         makeCard(std::move(s));
         QFile::remove(sp.file("Tavoren.ini"));
         if (c.settings)

@@ -1,0 +1,52 @@
+#include "invoices/InvoiceOutputs.h"
+
+#include "common/Errors.h"
+#include "common/Text.h"
+#include "common/ui/RecordCard.h"
+#include "invoices/Fatture.h"
+
+#include <QLabel>
+
+#include <map>
+
+namespace {
+
+std::map<InvoiceOutputKind, std::function<void(QWidget *)>> &outputs()
+{
+    static std::map<InvoiceOutputKind, std::function<void(QWidget *)>> registered;
+    return registered;
+}
+
+} // namespace
+
+void RegisterInvoiceOutput(InvoiceOutputKind output, std::function<void(QWidget *opener)> open)
+{
+    outputs()[output] = std::move(open);
+}
+
+void OpenInvoiceOutput(InvoiceOutputKind output, QWidget *opener)
+{
+    const auto it = outputs().find(output);
+    if (it != outputs().end() && it->second)
+        it->second(opener);
+}
+
+InvoiceTexts InvoiceOnCard()
+{
+    if (!frmFatture.exists())
+        throw TavorenError("the invoice card does not exist");
+    const RecordCard &card = *frmFatture->card;
+    InvoiceTexts texts;
+    for (int field = 0; field < card.layout().fieldCount(); ++field)
+        texts.insert(card.layout().name(field), TrimText(ControlText(card.control(field))));
+    return texts;
+}
+
+QString OpenInvoiceArchive() { return frmFatture.exists() ? TrimText(frmFatture->lblFile->text()) : QString(); }
+
+QString OpenInvoiceYear() { return frmFatture.exists() ? TrimText(frmFatture->lblAnno->text()) : QString(); }
+
+void HandInvoiceToCard(const Record &invoice, int number)
+{
+    frmFatture->LoadInvoiceIntoCard(invoice, number);
+}

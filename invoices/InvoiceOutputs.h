@@ -1,0 +1,46 @@
+#pragma once
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class Record;
+
+// What the invoice card and menu open of the invoice outputs (documents, lists, summaries, export,
+// chart), and what those outputs read of the card. The outputs register their windows here at
+// start, so that the invoices never include them; an output not registered opens nothing.
+enum class InvoiceOutputKind {
+    Search,            // the invoice search
+    VatList,           // the invoices subject to VAT
+    Preview,           // the document's print preview
+    Print,             // the document on the printer
+    Pdf,               // the document as "Fattura.pdf"
+    Export,            // the year's export
+    MonthlySummary,
+    QuarterlySummary,
+    AnnualSummary,
+    Chart,             // the takings chart, opened by the menu
+};
+
+// Registers how `output` opens over the window that asks for it (the card, or the menu).
+void RegisterInvoiceOutput(InvoiceOutputKind output, std::function<void(QWidget *opener)> open);
+// Opens `output` over `opener`.
+void OpenInvoiceOutput(InvoiceOutputKind output, QWidget *opener);
+
+// The texts of an invoice by the field names of the invoice record ("NumFatt", "Quant01" ...),
+// each trimmed. The card gives them as shown, which may hold what a stored record cannot (a
+// character outside Windows-1252, an amount not yet checked against its field): a document printed
+// before Save shows what the card shows. A field not given reads as empty.
+using InvoiceTexts = QHash<QString, QString>;
+
+// The invoice on the card as it stands; throws TavorenError while there is no card.
+InvoiceTexts InvoiceOnCard();
+// The archive of the year open on the invoice card (its hidden `lblFile`, trimmed); empty while
+// there is no card.
+QString OpenInvoiceArchive();
+// The year open on the invoice card (its hidden `lblAnno`, trimmed); empty while there is no card.
+QString OpenInvoiceYear();
+// Loads an invoice picked in a list into the invoice card with its record number; while there is
+// no card it writes nothing.
+void HandInvoiceToCard(const Record &invoice, int number);
