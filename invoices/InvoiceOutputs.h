@@ -41,6 +41,6 @@ InvoiceTexts InvoiceOnCard();
 QString OpenInvoiceArchive();
 // The year open on the invoice card (its hidden `lblAnno`, trimmed); empty while there is no card.
 QString OpenInvoiceYear();
-// Loads an invoice picked in a list into the invoice card with its record number; while there is
-// no card it writes nothing.
+// Loads an invoice picked in a list into the invoice card, with its record number (the lists are
+// opened from the card, so the card exists).
 void HandInvoiceToCard(const Record &invoice, int number);
