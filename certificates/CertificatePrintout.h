@@ -33,14 +33,6 @@ QImage CertificateEmblemPicture();
 // Replaced values are never read again, so braces typed on the card print as typed.
 QString ComposeCertificateText(const QString &text, const std::function<QString(const QString &)> &editText);
 
-// Building blocks of the printouts' tables: a text (its words with "{txtF}" fields), a filled
-// rectangle, and a line from one point to another.
-CertificatePrintObject CertificateText(const char *name, QRectF mm, double points, const char *words,
-                                       ReportHAlign align = ReportHAlign::Left, bool bold = false,
-                                       bool italic = false);
-CertificatePrintObject CertificateFilled(const char *name, QRectF mm, const QColor &fill);
-CertificatePrintObject CertificateLine(const char *name, QPointF from, QPointF to);
-
 // The health certificate's objects: the page frame, then its own, in reading order.
 std::vector<CertificatePrintObject> HealthCertificatePrintout();
 // The surgery consent's objects: the page frame, then its own, in reading order.
