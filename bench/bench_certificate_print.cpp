@@ -1,6 +1,7 @@
 // The health certificate's printout: the page filled from a card and prepared, the page drawn into
 // an A4 picture at 300 dpi, and the whole page written as a PDF document, every field full.
 #include "certificates/CertificatePrintout.h"
+#include "certificates/Certificato_Sanitario.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/report/ReportOutput.h"
 #include "common/ui/report/ReportRenderer.h"

@@ -10,10 +10,6 @@ const CertificateType &EuthanasiaAuthorizationType();
 // The disposal text that clearing the card puts into txtSmaltimento.
 QString DefaultDisposalText();
 
-// The authorisation's printout: owner first, the veterinarian's bare name, the disposal text and
-// the owner's name under the signature rule.
-std::vector<CertificatePrintObject> EuthanasiaAuthorizationPrintout();
-
 // The euthanasia authorisation card.
 class TfrmAutorizzazione_Eutanasia : public CertificateCard {
     Q_OBJECT

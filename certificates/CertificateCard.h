@@ -83,7 +83,6 @@ private:
     void buildLayout();
     void FormCreate();
     void today(const char *field);
-    void runDeclared(const std::function<void(QWidget *)> &command);
 
     const CertificateType &type_;
     std::vector<QLineEdit *> edits_;  // one per field of the layout, in layout order

@@ -1,6 +1,9 @@
 #include "certificates/CertificateExport.h"
 
+#include "common/Platform.h"
 #include "dialogs/Guida.h"
+
+#include <memory>
 
 namespace {
 
@@ -65,4 +68,12 @@ std::vector<ExportColumn> CertificateExportColumns(const char *numberTitle, bool
 CertificateExportWindow::CertificateExportWindow(const CertificateType &type, QWidget *owner)
     : ExcelExportWindow(exportDefinition(type), owner)
 {
+}
+
+void OpenCertificateExport(QWidget *card, const CertificateType &type)
+{
+    if (!type.exportWindow.window)
+        return;
+    const std::unique_ptr<CertificateExportWindow> window(type.exportWindow.window(card));
+    ShowModal(window.get());
 }

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 TagTargets<QWidget *> &certificateTargets()
@@ -141,4 +143,13 @@ CertificateSearchWindow::CertificateSearchWindow(const CertificateType &type, QW
     : SearchWindow(searchSetup(type, this), parent), type_(&type)
 {
     setObjectName(type_->search.objectName);
+}
+
+void OpenCertificateSearch(QWidget *card, const CertificateType &type)
+{
+    if (!type.search.window)
+        return;
+    const std::unique_ptr<CertificateSearchWindow> search(type.search.window(card));
+    search->lblMemory->setText(type.contextTag);
+    ShowModal(search.get());
 }

@@ -49,10 +49,13 @@ private:
     const CertificateType *type_ = nullptr;
 };
 
-// How a card opens its search window: owned by the card, with the card's tag in lblMemory, shown
-// modally and destroyed when it closes.
+// Opens the type's declared search window owned by `card`, with the type's context tag in lblMemory,
+// modally, and destroys it when it closes; nothing where the type declares none.
+void OpenCertificateSearch(QWidget *card, const CertificateType &type);
+
+// How a type's declaration names its search window class: makes one owned by `owner`.
 template <typename Window>
-void OpenCertificateSearch(QWidget *card)
+CertificateSearchWindow *SearchWindowOf(QWidget *owner)
 {
-    OpenModal<Window>(card, [](Window &search) { search.lblMemory->setText(search.type().contextTag); });
+    return new Window(owner);
 }

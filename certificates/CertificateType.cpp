@@ -38,51 +38,60 @@ QList<HeaderKey> PracticeHeaderKeys()
 CertificateBand PracticeHeaderBand()
 {
     return {Band::Header, 60,
-            {{"Studio", "Studio Veterinario:", L, 0, 220},
-             {"IntRigo02", "Intestazione (rigo 2):", L + 228, 0, 224},
-             {"IntRigo03", "Intestazione (rigo 3):", L + 460, 0, 224},
-             {"IntRigo04", "Intestazione (rigo 4):", L + 692, 0, 188}}};
+            {{.field = "Studio", .caption = "Studio Veterinario:", .x = L, .row = 0, .width = 220},
+             {.field = "IntRigo02", .caption = "Intestazione (rigo 2):", .x = L + 228, .row = 0, .width = 224},
+             {.field = "IntRigo03", .caption = "Intestazione (rigo 3):", .x = L + 460, .row = 0, .width = 224},
+             {.field = "IntRigo04", .caption = "Intestazione (rigo 4):", .x = L + 692, .row = 0, .width = 188}}};
 }
 
 CertificateBand IssueBand(const char *numberCaption)
 {
     return {Band::Fields, 60,
-            {CaptionNumbered(Centred({"Num", numberCaption, 16, 0, 180}), 8),
-             Centred({"Data", "Data emissione:", 204, 0, 130, In::Date}),
-             {"Luogo", "Luogo:", 342, 0, 300},
-             {"Veterinario", "Veterinario:", 650, 0, 302}}};
+            {CaptionNumbered(Centred({.field = "Num", .caption = numberCaption, .x = 16, .row = 0, .width = 180}), 8),
+             Centred({.field = "Data", .caption = "Data emissione:", .x = 204, .row = 0, .width = 130, .input = In::Date}),
+             {.field = "Luogo", .caption = "Luogo:", .x = 342, .row = 0, .width = 300},
+             {.field = "Veterinario", .caption = "Veterinario:", .x = 650, .row = 0, .width = 302}}};
 }
 
 CertificateBand OwnerBand()
 {
     return {Band::Owner, 112,
-            {{"Proprietario", "Proprietario dell'animale:", L, 0, 260, In::Plain, Cmd::ImportOwner},
-             Centred({"Sesso", "Sesso:", L + 300, 0, 50, In::UpperCase}),
-             Centred({"DataNasc", "Data di nascita:", L + 358, 0, 130}),
-             {"CodFisc", "Codice fiscale:", L + 496, 0, 190, In::TaxCode, Cmd::CheckTaxCode},
-             {"ComuneNasc", "Comune di nascita:", L + 726, 0, 154},
-             {"IndirizzoRes", "Indirizzo di residenza e numero civico:", L, 1, 300, In::Plain, Cmd::None,
-              "txtindirizzoRes"},
-             {"CapRes", "CAP:", L + 308, 1, 70},
-             {"ComuneRes", "Comune di residenza:", L + 386, 1, 220},
-             {"ProvRes", "Prov.", L + 614, 1, 50, In::UpperCase},
-             {"Recapito", "Tel. preferenziale:", L + 672, 1, 208}}};
+            {{.field = "Proprietario", .caption = "Proprietario dell'animale:", .x = L, .row = 0, .width = 260,
+              .command = Cmd::ImportOwner},
+             Centred({.field = "Sesso", .caption = "Sesso:", .x = L + 300, .row = 0, .width = 50, .input = In::UpperCase}),
+             Centred({.field = "DataNasc", .caption = "Data di nascita:", .x = L + 358, .row = 0, .width = 130}),
+             {.field = "CodFisc", .caption = "Codice fiscale:", .x = L + 496, .row = 0, .width = 190, .input = In::TaxCode,
+              .command = Cmd::CheckTaxCode},
+             {.field = "ComuneNasc", .caption = "Comune di nascita:", .x = L + 726, .row = 0, .width = 154},
+             {.field = "IndirizzoRes", .caption = "Indirizzo di residenza e numero civico:", .x = L, .row = 1, .width = 300,
+              .control = "txtindirizzoRes"},
+             {.field = "CapRes", .caption = "CAP:", .x = L + 308, .row = 1, .width = 70},
+             {.field = "ComuneRes", .caption = "Comune di residenza:", .x = L + 386, .row = 1, .width = 220},
+             {.field = "ProvRes", .caption = "Prov.", .x = L + 614, .row = 1, .width = 50, .input = In::UpperCase},
+             {.field = "Recapito", .caption = "Tel. preferenziale:", .x = L + 672, .row = 1, .width = 208}}};
 }
 
 CertificateBand AnimalBand()
 {
     return {Band::Animal, 112,
-            {{"NomeAni", "Nome dell'animale:", L, 0, 220, In::Plain, Cmd::ImportAnimal},
-             Centred({"SessoAni", "Sesso:", L + 260, 0, 50, In::UpperCase}),
-             Centred({"DataNascAni", "Data di nascita:", L + 318, 0, 120}),
-             {"Specie", "Specie:", L + 446, 0, 150},
-             {"Razza", "Razza:", L + 604, 0, 170},
-             {"Taglia", "Taglia:", L + 782, 0, 98},
-             {"Pelo", "Pelo:", L, 1, 130},
-             {"Mantello", "Colore mantello:", L + 138, 1, 160},
-             {"Microchip", "Codice microchip:", L + 306, 1, 180},
-             {"Tatuaggio", "Tatuaggio:", L + 494, 1, 204},
-             {"Segni", "Segni particolari:", L + 706, 1, 174}}};
+            {{.field = "NomeAni", .caption = "Nome dell'animale:", .x = L, .row = 0, .width = 220,
+              .command = Cmd::ImportAnimal},
+             Centred({.field = "SessoAni", .caption = "Sesso:", .x = L + 260, .row = 0, .width = 50, .input = In::UpperCase}),
+             Centred({.field = "DataNascAni", .caption = "Data di nascita:", .x = L + 318, .row = 0, .width = 120}),
+             {.field = "Specie", .caption = "Specie:", .x = L + 446, .row = 0, .width = 150},
+             {.field = "Razza", .caption = "Razza:", .x = L + 604, .row = 0, .width = 170},
+             {.field = "Taglia", .caption = "Taglia:", .x = L + 782, .row = 0, .width = 98},
+             {.field = "Pelo", .caption = "Pelo:", .x = L, .row = 1, .width = 130},
+             {.field = "Mantello", .caption = "Colore mantello:", .x = L + 138, .row = 1, .width = 160},
+             {.field = "Microchip", .caption = "Codice microchip:", .x = L + 306, .row = 1, .width = 180},
+             {.field = "Tatuaggio", .caption = "Tatuaggio:", .x = L + 494, .row = 1, .width = 204},
+             {.field = "Segni", .caption = "Segni particolari:", .x = L + 706, .row = 1, .width = 174}}};
+}
+
+QList<CertificateBand> PracticeBands(const char *numberCaption, CertificateBand own)
+{
+    return {PracticeHeaderBand(), {Band::Title, 34}, IssueBand(numberCaption), OwnerBand(), AnimalBand(),
+            std::move(own)};
 }
 
 namespace {

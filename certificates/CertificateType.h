@@ -107,13 +107,18 @@ struct CertificatePrintObject {
     QString (*value)(const QWidget *card) = nullptr;  // a text read from the card otherwise than from an edit
 };
 
-// The search window of a type: its caption, criteria, list line and printout title.
+class CertificateSearchWindow;
+class CertificateExportWindow;
+
+// The search window of a type: its caption, criteria, list line and printout title, and the window
+// class the card opens (`SearchWindowOf<TfrmTrova...>`), made owned by the card.
 struct CertificateSearch {
     QString objectName;
     QString caption;
     std::array<CriterionSetup, 10> criteria{};
     ListLineRecipe listLine{};
     QString printTitle;
+    CertificateSearchWindow *(*window)(QWidget *owner) = nullptr;
 };
 
 // The export window of a type: its file, worksheet and columns.
@@ -126,10 +131,13 @@ struct CertificateExport {
     QString helpTitle;
     QString helpData;  // what the help says is exported ("i dati dei certificati sanitari ...")
     QString helpText{};  // the whole help text where the type words its own; empty: the shared one
+    CertificateExportWindow *(*window)(QWidget *owner) = nullptr;  // `ExportWindowOf<TfrmExp...>`
 };
 
-// Everything one certificate type says of itself. The card, search, export and printout windows
-// run any type; a type adds code only where it truly differs.
+// Everything one certificate type says of itself, declared in one file of its own
+// (certificates/HealthCertificate.cpp is the model). The card, search, export and printout windows
+// run any type: the card's search and export open the declared windows, its preview and print run
+// the declared printout. A type adds code only where it truly differs.
 struct CertificateType {
     QString contextTag;      // handed to the pickers, the numbering dialog and the searches
     QString menuTag;         // the route the certificates menu writes for it
@@ -160,12 +168,6 @@ struct CertificateType {
     CertificateExport exportWindow{};
     QString printName;                   // the report template's name
     std::vector<CertificatePrintObject> printout{};
-    // What the card's search, export, preview and print commands run, given the card; a type
-    // without one does nothing on that command.
-    std::function<void(QWidget *card)> openSearch{};
-    std::function<void(QWidget *card)> openExport{};
-    std::function<void(QWidget *card)> preview{};
-    std::function<void(QWidget *card)> print{};
     // Where a type has controls of its own (the death card's choice): made on its band of kind
     // Own once the band's edits exist, set by clearing after the presets, and set from every
     // record put on the card.
@@ -177,17 +179,6 @@ struct CertificateType {
     QString dateTag() const { return contextTag + QStringLiteral("_data"); }
 };
 
-// The health certificate: "Certificati_Sanitari.pro", tag "certificato_sanitario".
-const CertificateType &HealthCertificateType();
-// The rabies vaccination certificate: "Certificati_Vaccinazione.pro", tag "certificato_vaccinazione".
-const CertificateType &VaccinationCertificateType();
-// The certificate for the non-commercial movement of pets: "Certificati_Movimento.pro", tag
-// "certificato_movimento", menu tag "consenso_privacy".
-const CertificateType &MovementCertificateType();
-
-// The consent to anaesthesia and surgery: "Consensi_Interventi.pro", tag "consenso_intervento".
-const CertificateType &SurgeryConsentType();
-
 // What every type whose record begins with the shared base declares alike: the six keys of the
 // practice header, and the bands of the header, of the document's number, date, place and
 // veterinarian (the number under its own caption), of the owner and of the animal.
@@ -196,6 +187,9 @@ CertificateBand PracticeHeaderBand();
 CertificateBand IssueBand(const char *numberCaption);
 CertificateBand OwnerBand();
 CertificateBand AnimalBand();
+// The bands of those types top to bottom: the header, the title, the issue band with the number
+// under `numberCaption`, the owner, the animal, and the type's own band last.
+QList<CertificateBand> PracticeBands(const char *numberCaption, CertificateBand own);
 // Save's nine required fields of those types, the document named in three of the warnings
 // ("certificato", "consenso all'intervento chirurgico", "autorizzazione": the article elided before a
 // vowel), and the warning of a date that does not exist, which names the document alike.

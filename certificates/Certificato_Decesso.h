@@ -9,10 +9,6 @@ class QRadioButton;
 // two flags Morte and Eutanasia.
 const CertificateType &DeathCertificateType();
 
-// The death certificate's printout: the date of death in the opening sentence, the phrase of the
-// choice and the cause.
-std::vector<CertificatePrintObject> DeathCertificatePrintout();
-
 // The death certificate card.
 class TfrmCertificato_Decesso : public CertificateCard {
     Q_OBJECT

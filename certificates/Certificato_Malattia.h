@@ -6,9 +6,6 @@
 // card's fields and fifteen clinical findings in place of its declaration.
 const CertificateType &SicknessCertificateType();
 
-// The sickness certificate's printout: the animal and owner, fourteen findings and the diagnosis.
-std::vector<CertificatePrintObject> SicknessCertificatePrintout();
-
 // The sickness certificate card.
 class TfrmCertificato_Malattia : public CertificateCard {
     Q_OBJECT

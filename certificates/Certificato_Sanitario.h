@@ -2,6 +2,9 @@
 #include "common/ui/WindowHandle.h"
 #include "certificates/CertificateCard.h"
 
+// The health certificate: "Certificati_Sanitari.pro", tag "certificato_sanitario".
+const CertificateType &HealthCertificateType();
+
 // The health certificate card: the certificate card running the health declaration.
 class TfrmCertificato_Sanitario : public CertificateCard {
     Q_OBJECT

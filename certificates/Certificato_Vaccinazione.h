@@ -2,6 +2,9 @@
 #include "common/ui/WindowHandle.h"
 #include "certificates/CertificateCard.h"
 
+// The rabies vaccination certificate: "Certificati_Vaccinazione.pro", tag "certificato_vaccinazione".
+const CertificateType &VaccinationCertificateType();
+
 // The rabies vaccination certificate card: the certificate card with the vaccine's four edits.
 class TfrmCertificato_Vaccinazione : public CertificateCard {
     Q_OBJECT

@@ -2,6 +2,9 @@
 #include "common/ui/WindowHandle.h"
 #include "certificates/CertificateCard.h"
 
+// The consent to anaesthesia and surgery: "Consensi_Interventi.pro", tag "consenso_intervento".
+const CertificateType &SurgeryConsentType();
+
 // The consent to anaesthesia and surgery: the certificate card running the consent declaration.
 class TfrmConsenso_Intervento : public CertificateCard {
     Q_OBJECT

@@ -1,21 +1,10 @@
 #include "certificates/TrovaCertificati_Sanitari.h"
 
-WindowHandle<TfrmTrovaCertificati_Sanitari> frmTrovaCertificati_Sanitari;
+#include "certificates/Certificato_Sanitario.h"
 
-CertificateSearch HealthCertificateSearch()
-{
-    return {
-        .objectName = QStringLiteral("frmTrovaCertificati_Sanitari"),
-        .caption = QStringLiteral(" Trova certificati sanitari in archivio"),
-        .criteria = CertificateSearchCriteria("Certificato n."),
-        .listLine = CertificateListLine,
-        .printTitle = QStringLiteral("Riepilogo certificati sanitari"),
-    };
-}
+WindowHandle<TfrmTrovaCertificati_Sanitari> frmTrovaCertificati_Sanitari;
 
 TfrmTrovaCertificati_Sanitari::TfrmTrovaCertificati_Sanitari(QWidget *parent)
     : CertificateSearchWindow(HealthCertificateType(), parent)
 {
 }
-
-void OpenHealthCertificateSearch(QWidget *card) { OpenCertificateSearch<TfrmTrovaCertificati_Sanitari>(card); }

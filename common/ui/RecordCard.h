@@ -50,6 +50,21 @@ struct DocumentNumbering {
 
 // What a card says of itself; the mechanics are the same in every card. Every member has a
 // default, so a card names only what it needs, in this order.
+//
+// The order in which the commands run the hooks:
+// - New: (with numbering: read "Inizio", count the archive) `clear`: every control emptied but
+//   `keptByNew`, lblPosizione emptied, afterClear; (with numbering: the number into its target,
+//   or the notice of a start that is not a number, which ends New here) afterNew; focus
+//   `firstField`.
+// - Duplicate: (refused on a card not yet saved) empty `resetOnDuplicate` and lblPosizione, open
+//   the archive where `duplicateOpensArchive`, focus `firstField`, afterDuplicate, the notice.
+// - Save: the `required` fields in order, the texts' capacity (`reveal`), beforeSave; then, guarded,
+//   beforeWrite, the record written over its number or appended (a number taken ends Save here),
+//   lblPosizione, afterSave(number), the notice.
+// - First, Previous, Next, Last and `showRecord` (hand-backs): the fields into their controls,
+//   lblPosizione, showOwn(record), afterShow(number).
+// There is no Delete: a card that deletes records does it itself. A failure inside a guarded step
+// stops the command there with the card's notice (`failures`).
 struct RecordCardSetup {
     std::function<QString()> archiveFile{};  // names the archive when a command runs (a name or a path)
     const RecordLayout *layout = nullptr;    // lives as long as the card

@@ -5,6 +5,10 @@
 #include "certificates/CertificateRecord.h"
 #include "certificates/Certificato_Decesso.h"
 #include "certificates/Certificato_Malattia.h"
+#include "certificates/Certificato_Sanitario.h"
+#include "certificates/Certificato_Vaccinazione.h"
+#include "certificates/Consenso_Intervento.h"
+#include "certificates/Consenso_Privacy.h"
 #include "certificates/ExpAutorizzazioni_Eutanasia.h"
 #include "certificates/ExpCertificati_Decesso.h"
 #include "certificates/ExpCertificati_Malattia.h"
@@ -451,7 +455,7 @@ TEST_F(CertificateExportTest, TheCardOpensItsOwnWindowAndHelpNamesTheDocuments)
             EXPECT_STREQ(w->metaObject()->className(), c.windowClass);
             EXPECT_EQ(w->parentWidget(), &card);
         };
-        c.type().openExport(&card);
+        OpenCertificateExport(&card, c.type());
         sp.onModal = nullptr;
         EXPECT_EQ(sp.callsOf("modal").size(), 1u);
         EXPECT_TRUE(shown.isNull()) << "the card destroys the window";

@@ -3,6 +3,8 @@
 #include "certificates/CertificateType.h"
 #include "certificates/Certificato_Decesso.h"
 #include "certificates/Certificato_Malattia.h"
+#include "certificates/Certificato_Sanitario.h"
+#include "certificates/Consenso_Intervento.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "certificates/Certificato_Decesso.h"
 #include "certificates/Certificato_Malattia.h"
 #include "certificates/Certificato_Sanitario.h"
+#include "certificates/Consenso_Intervento.h"
 #include "certificates/TrovaCertificati_Malattia.h"
 #include "certificates/TrovaCertificati_Sanitari.h"
 #include "certificates/TrovaConsensi_Interventi.h"
@@ -344,7 +345,7 @@ TEST_F(CertificateSearchTest, ADoubleClickLoadsTheChosenCertificateIntoItsCard)
         for (int chosen : {0, 1, 2}) {
             SCOPED_TRACE(chosen);
             row = chosen;
-            type.openSearch(&card);
+            OpenCertificateSearch(&card, type);
             EXPECT_TRUE(shown.isNull()) << "the card destroys the search";
             const Record &r = records[size_t(row)];
             EXPECT_EQ(card.lblPosizione->text(), QString::number(row + 1));
