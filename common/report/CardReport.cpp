@@ -52,8 +52,7 @@ QImage CardLogoPicture()
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor outline(176, 124, 0);
-    p.setPen(QPen(outline, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(PrintPalette::FolderEdge, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
     // The back with its tab.
     QPainterPath back;
@@ -68,11 +67,11 @@ QImage CardLogoPicture()
     back.lineTo(318, 230);
     back.lineTo(20, 230);
     back.closeSubpath();
-    p.setBrush(QColor(240, 190, 40));
+    p.setBrush(PrintPalette::FolderBack);
     p.drawPath(back);
 
     // A sheet of paper showing from inside.
-    p.setPen(QPen(QColor(190, 190, 190), 4));
+    p.setPen(QPen(PrintPalette::SheetEdge, 4));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(44, 66, 250, 90));
 
@@ -86,9 +85,9 @@ QImage CardLogoPicture()
     front.lineTo(318, 236);
     front.closeSubpath();
     QLinearGradient shade(0, 88, 0, 236);
-    shade.setColorAt(0, QColor(255, 224, 102));
-    shade.setColorAt(1, QColor(250, 200, 40));
-    p.setPen(QPen(outline, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    shade.setColorAt(0, PrintPalette::FolderFrontTop);
+    shade.setColorAt(1, PrintPalette::FolderFrontBottom);
+    p.setPen(QPen(PrintPalette::FolderEdge, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(shade);
     p.drawPath(front);
     return image;

@@ -11,4 +11,11 @@ inline const QColor Teal(0, 128, 128);             // captions of the record car
 inline const QColor LightSteelBlue(176, 196, 222); // title bands of the price-list and animal cards
 inline const QColor Gold(255, 215, 0);             // footer bands of the price-list and animal cards
 
+// The yellow folder of the record card printout's logo.
+inline const QColor FolderEdge(176, 124, 0);
+inline const QColor FolderBack(240, 190, 40);
+inline const QColor FolderFrontTop(255, 224, 102);
+inline const QColor FolderFrontBottom(250, 200, 40);
+inline const QColor SheetEdge(190, 190, 190); // the sheet of paper showing from inside
+
 } // namespace PrintPalette
