@@ -7,7 +7,8 @@
 #include "common/Messages.h"
 #include "common/Platform.h"
 #include "common/Text.h"
-#include "common/report/ReportTemplate.h"
+#include "common/report/PageObjects.h"
+#include "common/report/PrintPalette.h"
 #include "common/ui/ActionPanel.h"
 #include "common/ui/CommandPictures.h"
 #include "common/ui/RecordCard.h"
@@ -26,23 +27,15 @@ constexpr int WindowHeight = 287;
 // The fallback picture, drawn at the proportions of the page's photo box.
 constexpr QSize FallbackSize(752, 448);
 
-const QColor LightSteelBlue(176, 196, 222);
-const QColor Lavender(230, 230, 250);
-const QColor Gold(255, 215, 0);
+using namespace PageStyle;
 
 constexpr double PageWidth = 188;
 constexpr double ValueHeight = 6;
 constexpr double CaptionRise = 5;   // a caption stands this far above its value box
 constexpr double ValueIndent = 0.5; // with the renderer's own inner gap, the value starts 1 mm inside
 
-ReportTextStyle textStyle(double points, ReportHAlign h = ReportHAlign::Left, ReportVAlign v = ReportVAlign::Top)
-{
-    ReportTextStyle s;
-    s.font.pointSize = points;
-    s.hAlign = h;
-    s.vAlign = v;
-    return s;
-}
+const QString Footer = QStringLiteral("txtCalce");
+const QString Photo = QStringLiteral("imgLogo");
 
 // One value on the page: its caption, its framed box and the text object named after the card's edit.
 struct PrintedValue {
@@ -57,7 +50,7 @@ struct PrintedRow {
     std::initializer_list<PrintedValue> values;
 };
 
-// The 23 values in the order they are filled: the title and then row by row as printed.
+// The values under the photo, row by row as printed.
 const PrintedRow Rows[] = {
     {131,
      {{"txtDataNasc", "DATA NASCITA:", 1, 39},
@@ -77,61 +70,39 @@ const PrintedRow Rows[] = {
     {243, {{"txtVaccinazioni", "VACCINAZIONI:", 1, 92}, {"txtAlimentazione", "ALIMENTAZIONE:", 97, 92}}},
 };
 
-// The edits whose values the page prints, in the order they are filled.
-const char *const PrintedEdits[] = {
-    "txtNome",         "txtSesso",          "txtDataNasc",  "txtGruppo",       "txtRazza",
-    "txtMantello",     "txtSegni",          "txtSterilizzato", "txtLibretto",  "txtMedico",
-    "txtROI",          "txtMicrochip",      "txtLocalizzazione", "txtTatuaggio", "txtProprietario",
-    "txtRecapito",     "txtInizioProp",     "txtAllevatore", "txtPadre",       "txtMadre",
-    "txtVaccinazioni", "txtAlimentazione",  "txtNote",
-};
-
-void addValueBox(ReportTemplate &t, const QString &edit, const QRectF &box)
+// A value's framed box and the text object named after the card's edit, which shows the edit.
+void addValueBox(std::vector<PageObject> &page, const QString &edit, const QRectF &box)
 {
-    t.add<ReportRectangle>(QStringLiteral("shp") + edit.mid(3), box);
-    auto &value = t.add<ReportText>(edit, box.adjusted(ValueIndent, 0, 0, 0));
-    value.style = textStyle(8, ReportHAlign::Left, ReportVAlign::Center);
+    page.push_back(PageBox(QStringLiteral("shp") + edit.mid(3), box));
+    page.push_back(PageValue(edit, box.adjusted(ValueIndent, 0, 0, 0), 8, Middle, edit));
 }
 
-// The printout "Scheda Animale": one A4 portrait page with 10 mm margins and every object placed on it.
-class AnimalReportTemplate : public ReportTemplate {
-public:
-    AnimalReportTemplate() : ReportTemplate(QStringLiteral("Scheda Animale"))
-    {
-        auto &title = add<ReportRectangle>(QStringLiteral("shpTitolo"), QRectF(1, 1, PageWidth, 10));
-        title.fill = LightSteelBlue;
-        title.frame.reset();
-        add<ReportText>(QStringLiteral("txtNome"), QRectF(1, 1, PageWidth, 10)).style =
-            textStyle(12, ReportHAlign::Center, ReportVAlign::Center);
-
-        add<ReportPicture>(QStringLiteral("imgLogo"), QRectF(1, 14, PageWidth, 112)).centred = true;
-
-        for (const PrintedRow &row : Rows) {
-            for (const PrintedValue &v : row.values) {
-                const QString edit = QString::fromLatin1(v.edit);
-                auto &caption = add<ReportText>(QStringLiteral("tit") + edit.mid(3),
-                                                QRectF(v.left, row.top, v.width, CaptionRise));
-                caption.setText(QString::fromUtf8(v.caption));
-                caption.style = textStyle(8);
-                addValueBox(*this, edit, QRectF(v.left, row.top + CaptionRise, v.width, ValueHeight));
-            }
+// The printout "Scheda Animale": one A4 portrait page with 10 mm margins and every object placed on
+// it. Values name the card's edits, the photo and the footer.
+std::vector<PageObject> animalPage()
+{
+    std::vector<PageObject> page{
+        PageBand(QStringLiteral("shpTitolo"), QRectF(1, 1, PageWidth, 10), PrintPalette::LightSteelBlue),
+        PageValue(QStringLiteral("txtNome"), QRectF(1, 1, PageWidth, 10), 12, Centre | Middle,
+                  QStringLiteral("txtNome")),
+        PagePicture(Photo, QRectF(1, 14, PageWidth, 112), Photo, true),
+    };
+    for (const PrintedRow &row : Rows) {
+        for (const PrintedValue &v : row.values) {
+            const QString edit = QString::fromLatin1(v.edit);
+            page.push_back(PageText(QStringLiteral("tit") + edit.mid(3), QRectF(v.left, row.top, v.width, CaptionRise),
+                                    8, Plain, QString::fromUtf8(v.caption)));
+            addValueBox(page, edit, QRectF(v.left, row.top + CaptionRise, v.width, ValueHeight));
         }
-
-        auto &notesBand = add<ReportRectangle>(QStringLiteral("shpNote"), QRectF(1, 257, PageWidth, 6));
-        notesBand.fill = Lavender;
-        notesBand.frame.reset();
-        auto &notesCaption = add<ReportText>(QStringLiteral("titNote"), QRectF(1, 257, PageWidth, 6));
-        notesCaption.setText(QStringLiteral("NOTE:"));
-        notesCaption.style = textStyle(9, ReportHAlign::Center, ReportVAlign::Center);
-        addValueBox(*this, QStringLiteral("txtNote"), QRectF(1, 263, PageWidth, ValueHeight));
-
-        auto &footerBand = add<ReportRectangle>(QStringLiteral("shpCalce"), QRectF(1, 270, PageWidth, 6));
-        footerBand.fill = Gold;
-        footerBand.frame.reset();
-        add<ReportText>(QStringLiteral("txtCalce"), QRectF(1, 270, PageWidth, 6)).style =
-            textStyle(8, ReportHAlign::Center, ReportVAlign::Center);
     }
-};
+    page.push_back(PageBand(QStringLiteral("shpNote"), QRectF(1, 257, PageWidth, 6), PrintPalette::Lavender));
+    page.push_back(
+        PageText(QStringLiteral("titNote"), QRectF(1, 257, PageWidth, 6), 9, Centre | Middle, QStringLiteral("NOTE:")));
+    addValueBox(page, QStringLiteral("txtNote"), QRectF(1, 263, PageWidth, ValueHeight));
+    page.push_back(PageBand(QStringLiteral("shpCalce"), QRectF(1, 270, PageWidth, 6), PrintPalette::Gold));
+    page.push_back(PageValue(Footer, QRectF(1, 270, PageWidth, 6), 8, Centre | Middle, Footer));
+    return page;
+}
 
 } // namespace
 
@@ -177,16 +148,17 @@ void TfrmStampaCane::takePhoto()
 
 PreparedReport TfrmStampaCane::PrepareReport() const
 {
-    AnimalReportTemplate report;
+    ReportTemplate report(QStringLiteral("Scheda Animale"));
     report.orientation = QPageLayout::Portrait;
-    report.find<ReportPicture>(QStringLiteral("imgLogo")).picture = imgLogo->pixmap().toImage();
-    for (const char *edit : PrintedEdits) {
-        const QString name = QString::fromLatin1(edit);
-        report.find<ReportText>(name).setText(NamedControlText(source(), name));
-    }
-    report.find<ReportText>(QStringLiteral("txtCalce"))
-        .setText(QStringLiteral("Stampa eseguita in data ") + FormatDate(Today()) + QStringLiteral(" alle ore ") +
-                 FormatTime(TimeOfDay()));
+    const QString printedOn = PrintedOnText();
+    AddPageObjects(report, animalPage(),
+                   {
+                       .text =
+                           [this, &printedOn](const QString &value) {
+                               return value == Footer ? printedOn : NamedControlText(source(), value);
+                           },
+                       .picture = [this](const QString &) { return imgLogo->pixmap().toImage(); },
+                   });
     return report.prepare();
 }
 

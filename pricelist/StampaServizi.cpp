@@ -6,12 +6,14 @@
 #include "common/Messages.h"
 #include "common/Platform.h"
 #include "common/Text.h"
-#include "common/report/ReportTemplate.h"
+#include "common/report/PageObjects.h"
+#include "common/report/PrintPalette.h"
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/report/ReportOutput.h"
 #include "pricelist/Servizi.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -22,47 +24,31 @@ WindowHandle<TfrmStampaServizi> frmStampaServizi;
 
 namespace {
 
-const QColor LightSteelBlue(176, 196, 222);
-const QColor Gold(255, 215, 0);
+using namespace PageStyle;
 
-ReportTextStyle arial(double pointSize, ReportHAlign hAlign = ReportHAlign::Left)
-{
-    ReportTextStyle style;
-    style.font.family = QStringLiteral("Arial");
-    style.font.pointSize = pointSize;
-    style.hAlign = hAlign;
-    style.vAlign = ReportVAlign::Center;
-    style.wordWrap = false;
-    return style;
-}
+const QString Footer = QStringLiteral("txtCalce");
 
 QString t(const QLineEdit *edit) { return TrimText(edit->text()); }
 
-// The one-page template: a title strip, fifteen framed rows of caption and value, a footer strip.
-class PriceCardTemplate : public ReportTemplate {
-public:
-    explicit PriceCardTemplate(const QList<PriceCardRow> &rows) : ReportTemplate(QStringLiteral("Scheda Prodotto o Servizio"))
-    {
-        margins = QMarginsF(10, 10, 10, 10);
-        add<ReportRectangle>(QStringLiteral("shpTitolo"), QRectF(1, 1, 188, 5.8)).fill = LightSteelBlue;
-        auto &title = add<ReportText>(QStringLiteral("titArcataSup"), QRectF(2, 2, 185.8, 4.2));
-        title.style = arial(9, ReportHAlign::Center);
-        title.setText(QStringLiteral("TARIFFA PRODOTTO O SERVIZIO"));
-        for (int k = 0; k < rows.size(); ++k) {
-            add<ReportRectangle>(QStringLiteral("shpRiga%1").arg(k + 1), QRectF(1, 7 + 5 * k, 188, 4.6));
-            auto &caption = add<ReportText>(rows[k].captionObject, QRectF(2, 7.5 + 5 * k, 44.8, 3.5));
-            caption.style = arial(7);
-            caption.setText(rows[k].caption);
-            auto &value = add<ReportText>(rows[k].valueObject, QRectF(50, 7.5 + 5 * k, 138, 3.5));
-            value.style = arial(7);
-        }
-        add<ReportLine>(QStringLiteral("linColonne"), QRectF(48, 7, 0, 74.6));
-        add<ReportRectangle>(QStringLiteral("shpCalce"), QRectF(1, 84, 188, 5.8)).fill = Gold;
-        auto &footer = add<ReportText>(QStringLiteral("txtCalce"), QRectF(2, 85, 185.8, 4.2));
-        footer.style = arial(8, ReportHAlign::Center);
-        footer.setText(QStringLiteral("Data e ora stampa"));
+// The one-page layout: a title strip, a framed row of caption and value for each row, a footer strip.
+std::vector<PageObject> priceCardObjects(const QList<PriceCardRow> &rows)
+{
+    std::vector<PageObject> page{
+        PageBox(QStringLiteral("shpTitolo"), QRectF(1, 1, 188, 5.8), PrintPalette::LightSteelBlue),
+        PageText(QStringLiteral("titArcataSup"), QRectF(2, 2, 185.8, 4.2), 9, Centre | Middle,
+                 QStringLiteral("TARIFFA PRODOTTO O SERVIZIO")),
+    };
+    for (int k = 0; k < rows.size(); ++k) {
+        page.push_back(PageBox(QStringLiteral("shpRiga%1").arg(k + 1), QRectF(1, 7 + 5 * k, 188, 4.6)));
+        page.push_back(PageText(rows[k].captionObject, QRectF(2, 7.5 + 5 * k, 44.8, 3.5), 7, Middle, rows[k].caption));
+        page.push_back(
+            PageValue(rows[k].valueObject, QRectF(50, 7.5 + 5 * k, 138, 3.5), 7, Middle, rows[k].valueObject));
     }
-};
+    page.push_back(PageLine(QStringLiteral("linColonne"), QRectF(48, 7, 0, 74.6)));
+    page.push_back(PageBox(QStringLiteral("shpCalce"), QRectF(1, 84, 188, 5.8), PrintPalette::Gold));
+    page.push_back(PageValue(Footer, QRectF(2, 85, 185.8, 4.2), 8, Centre | Middle, Footer));
+    return page;
+}
 
 } // namespace
 
@@ -100,13 +86,15 @@ QList<PriceCardRow> PriceCardRows(const TfrmServizi &c)
 PreparedReport PreparePriceCard(const TfrmServizi &card)
 {
     const QList<PriceCardRow> rows = PriceCardRows(card);
-    PriceCardTemplate report(rows);
+    ReportTemplate report(QStringLiteral("Scheda Prodotto o Servizio"));
     report.orientation = QPageLayout::Portrait;
+    report.margins = QMarginsF(10, 10, 10, 10);
+    // Each value object shows its row's value; the footer the date and time of printing.
+    QHash<QString, QString> values{{Footer, PrintedOnText()}};
     for (const PriceCardRow &row : rows)
-        report.find<ReportText>(row.valueObject).setText(row.value);
-    report.find<ReportText>(QStringLiteral("txtCalce"))
-        .setText(QStringLiteral("Stampa eseguita in data ") + FormatDate(Today()) + QStringLiteral(" alle ore ") +
-                 FormatTime(TimeOfDay()));
+        values.insert(row.valueObject, row.value);
+    AddPageObjects(report, priceCardObjects(rows),
+                   {.text = [&values](const QString &object) { return values.value(object); }});
     return report.prepare();
 }
 

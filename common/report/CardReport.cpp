@@ -1,26 +1,46 @@
 #include "common/report/CardReport.h"
 
-#include "common/Dates.h"
-#include "common/Platform.h"
+#include "common/report/PageObjects.h"
+#include "common/report/PrintPalette.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-const QColor DarkOrange(255, 140, 0);
-const QColor Teal(0, 128, 128);
+using namespace PageStyle;
 
-ReportTextStyle cardStyle(double pointSize, const QColor &color, std::optional<QColor> fill, ReportHAlign hAlign)
+// A text in white on a band of `fill`.
+PageObject onBand(PageObject text, const QColor &fill)
 {
-    ReportTextStyle style;
-    style.font.family = QStringLiteral("Arial");
-    style.font.pointSize = pointSize;
-    style.color = color;
-    style.fill = fill;
-    style.hAlign = hAlign;
-    style.vAlign = ReportVAlign::Center;
-    return style;
+    text.color = Qt::white;
+    text.fill = fill;
+    return text;
+}
+
+// The title, the lines of caption and value with their placeholder words, and the footer.
+std::vector<PageObject> cardObjects()
+{
+    std::vector<PageObject> page{
+        PagePicture(QStringLiteral("imgLogo"), QRectF(3, 3, 17, 13), QStringLiteral("imgLogo")),
+        onBand(PageText(QStringLiteral("txtTitolo"), QRectF(23, 3, 165, 9), 16, Centre | Middle,
+                        QStringLiteral("Titolo Scheda")),
+               PrintPalette::DarkOrange),
+        PageLine(QStringLiteral("linSepara01"), QRectF(23, 16, 165, 0)),
+    };
+    for (int i = 1; i <= CardReportTemplate::LineCount; ++i) {
+        const double top = 24 + 10 * (i - 1);
+        const QString placeholder = QStringLiteral("Campo %1").arg(i);
+        page.push_back(
+            onBand(PageText(CardReportTemplate::captionName(i), QRectF(3, top, 52, 6), 9, Middle, placeholder),
+                   PrintPalette::Teal));
+        page.push_back(PageText(CardReportTemplate::valueName(i), QRectF(60, top, 128, 6), 10, Middle, placeholder));
+    }
+    page.push_back(PageLine(QStringLiteral("linSepara02"), QRectF(3, 265, 185, 0)));
+    page.push_back(onBand(PageText(QStringLiteral("txtCalce"), QRectF(3, 269, 185, 6), 10, Centre | Middle,
+                                   QStringLiteral("Termine scheda")),
+                          PrintPalette::DarkOrange));
+    return page;
 }
 
 } // namespace
@@ -32,8 +52,7 @@ QImage CardLogoPicture()
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor outline(176, 124, 0);
-    p.setPen(QPen(outline, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(PrintPalette::FolderEdge, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
     // The back with its tab.
     QPainterPath back;
@@ -48,11 +67,11 @@ QImage CardLogoPicture()
     back.lineTo(318, 230);
     back.lineTo(20, 230);
     back.closeSubpath();
-    p.setBrush(QColor(240, 190, 40));
+    p.setBrush(PrintPalette::FolderBack);
     p.drawPath(back);
 
     // A sheet of paper showing from inside.
-    p.setPen(QPen(QColor(190, 190, 190), 4));
+    p.setPen(QPen(PrintPalette::SheetEdge, 4));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(44, 66, 250, 90));
 
@@ -66,9 +85,9 @@ QImage CardLogoPicture()
     front.lineTo(318, 236);
     front.closeSubpath();
     QLinearGradient shade(0, 88, 0, 236);
-    shade.setColorAt(0, QColor(255, 224, 102));
-    shade.setColorAt(1, QColor(250, 200, 40));
-    p.setPen(QPen(outline, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    shade.setColorAt(0, PrintPalette::FolderFrontTop);
+    shade.setColorAt(1, PrintPalette::FolderFrontBottom);
+    p.setPen(QPen(PrintPalette::FolderEdge, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(shade);
     p.drawPath(front);
     return image;
@@ -81,29 +100,7 @@ CardReportTemplate::CardReportTemplate(const QString &author, const QString &cre
     margins = QMarginsF(10, 10, 10, 10);
     pdfInfo = {QStringLiteral("Scheda informativa"), QStringLiteral("Scheda informativa"), author, creator};
 
-    add<ReportPicture>(QStringLiteral("imgLogo"), QRectF(3, 3, 17, 13)).picture = CardLogoPicture();
-
-    auto &title = add<ReportText>(QStringLiteral("txtTitolo"), QRectF(23, 3, 165, 9));
-    title.style = cardStyle(16, Qt::white, DarkOrange, ReportHAlign::Center);
-    title.setText(QStringLiteral("Titolo Scheda"));
-
-    add<ReportLine>(QStringLiteral("linSepara01"), QRectF(23, 16, 165, 0));
-
-    for (int i = 1; i <= LineCount; ++i) {
-        const double top = 24 + 10 * (i - 1);
-        auto &caption = add<ReportText>(captionName(i), QRectF(3, top, 52, 6));
-        caption.style = cardStyle(9, Qt::white, Teal, ReportHAlign::Left);
-        caption.setText(QStringLiteral("Campo %1").arg(i));
-        auto &value = add<ReportText>(valueName(i), QRectF(60, top, 128, 6));
-        value.style = cardStyle(10, Qt::black, std::nullopt, ReportHAlign::Left);
-        value.setText(QStringLiteral("Campo %1").arg(i));
-    }
-
-    add<ReportLine>(QStringLiteral("linSepara02"), QRectF(3, 265, 185, 0));
-
-    auto &footer = add<ReportText>(QStringLiteral("txtCalce"), QRectF(3, 269, 185, 6));
-    footer.style = cardStyle(10, Qt::white, DarkOrange, ReportHAlign::Center);
-    footer.setText(QStringLiteral("Termine scheda"));
+    AddPageObjects(*this, cardObjects(), {.picture = [](const QString &) { return CardLogoPicture(); }});
 }
 
 PreparedReport CardReportTemplate::fill(const QString &title, const QList<CardLine> &lines)
@@ -115,9 +112,7 @@ PreparedReport CardReportTemplate::fill(const QString &title, const QList<CardLi
         find<ReportText>(captionName(i)).setText(line.caption);
         find<ReportText>(valueName(i)).setText(line.value);
     }
-    find<ReportText>(QStringLiteral("txtCalce"))
-        .setText(QStringLiteral("Stampa eseguita in data ") + FormatDate(Today()) + QStringLiteral(" alle ore ") +
-                 FormatTime(TimeOfDay()));
+    find<ReportText>(QStringLiteral("txtCalce")).setText(PrintedOnText());
     return prepare();
 }
 
