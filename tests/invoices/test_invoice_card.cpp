@@ -338,7 +338,10 @@ TEST_F(InvoiceCard, NavigationAtTheEndsAndOnAnEmptyArchive)
         card->txtCliente->setText("prima");
         card->lblPosizione->setText(QString::fromLatin1(c.before));
         sp.clear();
-        (card->*c.command)();
+        // Through std::invoke: GCC 12 builds the -fsanitize=vptr check of a call written
+        // (card->*command)() so that, for a non-virtual function, it reads a stack slot filled
+        // only for virtual ones, and the sanitized suite crashes here.
+        std::invoke(c.command, card);
         EXPECT_EQ(card->lblPosizione->text(), c.after);
         EXPECT_EQ(card->txtCliente->text(), c.customer);
         EXPECT_EQ(sp.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});

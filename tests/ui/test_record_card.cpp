@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -185,7 +186,10 @@ TEST_F(CardTest, NavigationAtTheEdges)
         lblPosizione->setText(c.before);
         sp.clear();
 
-        (card->*c.command)();
+        // Through std::invoke: GCC 12 builds the -fsanitize=vptr check of a call written
+        // (card->*command)() so that, for a non-virtual function, it reads a stack slot filled
+        // only for virtual ones, and the sanitized suite crashes here.
+        std::invoke(c.command, card);
 
         EXPECT_TRUE(QFile::exists(archive()));
         EXPECT_EQ(lblPosizione->text(), c.after);
