@@ -32,15 +32,12 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x $$b ] && $$b; done
 
-# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its own;
-# any report fails the test that made it. Qt and fontconfig keep some memory until exit on purpose,
-# so leaks in the libraries are passed over through the suppression file. -O1 keeps the instrumented
-# build to a bearable time; line tables are enough for the reports' stacks.
+# The whole suite built with AddressSanitizer (with its leak check) and UndefinedBehaviorSanitizer
+# in a folder of its own; any report ends the test program that made it, and so fails its test.
+# -O1 keeps the instrumented build to a bearable time; line tables are enough for the reports' stacks.
 SANITIZE_BUILD := build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
-SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1 \
-                LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0 \
-                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitize: setup
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
