@@ -171,6 +171,9 @@ void ExportGridRows::beginRow(qsizetype maxText)
 
 void ExportGridRows::append(QByteArrayView text)
 {
+    // An empty view may hold no pointer at all, which memcpy must not be given.
+    if (text.isEmpty())
+        return;
     std::memcpy(text_ + used_, text.data(), size_t(text.size()));
     used_ += text.size();
 }

@@ -1,3 +1,4 @@
+#include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 #include "animals/AnimalRecord.h"
 #include "animals/Cani.h"
@@ -39,14 +40,6 @@
 #include <memory>
 
 namespace {
-
-template <typename T>
-T *Named(const QWidget *window, const char *name)
-{
-    T *control = window->findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
 
 const QString Overwritten =
     QString::fromUtf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
@@ -124,10 +117,6 @@ protected:
         card->txtRazza->setText("Beagle");
     }
     QSize photoSize() const { return card->imgFoto->pixmap().size(); }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
     QString visibleSection() const
     {
         QString shown;
@@ -198,7 +187,7 @@ TEST_F(AnimalCard, RequiredFieldsAreCheckedInOrderBeforeTheArchiveIsOpened)
         EXPECT_EQ(sp.messages(),
                   QStringList{QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ") +
                               QString::fromUtf8(c.phrase)});
-        EXPECT_EQ(focused(), c.focus);
+        EXPECT_EQ(FocusedName(), c.focus);
         EXPECT_FALSE(QFileInfo::exists(archive()));
         EXPECT_FALSE(QFileInfo::exists(sp.file("Album")));
     }
@@ -229,7 +218,7 @@ TEST_F(AnimalCard, SaveAppendsANewAnimalWithItsPlaceholderPhotoAndOverwritesARec
     EXPECT_EQ(placeholder.size(), PlaceholderSize);
     EXPECT_TRUE(isJpeg(readBytes(album(8))));
     EXPECT_EQ(visibleSection(), "panSanitaria");
-    EXPECT_EQ(focused(), "txtVaccinazioni");
+    EXPECT_EQ(FocusedName(), "txtVaccinazioni");
     EXPECT_EQ(card->txtDataNasc->text(), "abc");
 
     // Record 3, edited and saved, is written in place; its missing photo becomes the placeholder.
@@ -297,7 +286,7 @@ TEST_F(AnimalCard, DuplicateDetachesTheCopyFromTheRecordsFilesAndPhoto)
     EXPECT_EQ(card->txtPadre->text(), "Zeus");
     EXPECT_EQ(photoSize(), PlaceholderSize);
     EXPECT_EQ(visibleSection(), "panPsicosomatica");
-    EXPECT_EQ(focused(), "txtNome");
+    EXPECT_EQ(FocusedName(), "txtNome");
 
     sp.clear();
     click(card->cmdSalva);
@@ -345,7 +334,7 @@ TEST_F(AnimalCard, EachSectionButtonShowsItsPanelAloneAndFocusesItsFirstControl)
         EXPECT_EQ(visibleSection(), c.panel->objectName());
         for (QPushButton *b : {card->btnPsicosomatica, card->btnAlbero, card->btnSanitaria, card->btnDocumenti})
             EXPECT_EQ(b->isEnabled(), b != c.button) << b->objectName().toStdString();
-        EXPECT_EQ(focused(), c.focus);
+        EXPECT_EQ(FocusedName(), c.focus);
     }
 }
 
@@ -363,30 +352,30 @@ TEST_F(AnimalCard, EnterWalksTheHeadIntoTheSectionShownAndItsLastEditBackToTheNa
     card->txtNome->setFocus();
     for (const char *next : {"txtSesso", "txtDataNasc", "txtGruppo", "txtRazza"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(focused(), next);
+        EXPECT_EQ(FocusedName(), next);
     }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.fromRazza);
         c.button->click();
         card->txtRazza->setFocus();
         QTest::keyClick(card->txtRazza, Qt::Key_Return, Qt::ShiftModifier);
-        EXPECT_EQ(focused(), c.fromRazza);
+        EXPECT_EQ(FocusedName(), c.fromRazza);
         c.last->setFocus();
         QTest::keyClick(c.last, Qt::Key_Enter, Qt::ControlModifier);
-        EXPECT_EQ(focused(), "txtNome");
+        EXPECT_EQ(FocusedName(), "txtNome");
     }
     // The middle of a section follows the record order.
     card->btnPsicosomatica->click();
     card->txtROI->setFocus();
     QTest::keyClick(card->txtROI, Qt::Key_Return);
-    EXPECT_EQ(focused(), "txtMicrochip");
+    EXPECT_EQ(FocusedName(), "txtMicrochip");
 
     // With the documents shown, Enter focuses the folder button without pressing it; the next presses it.
     card->btnDocumenti->click();
     card->txtRazza->setFocus();
     sp.clear();
     QTest::keyClick(card->txtRazza, Qt::Key_Return);
-    EXPECT_EQ(focused(), "btnCartella");
+    EXPECT_EQ(FocusedName(), "btnCartella");
     EXPECT_TRUE(sp.messages().isEmpty());
     QTest::keyClick(card->btnCartella, Qt::Key_Return);
     EXPECT_EQ(sp.messages(), QStringList{FolderRefused});
@@ -399,20 +388,20 @@ TEST_F(AnimalCard, TabGoesFromTheHeadThroughTheEnabledSectionButtonsIntoTheSecti
     QStringList order;
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        order << focused();
+        order << FocusedName();
     }
     EXPECT_EQ(order, (QStringList{"btnPsicosomatica", "btnAlbero", "btnDocumenti", "txtVaccinazioni",
                                   "txtSverminazioni"}));
     card->btnDocumentiClick();
     QTest::keyClick(card->btnCartella, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "btnCosti");
+    EXPECT_EQ(FocusedName(), "btnCosti");
 }
 
 TEST_F(AnimalCard, TheFocusedEditTurnsYellowAndTheOthersRestInAliceBlue)
 {
     const auto fill = [](QLineEdit *e) { return e->grab().toImage().pixelColor(e->width() - 4, e->height() / 2); };
     const auto frame = [](QLineEdit *e) { return e->grab().toImage().pixelColor(0, e->height() / 2); };
-    ASSERT_EQ(focused(), "txtNome");
+    ASSERT_EQ(FocusedName(), "txtNome");
     EXPECT_EQ(fill(card->txtNome), Look::FocusYellow);
     EXPECT_EQ(fill(card->txtSesso), Look::AliceBlue);
     QTest::keyClick(card->txtNome, Qt::Key_Return);
@@ -598,11 +587,11 @@ TEST_F(AnimalCard, TheCostRegisterNeedsASavedRecordANameAndABreed)
     card->txtNome->setText("  ");
     card->btnDocumentiClick();
     card->btnCostiClick();
-    EXPECT_EQ(focused(), "txtNome");
+    EXPECT_EQ(FocusedName(), "txtNome");
     card->txtNome->setText("Fido");
     card->txtRazza->setText("");
     card->btnCostiClick();
-    EXPECT_EQ(focused(), "txtRazza");
+    EXPECT_EQ(FocusedName(), "txtRazza");
     EXPECT_EQ(sp.messages(),
               (QStringList{QString::fromUtf8("Attenzione: per accedere alla gestione dei costi è necessario indicare il "
                                              "nome dell'animale."),

@@ -1,12 +1,13 @@
 #include "animals/AnimalRecord.h"
 #include "animals/ExpCani.h"
-#include "common/Messages.h"
 #include "common/Record.h"
 #include "common/ui/Widgets.h"
 #include "tests/support/ExcelFiles.h"
+#include "tests/support/ExportCase.h"
 #include "tests/support/ExportGrid.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 #include "tests/support/ShownHelp.h"
 
 #include <QAbstractItemModel>
@@ -19,15 +20,7 @@
 namespace {
 
 // The grid's columns after "N." with the header cells they become in the file.
-const struct {
-    const char *column;
-    const char *field;
-    const char *header;
-    int width;
-    bool readOnly;
-    const char *exportTitle;
-    int exportWidth;
-} Columns[] = {
+const ExportedColumn Columns[] = {
     {"colNome", "Nome", "Nome", 250, true, "Nome", 250},
     {"colSesso", "Sesso", "Sesso", 80, true, "Sesso", 100},
     {"colDataNasc", "DataNasc", "Data nascita", 150, true, "Data nascita", 200},
@@ -57,23 +50,9 @@ const struct {
 
 QByteArray headerRow() { return ExcelHeaderRow(Columns); }
 
-class AnimalExport : public ::testing::Test {
+class AnimalExport : public ExportCaseTest<TfrmExpCani> {
 protected:
-    void open()
-    {
-        window = std::make_unique<TfrmExpCani>();
-        window->show();
-        ASSERT_TRUE(WaitActive(window.get()));
-    }
-    QByteArray exportNow()
-    {
-        sp.yesNoAnswers = {true, false};
-        QTest::mouseClick(window->cmdEsporta, Qt::LeftButton);
-        return readBytes(sp.file("Anagrafica_Animali.xls"));
-    }
-
-    ScriptedPlatform sp;
-    std::unique_ptr<TfrmExpCani> window;
+    QByteArray exportNow() { return ExportCaseTest::exportNow("Anagrafica_Animali.xls"); }
 };
 
 TEST_F(AnimalExport, GridColumnsInTheirOrder)
@@ -132,10 +111,7 @@ TEST_F(AnimalExport, EmptyArchiveGivesTenEmptyRows)
     open();
     ASSERT_EQ(window->rowCount(), 10);
     EXPECT_EQ(window->cell(0, 0), "");
-    QByteArray rows;
-    for (int r = 0; r < 10; ++r)
-        rows += ExcelBodyRow(QByteArrayList(25));
-    EXPECT_EQ(exportNow(), ExcelPrologue("Riepilogo Animali") + headerRow() + rows + ExcelEpilogue);
+    EXPECT_EQ(exportNow(), ExcelPrologue("Riepilogo Animali") + headerRow() + EmptyExportRows(25) + ExcelEpilogue);
 }
 
 TEST_F(AnimalExport, UnreadableArchiveWritesNothing)
@@ -143,11 +119,11 @@ TEST_F(AnimalExport, UnreadableArchiveWritesNothing)
     // A folder stands where the archive should be.
     ASSERT_TRUE(QDir().mkdir(sp.file(AnimalArchiveName)));
     open();
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     sp.clear();
     exportNow();
     EXPECT_FALSE(QFile::exists(sp.file("Anagrafica_Animali.xls")));
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_TRUE(sp.callsOf("question").empty());
 }
 

@@ -8,6 +8,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QDir>
 #include <QLabel>
@@ -30,8 +31,7 @@ const QString Confirm = QString::fromUtf8(
     "Si conferma la creazione del file?");
 const QString Created =
     QString::fromUtf8("Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire il documento?");
-const QString ExportFailed = QString::fromUtf8(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il documento non sia già aperto.");
+const QString ExportFailed = SharedMessage::DocumentExportFailure;
 
 // The animal card's edits, in the order of its record.
 const char *const CardEdits[] = {

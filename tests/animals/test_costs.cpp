@@ -1,14 +1,15 @@
 #include "animals/CostiCane.h"
 #include "common/Archive.h"
 #include "common/Decimal.h"
-#include "common/Messages.h"
 #include "common/report/ReportObjects.h"
 #include "common/ui/LineList.h"
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/report/ListReport.h"
+#include "tests/support/CardControls.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 #include "tests/support/UnstorableText.h"
 
 #include <QApplication>
@@ -60,10 +61,6 @@ protected:
         window->setAnimal(QStringLiteral(" Fido "), QStringLiteral("Beagle "), CostFile);
         window->show();
         ASSERT_TRUE(WaitActive(window.get()));
-    }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
     void fill(const QStringList &texts)
     {
@@ -135,7 +132,7 @@ TEST_F(CostRegister, MissingFileIsCreatedEmpty)
     EXPECT_EQ(window->lblTotale->text(), Euro + "0,00");
     EXPECT_EQ(window->lblTitolo->text(), "Fido  -  Razza: Beagle");
     EXPECT_EQ(window->lblFile->text(), sp.file(CostFile));
-    EXPECT_EQ(focused(), "txtTrova");
+    EXPECT_EQ(FocusedName(), "txtTrova");
     EXPECT_TRUE(window->panContainer->isVisible());
     EXPECT_FALSE(window->panCosti->isVisible());
 }
@@ -163,7 +160,7 @@ TEST_F(CostRegister, TotalSkipsAnAmountThatIsNotANumber)
     open();
     EXPECT_EQ(window->lstRecords->count(), 3);
     EXPECT_EQ(window->lblTotale->text(), Euro + "15,10");
-    EXPECT_EQ(focused(), "txtTrova");
+    EXPECT_EQ(FocusedName(), "txtTrova");
 }
 
 TEST_F(CostRegister, AddAppendsAndASecondSaveOverwrites)
@@ -174,7 +171,7 @@ TEST_F(CostRegister, AddAppendsAndASecondSaveOverwrites)
     EXPECT_TRUE(window->panCosti->isVisible());
     EXPECT_FALSE(window->panContainer->isVisible());
     EXPECT_EQ(window->txtImporto->text(), "0,00");
-    EXPECT_EQ(focused(), "txtData");
+    EXPECT_EQ(FocusedName(), "txtData");
 
     // Required fields in order: the first empty one warns and takes the focus.
     QTest::mouseClick(window->btnSalva, Qt::LeftButton);
@@ -182,13 +179,13 @@ TEST_F(CostRegister, AddAppendsAndASecondSaveOverwrites)
     EXPECT_EQ(sp.calls[0].kind, "warning");
     EXPECT_EQ(sp.calls[0].text,
               QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la data del costo sostenuto."));
-    EXPECT_EQ(focused(), "txtData");
+    EXPECT_EQ(FocusedName(), "txtData");
     fill({"05/01/2026", "Vaccino", "Rossi", "Ambulatorio", " "});
     sp.clear();
     QTest::mouseClick(window->btnSalva, Qt::LeftButton);
     EXPECT_EQ(sp.messages(),
               QStringList{QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare l'importo pagato.")});
-    EXPECT_EQ(focused(), "txtImporto");
+    EXPECT_EQ(FocusedName(), "txtImporto");
     EXPECT_EQ(readEntries(sp.file(CostFile)).size(), 1u);
 
     // Typed amount: only digits and the comma get in; leaving the edit gives the amount form.
@@ -229,8 +226,8 @@ TEST_F(CostRegister, SaveRefusesWhatItCouldNotStoreAsShown)
         fill({"05/01/2026", "Vaccino", "Rossi", "Ambulatorio", typed});
         sp.clear();
         QTest::mouseClick(window->btnSalva, Qt::LeftButton);
-        EXPECT_EQ(sp.messages(), QStringList{NumberTooLongWarning("\"Importo\"", 15)}) << typed;
-        EXPECT_EQ(focused(), "txtImporto");
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::NumberTooLong("\"Importo\"", 15)}) << typed;
+        EXPECT_EQ(FocusedName(), "txtImporto");
         EXPECT_EQ(readBytes(sp.file(CostFile)), before);
     }
     fill({"05/01/2026", "Vaccino", "Rossi", "Ambulatorio", "12"});
@@ -264,7 +261,7 @@ TEST_F(CostRegister, ModifyLoadsTheEntryOfTheSelectedLineAndOverwritesIt)
     EXPECT_EQ(window->lblPosizione->text(), "1");
     EXPECT_EQ(window->txtCausale->text(), "Visita");
     EXPECT_EQ(window->txtImporto->text(), "10,10");
-    EXPECT_EQ(focused(), "txtData");
+    EXPECT_EQ(FocusedName(), "txtData");
 
     window->txtImporto->setText("11");
     QTest::mouseClick(window->btnSalva, Qt::LeftButton);
@@ -348,7 +345,7 @@ TEST_F(CostRegister, ArchiveFailureWarnsAndKeepsTheEdits)
     QTest::mouseClick(window->btnSalva, Qt::LeftButton);
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "warning");
-    EXPECT_EQ(sp.calls[0].text, ArchiveAccessMessage());
+    EXPECT_EQ(sp.calls[0].text, SharedMessage::ArchiveAccess);
     EXPECT_EQ(window->txtCausale->text(), "Vaccino");
     EXPECT_EQ(window->lblPosizione->text(), "");
 }
@@ -382,12 +379,12 @@ TEST_F(CostRegister, EntryPanelEnterChainAndDateCommand)
     QStringList visited;
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        visited << focused();
+        visited << FocusedName();
     }
     EXPECT_EQ(visited, (QStringList{"txtCausale", "txtPagatore", "txtBeneficiario", "txtImporto", "txtData"}));
     QTest::mouseClick(window->impData, Qt::LeftButton);
     EXPECT_EQ(window->txtData->text(), "10/12/2026");
-    EXPECT_EQ(focused(), "txtData");
+    EXPECT_EQ(FocusedName(), "txtData");
 }
 
 TEST_F(CostRegister, SaveOverAnEntryGoneFromTheFileWritesNothing)
@@ -403,7 +400,7 @@ TEST_F(CostRegister, SaveOverAnEntryGoneFromTheFileWritesNothing)
     const QByteArray before = readBytes(sp.file(CostFile));
     sp.clear();
     QTest::mouseClick(window->btnSalva, Qt::LeftButton);
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_EQ(readBytes(sp.file(CostFile)), before);
 }
 
@@ -428,7 +425,7 @@ TEST_F(CostRegister, TheEntryEditsRestInAliceBlueAndTurnYellowWithTheFocus)
     QTest::mouseClick(window->btnAggiungi, Qt::LeftButton);
     const auto fill = [](QLineEdit *e) { return e->grab().toImage().pixelColor(e->width() - 4, e->height() / 2); };
     const auto frame = [](QLineEdit *e) { return e->grab().toImage().pixelColor(0, e->height() / 2); };
-    ASSERT_EQ(focused(), "txtData");
+    ASSERT_EQ(FocusedName(), "txtData");
     EXPECT_EQ(fill(window->txtData), Look::FocusYellow);
     for (QLineEdit *e : {window->txtCausale, window->txtPagatore, window->txtBeneficiario, window->txtImporto})
         EXPECT_EQ(fill(e), Look::AliceBlue) << e->objectName().toStdString();

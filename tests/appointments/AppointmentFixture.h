@@ -38,8 +38,10 @@ inline Record entry(const QString &date, const QString &time, const QString &rea
 {
     static const char *const months[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
                                          "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+    // A date without a month (empty or damaged) gets no month name.
+    const int month = date.mid(3, 2).toInt();
     Record r = appointment({{"Giorno", date.left(2)},
-                            {"Mese", months[date.mid(3, 2).toInt() - 1]},
+                            {"Mese", month >= 1 && month <= 12 ? months[month - 1] : ""},
                             {"Anno", date.right(4)},
                             {"Data", date},
                             {"OreApp", time.left(2)},

@@ -1,3 +1,4 @@
+#include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 #include "animals/AnimalHandBack.h"
 #include "animals/AnimalRecord.h"
@@ -90,10 +91,6 @@ protected:
         card->txtDettagli->setText("Richiamo vaccino");
     }
     void click(ClickLabel *command) { QTest::mouseClick(command, Qt::LeftButton); }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
     // The .sca files of the program folder.
     QStringList archives() const { return QDir(sp.folder()).entryList({"*.sca"}, QDir::Files, QDir::Name); }
 
@@ -111,7 +108,7 @@ TEST_F(AppointmentCard, YearOpensOnlyAsFourAsciiDigits)
         EXPECT_EQ(sp.messages(), QStringList{YearWarning}) << year.toStdString();
         EXPECT_TRUE(card->panAvvio->isVisible()) << year.toStdString();
         EXPECT_FALSE(card->panContainer->isVisible()) << year.toStdString();
-        EXPECT_EQ(focused(), "txtAnno");
+        EXPECT_EQ(FocusedName(), "txtAnno");
         EXPECT_EQ(card->lblFile->text(), "");
     }
     // Only the reminder's archive of the current year exists; nothing was made outside the folder.
@@ -126,7 +123,7 @@ TEST_F(AppointmentCard, YearOpensOnlyAsFourAsciiDigits)
     EXPECT_EQ(card->windowTitle(), " Tavoren - Scadenze e appuntamenti anno 2024");
     EXPECT_FALSE(card->panAvvio->isVisible());
     EXPECT_TRUE(card->panContainer->isVisible());
-    EXPECT_EQ(focused(), "txtGiorno");
+    EXPECT_EQ(FocusedName(), "txtGiorno");
     // The archive is created by the first command that opens it, not by "Apri".
     EXPECT_FALSE(QFile::exists(sp.file("2024.sca")));
 }
@@ -138,7 +135,7 @@ TEST_F(AppointmentCard, YearBoxTakesDigitsAndEnterMovesToApri)
     QTest::keyClicks(card->txtAnno, "2a0,2-5x");
     EXPECT_EQ(card->txtAnno->text(), "2025");
     QTest::keyClick(card->txtAnno, Qt::Key_Return);
-    EXPECT_EQ(focused(), "btnApri");
+    EXPECT_EQ(FocusedName(), "btnApri");
     EXPECT_TRUE(card->panAvvio->isVisible());
     QTest::keyClick(card->btnApri, Qt::Key_Return);
     EXPECT_EQ(card->lblAnno->text(), "2025");
@@ -186,7 +183,7 @@ TEST_F(AppointmentCard, SaveChecksRunInOrderAndWriteNothingUntilAllPass)
         click(card->cmdSalva);
         EXPECT_EQ(sp.messages(), QStringList{CardRequired + QString::fromUtf8(step.text)});
         EXPECT_EQ(sp.callsOf("warning").size(), 1u);
-        EXPECT_EQ(focused(), step.focus) << step.text;
+        EXPECT_EQ(FocusedName(), step.focus) << step.text;
     }
     EXPECT_FALSE(QFile::exists(path));
 
@@ -198,7 +195,7 @@ TEST_F(AppointmentCard, SaveChecksRunInOrderAndWriteNothingUntilAllPass)
     EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
                                                            "Per poter salvare la scheda è necessario indicare una data "
                                                            "valida.")});
-    EXPECT_EQ(focused(), "txtMese");
+    EXPECT_EQ(FocusedName(), "txtMese");
     EXPECT_EQ(card->lblOra->text(), "09:05");
 
     card->txtMese->setEditText(" aprile ");
@@ -208,7 +205,7 @@ TEST_F(AppointmentCard, SaveChecksRunInOrderAndWriteNothingUntilAllPass)
     EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8("Attenzione: la data 31/04/2024 non esiste.\n\r\n\r"
                                                            "Per poter salvare la scheda è necessario indicare una data "
                                                            "valida.")});
-    EXPECT_EQ(focused(), "txtGiorno");
+    EXPECT_EQ(FocusedName(), "txtGiorno");
     EXPECT_FALSE(QFile::exists(path));
 
     // 29 February exists in 2024: the record is appended with the date and time Save built.
@@ -279,7 +276,7 @@ TEST_F(AppointmentCard, AmountIsBroughtToItsFormAtSaveAndOnLeavingTheEdit)
         click(card->cmdSalva);
         ASSERT_EQ(sp.callsOf("warning").size(), 1u) << bad;
         EXPECT_TRUE(sp.messages().front().contains("importo")) << bad;
-        EXPECT_EQ(focused(), "txtCosto");
+        EXPECT_EQ(FocusedName(), "txtCosto");
         EXPECT_EQ(stored(path, 1).text("Costo"), "3,00");
     }
 
@@ -305,8 +302,8 @@ TEST_F(AppointmentCard, SaveRefusesAnAmountLongerThanItsFieldAndALetterTheArchiv
         card->txtCosto->setText(typed);
         sp.clear();
         click(card->cmdSalva);
-        EXPECT_EQ(sp.messages(), QStringList{NumberTooLongWarning("\"Importo in euro\"", 15)}) << typed;
-        EXPECT_EQ(focused(), "txtCosto");
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::NumberTooLong("\"Importo in euro\"", 15)}) << typed;
+        EXPECT_EQ(FocusedName(), "txtCosto");
         EXPECT_FALSE(QFile::exists(path)) << typed;
     }
     // The longest amount that fits is stored as shown.
@@ -341,7 +338,7 @@ TEST_F(AppointmentCard, DuplicateKeepsAllButTheDateAndTime)
     EXPECT_EQ(card->txtMinutiApp->currentText(), "00");
     for (QComboBox *box : {card->txtGiorno, card->txtMese, card->txtOreApp, card->txtMinutiApp})
         EXPECT_EQ(box->currentIndex(), -1) << box->objectName().toStdString();
-    EXPECT_EQ(focused(), "txtGiorno");
+    EXPECT_EQ(FocusedName(), "txtGiorno");
     EXPECT_EQ(card->txtAvviso->text(), "7");
     EXPECT_EQ(card->txtProprietario->text(), "Rossi Mario");
     EXPECT_EQ(card->txtDettagli->text(), "Richiamo vaccino");
@@ -379,7 +376,7 @@ TEST_F(AppointmentCard, NewKeepsTheYearAndResetsTheCard)
     EXPECT_EQ(card->txtProprietario->text(), "");
     EXPECT_FALSE(card->chkEffettuata->isChecked());
     EXPECT_EQ(card->lblPosizione->text(), "");
-    EXPECT_EQ(focused(), "txtGiorno");
+    EXPECT_EQ(FocusedName(), "txtGiorno");
 }
 
 TEST_F(AppointmentCard, AnimalImportFillsNineEditsAndKeepsThePosition)
@@ -475,10 +472,10 @@ TEST_F(AppointmentCard, EnterWalksTheCardFieldsInACycle)
                             "txtDettagli", "txtOfficina", "txtCosto", "txtContatto", "txtNote"};
     card->txtGiorno->setFocus();
     for (int i = 0; i < chain.size(); ++i) {
-        ASSERT_EQ(focused(), chain[i]);
+        ASSERT_EQ(FocusedName(), chain[i]);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    EXPECT_EQ(focused(), "txtGiorno");
+    EXPECT_EQ(FocusedName(), "txtGiorno");
 }
 
 TEST_F(AppointmentCard, PrintoutTakesTheCardOnScreen)

@@ -6,10 +6,11 @@
 #include "appointments/ExpImminenti.h"
 #include "appointments/ExpMensili.h"
 #include "appointments/ExpScadenzario.h"
-#include "common/Messages.h"
 #include "tests/appointments/AppointmentFixture.h"
 #include "tests/support/ExcelFiles.h"
+#include "tests/support/ExportCase.h"
 #include "tests/support/ExportGrid.h"
+#include "tests/support/SharedMessages.h"
 #include "tests/support/ShownHelp.h"
 #include "common/ui/Widgets.h"
 
@@ -90,12 +91,7 @@ protected:
         EXPECT_TRUE(WaitActive(window.get()));
         return window;
     }
-    QByteArray exportNow(ExcelExportWindow &window)
-    {
-        sp.yesNoAnswers = {true, false};
-        QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
-        return readBytes(sp.file(window.definition().fileName));
-    }
+    QByteArray exportNow(ExcelExportWindow &window) { return ExportNow(sp, window, window.definition().fileName); }
 };
 
 } // namespace
@@ -130,10 +126,8 @@ TEST_F(AppointmentViews, FourGridsWithTheirColumnsFilesAndSheets)
         ExpectGridColumns(*window, Columns, w.columns);
         // An empty archive keeps the ten empty design rows, and so does the file.
         EXPECT_EQ(window->rowCount(), 10);
-        QByteArray rows;
-        for (int r = 0; r < 10; ++r)
-            rows += ExcelBodyRow(QByteArrayList(w.columns));
-        EXPECT_EQ(exportNow(*window), ExcelPrologue(w.sheet) + headerRow(w.columns) + rows + ExcelEpilogue);
+        EXPECT_EQ(exportNow(*window),
+                  ExcelPrologue(w.sheet) + headerRow(w.columns) + EmptyExportRows(w.columns) + ExcelEpilogue);
         sp.clear();
     }
 }
@@ -272,7 +266,7 @@ TEST_F(AppointmentViews, TheYearsExportWritesEveryRecordInFileOrder)
     QFile::remove(sp.file("2026.sca"));
     ASSERT_TRUE(QDir(sp.folder()).mkdir("2026.sca"));
     const auto failing = open<TfrmExpScadenzario>();
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     exportNow(*failing);
     EXPECT_FALSE(QFile::exists(sp.file("Scadenze_e_Appuntamenti.xls")));
 }

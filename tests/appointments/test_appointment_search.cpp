@@ -2,10 +2,10 @@
 #include "tests/support/QStringPrinter.h"
 #include "appointments/AppointmentHandBack.h"
 #include "appointments/TrovaScadenzario.h"
-#include "common/Messages.h"
 #include "common/ui/LineList.h"
 #include "tests/appointments/AppointmentFixture.h"
 #include "tests/support/ListClicks.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -270,6 +270,6 @@ TEST_F(AppointmentSearch, MissingEmptyDamagedAndUnreadableArchives)
     QTest::mouseClick(failing.btnCerca, Qt::LeftButton);
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "plain");
-    EXPECT_EQ(sp.calls[0].text, ArchiveAccessMessage());
+    EXPECT_EQ(sp.calls[0].text, SharedMessage::ArchiveAccess);
     EXPECT_TRUE(failing.panAvvio->isVisible());
 }

@@ -17,6 +17,7 @@
 #include "common/Record.h"
 #include "common/ui/Widgets.h"
 #include "tests/support/ExcelFiles.h"
+#include "tests/support/ExportCase.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/ShownHelp.h"
@@ -303,23 +304,10 @@ QByteArray headerRow(const ExportCase &c)
     return row + "</tr>";
 }
 
-class CertificateExportTest : public ::testing::Test {
+class CertificateExportTest : public ExportCaseTest<CertificateExportWindow> {
 protected:
-    void open(const ExportCase &c)
-    {
-        window = std::make_unique<CertificateExportWindow>(c.type(), nullptr);
-        window->show();
-        ASSERT_TRUE(WaitActive(window.get()));
-    }
-    QByteArray exportNow(const ExportCase &c)
-    {
-        sp.yesNoAnswers = {true, false};
-        QTest::mouseClick(window->cmdEsporta, Qt::LeftButton);
-        return readBytes(sp.file(c.file));
-    }
-
-    ScriptedPlatform sp;
-    std::unique_ptr<CertificateExportWindow> window;
+    void open(const ExportCase &c) { ExportCaseTest::open(c.type(), nullptr); }
+    QByteArray exportNow(const ExportCase &c) { return ExportCaseTest::exportNow(c.file); }
 };
 
 } // namespace
@@ -437,10 +425,8 @@ TEST_F(CertificateExportTest, AMissingArchiveIsCreatedAndGivesTenEmptyRows)
         open(c);
         EXPECT_TRUE(QFile::exists(sp.file(c.type().archiveName)));
         EXPECT_EQ(window->rowCount(), 10);
-        QByteArray rows;
-        for (int r = 0; r < 10; ++r)
-            rows += ExcelBodyRow(QByteArrayList(qsizetype(c.columns.size())));
-        EXPECT_EQ(exportNow(c), ExcelPrologue(c.sheet) + headerRow(c) + rows + ExcelEpilogue);
+        EXPECT_EQ(exportNow(c),
+                  ExcelPrologue(c.sheet) + headerRow(c) + EmptyExportRows(int(c.columns.size())) + ExcelEpilogue);
     }
 }
 

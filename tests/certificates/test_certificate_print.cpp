@@ -4,12 +4,12 @@
 #include "certificates/CertificateType.h"
 #include "certificates/Certificato_Sanitario.h"
 #include "certificates/Consenso_Intervento.h"
-#include "common/Messages.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/report/ReportOutput.h"
 #include "common/ui/report/ReportPreview.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -255,13 +255,13 @@ TEST_F(CertificatePrint, ACardWithoutAnEditReportsTheFailureAndPrintsNothing)
     PrintCertificate(&card, type);
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "errorbox");
-    EXPECT_TRUE(sp.calls[0].text.startsWith(PrintFailureMessage())) << sp.calls[0].text.toStdString();
+    EXPECT_TRUE(sp.calls[0].text.startsWith(SharedMessage::PrintFailure)) << sp.calls[0].text.toStdString();
 
     sp.clear();
     PreviewCertificate(&card, type);
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "errorbox");
-    EXPECT_TRUE(sp.calls[0].text.startsWith(PreviewFailureMessage())) << sp.calls[0].text.toStdString();
+    EXPECT_TRUE(sp.calls[0].text.startsWith(SharedMessage::PreviewFailure)) << sp.calls[0].text.toStdString();
 }
 
 TEST_F(CertificatePrint, CancelledPrintLeavesTheCardAndPreviewShowsOnePage)

@@ -13,6 +13,7 @@
 #include "common/ui/LineList.h"
 #include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"
+#include "shell/Startup.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
 #include "tests/support/AdoptedWindow.h"
@@ -88,7 +89,13 @@ QWidget *target = nullptr;
 
 class CertificateSearchTest : public ::testing::Test {
 protected:
-    void TearDown() override { target = nullptr; }
+    void TearDown() override
+    {
+        target = nullptr;
+        // Some tests make a window of their own the target of a type's hand-back: the program's
+        // targets come back, so that a later test in the same run reaches its own card.
+        RegisterWindowTargets();
+    }
     void writeArchive(const CertificateType &type, const std::vector<Record> &records)
     {
         writeBytes(sp.file(type.archiveName), ArchiveBytes(records));

@@ -1,3 +1,5 @@
+#include "tests/support/CardControls.h"
+#include "tests/support/CertificateCardFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "certificates/CertificateRecord.h"
 #include "certificates/Consenso_Intervento.h"
@@ -41,38 +43,15 @@ const std::map<QString, QString> Complete{
 };
 
 // The consent card over its own program folder, shown as the menu shows it.
-class ConsentCard : public ::testing::Test {
+class ConsentCard : public CertificateCardFixture<TfrmConsenso_Intervento, frmConsenso_Intervento> {
 protected:
     void SetUp() override
     {
-        RegisterLauncher([this]() -> QWidget * { return &launcher; });
-        card = std::make_unique<TfrmConsenso_Intervento>();
-        frmConsenso_Intervento = card.get();
-        card->show();
-        ASSERT_TRUE(WaitActive(card.get()));
-    }
-    void TearDown() override
-    {
-        frmConsenso_Intervento = nullptr;
-        RegisterLauncher([]() -> QWidget * { return nullptr; });
+        CertificateCardFixture::SetUp();
+        show();
     }
 
-    QLineEdit *e(const QString &field) const { return card->edit(field); }
     QString archive() const { return sp.file(SurgeryConsentArchiveName); }
-    void fill(const std::map<QString, QString> &fields)
-    {
-        for (const auto &[field, value] : fields)
-            e(field)->setText(value);
-    }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-    QString position() const { return card->lblPosizione->text(); }
-
-    ScriptedPlatform sp;
-    QWidget launcher;
-    std::unique_ptr<TfrmConsenso_Intervento> card;
 };
 
 } // namespace
@@ -82,7 +61,7 @@ TEST_F(ConsentCard, CaptionStatusAndNumberingFromItsOwnSection)
     EXPECT_EQ(card->objectName(), "frmConsenso_Intervento");
     EXPECT_EQ(card->windowTitle(), " Tavoren - Consenso informato all'anestesia e all'intervento chirurgico");
     EXPECT_EQ(card->panInfo->text(), "Pronto per archiviare una nuova scheda...");
-    EXPECT_EQ(focused(), "txtProprietario");
+    EXPECT_EQ(FocusedName(), "txtProprietario");
 
     Record r(SurgeryConsentLayout());
     r.setText("Num", "1");
@@ -140,7 +119,7 @@ TEST_F(ConsentCard, SaveAsksForTheNineFieldsThenTheDateAndStoresTheProcedures)
         sp.clear();
         QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
         EXPECT_EQ(sp.messages(), QStringList{CardRequired + QString::fromUtf8(r.phrase)});
-        EXPECT_EQ(focused(), "txt" + QString::fromLatin1(r.field));
+        EXPECT_EQ(FocusedName(), "txt" + QString::fromLatin1(r.field));
         e(r.field)->setText(Complete.at(r.field));
     }
     e("Data")->setText("29/02/2023");
@@ -150,7 +129,7 @@ TEST_F(ConsentCard, SaveAsksForTheNineFieldsThenTheDateAndStoresTheProcedures)
               QStringList{QString::fromUtf8("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare il "
                                             "consenso all'intervento chirurgico è necessario indicare una data "
                                             "valida nel formato gg/mm/anno.")});
-    EXPECT_EQ(focused(), "txtData");
+    EXPECT_EQ(FocusedName(), "txtData");
     EXPECT_FALSE(QFile::exists(archive()));
 
     // Two consents; the second is then overwritten in place.

@@ -8,6 +8,7 @@
 #include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"
 #include "dialogs/ReturnToLauncher.h"
+#include "tests/support/CertificateCardFixture.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PrintedTexts.h"
@@ -50,23 +51,14 @@ Record deathRecord(const QString &morte, const QString &eutanasia, const QString
     return r;
 }
 
-class DeathCard : public ::testing::Test {
+class DeathCard : public CertificateCardFixture<TfrmCertificato_Decesso, frmCertificato_Decesso> {
 protected:
     void SetUp() override
     {
-        RegisterLauncher([this]() -> QWidget * { return &launcher; });
-        card = std::make_unique<TfrmCertificato_Decesso>();
-        frmCertificato_Decesso = card.get();
-        card->show();
-        ASSERT_TRUE(WaitActive(card.get()));
-    }
-    void TearDown() override
-    {
-        frmCertificato_Decesso = nullptr;
-        RegisterLauncher([]() -> QWidget * { return nullptr; });
+        CertificateCardFixture::SetUp();
+        show();
     }
 
-    QLineEdit *e(const QString &field) const { return card->edit(field); }
     Choice choice() const
     {
         EXPECT_FALSE(card->radMorte->isChecked() && card->radEutanasia->isChecked());
@@ -85,10 +77,6 @@ protected:
     {
         return PrepareCertificate(card.get(), DeathCertificateType()).findText("txtDataDecesso")->text;
     }
-
-    ScriptedPlatform sp;
-    QWidget launcher;
-    std::unique_ptr<TfrmCertificato_Decesso> card;
 };
 
 } // namespace

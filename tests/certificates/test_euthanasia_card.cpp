@@ -1,5 +1,7 @@
 // The euthanasia authorisation: the disposal text preset by every clearing, the "autorizzazione"
 // wording of its messages, and its printout signed by the owner.
+#include "tests/support/CardControls.h"
+#include "tests/support/CertificateCardFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "certificates/Autorizzazione_Eutanasia.h"
 #include "certificates/CertificatePrintout.h"
@@ -45,30 +47,16 @@ Record authorization(const QString &disposal)
     return r;
 }
 
-class EuthanasiaCard : public ::testing::Test {
+class EuthanasiaCard : public CertificateCardFixture<TfrmAutorizzazione_Eutanasia, frmAutorizzazione_Eutanasia> {
 protected:
     void SetUp() override
     {
-        RegisterLauncher([this]() -> QWidget * { return &launcher; });
-        card = std::make_unique<TfrmAutorizzazione_Eutanasia>();
-        frmAutorizzazione_Eutanasia = card.get();
+        CertificateCardFixture::SetUp();
         show();
     }
-    void TearDown() override
-    {
-        frmAutorizzazione_Eutanasia = nullptr;
-        RegisterLauncher([]() -> QWidget * { return nullptr; });
-    }
 
-    void show()
-    {
-        card->show();
-        ASSERT_TRUE(WaitActive(card.get()));
-    }
-    QLineEdit *e(const QString &field) const { return card->edit(field); }
     QLineEdit *disposal() const { return e("Smaltimento"); }
     QString archive() const { return sp.file(EuthanasiaAuthorizationArchiveName); }
-    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
     void fill()
     {
         for (const auto &[field, value] : Complete)
@@ -80,10 +68,6 @@ protected:
         QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
     }
     void first() { QTest::mouseClick(card->findChild<ClickLabel *>("cmdPrimo"), Qt::LeftButton); }
-
-    ScriptedPlatform sp;
-    QWidget launcher;
-    std::unique_ptr<TfrmAutorizzazione_Eutanasia> card;
 };
 
 } // namespace
@@ -121,7 +105,7 @@ TEST_F(EuthanasiaCard, EveryClearingPresetsTheDisposalTextAndNavigationShowsTheR
     EXPECT_EQ(e("Studio")->text(), Complete.at("Studio"));
     EXPECT_EQ(e("Veterinario")->text(), Complete.at("Veterinario"));
     EXPECT_EQ(disposal()->text(), Default);
-    EXPECT_EQ(focused(), "txtProprietario");
+    EXPECT_EQ(FocusedName(), "txtProprietario");
 
     // A stored text is shown trimmed; an empty one stays empty, the default is not put back.
     writeBytes(archive(), ArchiveBytes({authorization("  sepoltura nel giardino  "), authorization("")}));
@@ -169,7 +153,7 @@ TEST_F(EuthanasiaCard, SaveNamesTheAuthorizationAndNeverRequiresTheDisposalText)
         e(r.field)->clear();
         save();
         EXPECT_EQ(sp.messages(), QStringList{CardRequired + QString::fromUtf8(r.phrase)});
-        EXPECT_EQ(focused(), "txt" + QString::fromLatin1(r.field));
+        EXPECT_EQ(FocusedName(), "txt" + QString::fromLatin1(r.field));
         e(r.field)->setText(Complete.at(r.field));
     }
     // Emptied with Backspace the date is missing, not wrong.

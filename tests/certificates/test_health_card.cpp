@@ -8,7 +8,6 @@
 #include "certificates/ExpCertificati_Sanitari.h"
 #include "certificates/TrovaCertificati_Sanitari.h"
 #include "common/IniFile.h"
-#include "common/Messages.h"
 #include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/report/ReportPreview.h"
@@ -27,8 +26,10 @@
 #include "tests/support/ListClicks.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 #include "tests/support/UnstorableText.h"
 #include "tests/support/CardControls.h"
+#include "tests/support/CertificateCardFixture.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -79,42 +80,10 @@ QByteArray archiveOf(int n)
 }
 
 // A health card over its own program folder, shown as the menu shows it.
-class HealthCard : public ::testing::Test {
+class HealthCard : public CertificateCardFixture<TfrmCertificato_Sanitario, frmCertificato_Sanitario> {
 protected:
-    void SetUp() override
-    {
-        RegisterLauncher([this]() -> QWidget * { return &launcher; });
-        card = std::make_unique<TfrmCertificato_Sanitario>();
-        frmCertificato_Sanitario = card.get();
-    }
-    void TearDown() override
-    {
-        frmCertificato_Sanitario = nullptr;
-        RegisterLauncher([]() -> QWidget * { return nullptr; });
-    }
-
-    void show()
-    {
-        card->show();
-        ASSERT_TRUE(WaitActive(card.get()));
-    }
-    QLineEdit *e(const QString &field) const { return card->edit(field); }
     QString archive() const { return sp.file(HealthCertificateArchiveName); }
     QString settings() const { return sp.file(SettingsFileName); }
-    void fill(const std::map<QString, QString> &fields)
-    {
-        for (const auto &[field, value] : fields)
-            e(field)->setText(value);
-    }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-    QString position() const { return card->lblPosizione->text(); }
-
-    ScriptedPlatform sp;
-    QWidget launcher;
-    std::unique_ptr<TfrmCertificato_Sanitario> card;
 };
 
 TEST_F(HealthCard, NewNumbersFromTheStartNumberPlusTheRecords)
@@ -149,7 +118,7 @@ TEST_F(HealthCard, NewNumbersFromTheStartNumberPlusTheRecords)
             EXPECT_TRUE(sp.messages().isEmpty());
             EXPECT_EQ(e("Num")->text(), c.number);
             EXPECT_EQ(e("Data")->text(), Today);
-            EXPECT_EQ(focused(), "txtProprietario");
+            EXPECT_EQ(FocusedName(), "txtProprietario");
             // Nothing is reserved: New again gives the same number.
             QTest::mouseClick(card->cmdNuovo, Qt::LeftButton);
             EXPECT_EQ(e("Num")->text(), c.number);
@@ -187,7 +156,7 @@ TEST_F(HealthCard, SaveAsksForTheNineFieldsInOrderThenForAnExistingDate)
         QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
         EXPECT_EQ(sp.messages(), QStringList{CardRequired + QString::fromUtf8(r.phrase)});
         EXPECT_EQ(sp.callsOf("warning").size(), 1u);
-        EXPECT_EQ(focused(), r.edit);
+        EXPECT_EQ(FocusedName(), r.edit);
         e(r.field)->setText(Complete.at(r.field));
     }
     EXPECT_FALSE(QFile::exists(archive()));
@@ -198,7 +167,7 @@ TEST_F(HealthCard, SaveAsksForTheNineFieldsInOrderThenForAnExistingDate)
         sp.clear();
         QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
         EXPECT_EQ(sp.messages(), QStringList{DateMessage});
-        EXPECT_EQ(focused(), "txtData");
+        EXPECT_EQ(FocusedName(), "txtData");
     }
     EXPECT_FALSE(QFile::exists(archive()));
 
@@ -305,7 +274,7 @@ TEST_F(HealthCard, DuplicateKeepsEverythingButNumberAndPosition)
     QTest::mouseClick(card->cmdDuplica, Qt::LeftButton);
     EXPECT_EQ(sp.messages(), QStringList{CardDuplicated});
     EXPECT_EQ(position(), "");
-    EXPECT_EQ(focused(), "txtNum");
+    EXPECT_EQ(FocusedName(), "txtNum");
     for (const QString &f : HealthCertificateLayout().names()) {
         const QString expected = f == "Num" ? QString() : f == "Data" ? Today : before[f];
         EXPECT_EQ(e(f)->text(), expected) << f.toStdString();
@@ -353,7 +322,7 @@ TEST_F(HealthCard, HeaderKeysAreReadAtEveryShowAndWrittenAtEveryClose)
     show();
     EXPECT_EQ(e("Studio")->text(), "Nuovo Studio");
     EXPECT_EQ(e("Proprietario")->text(), "");
-    EXPECT_EQ(focused(), "txtProprietario");
+    EXPECT_EQ(FocusedName(), "txtProprietario");
 }
 
 // The certificate and the header kept in the settings are stored as the card shows them: a letter
@@ -388,7 +357,7 @@ TEST_F(HealthCard, CloseWithASettingsFileThatCannotBeWrittenStillReturns)
     e("Studio")->setText("Studio Aurora");
     card->close();
     EXPECT_EQ(sp.callsOf("errorbox").size(), 1u);
-    EXPECT_EQ(sp.messages(), QStringList{SettingsWriteFailureMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::SettingsWriteFailure});
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(launcher.isVisible());
 }
@@ -498,7 +467,7 @@ TEST_F(HealthCard, DateEditOpensThePickerButLetsTheKeyboardLeave)
         if (c.opens) {
             EXPECT_EQ(modals.front().text, "TfrmCalendario");
         }
-        EXPECT_EQ(focused(), c.focusAfter);
+        EXPECT_EQ(FocusedName(), c.focusAfter);
         EXPECT_EQ(date->text(), c.textAfter);
     }
 

@@ -1,5 +1,6 @@
 // The movement certificate: its own record, its card's differences, its list line and its printout
 // over the drawn form.
+#include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 #include "animals/AnimalHandBack.h"
 #include "animals/AnimalRecord.h"
@@ -107,7 +108,7 @@ TEST_F(MovementCard, SaveAsksForItsSixFieldsInOrderAndWritesA1512ByteRecord)
         sp.clear();
         QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
         EXPECT_EQ(sp.messages(), QStringList{prefix + QString::fromUtf8(c.phrase)});
-        EXPECT_EQ(focused(), QString("txt") + c.missing);
+        EXPECT_EQ(FocusedName(), QString("txt") + c.missing);
     }
     EXPECT_FALSE(QFile::exists(sp.file(MovementCertificateArchiveName)) &&
                  QFile(sp.file(MovementCertificateArchiveName)).size() > 0);
@@ -155,7 +156,7 @@ TEST_F(MovementCard, ShowAndCloseKeepOnlyPlaceAndQualification)
     show();
     EXPECT_EQ(e("Luogo")->text(), "Pavia");
     EXPECT_EQ(e("Veterinario")->text(), "dr. neri") << "a stored value is not upper-cased";
-    EXPECT_EQ(focused(), "txtNomeAni");
+    EXPECT_EQ(FocusedName(), "txtNomeAni");
 
     e("Luogo")->setText(" Lodi ");
     e("Veterinario")->setText("DR. VERDI");
@@ -175,7 +176,7 @@ TEST_F(MovementCard, NewNumbersAndTheImportsWriteOnlyTheirFields)
     EXPECT_EQ(e("Num")->text(), "5");
     EXPECT_EQ(e("Cites")->text(), "");
     EXPECT_EQ(e("Luogo")->text(), "Lodi");
-    EXPECT_EQ(focused(), "txtNomeAni");
+    EXPECT_EQ(FocusedName(), "txtNomeAni");
 
     fill({{"Cites", "C-1"}, {"Origine", "Tirana"}, {"Destinazione", "Milano"}});
     Record owner(OwnerRecordLayout());
@@ -219,11 +220,11 @@ TEST_F(MovementCard, EnterWalksTheRecordOrderBackToTheNumber)
                                  "Cites", "Proprietario", "Origine", "Destinazione", "Num"};
     e("Num")->setFocus();
     QTest::keyClick(e("Num"), Qt::Key_Return);
-    EXPECT_EQ(focused(), "txtData");
+    EXPECT_EQ(FocusedName(), "txtData");
     e("Luogo")->setFocus();
     for (size_t i = 0; i + 1 < std::size(chain); ++i) {
         QTest::keyClick(e(chain[i]), Qt::Key_Return);
-        EXPECT_EQ(focused(), QString("txt") + chain[i + 1]);
+        EXPECT_EQ(FocusedName(), QString("txt") + chain[i + 1]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/ui/Widgets.h"
 #include "dialogs/ReturnToLauncher.h"
+#include "tests/support/CertificateCardFixture.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PrintedTexts.h"
@@ -35,38 +36,20 @@ const std::map<QString, QString> Complete{
     {"CodFisc", "RSSMRA80A01F205X"},         {"NomeAni", "Fido"},    {"Razza", "Meticcio"},
 };
 
-class SicknessCard : public ::testing::Test {
+class SicknessCard : public CertificateCardFixture<TfrmCertificato_Malattia, frmCertificato_Malattia> {
 protected:
     void SetUp() override
     {
-        RegisterLauncher([this]() -> QWidget * { return &launcher; });
-        card = std::make_unique<TfrmCertificato_Malattia>();
-        frmCertificato_Malattia = card.get();
-        card->show();
-        ASSERT_TRUE(WaitActive(card.get()));
-    }
-    void TearDown() override
-    {
-        frmCertificato_Malattia = nullptr;
-        RegisterLauncher([]() -> QWidget * { return nullptr; });
+        CertificateCardFixture::SetUp();
+        show();
     }
 
-    QLineEdit *e(const QString &field) const { return card->edit(field); }
-    void fill(const std::map<QString, QString> &fields)
-    {
-        for (const auto &[field, value] : fields)
-            e(field)->setText(value);
-    }
     void fillFindings(const QString &mark)
     {
         for (const QString &f : Findings)
             e(f)->setText("  " + f + " " + mark + "  ");
     }
     QString archive() const { return sp.file(SicknessCertificateArchiveName); }
-
-    ScriptedPlatform sp;
-    QWidget launcher;
-    std::unique_ptr<TfrmCertificato_Malattia> card;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The vaccination certificate: the base record with the vaccine's four fields, their edits on the
 // card, and its printout.
+#include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 #include "certificates/CertificatePrintout.h"
 #include "certificates/CertificateRecord.h"
@@ -116,7 +117,7 @@ TEST_F(VaccinationCard, EnterLeadsThroughTheVaccineToTheHeaderAndTheyRestOnAlice
     e("Segni")->setFocus();
     for (size_t i = 0; i + 1 < std::size(chain); ++i) {
         QTest::keyClick(e(chain[i]), Qt::Key_Return);
-        EXPECT_EQ(focused(), QString("txt") + chain[i + 1]);
+        EXPECT_EQ(FocusedName(), QString("txt") + chain[i + 1]);
     }
     EXPECT_EQ(inside("Serie"), QColor(0xf0, 0xf8, 0xff));
     EXPECT_EQ(inside("Razza"), QColor(Qt::white));

@@ -1,4 +1,3 @@
-#include "common/Messages.h"
 #include "common/ui/RecordCard.h"
 #include "common/ui/report/ReportOutput.h"
 #include "common/ui/report/ReportPreview.h"
@@ -9,6 +8,7 @@
 #include "tests/invoices/InvoiceFixture.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -260,7 +260,7 @@ TEST_F(InvoiceOutput, PdfThatCannotBeWrittenLeavesTheEarlierFileShowsTheErrorAnd
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(sp.calls.size(), 2u);
     EXPECT_EQ(sp.calls[1].kind, "errorbox");
-    EXPECT_EQ(sp.calls[1].text, PdfFailureMessage("Fattura.pdf"));
+    EXPECT_EQ(sp.calls[1].text, SharedMessage::PdfFailure("Fattura.pdf"));
     EXPECT_EQ(readFile(pdf()), "held by a viewer");
 }
 

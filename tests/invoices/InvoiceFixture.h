@@ -5,6 +5,7 @@
 #include "invoice_reports/InvoiceReports.h"
 #include "invoices/Fatture.h"
 #include "invoices/MenuFatture.h"
+#include "tests/support/CardControls.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -44,10 +45,6 @@ protected:
     QString archive(const QString &year = QStringLiteral("2026")) const { return sp.file(year + ".fat"); }
     QString settings() const { return sp.file(SettingsFileName); }
     void click(ClickLabel *command) { QTest::mouseClick(command, Qt::LeftButton); }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
 
     // The one page of lines shown (1 to 6); 0 when none is, -1 when more than one is.
     int visiblePage() const

@@ -1,6 +1,5 @@
 #include "InvoiceFixture.h"
 
-#include "common/Messages.h"
 #include "common/Record.h"
 #include "common/ui/RecordCard.h"
 #include "invoices/InvoiceRecord.h"
@@ -12,6 +11,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/SharedMessages.h"
 #include "tests/support/UnstorableText.h"
 #include "tests/support/CardControls.h"
 #include "invoice_reports/InvoiceOutput.h"
@@ -124,7 +124,7 @@ TEST_F(InvoiceCard, NewNumbersFromTheStartAndTheRecordsWithTodaysYearOnRequest)
         EXPECT_EQ(card->lblPosizione->text(), "");
         EXPECT_EQ(card->txtDitta->text(), "Ambulatorio Bianchi");
         EXPECT_EQ(card->txtPercIva->text(), "22");
-        EXPECT_EQ(focused(), "txtCliente");
+        EXPECT_EQ(FocusedName(), "txtCliente");
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(InvoiceCard, SavedInvoiceWithLinesOnTwoPagesComesBackWhole)
     card->cmdUltimoClick();
     EXPECT_EQ(card->lblPosizione->text(), "1");
     EXPECT_EQ(visiblePage(), 2);
-    EXPECT_EQ(focused(), "txtDesc06");
+    EXPECT_EQ(FocusedName(), "txtDesc06");
     EXPECT_EQ(card->txtRiferimenti->text(), "rif. 12");
     EXPECT_EQ(card->txtProvDitta->currentText(), "MI");
     EXPECT_EQ(card->txtProvCliente->currentText(), "TO");
@@ -237,7 +237,7 @@ TEST_F(InvoiceCard, SaveKeepsAValidDateAsDayMonthYearAndRefusesOneThatDoesNotExi
             EXPECT_EQ(storedRecord(readBytes(archive()), 1).text("Data"), c.stored);
         } else {
             EXPECT_EQ(sp.messages(), QStringList{BadDate});
-            EXPECT_EQ(focused(), "txtData");
+            EXPECT_EQ(FocusedName(), "txtData");
             EXPECT_FALSE(QFile::exists(archive()));
         }
     }
@@ -246,10 +246,7 @@ TEST_F(InvoiceCard, SaveKeepsAValidDateAsDayMonthYearAndRefusesOneThatDoesNotExi
 TEST_F(InvoiceCard, SaveRefusesANumberTooLongForItsFieldNamingTheField)
 {
     const auto tooLong = [](const char *field, int capacity) {
-        return QString::fromUtf8("Attenzione: il numero indicato nel campo %1 supera i %2 caratteri che l'archivio "
-                                 "può contenere.\n\r\n\rPer poter salvare la scheda è necessario correggerlo.")
-            .arg(QString::fromUtf8(field))
-            .arg(capacity);
+        return SharedMessage::NumberTooLong(QString::fromUtf8(field), capacity);
     };
     const struct {
         std::function<QWidget *(TfrmFatture *)> control;
@@ -278,7 +275,7 @@ TEST_F(InvoiceCard, SaveRefusesANumberTooLongForItsFieldNamingTheField)
         click(card->cmdSalva);
         EXPECT_EQ(sp.messages(), QStringList{c.message});
         EXPECT_EQ(visiblePage(), c.page);
-        EXPECT_EQ(focused(), c.focus);
+        EXPECT_EQ(FocusedName(), c.focus);
         EXPECT_FALSE(QFile::exists(archive()));
     }
     // Text that fits is stored whole.
@@ -308,7 +305,7 @@ TEST_F(InvoiceCard, SaveAndCloseRefuseALetterTheArchiveOrTheSettingsCannotHold)
 
 TEST_F(InvoiceCard, NavigationAtTheEndsAndOnAnEmptyArchive)
 {
-    const QString failed = ArchiveAccessMessage();
+    const QString failed = SharedMessage::ArchiveAccess;
     const struct {
         int records;
         const char *before;  // lblPosizione before the command
@@ -341,7 +338,10 @@ TEST_F(InvoiceCard, NavigationAtTheEndsAndOnAnEmptyArchive)
         card->txtCliente->setText("prima");
         card->lblPosizione->setText(QString::fromLatin1(c.before));
         sp.clear();
-        (card->*c.command)();
+        // Through std::invoke: GCC 12 builds the -fsanitize=vptr check of a call written
+        // (card->*command)() so that, for a non-virtual function, it reads a stack slot filled
+        // only for virtual ones, and the sanitized suite crashes here.
+        std::invoke(c.command, card);
         EXPECT_EQ(card->lblPosizione->text(), c.after);
         EXPECT_EQ(card->txtCliente->text(), c.customer);
         EXPECT_EQ(sp.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
@@ -356,7 +356,7 @@ TEST_F(InvoiceCard, AFailedNextFromANewCardLeavesItNewSoItCanStillBeSaved)
     card->lblFile->setText(archive("2025"));
     fillRequired();
     click(card->findChild<ClickLabel *>("cmdAvanti"));
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_EQ(card->lblPosizione->text(), "");
 
     // Once the archive is there, Save appends the typed invoice.
@@ -376,7 +376,7 @@ TEST_F(InvoiceCard, SaveOverARecordNumberOutsideTheArchiveWritesNothing)
         card->lblPosizione->setText(position);
         sp.clear();
         click(card->cmdSalva);
-        EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
         EXPECT_EQ(readBytes(archive()), invoiceArchive(2));
         EXPECT_EQ(card->lblPosizione->text(), position);
     }
@@ -403,7 +403,7 @@ TEST_F(InvoiceCard, IssuerDefaultsAreReadAtShowingAndWrittenAtClose)
     EXPECT_EQ(card->txtCliente->text(), "");
     EXPECT_EQ(card->lblPosizione->text(), "");
     EXPECT_EQ(visiblePage(), 1);
-    EXPECT_EQ(focused(), "txtCliente");
+    EXPECT_EQ(FocusedName(), "txtCliente");
 
     // Closing writes what the thirteen controls hold, trimmed, and returns to the launcher.
     card->txtBanca->setText("  Banca Sella ");
@@ -428,7 +428,7 @@ TEST_F(InvoiceCard, ClosingOverASettingsFileThatCannotBeWrittenStillReturnsToThe
     sp.clear();
     click(card->cmdEsci);
     EXPECT_EQ(sp.callsOf("errorbox").size(), 1u);
-    EXPECT_EQ(sp.callsOf("errorbox").front().text, SettingsWriteFailureMessage());
+    EXPECT_EQ(sp.callsOf("errorbox").front().text, SharedMessage::SettingsWriteFailure);
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(launcher->isVisible());
     EXPECT_EQ(readBytes(settings()), before);
@@ -440,14 +440,14 @@ TEST_F(InvoiceCard, RequiredFieldsComeFirstInTheirOrder)
     EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8(
                                  "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione "
                                  "sociale del cliente.")});
-    EXPECT_EQ(focused(), "txtCliente");
+    EXPECT_EQ(FocusedName(), "txtCliente");
     sp.clear();
     card->txtCliente->setText("  Rossi  ");
     click(card->cmdSalva);
     EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8(
                                  "Attenzione: per salvare la scheda è necessario indicare il numero della fattura "
                                  "proforma.")});
-    EXPECT_EQ(focused(), "txtNumFatt");
+    EXPECT_EQ(FocusedName(), "txtNumFatt");
     EXPECT_FALSE(QFile::exists(archive()));
 }
 
@@ -524,7 +524,7 @@ TEST_F(InvoiceCard, ATextThatIsNotANumberStopsCalcolaAndSaveWithTheFocusOnIt)
     QTest::mouseClick(card->cmdCalcola, Qt::LeftButton);
     EXPECT_EQ(sp.messages(), QStringList{warning});
     EXPECT_EQ(visiblePage(), 3);
-    EXPECT_EQ(focused(), "txtPrezzo14");
+    EXPECT_EQ(FocusedName(), "txtPrezzo14");
     EXPECT_EQ(card->txtTotFattura->text(), "vecchio") << "no total made of a failed line";
 
     // Leaving the price tidies what was typed; a text brought by a hand-back or a load is not.
@@ -534,7 +534,7 @@ TEST_F(InvoiceCard, ATextThatIsNotANumberStopsCalcolaAndSaveWithTheFocusOnIt)
     card->txtPrezzo[13]->setText("1,2,3");
     click(card->cmdSalva);
     EXPECT_EQ(sp.messages(), QStringList{warning});
-    EXPECT_EQ(focused(), "txtPrezzo14");
+    EXPECT_EQ(FocusedName(), "txtPrezzo14");
     EXPECT_FALSE(QFile::exists(archive()));
 
     // Corrected, the invoice is saved with its worked-out figures.
@@ -766,7 +766,7 @@ TEST_F(InvoiceFigures, TextsTypedButNotLeftAreTidiedBeforeCalcolaSaveAndEachDocu
             auto *edit = card->findChild<QLineEdit *>(c.edit);
             edit->setFocus();
             QTest::keyClicks(edit, c.typed);
-            ASSERT_EQ(focused(), c.edit);
+            ASSERT_EQ(FocusedName(), c.edit);
             ASSERT_EQ(edit->text(), c.typed);
             sp.clear();
             QStringList names, expected, onCard;
@@ -814,7 +814,7 @@ TEST_F(InvoiceFigures, EachDocumentWorksOutStaleFiguresFirstAndAFigureThatIsNoNu
         const QString warning = InvoiceFailure{14, InvoiceField::Price}.message();
         EXPECT_EQ(sp.messages(), QStringList{warning});
         EXPECT_TRUE(sp.callsOf("modal").empty());
-        EXPECT_EQ(focused(), "txtPrezzo14");
+        EXPECT_EQ(FocusedName(), "txtPrezzo14");
         EXPECT_EQ(visiblePage(), 3);
         EXPECT_EQ(card->txtPrezzo[13]->text(), "1,2,3");
     }
@@ -860,7 +860,7 @@ TEST_F(InvoiceCard, ADateOfAnotherYearThanTheArchiveAsksBeforeSaving)
         const QByteArray bytes = readBytes(archive());
         if (!c.saved) {
             EXPECT_EQ(bytes, invoiceArchive(1)) << "nothing written";
-            EXPECT_EQ(focused(), "txtData");
+            EXPECT_EQ(FocusedName(), "txtData");
             EXPECT_EQ(card->lblPosizione->text(), c.position);
             continue;
         }

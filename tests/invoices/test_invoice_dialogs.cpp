@@ -9,6 +9,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -387,9 +388,8 @@ TEST_F(ExtraInfo, ApplyRefusesALetterTheCardCouldNotStore)
         dialog.btnApplica->click();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(sp.messages(),
-                  QStringList{QString::fromUtf8("Attenzione: il campo \"Totale terapia\" contiene il carattere "
-                                                "\"\U0001F436\" (U+1F436), che non può essere memorizzato.\n\r\n\r"
-                                                "Per poter salvare è necessario sostituirlo o eliminarlo.")});
+                  QStringList{SharedMessage::UnstorableChar("Totale terapia", QString::fromUtf8("\U0001F436"),
+                                                            "U+1F436")});
         EXPECT_EQ(QApplication::focusWidget(), dialog.txtColore);
         dialog.btnAnnulla->click();
     });

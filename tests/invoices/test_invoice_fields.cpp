@@ -1,6 +1,7 @@
 #include "InvoiceFixture.h"
 
 #include "common/ui/RecordCard.h"
+#include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QCheckBox>
@@ -56,7 +57,7 @@ protected:
         if (name.size() > 2 && name.right(2).toInt() > 0 && !name.startsWith("txtLibero"))
             card->showPage((name.right(2).toInt() - 1) / 5 + 1);
         w->setFocus();
-        ASSERT_EQ(focused(), name);
+        ASSERT_EQ(FocusedName(), name);
     }
     void enter(Qt::Key key = Qt::Key_Return, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -133,7 +134,7 @@ TEST_F(InvoiceFields, EnterMovesTheFocusAsEachFieldNames)
         SCOPED_TRACE(std::string(s.from) + " -> " + s.to);
         focusOn(s.from);
         enter(s.key, s.modifiers);
-        EXPECT_EQ(focused(), s.to);
+        EXPECT_EQ(FocusedName(), s.to);
     }
 }
 
@@ -146,7 +147,7 @@ TEST_F(InvoiceFields, EnterTwentyThreeTimesGoesRoundTheHeadAndFootOnceWithoutTou
     QStringList visited;
     for (int i = 0; i < 23; ++i) {
         enter();
-        visited << focused();
+        visited << FocusedName();
     }
     EXPECT_EQ(visited.last(), "txtDitta");
     EXPECT_EQ(QSet<QString>(visited.begin(), visited.end()).size(), 23) << visited.join(' ').toStdString();
@@ -163,7 +164,7 @@ TEST_F(InvoiceFields, ALineChainStaysOnItsPage)
     focusOn("txtQuant17");
     for (int i = 0; i < 7; ++i)
         enter();
-    EXPECT_EQ(focused(), "chkEs17");
+    EXPECT_EQ(FocusedName(), "chkEs17");
     EXPECT_FALSE(card->grpPage[3]->isHidden());
     for (int p : {0, 1, 2, 4, 5})
         EXPECT_TRUE(card->grpPage[size_t(p)]->isHidden()) << p + 1;
@@ -238,7 +239,7 @@ TEST_F(InvoiceFields, VatNumbersStillTakeTheEditingKeysAndTab)
         vat->setText("IT 0123");
         EXPECT_EQ(vat->text(), "IT 0123");
         QTest::keyClick(vat, Qt::Key_Tab);
-        EXPECT_NE(focused(), vat->objectName()) << "Tab leaves the field";
+        EXPECT_NE(FocusedName(), vat->objectName()) << "Tab leaves the field";
     }
 }
 
@@ -296,7 +297,7 @@ TEST_F(InvoiceFields, ProvinceBoxes)
         ASSERT_EQ(box->currentIndex(), box->findText("TO"));
         focusOn(box == card->txtProvDitta ? "txtCittaDitta" : "txtCittaCliente");
         enter();
-        ASSERT_EQ(focused(), box->objectName());
+        ASSERT_EQ(FocusedName(), box->objectName());
         EXPECT_EQ(box->currentIndex(), -1);
         EXPECT_EQ(box->currentText(), "TO");
         // A code picked from the list and then typed over keeps to the typing rules.

@@ -1,6 +1,7 @@
 #include "InvoiceFixture.h"
 
 #include "common/Dates.h"
+#include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QLineEdit>
@@ -24,13 +25,13 @@ TEST_F(InvoiceMenu, ShowingPutsTheCurrentYearInTheBoxWithTheFocus)
 {
     EXPECT_EQ(menu->txtAnnoFatture->text(), "2026");
     EXPECT_EQ(menu->lblMemory->text(), "avvio");
-    EXPECT_EQ(focused(), "txtAnnoFatture");
+    EXPECT_EQ(FocusedName(), "txtAnnoFatture");
     // Letters and blanks are swallowed; Enter only moves to "Apri".
     menu->txtAnnoFatture->clear();
     QTest::keyClicks(menu->txtAnnoFatture, "20a2 4-5");
     EXPECT_EQ(menu->txtAnnoFatture->text(), "2024");
     QTest::keyClick(menu->txtAnnoFatture, Qt::Key_Return);
-    EXPECT_EQ(focused(), "btnApriFatture");
+    EXPECT_EQ(FocusedName(), "btnApriFatture");
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(card->isVisible());
     // A second Enter presses the focused "Apri": the keyboard alone opens the year.

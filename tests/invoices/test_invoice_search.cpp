@@ -1,11 +1,11 @@
 #include "invoice_reports/InvoiceLists.h"
 #include "invoice_reports/Sospese.h"
 #include "invoice_reports/TrovaFatture.h"
-#include "common/Messages.h"
 #include "common/ui/LineList.h"
 #include "tests/invoices/InvoiceArchives.h"
 #include "tests/invoices/InvoiceFixture.h"
 #include "tests/support/ListClicks.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,7 +167,7 @@ TEST_F(InvoiceLists, MissingTornAndUnreadableArchives)
     TfrmTrovaFatture failing;
     failing.show();
     QTest::mouseClick(failing.btnCerca, Qt::LeftButton);
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_TRUE(failing.panAvvio->isVisible());
     EXPECT_FALSE(failing.panContainer->isVisible());
 }
@@ -247,7 +247,7 @@ TEST_F(InvoiceLists, VatListOnAnEmptyOrUnreadableArchiveListsNothing)
     TfrmSospese list;
     list.show();
     EXPECT_EQ(list.lstRecords->count(), 0);
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "invoice_reports/InvoiceLists.h"
 #include "invoice_reports/Riepiloghi.h"
-#include "common/Messages.h"
 #include "common/ui/LineList.h"
 #include "common/ui/report/ListReport.h"
 #include "common/ui/report/ReportRenderer.h"
 #include "tests/invoices/InvoiceArchives.h"
 #include "tests/invoices/InvoiceFixture.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -197,7 +197,7 @@ TEST_F(InvoiceSummaries, EmptyMissingTornAndUnconvertibleArchives)
     {
         TfrmRiepAnnuale w;
         w.show();
-        EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
         EXPECT_EQ(w.lstRecords->count(), 0);
         EXPECT_EQ(sums(w), QStringList(4, "0,00"));
         EXPECT_EQ(w.panInfo->text(), "Il presente riepilogo contiene 0 fatture.");

@@ -1,11 +1,11 @@
 #include "invoice_reports/InvoiceLists.h"
 #include "invoice_reports/Statistiche.h"
 #include "invoice_reports/TakingsChart.h"
-#include "common/Messages.h"
 #include "tests/invoices/InvoiceArchives.h"
 #include "tests/invoices/InvoiceFixture.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/PdfFiles.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,7 +147,7 @@ TEST_F(TakingsChartWindow, YearBoxMissingArchiveAndUnconvertibleTotal)
     // An archive that cannot be read keeps the archive message.
     ASSERT_TRUE(QDir().mkdir(sp.file("2023.fat")));
     open("2023");
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_TRUE(chart->panAvvio->isVisible());
     sp.clear();
 

@@ -1,5 +1,4 @@
 #include "tests/support/QStringPrinter.h"
-#include "common/Messages.h"
 #include "common/Record.h"
 #include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"
@@ -14,6 +13,7 @@
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 #include "tests/support/UnstorableText.h"
 
 #include <QApplication>
@@ -98,7 +98,6 @@ protected:
         QTest::mouseMove(card->windowHandle(), w->mapTo(card.get(), at));
     }
     QLabel *panInfo() const { return Named<QLabel>(card.get(), "panInfo"); }
-    QString focused() const { return FocusedName(); }
 
     ScriptedPlatform sp;
     std::unique_ptr<TfrmClienti> card;
@@ -311,7 +310,7 @@ TEST_F(OwnerCard, DuplicateDropsTheAttachmentsAndSaveAppendsACopy)
     card->txtTelCasa->setFocus();
     click(card->cmdDuplica);
     EXPECT_EQ(sp.messages(), QStringList{Duplicated});
-    EXPECT_EQ(focused(), "txtCliente");
+    EXPECT_EQ(FocusedName(), "txtCliente");
     EXPECT_EQ(card->lblPosizione->text(), "");
     for (QLabel *l : {card->lblFile[0], card->lblFile[1], card->lblFile[2], card->lblDesc[0], card->lblDesc[1],
                       card->lblDesc[2]})
@@ -336,7 +335,7 @@ TEST_F(OwnerCard, NameOfBlanksOnlyIsRefused)
     click(card->cmdSalva);
     EXPECT_EQ(sp.messages(), QStringList{NameMissing});
     EXPECT_EQ(sp.callsOf("warning").size(), 1u);
-    EXPECT_EQ(focused(), "txtCliente");
+    EXPECT_EQ(FocusedName(), "txtCliente");
     EXPECT_FALSE(QFile::exists(archive())) << "nothing is written, the archive is not even created";
     EXPECT_EQ(card->lblPosizione->text(), "");
 }
@@ -435,18 +434,18 @@ TEST_F(OwnerCard, EnterWalksTheChainAndTheLastFieldLeadsBackToTheFirst)
                             "txtIban",      "txtDocumento",  "txtOccupazione", "txtCivile",    "txtTitoli",
                             "txtCaniOra",   "txtCaniPrima",  "txtQuestioni",   "txtNote",      "txtCliente"};
     card->txtCliente->setFocus();
-    QStringList walked{focused()};
+    QStringList walked{FocusedName()};
     for (int i = 1; i < chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        walked << focused();
+        walked << FocusedName();
     }
     EXPECT_EQ(walked, chain);
     // Tab goes through the check box between the pending issues and the notes.
     card->txtQuestioni->setFocus();
     QTest::keyClick(card->txtQuestioni, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "chkRicontatta");
+    EXPECT_EQ(FocusedName(), "chkRicontatta");
     QTest::keyClick(card->chkRicontatta, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "txtNote");
+    EXPECT_EQ(FocusedName(), "txtNote");
 }
 
 TEST_F(OwnerCard, FocusedEditStandsOnItsHighlight)
@@ -568,7 +567,7 @@ TEST_F(OwnerCard, SavingARecordPastTheEndOfAShortenedFileFails)
     card->txtCliente->setText("Rossi Mario");
     card->lblPosizione->setText("9");
     click(card->cmdSalva);
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_EQ(sp.callsOf("error").size(), 1u);
     EXPECT_EQ(readBytes(archive()), before);
     EXPECT_EQ(card->lblPosizione->text(), "9");
@@ -614,7 +613,7 @@ TEST_F(OwnerCard, WindowCaptionAndStartState)
     EXPECT_TRUE(card->windowState() & Qt::WindowMaximized);
     TfrmClienti fresh;
     EXPECT_EQ(Named<QLabel>(&fresh, "panInfo")->text(), "Pronto per archiviare una nuova scheda...");
-    EXPECT_EQ(focused(), "txtCliente");
+    EXPECT_EQ(FocusedName(), "txtCliente");
     for (QWidget *c : card->findChildren<ClickLabel *>())
         EXPECT_EQ(c->focusPolicy(), Qt::NoFocus) << c->objectName().toStdString();
     // Stored text is shown as it is, never read as markup.

@@ -1,4 +1,3 @@
-#include "common/Messages.h"
 #include "common/Record.h"
 #include "common/ui/Widgets.h"
 #include "owners/Clienti.h"
@@ -8,6 +7,7 @@
 #include "tests/support/ExcelFiles.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 #include "tests/support/ShownHelp.h"
 
 #include <QDir>
@@ -195,12 +195,12 @@ TEST_F(OwnerExport, UnreadableArchiveKeepsTheEarlierFileAndReportsNoSuccess)
     ASSERT_TRUE(QDir().mkdir(sp.file(OwnerArchiveName)));
     sp.clear();
     open();
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_EQ(sp.callsOf("plain").size(), 1u);
 
     sp.clear();
     EXPECT_EQ(exportNow(), earlier);
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_TRUE(sp.callsOf("question").empty());
     EXPECT_TRUE(sp.callsOf("document").empty());
 }

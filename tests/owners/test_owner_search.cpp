@@ -1,7 +1,7 @@
 // The owner search, the owner hand-back and the list of owners to recontact.
+#include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 #include "common/ui/LineList.h"
-#include "common/Messages.h"
 #include "common/Record.h"
 #include "common/ui/RecordCard.h"
 #include "common/Text.h"
@@ -14,6 +14,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,10 +70,6 @@ protected:
     void TearDown() override { frmClienti = previous; }
 
     void writeArchive(const std::vector<Record> &records) { writeBytes(sp.file(OwnerArchiveName), ArchiveBytes(records)); }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
     // Every control of the card that shows a field, with the text or check state it holds.
     std::map<QString, QString> cardState() const
     {
@@ -402,7 +399,7 @@ TEST_F(OwnerWindows, EmptyAndDamagedArchivesAreReadAndNeverWritten)
     QTest::mouseClick(failing.btnCerca, Qt::LeftButton);
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "plain");
-    EXPECT_EQ(sp.calls[0].text, ArchiveAccessMessage());
+    EXPECT_EQ(sp.calls[0].text, SharedMessage::ArchiveAccess);
     EXPECT_TRUE(failing.panAvvio->isVisible());
     EXPECT_EQ(failing.txtNote->text(), "x");
 }

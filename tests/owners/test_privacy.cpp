@@ -3,9 +3,11 @@
 #include "owners/Clienti.h"
 #include "owners/OwnerRecord.h"
 #include "owners/Privacy.h"
+#include "tests/support/CardControls.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 #include "tests/support/UnstorableText.h"
 
 #include <QApplication>
@@ -30,8 +32,7 @@ const QString Confirm = QString::fromUtf8(
 const QString Created = QString::fromUtf8(
     "Il file del modulo per il trattamento dei dati personali è stato creato con successo.\r\n\r\n"
     "Si vuole aprire il documento?");
-const QString ExportFailed = QString::fromUtf8(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il documento non sia già aperto.");
+const QString ExportFailed = SharedMessage::DocumentExportFailure;
 const QString Section = QStringLiteral("Modulo Privacy");
 
 // The 21 fields in screen order.
@@ -240,10 +241,6 @@ protected:
     QString settingsFile() const { return sp.file("Tavoren.ini"); }
     QString documentFile() const { return sp.file("Modulo_Privacy.rtf"); }
     QString setting(const QString &key) const { return IniReadString(settingsFile(), Section, key); }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
 
     ScriptedPlatform sp;
     std::unique_ptr<TfrmPrivacy> w;
@@ -506,9 +503,9 @@ TEST_F(PrivacyWindow, FieldBehaviour)
     w->txtStudioDent->setFocus();
     for (int i = 1; i <= 21; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(focused(), FieldNames[i % 21]);
+        EXPECT_EQ(FocusedName(), FieldNames[i % 21]);
     }
-    ASSERT_EQ(focused(), "txtStudioDent");
+    ASSERT_EQ(FocusedName(), "txtStudioDent");
     EXPECT_TRUE(w->findChild<QWidget *>("effStudioDent")->isVisible());
     EXPECT_FALSE(w->findChild<QWidget *>("effLuogo")->isVisible());
     EXPECT_TRUE(w->isVisible()) << "Enter presses no button";

@@ -4,6 +4,7 @@
 #include "common/ui/LineList.h"
 #include "pricelist/PriceItemHandBack.h"
 #include "pricelist/Sottoscorta.h"
+#include "shell/Startup.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
 #include "tests/support/PriceListFixture.h"
@@ -23,7 +24,13 @@ QWidget *cardTarget = nullptr;
 
 class LowStock : public ::testing::Test {
 protected:
-    void TearDown() override { cardTarget = nullptr; }
+    void TearDown() override
+    {
+        cardTarget = nullptr;
+        // The program's hand-back targets come back, so that a later test in the same run reaches
+        // its own card.
+        RegisterWindowTargets();
+    }
     QString archive() const { return sp.file(PriceListArchiveName); }
 
     ScriptedPlatform sp;

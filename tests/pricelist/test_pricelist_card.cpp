@@ -1,5 +1,4 @@
 #include "tests/support/QStringPrinter.h"
-#include "common/Messages.h"
 #include "common/Record.h"
 #include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"
@@ -16,6 +15,7 @@
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 #include "tests/support/ShownHelp.h"
 #include "tests/support/UnstorableText.h"
 
@@ -85,7 +85,6 @@ protected:
     }
     void click(ClickLabel *command) { QTest::mouseClick(command, Qt::LeftButton); }
     void click(const char *arrow) { click(Named<ClickLabel>(card.get(), arrow)); }
-    QString focused() const { return FocusedName(); }
     // Fills the card as a user would, leaving the number edits through the focus.
     void fillNewCard()
     {
@@ -117,7 +116,7 @@ TEST_F(PriceCard, ShowAndNewPutTheDefaults)
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     EXPECT_EQ(card->lblFile[1]->text(), "");
     EXPECT_EQ(card->lblPosizione->text(), "");
-    EXPECT_EQ(focused(), "txtDescrizione");
+    EXPECT_EQ(FocusedName(), "txtDescrizione");
     // Typing stops at the field's capacity.
     const struct {
         QLineEdit *edit;
@@ -179,7 +178,7 @@ TEST_F(PriceCard, SaveRefusesWhatItCannotStore)
     const struct {
         QLineEdit *edit;
         const char *text;
-        const char *warning;
+        QString warning;
     } cases[] = {
         {card->txtDescrizione, "   ",
          "Attenzione: per salvare la scheda è necessario indicare una descrizione del prodotto o servizio."},
@@ -189,14 +188,10 @@ TEST_F(PriceCard, SaveRefusesWhatItCannotStore)
         {card->txtCosto, ",",
          "Attenzione: il campo \"Costo\" non contiene un importo valido. Correggere il valore prima di salvare la scheda."},
         {card->txtPrezzo, "12345678,5",  // "12345678,50" is one character more than the price holds
-         "Attenzione: il numero indicato nel campo \"Importo\" supera i 10 caratteri che l'archivio può contenere."
-         "\n\r\n\rPer poter salvare la scheda è necessario correggerlo."},
-        {card->txtGiacenza, "1000000000000000000000",
-         "Attenzione: il numero indicato nel campo \"Giacenza\" supera i 15 caratteri che l'archivio può contenere."
-         "\n\r\n\rPer poter salvare la scheda è necessario correggerlo."},
+         SharedMessage::NumberTooLong("\"Importo\"", 10)},
+        {card->txtGiacenza, "1000000000000000000000", SharedMessage::NumberTooLong("\"Giacenza\"", 15)},
         {card->txtCosto, "99999999999,99",  // the value, 12 times that, does not fit
-         "Attenzione: il numero indicato nel campo \"Valore (costo x giacenza)\" supera i 15 caratteri che "
-         "l'archivio può contenere.\n\r\n\rPer poter salvare la scheda è necessario correggerlo."},
+         SharedMessage::NumberTooLong("\"Valore (costo x giacenza)\"", 15)},
     };
     const QByteArray before = stored();
     for (const auto &c : cases) {
@@ -207,7 +202,7 @@ TEST_F(PriceCard, SaveRefusesWhatItCannotStore)
         c.edit->setText(QString::fromUtf8(c.text));  // as typed, without leaving the edit
         card->cmdSalva->setFocus();
         card->cmdSalvaClick();
-        EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8(c.warning)}) << c.text;
+        EXPECT_EQ(sp.messages(), QStringList{c.warning}) << c.text;
         EXPECT_EQ(sp.callsOf("warning").size(), 1u) << c.text;
         EXPECT_EQ(stored(), before) << c.text;
         EXPECT_EQ(card->txtGiacenza->text(), c.edit == card->txtGiacenza ? QString::fromUtf8(c.text) : "12")
@@ -218,7 +213,7 @@ TEST_F(PriceCard, SaveRefusesWhatItCannotStore)
     sp.clear();
     card->txtPrezzo->setText("1,2,3");
     card->cmdSalvaClick();
-    EXPECT_EQ(focused(), "txtPrezzo");
+    EXPECT_EQ(FocusedName(), "txtPrezzo");
     EXPECT_EQ(card->txtPrezzo->text(), "1,2,3");
     EXPECT_EQ(card->txtValore->text(), "0,00");
 
@@ -227,7 +222,7 @@ TEST_F(PriceCard, SaveRefusesWhatItCannotStore)
     card->txtPrezzo->setText("10,00");
     card->txtSottoscorta->setText("tre");
     card->cmdSalvaClick();
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_EQ(sp.callsOf("warning").size(), 1u);
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(card->txtSottoscorta->text(), "tre");
@@ -354,7 +349,7 @@ TEST_F(PriceCard, DuplicateDropsTheAttachmentsAndSaveAppendsACopy)
     card->txtNote->setFocus();
     click(card->cmdDuplica);
     EXPECT_EQ(sp.messages(), QStringList{CardDuplicated});
-    EXPECT_EQ(focused(), "txtDescrizione");
+    EXPECT_EQ(FocusedName(), "txtDescrizione");
     EXPECT_EQ(card->lblPosizione->text(), "");
     EXPECT_EQ(card->lblFile[0]->text(), "");
     EXPECT_EQ(card->lblDesc[0]->text(), "");

@@ -3,6 +3,7 @@
 #include "pricelist/ExpServizi.h"
 #include "tests/support/CalcSheet.h"
 #include "tests/support/ExcelFiles.h"
+#include "tests/support/ExportCase.h"
 #include "tests/support/ExportGrid.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PriceListFixture.h"
@@ -18,15 +19,7 @@
 namespace {
 
 // The grid's columns after "N." with the header cells they become in the file.
-const struct {
-    const char *column;
-    const char *field;
-    const char *header;
-    int width;
-    bool readOnly;
-    const char *exportTitle;
-    int exportWidth;
-} Columns[] = {
+const ExportedColumn Columns[] = {
     {"colDescrizione", "Descrizione", "Descrizione prodotto o servizio", 300, true, "Descrizione prodotto o servizio", 300},
     {"colPrezzo", "Prezzo", "Prezzo", 120, false, "Importo", 200},
     {"colTipologia", "Tipologia", "Tipologia", 200, true, "Tipologia", 250},
@@ -48,23 +41,9 @@ QByteArray bodyRow(const QByteArrayList &cells) { return ExcelBodyRow(cells); }
 
 const QByteArray SheetName = "Tariffario Prodotti e Servizi";
 
-class PriceListExport : public ::testing::Test {
+class PriceListExport : public ExportCaseTest<TfrmExpServizi> {
 protected:
-    void open()
-    {
-        window = std::make_unique<TfrmExpServizi>();
-        window->show();
-        ASSERT_TRUE(WaitActive(window.get()));
-    }
-    QByteArray exportNow()
-    {
-        sp.yesNoAnswers = {true, false};
-        QTest::mouseClick(window->cmdEsporta, Qt::LeftButton);
-        return readBytes(sp.file("Magazzino.xls"));
-    }
-
-    ScriptedPlatform sp;
-    std::unique_ptr<TfrmExpServizi> window;
+    QByteArray exportNow() { return ExportCaseTest::exportNow("Magazzino.xls"); }
 };
 
 } // namespace
@@ -124,10 +103,7 @@ TEST_F(PriceListExport, EmptyArchiveGivesTenEmptyRowsAndNoKeepsAnEarlierFile)
 {
     open();
     ASSERT_EQ(window->rowCount(), 10);
-    QByteArray rows;
-    for (int r = 0; r < 10; ++r)
-        rows += bodyRow(QByteArrayList(14));
-    EXPECT_EQ(exportNow(), ExcelPrologue(SheetName) + headerRow() + rows + ExcelEpilogue);
+    EXPECT_EQ(exportNow(), ExcelPrologue(SheetName) + headerRow() + EmptyExportRows(14) + ExcelEpilogue);
 
     writeBytes(sp.file("Magazzino.xls"), "earlier");
     sp.clear();

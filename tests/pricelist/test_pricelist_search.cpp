@@ -5,6 +5,7 @@
 #include "pricelist/PriceItemHandBack.h"
 #include "pricelist/Servizi.h"
 #include "pricelist/TrovaServizi.h"
+#include "shell/Startup.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
 #include "tests/support/PriceListFixture.h"
@@ -30,6 +31,9 @@ protected:
     {
         cardTarget = nullptr;
         invoiceTarget = nullptr;
+        // The program's hand-back targets come back, so that a later test in the same run reaches
+        // its own card.
+        RegisterWindowTargets();
     }
     QString archive() const { return sp.file(PriceListArchiveName); }
     void writeArchive(const std::vector<Record> &records) { writeBytes(archive(), ArchiveBytes(records)); }

@@ -1,10 +1,10 @@
-#include "common/Messages.h"
 #include "common/Record.h"
 #include "common/ui/Widgets.h"
 #include "owners/Clienti.h"
 #include "owners/OwnerRecord.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ TEST(FileSizeLimit, SaveRefusedByTheLimitReportsAndKeepsTheTypedCard)
         const FileSizeLimit limit(rlim_t(before.size()));
         QTest::mouseClick(card.cmdSalva, Qt::LeftButton);
     }
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_EQ(sp.callsOf("error").size(), 1u);
     EXPECT_EQ(readBytes(sp.file(OwnerArchiveName)), before);
     EXPECT_EQ(card.txtCliente->text(), "Neri Paolo");

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/ui/WindowHandle.h"
 #include "dialogs/ReturnToLauncher.h"
+#include "tests/support/CardControls.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -30,18 +31,15 @@ protected:
     void show()
     {
         card->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
+        ASSERT_TRUE(WaitActive(card.get()));
     }
     QLineEdit *e(const QString &field) const { return card->edit(field); }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
     void fill(const std::map<QString, QString> &fields)
     {
         for (const auto &[field, value] : fields)
             e(field)->setText(value);
     }
+    QString position() const { return card->lblPosizione->text(); }
 
     ScriptedPlatform sp;
     QWidget launcher;

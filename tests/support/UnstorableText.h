@@ -5,6 +5,7 @@
 #include "common/ui/RecordCard.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,18 +21,7 @@ inline QString UnstorableName() { return QString::fromUtf8("Żaneta Ćwik"); }
 // The warning that names the field and the first letter the code page cannot hold.
 inline QString UnstorableWarning(const QString &caption)
 {
-    return QString::fromUtf8("Attenzione: il campo \"") + caption +
-           QString::fromUtf8("\" contiene il carattere \"Ż\" (U+017B), che non può essere memorizzato.\n\r\n\r"
-                             "Per poter salvare è necessario sostituirlo o eliminarlo.");
-}
-
-// The warning of a number whose form, as the card shows it, is longer than its field.
-inline QString NumberTooLongWarning(const QString &where, int capacity)
-{
-    return QString::fromUtf8("Attenzione: il numero indicato nel campo ") + where +
-           QString::fromUtf8(" supera i %1 caratteri che l'archivio può contenere.\n\r\n\rPer poter salvare la "
-                             "scheda è necessario correggerlo.")
-               .arg(capacity);
+    return SharedMessage::UnstorableChar(caption, QString::fromUtf8("Ż"), "U+017B");
 }
 
 // Puts the name into `field` and runs `command`: one warning naming `caption`, `file` as it was

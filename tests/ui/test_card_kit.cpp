@@ -7,6 +7,7 @@
 #include "common/ui/RecordNavigator.h"
 #include "common/ui/StatusLine.h"
 #include "common/ui/Widgets.h"
+#include "tests/support/CardControls.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -99,11 +100,6 @@ public:
         return w;
     }
 };
-
-QString focusedName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
 
 class CardKit : public ::testing::Test {
 protected:
@@ -202,18 +198,18 @@ TEST_F(CardKit, TypingIsLimitedToTheCapacityOfTheRecordField)
 TEST_F(CardKit, TabFollowsTheTableAndEnterSkipsCheckBoxesAndMultiLineEdits)
 {
     w->txtNome->setFocus();
-    QStringList walked{focusedName()};
+    QStringList walked{FocusedName()};
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        walked << focusedName();
+        walked << FocusedName();
     }
     EXPECT_EQ(walked, (QStringList{"txtNome", "txtProv", "txtCodice", "txtNome"}));
 
     w->txtNome->setFocus();
-    walked = QStringList{focusedName()};
+    walked = QStringList{FocusedName()};
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked << focusedName();
+        walked << FocusedName();
     }
     EXPECT_EQ(walked, (QStringList{"txtNome", "txtProv", "chkSocio", "txtCodice", "memNote"}));
 }
@@ -232,7 +228,7 @@ TEST_F(CardKit, CommandStripPlacesTilesRunsHandlersAndShowsHints)
     QTest::mouseClick(print, Qt::LeftButton);
     EXPECT_EQ(w->saved, 1);
     EXPECT_EQ(w->printed, 2);
-    EXPECT_EQ(focusedName(), "txtNome");
+    EXPECT_EQ(FocusedName(), "txtNome");
 
     // A horizontal bar steps to the right.
     QWidget bar;

@@ -1,13 +1,13 @@
 #include "tests/support/QStringPrinter.h"
 #include "common/ui/ExcelExport.h"
 #include "common/ui/ExportGridModel.h"
-#include "common/Messages.h"
 #include "common/Record.h"
 #include "common/ui/Widgets.h"
 #include "tests/support/ExcelFiles.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,9 +28,7 @@ const QString Confirm = QString::fromUtf8(
     "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
 const QString Done =
     QString::fromUtf8("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
-const QString Failure = QString::fromUtf8(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già "
-    "aperto.");
+const QString Failure = SharedMessage::ExcelExportFailure;
 
 // The worksheet header that every export writes before its table, for the sheet "Riepilogo prova".
 const QByteArray Prologue = ExcelPrologue("Riepilogo prova");
@@ -151,12 +149,12 @@ TEST_F(ExportWindow, UnreadableArchiveShowsTheArchiveMessageAndNeverReplacesTheE
     EXPECT_EQ(window->rowCount(), 10);
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "plain");
-    EXPECT_EQ(sp.calls[0].text, ArchiveAccessMessage());
+    EXPECT_EQ(sp.calls[0].text, SharedMessage::ArchiveAccess);
 
     // The command says so again, asks nothing and writes nothing.
     sp.clear();
     exportNow();
-    EXPECT_EQ(sp.messages(), QStringList{ArchiveAccessMessage()});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_EQ(sp.callsOf("plain").size(), 1u);
     EXPECT_EQ(xls(), earlier);
     EXPECT_TRUE(sp.callsOf("document").empty());

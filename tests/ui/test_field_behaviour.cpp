@@ -1,6 +1,7 @@
 #include "common/ui/FieldTable.h"
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
+#include "tests/support/CardControls.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -69,10 +70,6 @@ protected:
         card->QWidget::show();
         ASSERT_TRUE(WaitActive(card.get()));
     }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
     // The colour well inside an edit (clear of its text) and on its frame.
     static QColor fillOf(QLineEdit *e) { return e->grab().toImage().pixelColor(e->width() - 4, e->height() / 2); }
     static QColor frameOf(QLineEdit *e) { return e->grab().toImage().pixelColor(0, e->height() / 2); }
@@ -98,12 +95,12 @@ TEST_F(FieldBehaviourTest, EnterLeadsFromTheHeadIntoTheSectionShownAndBackToTheH
         card->show(c.section);
         card->txtA->setFocus();
         QTest::keyClick(card->txtA, Qt::Key_Return);
-        EXPECT_EQ(focused(), "txtB");
+        EXPECT_EQ(FocusedName(), "txtB");
         QTest::keyClick(card->txtB, Qt::Key_Return);
-        EXPECT_EQ(focused(), c.fromHead);
+        EXPECT_EQ(FocusedName(), c.fromHead);
         for (int i = 0; i < c.walk.size(); ++i) {
             QTest::keyClick(c.walk[i], Qt::Key_Return);
-            EXPECT_EQ(focused(), c.after[i]);
+            EXPECT_EQ(FocusedName(), c.after[i]);
         }
     }
     // Entering the button section focuses the button without pressing it; the next Enter presses it.
@@ -118,9 +115,9 @@ TEST_F(FieldBehaviourTest, ModifiersDoNotChangeTheDirectionOfEnter)
                                     Qt::KeyboardModifiers(Qt::AltModifier)}) {
         card->txtB->setFocus();
         QTest::keyClick(card->txtB, Qt::Key_Enter, m);
-        EXPECT_EQ(focused(), "txtC");
+        EXPECT_EQ(FocusedName(), "txtC");
         QTest::keyClick(card->txtC, Qt::Key_Return, m);
-        EXPECT_EQ(focused(), "txtD");
+        EXPECT_EQ(FocusedName(), "txtD");
     }
 }
 
@@ -137,7 +134,7 @@ TEST_F(FieldBehaviourTest, OnlyTheFocusedEditIsYellowAndEveryEditKeepsItsSkyBlue
     // A mouse click moves the colour as Enter does.
     QTest::mouseClick(card->txtC, Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(focused(), "txtC");
+    EXPECT_EQ(FocusedName(), "txtC");
     EXPECT_EQ(fillOf(card->txtB), Look::AliceBlue);
     EXPECT_EQ(fillOf(card->txtC), Look::FocusYellow);
     for (QLineEdit *e : {card->txtA, card->txtB, card->txtC})

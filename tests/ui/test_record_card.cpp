@@ -1,10 +1,11 @@
+#include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
-#include "common/Messages.h"
 #include "common/Record.h"
 #include "common/ui/RecordCard.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -58,11 +60,6 @@ QStringList shown(const ScriptedPlatform &sp)
     for (const PlatformCall &c : sp.calls)
         out << c.kind + ": " + c.text;
     return out;
-}
-
-QString focusedName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
 
 // A bare window holding the controls of the test layout and one card over "Prove.pro".
@@ -148,7 +145,7 @@ TEST_F(CardTest, NavigationAtTheEdges)
 {
     using Command = void (RecordCard::*)();
     const QString empty = "information: " + CardEmptyArchive;
-    const QString failed = "error: " + ArchiveAccessMessage();
+    const QString failed = "error: " + SharedMessage::ArchiveAccess;
     const struct {
         int records;
         const char *before;
@@ -189,7 +186,10 @@ TEST_F(CardTest, NavigationAtTheEdges)
         lblPosizione->setText(c.before);
         sp.clear();
 
-        (card->*c.command)();
+        // Through std::invoke: GCC 12 builds the -fsanitize=vptr check of a call written
+        // (card->*command)() so that, for a non-virtual function, it reads a stack slot filled
+        // only for virtual ones, and the sanitized suite crashes here.
+        std::invoke(c.command, card);
 
         EXPECT_TRUE(QFile::exists(archive()));
         EXPECT_EQ(lblPosizione->text(), c.after);
@@ -294,7 +294,7 @@ TEST_F(CardTest, NewClearsAllButTheKeptControlsAndNumbers)
         EXPECT_EQ(afterClearCalls, 2);
         EXPECT_EQ(afterNewCalls, numbered ? 2 : 0);
         if (numbered) {
-            EXPECT_EQ(focusedName(), "memNote");
+            EXPECT_EQ(FocusedName(), "memNote");
         }
         EXPECT_EQ(readBytes(archive()), testArchive(c.records));
     }
@@ -307,7 +307,7 @@ TEST_F(CardTest, NewOverAnArchiveThatCannotBeOpenedGivesTheArchiveMessage)
     blockArchive();
     fill("Studio A", "vecchio", true, "nota");
     card->New();
-    EXPECT_EQ(shown(sp), QStringList{"error: " + ArchiveAccessMessage()});
+    EXPECT_EQ(shown(sp), QStringList{"error: " + SharedMessage::ArchiveAccess});
     EXPECT_EQ(txtNum->text(), "vecchio") << "stopped before clearing";
 }
 
@@ -346,7 +346,7 @@ TEST_F(CardTest, SaveOfANewRecordRefusesANumberAnotherAlreadyCarries)
             EXPECT_EQ(readBytes(archive()), testArchive(3));
             EXPECT_EQ(lblPosizione->text(), "");
             EXPECT_EQ(txtNum->text(), c.num) << "the card stays as typed";
-            EXPECT_EQ(focusedName(), "txtNum");
+            EXPECT_EQ(FocusedName(), "txtNum");
         }
     }
 }
@@ -364,7 +364,7 @@ TEST_F(CardTest, NewWithoutNumberingTouchesNoArchive)
     EXPECT_EQ(lblPosizione->text(), "");
     EXPECT_EQ(afterClearCalls, 1);
     EXPECT_EQ(afterNewCalls, 1);
-    EXPECT_EQ(focusedName(), "memNote");
+    EXPECT_EQ(FocusedName(), "memNote");
     EXPECT_FALSE(QFile::exists(archive()));
     EXPECT_EQ(shown(sp), QStringList());
 }
@@ -392,7 +392,7 @@ TEST_F(CardTest, DuplicateDetachesASavedCardOnly)
     EXPECT_EQ(txtStudio->currentText(), "Studio 2");
     EXPECT_EQ(memNote->toPlainText(), "nota\nriga 2");
     EXPECT_EQ(afterDuplicateCalls, 1);
-    EXPECT_EQ(focusedName(), "txtNum");
+    EXPECT_EQ(FocusedName(), "txtNum");
 
     // The copy needs its number, then is appended; record 2 stays as it was.
     sp.clear();
@@ -420,7 +420,7 @@ TEST_F(CardTest, DuplicateThatOpensTheArchiveReportsItsFailure)
     lblPosizione->setText("5");
     blockArchive();
     card->Duplicate();
-    EXPECT_EQ(shown(sp), QStringList{"error: " + ArchiveAccessMessage()});
+    EXPECT_EQ(shown(sp), QStringList{"error: " + SharedMessage::ArchiveAccess});
     EXPECT_EQ(lblPosizione->text(), "");  // what was done stays done: the card is detached
     EXPECT_EQ(afterDuplicateCalls, 0);
 }
@@ -459,7 +459,7 @@ TEST_F(CardTest, SaveAppendsThenOverwrites)
 
 TEST_F(CardTest, SaveThatStopsWritesNothing)
 {
-    const QString failed = "error: " + ArchiveAccessMessage();
+    const QString failed = "error: " + SharedMessage::ArchiveAccess;
     bool allow = true;
     bool throwing = false;
     RecordCardSetup s = setup();
@@ -501,7 +501,7 @@ TEST_F(CardTest, SaveThatStopsWritesNothing)
         EXPECT_EQ(readBytes(archive()), testArchive(3));
         EXPECT_EQ(lblPosizione->text(), c.position);
         if (*c.focus) {
-            EXPECT_EQ(focusedName(), c.focus);
+            EXPECT_EQ(FocusedName(), c.focus);
         }
     }
     // A refused Save does not even create the archive.
@@ -541,17 +541,11 @@ TEST_F(CardTest, SaveRefusesATextTheArchiveCannotHold)
         QWidget *focus;
     } cases[] = {
         {"a letter in a combo edit", "Studio \u0141ukasz", "1", "nota",
-         "Attenzione: il campo \"Studio\" contiene il carattere \"\u0141\" (U+0141), che non può essere "
-         "memorizzato.\n\r\n\rPer poter salvare è necessario sostituirlo o eliminarlo.",
-         txtStudio},
+         SharedMessage::UnstorableChar("Studio", QString::fromUtf8("\u0141"), "U+0141"), txtStudio},
         {"a Greek letter in an edit", "Studio", "\u03a9", "nota",
-         "Attenzione: il campo \"Num\" contiene il carattere \"\u03a9\" (U+03A9), che non può essere "
-         "memorizzato.\n\r\n\rPer poter salvare è necessario sostituirlo o eliminarlo.",
-         txtNum},
+         SharedMessage::UnstorableChar("Num", QString::fromUtf8("\u03a9"), "U+03A9"), txtNum},
         {"an emoji in a multi-line edit on a hidden page", "Studio", "1", "Fido \U0001F436",
-         "Attenzione: il campo \"Note del certificato\" contiene il carattere \"\U0001F436\" (U+1F436), che "
-         "non può essere memorizzato.\n\r\n\rPer poter salvare è necessario sostituirlo o eliminarlo.",
-         memNote},
+         SharedMessage::UnstorableChar("Note del certificato", QString::fromUtf8("\U0001F436"), "U+1F436"), memNote},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -619,7 +613,7 @@ TEST_F(CardTest, AFailedSaveIsTracedInTheLogWithTheFileAndTheSystemError)
     blockArchive();
     fill("Studio A", "1", false, "");
     card->Save();
-    EXPECT_EQ(shown(sp), QStringList{"error: " + ArchiveAccessMessage()});
+    EXPECT_EQ(shown(sp), QStringList{"error: " + SharedMessage::ArchiveAccess});
     const QList<QByteArray> lines = readBytes(sp.file("Tavoren.log")).split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].contains(archive().toUtf8())) << lines[0].toStdString();
@@ -637,7 +631,7 @@ TEST_F(CardTest, FailureNoticeKindFollowsTheSetup)
     card->Next();
     card->Save();
     card->New();
-    const QString message = ArchiveAccessMessage();
+    const QString message = SharedMessage::ArchiveAccess;
     EXPECT_EQ(shown(sp), QStringList({"warning: " + message, "error: " + message, "warning: " + message,
                                       "error: " + message}));
     // New failed before clearing: the card is as it was.

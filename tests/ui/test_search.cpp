@@ -1,9 +1,9 @@
 // The search and list mechanics over a small archive of their own: matching, order, find-next,
 // the double-click lookup, the printout and the failures.
+#include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 #include "common/ArchiveSearch.h"
 #include "common/ui/LineList.h"
-#include "common/Messages.h"
 #include "common/ui/SearchWindow.h"
 #include "common/Text.h"
 #include "common/ui/Widgets.h"
@@ -12,6 +12,7 @@
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,10 +114,6 @@ protected:
         LineListView *list = window->lstRecords;
         const QRect r = list->visualRect(list->model()->index(row, 0));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    }
-    QString focused() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
 
     ScriptedPlatform sp;
@@ -371,7 +368,7 @@ TEST_F(SearchWindowTest, OpensOnTheCriteriaWithTheFocusOnTheFirst)
     EXPECT_FALSE(window->panContainer->isVisible());
     EXPECT_EQ(window->panAvvio->size(), QSize(833, 529));
     EXPECT_FALSE(window->lblAttendere->isVisible());
-    EXPECT_EQ(focused(), "txtNome");
+    EXPECT_EQ(FocusedName(), "txtNome");
     EXPECT_TRUE(window->highlight(0)->isVisible());
     EXPECT_EQ(window->lblCampo01->text(), "Nome:");
     EXPECT_EQ(window->lblCampo10->text(), "F10:");
@@ -416,7 +413,7 @@ TEST_F(SearchWindowTest, EnterWalksTheCriteriaRoundAndNeverSearches)
                             "txtF7",    "txtF8",   "txtF9", "txtF10", "txtNome"};
     for (const QString &next : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(focused(), next);
+        EXPECT_EQ(FocusedName(), next);
         EXPECT_TRUE(window->findChild<QWidget *>("eff" + next.mid(3))->isVisible());
     }
     EXPECT_TRUE(window->panAvvio->isVisible());
@@ -442,7 +439,7 @@ TEST_F(SearchWindowTest, CercaListsTheSortedLinesWithTheirCount)
               (QStringList{"Bianchi       Citta: Roma        ", "ROSSI         Citta: Roma        due",
                            "rossi         Citta: Roma        uno", "Verdi         Citta: Milano      "}));
     EXPECT_EQ(window->lstRecords->selectedRow(), -1);
-    EXPECT_EQ(focused(), "txtTrova");
+    EXPECT_EQ(FocusedName(), "txtTrova");
 
     // The items: Courier New 12, opaque black, 1600 wide, all alike.
     const QModelIndex first = window->lstRecords->model()->index(0, 0);
@@ -479,7 +476,7 @@ TEST_F(SearchWindowTest, AnArchiveThatCannotBeOpenedGivesThePlainBoxAndKeepsTheC
 
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "plain");
-    EXPECT_EQ(sp.calls[0].text, ArchiveAccessMessage());
+    EXPECT_EQ(sp.calls[0].text, SharedMessage::ArchiveAccess);
     EXPECT_TRUE(window->panAvvio->isVisible());
     EXPECT_FALSE(window->panContainer->isVisible());
     EXPECT_EQ(window->criterion(0)->text(), "Rossi");
@@ -502,7 +499,7 @@ TEST_F(SearchWindowTest, AMissingArchiveThatCannotBeCreatedWritesNothing)
     search();
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "plain");
-    EXPECT_EQ(sp.calls[0].text, ArchiveAccessMessage());
+    EXPECT_EQ(sp.calls[0].text, SharedMessage::ArchiveAccess);
     EXPECT_TRUE(QDir(sp.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -614,7 +611,7 @@ TEST_F(SearchWindowTest, TrovaSelectsTheNextLineAndSaysSoOnAnEmptyList)
     search();
     QTest::keyClicks(window->txtTrova, "ROMA");
     QTest::keyClick(window->txtTrova, Qt::Key_Return);
-    EXPECT_EQ(focused(), "btnTrova");
+    EXPECT_EQ(FocusedName(), "btnTrova");
     EXPECT_EQ(window->lstRecords->selectedRow(), -1) << "Enter in the find text only moves the focus";
     QTest::keyClick(window->btnTrova, Qt::Key_Return);
     EXPECT_EQ(window->lstRecords->selectedRow(), 0);

@@ -1,0 +1,38 @@
+#include "tests/support/QStringPrinter.h"
+#include "common/Messages.h"
+#include "common/Rtf.h"
+#include "tests/support/SharedMessages.h"
+
+#include <gtest/gtest.h>
+
+// Every shared message the program builds reads word for word as the table the tests hold: a slip
+// in one of them fails here, and the window tests that expect it compare against the same table.
+TEST(SharedMessages, ReadWordForWord)
+{
+    const struct {
+        const char *builder;
+        QString built;
+        QString expected;
+    } cases[] = {
+        {"ArchiveAccessMessage", ArchiveAccessMessage(), SharedMessage::ArchiveAccess},
+        {"PrintFailureMessage", PrintFailureMessage(), SharedMessage::PrintFailure},
+        {"PreviewFailureMessage", PreviewFailureMessage(), SharedMessage::PreviewFailure},
+        {"SettingsWriteFailureMessage", SettingsWriteFailureMessage(), SharedMessage::SettingsWriteFailure},
+        {"RtfExportMessage", RtfExportMessage(), SharedMessage::DocumentExportFailure},
+        {"PdfFailureMessage", PdfFailureMessage("Fattura.pdf"), SharedMessage::PdfFailure("Fattura.pdf")},
+        {"PdfFailureMessage, a name with spaces", PdfFailureMessage("Listino prezzi.pdf"),
+         SharedMessage::PdfFailure("Listino prezzi.pdf")},
+        {"UnstorableCharMessage", UnstorableCharMessage("Razza", U'\u017b'),
+         SharedMessage::UnstorableChar("Razza", QString::fromUtf8("\u017b"), "U+017B")},
+        {"UnstorableCharMessage, a code in capitals", UnstorableCharMessage("Num", U'\u03a9'),
+         SharedMessage::UnstorableChar("Num", QString::fromUtf8("\u03a9"), "U+03A9")},
+        {"UnstorableCharMessage, beyond the first plane", UnstorableCharMessage("Note", U'\U0001F436'),
+         SharedMessage::UnstorableChar("Note", QString::fromUtf8("\U0001F436"), "U+1F436")},
+        {"NumberTooLongMessage", NumberTooLongMessage("\"Importo\"", 10), SharedMessage::NumberTooLong("\"Importo\"", 10)},
+        {"NumberTooLongMessage, a field with its line", NumberTooLongMessage("\"Prezzo\" della riga 3", 15),
+         SharedMessage::NumberTooLong("\"Prezzo\" della riga 3", 15)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.built, c.expected) << c.builder;
+}
+

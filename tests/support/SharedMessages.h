@@ -1,0 +1,58 @@
+#pragma once
+// The messages that several windows share, word for word: the one place the tests write them.
+// tests/common/test_messages.cpp holds the program's own builders to these words, so a test that
+// expects one of them compares against this table and never against the builder it checks.
+#include <QString>
+
+namespace SharedMessage {
+
+inline const QString ArchiveAccess = QString::fromUtf8(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+inline const QString PrintFailure = QString::fromUtf8(
+    "Attenzione: il sistema non permette di stampare il documento.\n\r\n\r"
+    "Accertarsi che la stampante sia collegata e disponibile.");
+
+inline const QString PreviewFailure =
+    QString::fromUtf8("Attenzione: il sistema non permette di visualizzare l'anteprima di stampa.");
+
+inline const QString SettingsWriteFailure = QString::fromUtf8(
+    "Attenzione: il sistema non permette di salvare le impostazioni nel file Tavoren.ini.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+// An export to a word-processor document that could not be written.
+inline const QString DocumentExportFailure = QString::fromUtf8(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+    "Accertarsi che il documento non sia già aperto.");
+
+// An export to Excel that could not be written.
+inline const QString ExcelExportFailure = QString::fromUtf8(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+    "Accertarsi che il file di Excel non sia già aperto.");
+
+inline QString PdfFailure(const QString &fileName)
+{
+    return QString::fromUtf8("Attenzione: il sistema non permette di creare il file ") + fileName +
+           QString::fromUtf8(".\n\r\n\rAccertarsi che il documento non sia già aperto.");
+}
+
+// `shown` is the character itself, `code` its code as "U+0141".
+inline QString UnstorableChar(const QString &caption, const QString &shown, const QString &code)
+{
+    return QString::fromUtf8("Attenzione: il campo \"") + caption + QString::fromUtf8("\" contiene il carattere \"") +
+           shown + QString::fromUtf8("\" (") + code +
+           QString::fromUtf8("), che non può essere memorizzato.\n\r\n\r"
+                             "Per poter salvare è necessario sostituirlo o eliminarlo.");
+}
+
+// `where` names the field as the message does: its caption in quotes, and its line where it has one.
+inline QString NumberTooLong(const QString &where, int capacity)
+{
+    return QString::fromUtf8("Attenzione: il numero indicato nel campo ") + where + QString::fromUtf8(" supera i ") +
+           QString::number(capacity) +
+           QString::fromUtf8(" caratteri che l'archivio può contenere.\n\r\n\r"
+                             "Per poter salvare la scheda è necessario correggerlo.");
+}
+
+}  // namespace SharedMessage
