@@ -1,11 +1,11 @@
 # Set-up, build, run and test on a Debian machine.
 PACKAGES := g++ cmake make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
-            libqpdf-dev libxcb1-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core poppler-utils xvfb xauth
+            libqpdf-dev libxcb1-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core poppler-utils xvfb xauth clang-format
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run test bench sanitize clean
+.PHONY: all setup configure build run test bench sanitize format format-check clean
 
 all: build
 
@@ -49,3 +49,12 @@ sanitize: setup
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
+
+# The code's style, .clang-format, on every C++ file git tracks.
+CXX_FILES = git ls-files '*.cpp' '*.h'
+
+format: setup
+	$(CXX_FILES) | xargs clang-format -i
+
+format-check: setup
+	$(CXX_FILES) | xargs clang-format --dry-run -Werror

@@ -15,10 +15,10 @@ namespace {
 
 // What the six certificate cards take of an animal, in the order written.
 const QList<ControlField> CertificateAnimal = {
-    {"txtNomeAni", "Nome"},         {"txtSessoAni", "Sesso"},   {"txtDataNascAni", "DataNasc"},
-    {"txtSpecie", "Gruppo"},        {"txtRazza", "Razza"},      {"txtTaglia", "Taglia"},
-    {"txtPelo", "Pelo"},            {"txtMantello", "Mantello"}, {"txtMicrochip", "Microchip"},
-    {"txtTatuaggio", "Tatuaggio"},  {"txtSegni", "Segni"},
+    {"txtNomeAni", "Nome"},        {"txtSessoAni", "Sesso"},    {"txtDataNascAni", "DataNasc"},
+    {"txtSpecie", "Gruppo"},       {"txtRazza", "Razza"},       {"txtTaglia", "Taglia"},
+    {"txtPelo", "Pelo"},           {"txtMantello", "Mantello"}, {"txtMicrochip", "Microchip"},
+    {"txtTatuaggio", "Tatuaggio"}, {"txtSegni", "Segni"},
 };
 
 // The animal card takes every field: the edits from Nome to Alimentazione as "txt" + name, the
@@ -36,7 +36,7 @@ QList<ControlField> cardControls()
 struct HandBackRow {
     const char *tag;
     QList<ControlField> controls;
-    bool card = false;  // the animal card: the record number and the photo too
+    bool card = false; // the animal card: the record number and the photo too
 };
 
 const std::vector<HandBackRow> &handBackRows()
@@ -44,9 +44,15 @@ const std::vector<HandBackRow> &handBackRows()
     static const std::vector<HandBackRow> rows = {
         {"cani", cardControls(), true},
         {"scadenzario",
-         {{"txtNome", "Nome"}, {"txtDataNasc", "DataNasc"}, {"txtRazza", "Razza"},
-          {"txtMantello", "Mantello"}, {"txtMicrochip", "Microchip"}, {"txtSegni", "Segni"},
-          {"txtProprietario", "Proprietario"}, {"txtRecapito", "Recapito"}, {"txtCodFisc", "CodFisc"}}},
+         {{"txtNome", "Nome"},
+          {"txtDataNasc", "DataNasc"},
+          {"txtRazza", "Razza"},
+          {"txtMantello", "Mantello"},
+          {"txtMicrochip", "Microchip"},
+          {"txtSegni", "Segni"},
+          {"txtProprietario", "Proprietario"},
+          {"txtRecapito", "Recapito"},
+          {"txtCodFisc", "CodFisc"}}},
         {"certificato_sanitario", CertificateAnimal},
         {"certificato_vaccinazione", CertificateAnimal},
         {"certificato_malattia", CertificateAnimal},

@@ -67,12 +67,12 @@ constexpr int SectionHeight = 480;
 constexpr int StatusTop = 656;
 constexpr QSize PhotoSize(306, 353);
 constexpr int PhotoLeft = InnerWidth - PhotoSize.width() - 12;
-constexpr int Small = 24;  // the small picture commands beside an edit
+constexpr int Small = 24; // the small picture commands beside an edit
 
-const FieldGrid HeadGrid{.rowPitch = 48, .captionTop = 4, .editTop = 25, .editHeight = 22,
-                         .editFont = Look::Verdana(12, true)};
-const FieldGrid SectionGrid{.rowPitch = 47, .captionTop = 4, .editTop = 21, .editHeight = 22,
-                            .editFont = Look::Verdana(12, true)};
+const FieldGrid HeadGrid{
+    .rowPitch = 48, .captionTop = 4, .editTop = 25, .editHeight = 22, .editFont = Look::Verdana(12, true)};
+const FieldGrid SectionGrid{
+    .rowPitch = 47, .captionTop = 4, .editTop = 21, .editHeight = 22, .editFont = Look::Verdana(12, true)};
 
 // Records in the animals' archive, counted without creating it.
 int AnimalCount()
@@ -185,84 +185,83 @@ void TfrmCani::buildLayout()
     using C = EditRules::Case;
     const Qt::Alignment centred = Qt::AlignCenter;
     // A caption may run 40 pixels past its edit: the last edit of a row leaves that room.
-    const int half = (PhotoLeft - 64) / 2;  // two columns beside the photo
+    const int half = (PhotoLeft - 64) / 2; // two columns beside the photo
     const int x2 = 12 + half + 12;
-    const int wide = 450;                    // two columns across the section
+    const int wide = 450; // two columns across the section
     const int w2 = InnerWidth - 40 - wide;
     const int full = InnerWidth - 52;
-    MakeFields(
-        HeadGrid,
-        {
-            {head,
-             {
-                 {&txtNome, "Nome", "Nome:", 12, 0, 290},
-                 {&txtSesso, "Sesso", "Sesso:", 310, 0, 60, {.typing = C::UpperTrim}, nullptr, centred},
-                 {&txtDataNasc, "DataNasc", "Data nascita:", 378, 0, 130, {.typing = C::UpperTrim}},
-                 {&txtGruppo, "Gruppo", "Specie:", 516, 0, 210},
-                 {&txtRazza, "Razza", "Razza:", 734, 0, 206},
-             }},
-            {panPsicosomatica,
-             {
-                 {&txtMantello, "Mantello", "Colore mantello:", 12, 0, half},
-                 {&txtPelo, "Pelo", "Tipologia pelo:", x2, 0, half},
-                 {&txtSegni, "Segni", "Segni particolari:", 12, 1, half},
-                 {&txtAltezza, "Altezza", "Altezza:", x2, 1, half},
-                 {&txtLunghezza, "Lunghezza", "Lunghezza:", 12, 2, half},
-                 {&txtTaglia, "Taglia", "Taglia:", x2, 2, half},
-                 {&txtPeso, "Peso", "Peso:", 12, 3, half},
-                 {&txtSterilizzato, "Sterilizzato", "Sterilizzato:", x2, 3, half},
-                 {&txtLibretto, "Libretto", "Libretto sanitario:", 12, 4, half},
-                 {&txtMedico, "Medico", "Medico veterinario:", x2, 4, half},
-                 {&txtROI, "ROI", "Numero ROI/LOI/RSR/LIR/ES:", 12, 5, half},
-                 {&txtMicrochip, "Microchip", "Codice microchip:", x2, 5, half},
-                 {&txtDataApp, "DataApp", "Data applicazione:", 12, 6, half},
-                 {&txtLocalizzazione, "Localizzazione", "Localizzazione:", x2, 6, half},
-                 {&txtTatuaggio, "Tatuaggio", "Tatuaggio:", 12, 7, half},
-                 {&txtPedigree, "Pedigree", "Pedigree:", x2, 7, half},
-                 {&txtAggressivo, "Aggressivo", "Aggressività verso persone o altri animali:", 12, 8, half},
-                 {&txtGuinzaglio, "Guinzaglio", "Comportamento al guinzaglio:", x2, 8, half},
-                 {&txtGiochi, "Giochi", "Giochi preferiti:", 12, 9, half},
-                 {&txtNote, "Note", "Note:", x2, 9, half},
-             }},
-            {panAlbero,
-             {
-                 {&txtProprietario, "Proprietario", "Proprietario attuale:", 12, 0, 250},
-                 {&txtRecapito, "Recapito", "Telefono preferenziale:", 270, 0, 170},
-                 {&txtCodFisc, "CodFisc", "Codice fiscale:", 448, 0, 220, {.typing = C::UpperTrim}},
-                 {&txtComuneRes, "ComuneRes", "Comune di residenza:", 704, 0, 222},
-                 {&txtInizioProp, "InizioProp", "Data inizio proprietà:", 12, 1, 150},
-                 {&txtAllevatore, "Allevatore", "Allevatore:", 170, 1, 394},
-                 {&txtPassaggi, "Passaggi", "Passaggi di proprietà:", 572, 1, 368},
-                 {&txtPadre, "Padre", "Padre:", 12, 2, wide},
-                 {&txtNonniPat, "NonniPat", "Nonni paterni:", 12, 3, wide},
-                 {&txtBisnonniPat, "BisnonniPat", "Bisnonni paterni:", 12, 4, wide},
-                 {&txtTrisnonniPat, "TrisnonniPat", "Trisnonni paterni:", 12, 5, wide},
-                 {&txtMadre, "Madre", "Madre:", w2, 2, wide},
-                 {&txtNonniMat, "NonniMat", "Nonni materni:", w2, 3, wide},
-                 {&txtBisnonniMat, "BisnonniMat", "Bisnonni materni:", w2, 4, wide},
-                 {&txtTrisnonniMat, "TrisnonniMat", "Trisnonni materni:", w2, 5, wide},
-                 {&txtCampionatiIta, "CampionatiIta", "Campionati italiani:", 12, 6, wide},
-                 {&txtCampionatiInt, "CampionatiInt", "Campionati internazionali:", w2, 6, wide},
-                 {&txtTitoli, "Titoli", "Titoli e brevetti vari:", 12, 7, wide},
-                 {&txtAccompagnatori, "Accompagnatori", "Accompagnatori (escluso proprietario):", w2, 7, wide},
-                 {&txtIscrizioni, "Iscrizioni", "Iscrizioni a club:", 12, 8, wide},
-             }},
-            {panSanitaria,
-             {
-                 {&txtVaccinazioni, "Vaccinazioni", "Vaccinazioni:", 12, 0, full},
-                 {&txtSverminazioni, "Sverminazioni", "Sverminazioni:", 12, 1, full},
-                 {&txtTrattamenti, "Trattamenti", "Trattamenti antiparassitari:", 12, 2, full},
-                 {&txtAccertamenti, "Accertamenti", "Accertamenti diagnostici:", 12, 3, full},
-                 {&txtMalattie, "Malattie", "Malattie pregresse:", 12, 4, full},
-                 {&txtInterventi, "Interventi", "Interventi chirurgici:", 12, 5, full},
-                 {&txtProfilassi, "Profilassi", "Profilassi in corso:", 12, 6, full},
-                 {&txtDifetti, "Difetti", "Difetti fisici:", 12, 7, full},
-                 {&txtAlimentazione, "Alimentazione", "Alimentazione:", 12, 8, full},
-             }},
-            {panDocumenti, {}, btnCartella},
-        },
-        &AnimalRecordLayout(),
-        {.highlight = FieldBehaviour::Highlight::Background, .chain = FieldBehaviour::Chain::HeadThenSection});
+    MakeFields(HeadGrid,
+               {
+                   {head,
+                    {
+                        {&txtNome, "Nome", "Nome:", 12, 0, 290},
+                        {&txtSesso, "Sesso", "Sesso:", 310, 0, 60, {.typing = C::UpperTrim}, nullptr, centred},
+                        {&txtDataNasc, "DataNasc", "Data nascita:", 378, 0, 130, {.typing = C::UpperTrim}},
+                        {&txtGruppo, "Gruppo", "Specie:", 516, 0, 210},
+                        {&txtRazza, "Razza", "Razza:", 734, 0, 206},
+                    }},
+                   {panPsicosomatica,
+                    {
+                        {&txtMantello, "Mantello", "Colore mantello:", 12, 0, half},
+                        {&txtPelo, "Pelo", "Tipologia pelo:", x2, 0, half},
+                        {&txtSegni, "Segni", "Segni particolari:", 12, 1, half},
+                        {&txtAltezza, "Altezza", "Altezza:", x2, 1, half},
+                        {&txtLunghezza, "Lunghezza", "Lunghezza:", 12, 2, half},
+                        {&txtTaglia, "Taglia", "Taglia:", x2, 2, half},
+                        {&txtPeso, "Peso", "Peso:", 12, 3, half},
+                        {&txtSterilizzato, "Sterilizzato", "Sterilizzato:", x2, 3, half},
+                        {&txtLibretto, "Libretto", "Libretto sanitario:", 12, 4, half},
+                        {&txtMedico, "Medico", "Medico veterinario:", x2, 4, half},
+                        {&txtROI, "ROI", "Numero ROI/LOI/RSR/LIR/ES:", 12, 5, half},
+                        {&txtMicrochip, "Microchip", "Codice microchip:", x2, 5, half},
+                        {&txtDataApp, "DataApp", "Data applicazione:", 12, 6, half},
+                        {&txtLocalizzazione, "Localizzazione", "Localizzazione:", x2, 6, half},
+                        {&txtTatuaggio, "Tatuaggio", "Tatuaggio:", 12, 7, half},
+                        {&txtPedigree, "Pedigree", "Pedigree:", x2, 7, half},
+                        {&txtAggressivo, "Aggressivo", "Aggressività verso persone o altri animali:", 12, 8, half},
+                        {&txtGuinzaglio, "Guinzaglio", "Comportamento al guinzaglio:", x2, 8, half},
+                        {&txtGiochi, "Giochi", "Giochi preferiti:", 12, 9, half},
+                        {&txtNote, "Note", "Note:", x2, 9, half},
+                    }},
+                   {panAlbero,
+                    {
+                        {&txtProprietario, "Proprietario", "Proprietario attuale:", 12, 0, 250},
+                        {&txtRecapito, "Recapito", "Telefono preferenziale:", 270, 0, 170},
+                        {&txtCodFisc, "CodFisc", "Codice fiscale:", 448, 0, 220, {.typing = C::UpperTrim}},
+                        {&txtComuneRes, "ComuneRes", "Comune di residenza:", 704, 0, 222},
+                        {&txtInizioProp, "InizioProp", "Data inizio proprietà:", 12, 1, 150},
+                        {&txtAllevatore, "Allevatore", "Allevatore:", 170, 1, 394},
+                        {&txtPassaggi, "Passaggi", "Passaggi di proprietà:", 572, 1, 368},
+                        {&txtPadre, "Padre", "Padre:", 12, 2, wide},
+                        {&txtNonniPat, "NonniPat", "Nonni paterni:", 12, 3, wide},
+                        {&txtBisnonniPat, "BisnonniPat", "Bisnonni paterni:", 12, 4, wide},
+                        {&txtTrisnonniPat, "TrisnonniPat", "Trisnonni paterni:", 12, 5, wide},
+                        {&txtMadre, "Madre", "Madre:", w2, 2, wide},
+                        {&txtNonniMat, "NonniMat", "Nonni materni:", w2, 3, wide},
+                        {&txtBisnonniMat, "BisnonniMat", "Bisnonni materni:", w2, 4, wide},
+                        {&txtTrisnonniMat, "TrisnonniMat", "Trisnonni materni:", w2, 5, wide},
+                        {&txtCampionatiIta, "CampionatiIta", "Campionati italiani:", 12, 6, wide},
+                        {&txtCampionatiInt, "CampionatiInt", "Campionati internazionali:", w2, 6, wide},
+                        {&txtTitoli, "Titoli", "Titoli e brevetti vari:", 12, 7, wide},
+                        {&txtAccompagnatori, "Accompagnatori", "Accompagnatori (escluso proprietario):", w2, 7, wide},
+                        {&txtIscrizioni, "Iscrizioni", "Iscrizioni a club:", 12, 8, wide},
+                    }},
+                   {panSanitaria,
+                    {
+                        {&txtVaccinazioni, "Vaccinazioni", "Vaccinazioni:", 12, 0, full},
+                        {&txtSverminazioni, "Sverminazioni", "Sverminazioni:", 12, 1, full},
+                        {&txtTrattamenti, "Trattamenti", "Trattamenti antiparassitari:", 12, 2, full},
+                        {&txtAccertamenti, "Accertamenti", "Accertamenti diagnostici:", 12, 3, full},
+                        {&txtMalattie, "Malattie", "Malattie pregresse:", 12, 4, full},
+                        {&txtInterventi, "Interventi", "Interventi chirurgici:", 12, 5, full},
+                        {&txtProfilassi, "Profilassi", "Profilassi in corso:", 12, 6, full},
+                        {&txtDifetti, "Difetti", "Difetti fisici:", 12, 7, full},
+                        {&txtAlimentazione, "Alimentazione", "Alimentazione:", 12, 8, full},
+                    }},
+                   {panDocumenti, {}, btnCartella},
+               },
+               &AnimalRecordLayout(),
+               {.highlight = FieldBehaviour::Highlight::Background, .chain = FieldBehaviour::Chain::HeadThenSection});
 
     // The head's edits, the enabled section buttons, then the section shown.
     QWidget::setTabOrder(txtRazza, btnPsicosomatica);
@@ -275,16 +274,16 @@ void TfrmCani::buildLayout()
 
     // The small commands beside the owner's tax code and town.
     const int smallTop = SectionGrid.editTop - 1;
-    MakePictureCommands(panAlbero,
-                        {
-                            {&btnCodFisc, "btnCodFisc", "Controlla il codice fiscale.",
-                             std::bind_front(&TfrmCani::btnCodFiscClick, this),
-                             [](QSize size) { return CheckPicture(size); }, QRect(672, smallTop, Small, Small)},
-                            {&btnCarta, "btnCarta", "Importa i dati dall'archivio anagrafico dei proprietari.",
-                             std::bind_front(&TfrmCani::btnCartaClick, this), ImportPicture,
-                             QRect(930, smallTop, Small, Small)},
-                        },
-                        status);
+    MakePictureCommands(
+        panAlbero,
+        {
+            {&btnCodFisc, "btnCodFisc", "Controlla il codice fiscale.",
+             std::bind_front(&TfrmCani::btnCodFiscClick, this), [](QSize size) { return CheckPicture(size); },
+             QRect(672, smallTop, Small, Small)},
+            {&btnCarta, "btnCarta", "Importa i dati dall'archivio anagrafico dei proprietari.",
+             std::bind_front(&TfrmCani::btnCartaClick, this), ImportPicture, QRect(930, smallTop, Small, Small)},
+        },
+        status);
 
     // Attachments: values without an edit of their own.
     MakeAttachmentLabels(panel, lblFile, lblDesc);
@@ -296,9 +295,9 @@ void TfrmCani::buildCommands(QFrame *panel, StatusLine *status)
 {
     const auto run = [this](void (TfrmCani::*handler)()) { return std::bind_front(handler, this); };
     const auto strip = [&](int left, const QList<StripCommand> &commands) {
-        MakeCommandStrip(panel,
-                         {.orientation = Qt::Horizontal, .origin = QPoint(left, StripTop), .tile = Tile, .pitch = Pitch},
-                         commands, status);
+        MakeCommandStrip(
+            panel, {.orientation = Qt::Horizontal, .origin = QPoint(left, StripTop), .tile = Tile, .pitch = Pitch},
+            commands, status);
     };
     strip(Margin,
           {
@@ -319,8 +318,8 @@ void TfrmCani::buildCommands(QFrame *panel, StatusLine *status)
               {&cmdStampa, "cmdStampa", "Stampa", "Stampa la scheda corrente.", run(&TfrmCani::cmdStampaClick)},
           });
     const int navigatorLeft = Margin + 7 * Pitch + 18;
-    navigator_ = new RecordNavigator(panel, QPoint(navigatorLeft, StripTop + (Tile.height() - RecordNavigator::Arrow) / 2),
-                                     status);
+    navigator_ = new RecordNavigator(
+        panel, QPoint(navigatorLeft, StripTop + (Tile.height() - RecordNavigator::Arrow) / 2), status);
     lblPosizione = navigator_->position();
     const int right = navigatorLeft + RecordNavigator::Width + 10;
     strip(right, {{&cmdEsporta, "cmdEsporta", "Esporta archivio",
@@ -355,7 +354,8 @@ QFrame *TfrmCani::buildHead(QFrame *panel, StatusLine *status)
          &TfrmCani::btnDocumentiClick},
     };
     for (int i = 0; i < 4; ++i) {
-        auto *b = MakeNamed<QPushButton>(panel, QString::fromLatin1(buttons[i].name), QString::fromUtf8(buttons[i].caption));
+        auto *b =
+            MakeNamed<QPushButton>(panel, QString::fromLatin1(buttons[i].name), QString::fromUtf8(buttons[i].caption));
         b->setGeometry(Margin + i * 190, ButtonsTop, 184, ButtonHeight);
         b->setFont(Look::Tahoma(10, true));
         connect(b, &QPushButton::clicked, this, buttons[i].click);
@@ -388,14 +388,16 @@ void TfrmCani::buildSections(QFrame *panel, StatusLine *status)
     imgBianco->hide();
     const int commandTop = 12 + PhotoSize.height() + 10;
     const int commandWidth = (PhotoSize.width() - 3 * 6) / 4;
-    const auto photoCommand = [&](int i) { return QRect(PhotoLeft + i * (commandWidth + 6), commandTop, commandWidth, 62); };
+    const auto photoCommand = [&](int i) {
+        return QRect(PhotoLeft + i * (commandWidth + 6), commandTop, commandWidth, 62);
+    };
     MakePictureCommands(
         panPsicosomatica,
         {
             {&btnCaricaFoto, "btnCaricaFoto", "Carica una foto esistente.",
              std::bind_front(&TfrmCani::btnCaricaFotoClick, this), word("Carica foto"), photoCommand(0)},
-            {&btnSalvaFoto, "btnSalvaFoto", "Salva la foto su disco.", std::bind_front(&TfrmCani::btnSalvaFotoClick, this),
-             word("Salva foto"), photoCommand(1)},
+            {&btnSalvaFoto, "btnSalvaFoto", "Salva la foto su disco.",
+             std::bind_front(&TfrmCani::btnSalvaFotoClick, this), word("Salva foto"), photoCommand(1)},
             {&btnCancFoto, "btnCancFoto", "Cancella la foto.", std::bind_front(&TfrmCani::btnCancFotoClick, this),
              word("Cancella foto"), photoCommand(2)},
             {&btnZoomFoto, "btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali.",
@@ -424,8 +426,9 @@ void TfrmCani::buildSections(QFrame *panel, StatusLine *status)
                            "E' inoltre possibile registrare tutte le prestazioni veterinarie erogate "
                            "dall'ambulatorio a favore dell'animale tenendo traccia anche dei relativi costi."),
          84, 110, Look::Ink, 16);
-    text("imgTesto02", QString::fromUtf8("Servirsi dei pulsanti qui sotto per accedere alle funzioni sopra illustrate."),
-         200, 26, Look::Crimson, 16, true);
+    text("imgTesto02",
+         QString::fromUtf8("Servirsi dei pulsanti qui sotto per accedere alle funzioni sopra illustrate."), 200, 26,
+         Look::Crimson, 16, true);
     btnCartella = MakeNamed<QPushButton>(panDocumenti, QStringLiteral("btnCartella"), QStringLiteral("Apri cartella"));
     btnCosti = MakeNamed<QPushButton>(panDocumenti, QStringLiteral("btnCosti"), QStringLiteral("Registra prestazioni"));
     btnCartella->setGeometry(InnerWidth / 2 - 230, 244, 220, 44);
@@ -453,34 +456,39 @@ void TfrmCani::FormCreate()
 {
     ApplyFormatSettings();
 
-    card = new RecordCard(this, {
-        .archiveFile = [] { return AnimalArchiveName; },
-        .layout = &AnimalRecordLayout(),
-        .required = {{txtNome, QString::fromUtf8("il nome assegnato all'animale.")},
-                     {txtSesso, QString::fromUtf8("il sesso dell'animale.")},
-                     {txtDataNasc, QString::fromUtf8("la data di nascita dell'animale nel formato gg/mm/aaaa.")},
-                     {txtGruppo, QString::fromUtf8("la specie di appartenenza dell'animale.")},
-                     {txtRazza, QString::fromUtf8("la razza di appartenenza dell'animale.")}},
-        .resetOnDuplicate = {lblFile[0], lblFile[1], lblFile[2], lblDesc[0], lblDesc[1], lblDesc[2]},
-        .firstField = txtNome,
-        .reveal = [this](QWidget *field) {
-            for (QFrame *section : {panPsicosomatica, panAlbero, panSanitaria, panDocumenti})
-                if (section->isAncestorOf(field))
-                    showSection(section);
-        },
-        .afterClear = [this] {
-            showPlaceholder(PhotoSource::Missing);
-            showSection(panPsicosomatica);
-        },
-        .afterDuplicate = [this] {
-            // The copy is a new animal: it has no photo of its own yet.
-            showPlaceholder(PhotoSource::Missing);
-            showSection(panPsicosomatica);
-            txtNome->setFocus();
-        },
-        .afterShow = [this](int) { LoadAnimalPhoto(); },
-        .afterSave = [this](int) { SaveAnimalPhoto(); },
-    });
+    card = new RecordCard(
+        this,
+        {
+            .archiveFile = [] { return AnimalArchiveName; },
+            .layout = &AnimalRecordLayout(),
+            .required = {{txtNome, QString::fromUtf8("il nome assegnato all'animale.")},
+                         {txtSesso, QString::fromUtf8("il sesso dell'animale.")},
+                         {txtDataNasc, QString::fromUtf8("la data di nascita dell'animale nel formato gg/mm/aaaa.")},
+                         {txtGruppo, QString::fromUtf8("la specie di appartenenza dell'animale.")},
+                         {txtRazza, QString::fromUtf8("la razza di appartenenza dell'animale.")}},
+            .resetOnDuplicate = {lblFile[0], lblFile[1], lblFile[2], lblDesc[0], lblDesc[1], lblDesc[2]},
+            .firstField = txtNome,
+            .reveal =
+                [this](QWidget *field) {
+                    for (QFrame *section : {panPsicosomatica, panAlbero, panSanitaria, panDocumenti})
+                        if (section->isAncestorOf(field))
+                            showSection(section);
+                },
+            .afterClear =
+                [this] {
+                    showPlaceholder(PhotoSource::Missing);
+                    showSection(panPsicosomatica);
+                },
+            .afterDuplicate =
+                [this] {
+                    // The copy is a new animal: it has no photo of its own yet.
+                    showPlaceholder(PhotoSource::Missing);
+                    showSection(panPsicosomatica);
+                    txtNome->setFocus();
+                },
+            .afterShow = [this](int) { LoadAnimalPhoto(); },
+            .afterSave = [this](int) { SaveAnimalPhoto(); },
+        });
 
     navigator_->attach(card);
     showPlaceholder(PhotoSource::Missing);
@@ -567,10 +575,7 @@ void TfrmCani::btnCodFiscClick() { OpenTaxCodeCheck(this, txtCodFisc->text()); }
 
 void TfrmCani::btnCartaClick() { OpenOwnerSearch(this, QStringLiteral("cani")); }
 
-int TfrmCani::savedNumber() const
-{
-    return SavedAnimalNumber(lblPosizione->text(), AnimalCount()).value_or(0);
-}
+int TfrmCani::savedNumber() const { return SavedAnimalNumber(lblPosizione->text(), AnimalCount()).value_or(0); }
 
 // --- the photo ---
 
@@ -646,16 +651,17 @@ void TfrmCani::btnCaricaFotoClick()
 
 void TfrmCani::btnSalvaFotoClick()
 {
-    QString chosen = platform().saveFileName(this, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."),
-                                             QStringLiteral("Foto.jpg"), QStringLiteral("File Jpeg (*.jpg)"));
+    QString chosen = CurrentPlatform().saveFileName(
+        this, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."),
+        QStringLiteral("Foto.jpg"), QStringLiteral("File Jpeg (*.jpg)"));
     if (chosen.isEmpty())
         return;
     if (QFileInfo(chosen).suffix().isEmpty()) {
         // The dialog asked about the name typed; the name with its extension is asked about here.
         chosen += QStringLiteral(".jpg");
-        if (QFileInfo::exists(chosen)
-            && !AskYesNo(QString::fromUtf8("Il file %1 esiste già.\n\r\n\rSi desidera sostituirlo?")
-                             .arg(QFileInfo(chosen).fileName())))
+        if (QFileInfo::exists(chosen) &&
+            !AskYesNo(QString::fromUtf8("Il file %1 esiste già.\n\r\n\rSi desidera sostituirlo?")
+                          .arg(QFileInfo(chosen).fileName())))
             return;
     }
     RunGuarded(

@@ -82,8 +82,8 @@ public:
     QLineEdit *txtDifetti = nullptr;
     QLineEdit *txtAlimentazione = nullptr;
     // Attachments, written by the attach-files dialog.
-    std::array<QLabel *, 3> lblFile{};  // "lblFile01".."lblFile03"
-    std::array<QLabel *, 3> lblDesc{};  // "lblDesc01".."lblDesc03"
+    std::array<QLabel *, 3> lblFile{}; // "lblFile01".."lblFile03"
+    std::array<QLabel *, 3> lblDesc{}; // "lblDesc01".."lblDesc03"
 
     // The record number of the card.
     QLabel *lblPosizione = nullptr;
@@ -126,10 +126,10 @@ public:
 
     // Where the picture on screen comes from; it decides whether Save writes the album file.
     enum class PhotoSource {
-        Album,       // the album's own photo of this record, read as it is: never rewritten
-        Unreadable,  // the album holds a file for this record that could not be read: never replaced
-        Changed,     // loaded or cleared by the user: written at the next Save
-        Missing,     // no photo exists (a new card, or a record without a file): the placeholder is written
+        Album,      // the album's own photo of this record, read as it is: never rewritten
+        Unreadable, // the album holds a file for this record that could not be read: never replaced
+        Changed,    // loaded or cleared by the user: written at the next Save
+        Missing,    // no photo exists (a new card, or a record without a file): the placeholder is written
     };
     PhotoSource photoSource() const { return photoSource_; }
 

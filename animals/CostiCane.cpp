@@ -115,17 +115,14 @@ TfrmCostiCane::TfrmCostiCane(QWidget *parent) : ListWindow(costSetup(this), pare
     txtTrova->move(60, 94);
     btnTrova->move(666, 94);
     lstRecords->setGeometry(16, 138, 801, 251);
-    panelCaption(panContainer, QStringLiteral("lblRigo04"), QStringLiteral("TOTALE COSTI:"),
-                 QRect(16, 404, 200, 28));
+    panelCaption(panContainer, QStringLiteral("lblRigo04"), QStringLiteral("TOTALE COSTI:"), QRect(16, 404, 200, 28));
     lblTotale = MakePanelLabel(panContainer, QStringLiteral("lblTotale"), QStringLiteral("0,00"),
                                QRect(220, 404, 400, 28), Look::Verdana(14, true), Look::Crimson);
     lblTotale->setTextFormat(Qt::PlainText);
     btnStampa->setText(QStringLiteral("Stampa riepilogo"));
-    btnAggiungi =
-        MakeNamed<QPushButton>(panContainer, QStringLiteral("btnAggiungi"), QStringLiteral("Aggiungi costo"));
+    btnAggiungi = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnAggiungi"), QStringLiteral("Aggiungi costo"));
     btnAggiungi->setGeometry(232, 472, 151, 40);
-    btnModifica =
-        MakeNamed<QPushButton>(panContainer, QStringLiteral("btnModifica"), QStringLiteral("Modifica costo"));
+    btnModifica = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnModifica"), QStringLiteral("Modifica costo"));
     btnModifica->setGeometry(449, 472, 151, 40);
     QWidget::setTabOrder(btnStampa, btnAggiungi);
     QWidget::setTabOrder(btnAggiungi, btnModifica);
@@ -138,18 +135,17 @@ TfrmCostiCane::TfrmCostiCane(QWidget *parent) : ListWindow(costSetup(this), pare
     SetGradientBackground(panCosti, Qt::white, Look::Pale);
     panCosti->hide();
     MakePanelLabel(panCosti, QStringLiteral("lblRigo05"),
-                   QStringLiteral("Immettere i dati nei campi sottostanti e premere Salva."),
-                   QRect(16, 14, 801, 24), Look::Verdana(12, true), Look::Navy);
+                   QStringLiteral("Immettere i dati nei campi sottostanti e premere Salva."), QRect(16, 14, 801, 24),
+                   Look::Verdana(12, true), Look::Navy);
     QList<QWidget *> chain;
     int y = 70;
     for (const CostEdit &e : CostEdits) {
         const QString field = QLatin1String(e.name);
-        panelCaption(panCosti, QStringLiteral("tit") + field, QString::fromUtf8(e.caption),
-                     QRect(16, y + 4, 160, 24));
+        panelCaption(panCosti, QStringLiteral("tit") + field, QString::fromUtf8(e.caption), QRect(16, y + 4, 160, 24));
         QLineEdit *edit = MakeNamed<QLineEdit>(panCosti, QStringLiteral("txt") + field);
         edit->setGeometry(180, y, e.width, 30);
         edit->setFont(Look::Verdana(12));
-        AttachBackgroundHighlight(edit, Look::AliceBlue);  // as the animal card colours its edits
+        AttachBackgroundHighlight(edit, Look::AliceBlue); // as the animal card colours its edits
         this->*e.edit = edit;
         chain.append(edit);
         y += 60;
@@ -288,8 +284,9 @@ void TfrmCostiCane::btnSalvaClick()
     for (const CostEdit &e : CostEdits) {
         QLineEdit *edit = this->*e.edit;
         if (TrimText(edit->text()).isEmpty()) {
-            ShowNotice(NoticeKind::Warning, QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ") +
-                                                QString::fromUtf8(e.required));
+            ShowNotice(NoticeKind::Warning,
+                       QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ") +
+                           QString::fromUtf8(e.required));
             edit->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -348,8 +345,7 @@ QStringList TfrmCostiCane::printLines() const
 
 void TfrmCostiCane::btnStampaClick() { PrintListReport(printTitle(), printLines(), this); }
 
-bool OpenAnimalCosts(QWidget *card, const QString &position, int recordCount, const QString &name,
-                     const QString &breed)
+bool OpenAnimalCosts(QWidget *card, const QString &position, int recordCount, const QString &name, const QString &breed)
 {
     const std::optional<QString> file = CostFileName(position, recordCount);
     if (!file) {

@@ -92,7 +92,8 @@ QString AnimalRtfFileName() { return QStringLiteral("Scheda_Animale.rtf"); }
 QString AnimalRtfText(const QWidget *card)
 {
     RtfWriter rtf;
-    rtf.fixed(R"rtf({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\fnil\fcharset0 Verdana;}{\f1\fnil Verdana;}})rtf");
+    rtf.fixed(
+        R"rtf({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\fnil\fcharset0 Verdana;}{\f1\fnil Verdana;}})rtf");
     rtf.fixed(R"rtf({\colortbl ;\red0\green0\blue0;})rtf");
     rtf.fixed(R"rtf(\viewkind4\uc1\pard\qc\cf1\b\f0\fs24 SCHEDA ANAGRAFICA ANIMALE\f1\fs16)rtf");
     rtf.paragraph(R"rtf(\fs24 )rtf").repeat(u'_', 48);

@@ -46,7 +46,7 @@ struct PrintedValue {
 };
 
 struct PrintedRow {
-    double top;   // the captions' top; the boxes stand CaptionRise below
+    double top; // the captions' top; the boxes stand CaptionRise below
     std::initializer_list<PrintedValue> values;
 };
 

@@ -48,8 +48,8 @@ ExcelExportDefinition AppointmentGridExport(AppointmentGridSetup setup)
         {"colNote", "Note", 300, true, "Note", "Note", 300},
     };
     if (setup.selected) {
-        d.columns.push_back({"colCodice", "Codice univoco", 150, false, nullptr, "Codice univoco", 150, false,
-                             AppointmentSortKey});
+        d.columns.push_back(
+            {"colCodice", "Codice univoco", 150, false, nullptr, "Codice univoco", 150, false, AppointmentSortKey});
         d.selected = std::move(setup.selected);
         d.sortColumn = QStringLiteral("colCodice");
     }

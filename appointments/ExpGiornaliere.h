@@ -13,7 +13,7 @@ public slots:
     void FormShow() override;
 
 private:
-    QString day_;  // the chosen day as the card stores dates
+    QString day_; // the chosen day as the card stores dates
 };
 
 extern WindowHandle<TfrmExpGiornaliere> frmExpGiornaliere;

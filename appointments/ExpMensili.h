@@ -13,7 +13,7 @@ public slots:
     void FormShow() override;
 
 private:
-    QString month_;  // the chosen month's name in lower case
+    QString month_; // the chosen month's name in lower case
     QString year_;
 };
 

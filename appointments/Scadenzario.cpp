@@ -57,8 +57,8 @@ namespace {
 using namespace CardFrame;
 constexpr int L = FieldLeft;
 
-const FieldGrid Grid{.rowPitch = 56, .captionTop = 2, .editTop = 22, .editHeight = 28,
-                     .editFont = Look::Verdana(12, true)};
+const FieldGrid Grid{
+    .rowPitch = 56, .captionTop = 2, .editTop = 22, .editHeight = 28, .editFont = Look::Verdana(12, true)};
 
 QStringList twoDigitNumbers(int from, int to)
 {
@@ -112,9 +112,10 @@ QWidget *groupArea(QWidget *section, const QString &name, const QString &title, 
     auto *group = MakeNamed<QGroupBox>(section, name);
     group->setTitle(title);
     group->setFont(Look::TahomaPixels(12, true));
-    group->setStyleSheet(QStringLiteral("QGroupBox { color: %1; border: 1px solid %2; border-radius: 6px; margin-top: 8px; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }")
-                             .arg(Look::Css(Look::Navy), Look::Css(Look::Sky)));
+    group->setStyleSheet(
+        QStringLiteral("QGroupBox { color: %1; border: 1px solid %2; border-radius: 6px; margin-top: 8px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }")
+            .arg(Look::Css(Look::Navy), Look::Css(Look::Sky)));
     group->setGeometry(place);
     auto *area = MakeNamed<QWidget>(group, name + QStringLiteral("Campi"));
     area->setGeometry(0, 14, place.width(), place.height() - 14);
@@ -259,9 +260,10 @@ void TfrmScadenzario::buildCard(QFrame *panel)
     lblPosizione = navigator_->position();
 
     // The date and time groups of the first section, and the days of notice beside them.
-    QWidget *date = groupArea(s[0], QStringLiteral("grpData"), QStringLiteral(" Data scadenza: "), QRect(L, 8, 330, 88));
-    QWidget *time = groupArea(s[0], QStringLiteral("grpOra"), QStringLiteral(" Ora appuntamento: "),
-                              QRect(L + 340, 8, 170, 88));
+    QWidget *date =
+        groupArea(s[0], QStringLiteral("grpData"), QStringLiteral(" Data scadenza: "), QRect(L, 8, 330, 88));
+    QWidget *time =
+        groupArea(s[0], QStringLiteral("grpOra"), QStringLiteral(" Ora appuntamento: "), QRect(L + 340, 8, 170, 88));
     QWidget *notice = MakeNamed<QWidget>(s[0], QStringLiteral("panAvviso"));
     notice->setGeometry(L + 522, 22, SectionWidth - L - 530, 74);
 
@@ -281,49 +283,56 @@ void TfrmScadenzario::buildCard(QFrame *panel)
 
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    MakeFields(Grid,
-               {
-                   {date,
-                    {
-                        {&txtGiorno, "Giorno", "Giorno:", 8, 0, 66, {}, &dayItems(), centred, 1, nullptr, true},
-                        {&txtMese, "Mese", "Mese:", 82, 0, 146, {}, &monthItems(), centred, 1, nullptr, true},
-                    }},
-                   {time,
-                    {
-                        {&txtOreApp, "OreApp", "Ore:", 8, 0, 62, {}, &hourItems(), centred, 1, nullptr, true},
-                        {&txtMinutiApp, "MinutiApp", "Minuti:", 88, 0, 62, {}, &minuteItems(), centred, 1, nullptr, true},
-                    }},
-                   {notice,
-                    {
-                        {&txtAvviso, "Avviso", "Avvisa n.", 0, 0, 56, {.digitsOnly = true}, nullptr, centred},
-                    }},
-                   {s[1],
-                    {
-                        {&txtProprietario, "Proprietario", "Proprietario:", L, 0, 300},
-                        {&txtCodFisc, "CodFisc", "Codice fiscale:", L + 308, 0, 200,
-                         {.typing = EditRules::Case::UpperTrim}},
-                        {&txtRecapito, "Recapito", "Telefono preferenziale:", L + 548, 0, 204},
-                        {&txtNome, "Nome", "Nome animale:", L, 1, 240},
-                        {&txtDataNasc, "DataNasc", "Data nascita:", L + 248, 1, 180},
-                        {&txtRazza, "Razza", "Razza:", L + 436, 1, 316},
-                        {&txtMantello, "Mantello", "Colore mantello:", L, 2, 300},
-                        {&txtMicrochip, "Microchip", "Codice microchip:", L + 308, 2, 444},
-                        {&txtSegni, "Segni", "Segni particolari:", L, 3, 440},
-                        {&txtPersona, "Persona", "Persona da incontrare:", L + 448, 3, 304},
-                    }},
-                   {s[2],
-                    {
-                        {&txtDettagli, "Dettagli", "Causale scadenza:", L, 0, 752},
-                        {&txtOfficina, "Officina", "Modalità di pagamento:", L, 1, 560},
-                        {&txtCosto, "Costo", "Importo in euro:", L + 568, 1, 184,
-                         {.digitsOnly = true, .commaToo = true}, nullptr, right},
-                        {&txtContatto, "Contatto", "Estremi ricevuta:", L, 2, 300},
-                        {&chkDaConfermare, "DaConfermare", "Appuntamento da confermare", L + 316, 2, 236},
-                        {&chkEffettuata, "Effettuata", "Pagamento effettuato", L + 568, 2, 184},
-                        {&txtNote, "Note", "Note:", L, 3, 752},
-                    }},
-               },
-               &AppointmentRecordLayout());
+    MakeFields(
+        Grid,
+        {
+            {date,
+             {
+                 {&txtGiorno, "Giorno", "Giorno:", 8, 0, 66, {}, &dayItems(), centred, 1, nullptr, true},
+                 {&txtMese, "Mese", "Mese:", 82, 0, 146, {}, &monthItems(), centred, 1, nullptr, true},
+             }},
+            {time,
+             {
+                 {&txtOreApp, "OreApp", "Ore:", 8, 0, 62, {}, &hourItems(), centred, 1, nullptr, true},
+                 {&txtMinutiApp, "MinutiApp", "Minuti:", 88, 0, 62, {}, &minuteItems(), centred, 1, nullptr, true},
+             }},
+            {notice,
+             {
+                 {&txtAvviso, "Avviso", "Avvisa n.", 0, 0, 56, {.digitsOnly = true}, nullptr, centred},
+             }},
+            {s[1],
+             {
+                 {&txtProprietario, "Proprietario", "Proprietario:", L, 0, 300},
+                 {&txtCodFisc, "CodFisc", "Codice fiscale:", L + 308, 0, 200, {.typing = EditRules::Case::UpperTrim}},
+                 {&txtRecapito, "Recapito", "Telefono preferenziale:", L + 548, 0, 204},
+                 {&txtNome, "Nome", "Nome animale:", L, 1, 240},
+                 {&txtDataNasc, "DataNasc", "Data nascita:", L + 248, 1, 180},
+                 {&txtRazza, "Razza", "Razza:", L + 436, 1, 316},
+                 {&txtMantello, "Mantello", "Colore mantello:", L, 2, 300},
+                 {&txtMicrochip, "Microchip", "Codice microchip:", L + 308, 2, 444},
+                 {&txtSegni, "Segni", "Segni particolari:", L, 3, 440},
+                 {&txtPersona, "Persona", "Persona da incontrare:", L + 448, 3, 304},
+             }},
+            {s[2],
+             {
+                 {&txtDettagli, "Dettagli", "Causale scadenza:", L, 0, 752},
+                 {&txtOfficina, "Officina", "Modalità di pagamento:", L, 1, 560},
+                 {&txtCosto,
+                  "Costo",
+                  "Importo in euro:",
+                  L + 568,
+                  1,
+                  184,
+                  {.digitsOnly = true, .commaToo = true},
+                  nullptr,
+                  right},
+                 {&txtContatto, "Contatto", "Estremi ricevuta:", L, 2, 300},
+                 {&chkDaConfermare, "DaConfermare", "Appuntamento da confermare", L + 316, 2, 236},
+                 {&chkEffettuata, "Effettuata", "Pagamento effettuato", L + 568, 2, 184},
+                 {&txtNote, "Note", "Note:", L, 3, 752},
+             }},
+        },
+        &AppointmentRecordLayout());
     txtCosto->installEventFilter(this);
     status->hint(chkDaConfermare,
                  QString::fromUtf8("Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."));
@@ -333,13 +342,13 @@ void TfrmScadenzario::buildCard(QFrame *panel)
     MakePictureCommands(s[1],
                         {{&btnCodFisc, "btnCodFisc", "Controlla il codice fiscale.",
                           std::bind_front(&TfrmScadenzario::btnCodFiscClick, this),
-                          [](QSize size) { return CheckPicture(size); },
-                          QRect(L + 512, Grid.editTop, 28, 28)}},
+                          [](QSize size) { return CheckPicture(size); }, QRect(L + 512, Grid.editTop, 28, 28)}},
                         status);
 
     const auto run = [this](void (TfrmScadenzario::*handler)()) { return std::bind_front(handler, this); };
     MakeCommandColumn(
-        panel, QRect(Margin + SectionWidth + Margin, Margin, PanelWidth - SectionWidth - 3 * Margin, PanelHeight - 2 * Margin),
+        panel,
+        QRect(Margin + SectionWidth + Margin, Margin, PanelWidth - SectionWidth - 3 * Margin, PanelHeight - 2 * Margin),
         {
             {&cmdNuovo, "cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.",
              run(&TfrmScadenzario::cmdNuovoClick)},
@@ -378,28 +387,29 @@ void TfrmScadenzario::FormCreate()
     txtMinutiApp->setEditText(QStringLiteral("00"));
     txtCosto->setText(QStringLiteral("0,00"));
 
-    card = new RecordCard(panContainer, {
-        .archiveFile = [this] { return TrimText(lblFile->text()); },
-        .layout = &AppointmentRecordLayout(),
-        .keptByNew = {lblAnno, lblData, lblOra},
-        .resetOnDuplicate = {txtGiorno, txtMese},
-        .duplicateOpensArchive = true,
-        .firstField = txtGiorno,
-        .appendedMessage = QString::fromUtf8("La scheda corrente è stata salvata in archivio."),
-        .afterClear =
-            [this] {
-                txtOreApp->setEditText(QStringLiteral("00"));
-                txtMinutiApp->setEditText(QStringLiteral("00"));
-                txtCosto->setText(QStringLiteral("0,00"));
-            },
-        .afterDuplicate =
-            [this] {
-                txtOreApp->setEditText(QStringLiteral("00"));
-                txtMinutiApp->setEditText(QStringLiteral("00"));
-                dropComboSelections();
-            },
-        .beforeSave = [this] { return saveChecks(); },
-    });
+    card = new RecordCard(panContainer,
+                          {
+                              .archiveFile = [this] { return TrimText(lblFile->text()); },
+                              .layout = &AppointmentRecordLayout(),
+                              .keptByNew = {lblAnno, lblData, lblOra},
+                              .resetOnDuplicate = {txtGiorno, txtMese},
+                              .duplicateOpensArchive = true,
+                              .firstField = txtGiorno,
+                              .appendedMessage = QString::fromUtf8("La scheda corrente è stata salvata in archivio."),
+                              .afterClear =
+                                  [this] {
+                                      txtOreApp->setEditText(QStringLiteral("00"));
+                                      txtMinutiApp->setEditText(QStringLiteral("00"));
+                                      txtCosto->setText(QStringLiteral("0,00"));
+                                  },
+                              .afterDuplicate =
+                                  [this] {
+                                      txtOreApp->setEditText(QStringLiteral("00"));
+                                      txtMinutiApp->setEditText(QStringLiteral("00"));
+                                      dropComboSelections();
+                                  },
+                              .beforeSave = [this] { return saveChecks(); },
+                          });
     navigator_->attach(card);
 }
 
@@ -423,7 +433,7 @@ void TfrmScadenzario::closeEvent(QCloseEvent *e)
     panContainer->hide();
     panAvvio->show();
     if (soundLoaded_)
-        platform().stopSound();
+        CurrentPlatform().stopSound();
     ReturnToLauncher(this);
 }
 
@@ -448,7 +458,7 @@ void TfrmScadenzario::CheckReminder()
     imgPresenti->setVisible(imminent);
     btnOK->setEnabled(imminent);
     if (imminent) {
-        platform().playSound(ProgramFile(NoticeSound));
+        CurrentPlatform().playSound(ProgramFile(NoticeSound));
         soundLoaded_ = true;
     }
 }
@@ -458,7 +468,8 @@ void TfrmScadenzario::btnApriClick()
     // Only a year of four ASCII digits names an archive, however the text got into the box.
     const QString year = txtAnno->text();
     if (!IsFourDigitYearText(year)) {
-        ShowNotice(NoticeKind::Warning, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        ShowNotice(NoticeKind::Warning,
+                   QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         txtAnno->setFocus();
         return;
     }
@@ -534,8 +545,8 @@ bool TfrmScadenzario::saveChecks()
     }
     lblData->setText(day + "/" + month + "/" + TrimText(lblAnno->text()));
     if (!IsValidDateText(lblData->text())) {
-        ShowPlainBox(QStringLiteral("Attenzione: la data ") + TrimText(lblData->text()) + QStringLiteral(" non esiste.") +
-                     QStringLiteral("\n\r\n\r") +
+        ShowPlainBox(QStringLiteral("Attenzione: la data ") + TrimText(lblData->text()) +
+                     QStringLiteral(" non esiste.") + QStringLiteral("\n\r\n\r") +
                      QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida."));
         txtGiorno->setFocus();
         return false;

@@ -111,8 +111,8 @@ public slots:
     void btnCodFiscClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;    // FormShow
-    void closeEvent(QCloseEvent *e) override;  // FormClose
+    void showEvent(QShowEvent *e) override;   // FormShow
+    void closeEvent(QCloseEvent *e) override; // FormClose
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:

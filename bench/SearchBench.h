@@ -44,7 +44,8 @@ inline QStringList ArchiveListLines(const QString &path, const RecordLayout &lay
 // the column's width, between the same fixed texts (in Windows-1252) as the program's line.
 class NativeListLine {
 public:
-    NativeListLine(const RecordLayout &layout, std::initializer_list<ListColumn> columns) : recordSize_(layout.recordSize())
+    NativeListLine(const RecordLayout &layout, std::initializer_list<ListColumn> columns)
+        : recordSize_(layout.recordSize())
     {
         for (const ListColumn &c : columns) {
             const int field = layout.indexOf(QLatin1String(c.field));

@@ -81,7 +81,7 @@ inline int RunWindowBenchmarks(int argc, char **argv, BenchPlatform *&platform, 
     QApplication::setQuitOnLastWindowClosed(false);
     BenchPlatform own;
     platform = &own;
-    installPlatform(&own);
+    InstallPlatform(&own);
     prepare();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -90,7 +90,7 @@ inline int RunWindowBenchmarks(int argc, char **argv, BenchPlatform *&platform, 
     benchmark::Shutdown();
     if (finish)
         finish();
-    installPlatform(nullptr);
+    InstallPlatform(nullptr);
     platform = nullptr;
     return 0;
 }

@@ -13,12 +13,12 @@ int RunWidgetBenchmarks(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchPlatform platform;
-    installPlatform(&platform);
+    InstallPlatform(&platform);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    installPlatform(nullptr);
+    InstallPlatform(nullptr);
     return 0;
 }

@@ -31,15 +31,19 @@ QString archivePath() { return benchPlatform->programFolder() + AnimalArchiveNam
 // lists with a fixed seed, every other field filled too.
 void writeArchive()
 {
-    static const QStringList names = QStringLiteral(
-        "Fido Birba Luna Rex Micia Argo Nuvola Pallino Zara Tobia Briciola Leo Milo Kira Athos Bella Rocky "
-        "Lilli Pepe Macchia Stella Thor Ugo Zeus Dafne").split(' ');
-    static const QStringList breeds = QStringLiteral(
-        "Labrador Pastore_tedesco Barboncino Bassotto Beagle Boxer Chihuahua Maltese Setter Segugio "
-        "Meticcio Europeo Persiano Siamese Bulldog").split(' ');
-    static const QStringList owners = QStringLiteral(
-        "Rossi Russo Ferrari Esposito Bianchi Romano Colombo Ricci Marino Greco Bruno Gallo Conti Costa "
-        "Giordano Rizzo Lombardi Moretti Barbieri Fontana").split(' ');
+    static const QStringList names =
+        QStringLiteral(
+            "Fido Birba Luna Rex Micia Argo Nuvola Pallino Zara Tobia Briciola Leo Milo Kira Athos Bella Rocky "
+            "Lilli Pepe Macchia Stella Thor Ugo Zeus Dafne")
+            .split(' ');
+    static const QStringList breeds =
+        QStringLiteral("Labrador Pastore_tedesco Barboncino Bassotto Beagle Boxer Chihuahua Maltese Setter Segugio "
+                       "Meticcio Europeo Persiano Siamese Bulldog")
+            .split(' ');
+    static const QStringList owners =
+        QStringLiteral("Rossi Russo Ferrari Esposito Bianchi Romano Colombo Ricci Marino Greco Bruno Gallo Conti Costa "
+                       "Giordano Rizzo Lombardi Moretti Barbieri Fontana")
+            .split(' ');
     static const QStringList groups = QStringLiteral("Cane Gatto Coniglio Furetto").split(' ');
 
     std::mt19937 random(20261211);
@@ -78,8 +82,8 @@ const NativeListLine &nativeLine()
 void runSearch(benchmark::State &state, const QString &name, const QString &breed)
 {
     const RecordLayout &layout = AnimalRecordLayout();
-    const CriteriaMatcher matcher({{name, layout.indexOf(QStringLiteral("Nome"))},
-                                   {breed, layout.indexOf(QStringLiteral("Razza"))}});
+    const CriteriaMatcher matcher(
+        {{name, layout.indexOf(QStringLiteral("Nome"))}, {breed, layout.indexOf(QStringLiteral("Razza"))}});
     RunSearchBenchmark(
         state,
         [&] {
@@ -93,7 +97,10 @@ void runSearch(benchmark::State &state, const QString &name, const QString &bree
 }
 
 void BM_AnimalSearchNoCriterion(benchmark::State &state) { runSearch(state, QString(), QString()); }
-void BM_AnimalSearchTwoCriteria(benchmark::State &state) { runSearch(state, QStringLiteral("lu"), QStringLiteral("BEAGLE")); }
+void BM_AnimalSearchTwoCriteria(benchmark::State &state)
+{
+    runSearch(state, QStringLiteral("lu"), QStringLiteral("BEAGLE"));
+}
 
 } // namespace
 

@@ -40,7 +40,7 @@ void BM_DrawHealthCertificate(benchmark::State &state)
 {
     const auto card = FullCard();
     const PreparedReport report = PrepareCertificate(card.get(), HealthCertificateType());
-    QImage page(2480, 3508, QImage::Format_RGB32);  // A4 at 300 dpi
+    QImage page(2480, 3508, QImage::Format_RGB32); // A4 at 300 dpi
     page.setDotsPerMeterX(11811);
     page.setDotsPerMeterY(11811);
     for (auto _ : state) {

@@ -76,7 +76,7 @@ void RunExport(benchmark::State &state, const QString &archive, const RecordLayo
     WriteArchive(archive, layout, int(state.range(0)));
     PairedRuns runs;
     double peakMB = 0;
-    int turn = 1;  // the program first, so that the reference knows the export's size
+    int turn = 1; // the program first, so that the reference knows the export's size
     for (auto _ : state) {
         ResetPeakRss();
         MeasurePair(
@@ -118,4 +118,7 @@ BENCHMARK(BM_AnimalExport)->Arg(50000)->Iterations(3)->UseManualTime()->Unit(ben
 
 } // namespace
 
-int main(int argc, char **argv) { return RunWindowBenchmarks(argc, argv, benchPlatform, [] {}); }
+int main(int argc, char **argv)
+{
+    return RunWindowBenchmarks(argc, argv, benchPlatform, [] {});
+}

@@ -49,8 +49,16 @@ void BM_FirstOpening(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_FirstOpening<frmFatture>)->Name("FirstOpening/invoice_card")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_FirstOpening<frmCani>)->Name("FirstOpening/animal_card")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_FirstOpening<frmFatture>)
+    ->Name("FirstOpening/invoice_card")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
+BENCHMARK(BM_FirstOpening<frmCani>)
+    ->Name("FirstOpening/animal_card")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 BENCHMARK(BM_FirstOpening<frmCertificato_Sanitario>)
     ->Name("FirstOpening/health_certificate_card")
     ->UseManualTime()

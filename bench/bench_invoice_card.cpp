@@ -66,7 +66,8 @@ void BM_Save(benchmark::State &state)
         card.cmdSalvaClick();
     QFile written(archive);
     written.open(QIODevice::ReadOnly);
-    if (written.size() != 1000 * InvoiceRecordLayout().recordSize() || written.read(8) != QByteArray("\x07" "12/2026"))
+    if (written.size() != 1000 * InvoiceRecordLayout().recordSize() || written.read(8) != QByteArray("\x07"
+                                                                                                     "12/2026"))
         state.SkipWithError("Save did not overwrite record 1");
 }
 

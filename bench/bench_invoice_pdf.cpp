@@ -35,7 +35,7 @@ private:
     QTemporaryDir dir;
 };
 
-BenchPlatform &benchPlatform() { return static_cast<BenchPlatform &>(platform()); }
+BenchPlatform &benchPlatform() { return static_cast<BenchPlatform &>(CurrentPlatform()); }
 
 // The card global with a full invoice, and the practice's logo in the program folder.
 struct FullInvoice {

@@ -42,7 +42,9 @@ void writeArchive()
         r.setText(f, QStringLiteral("Testo del campo %1").left(layout.capacity(f)));
     for (int i = 0; i < InvoiceCount; ++i) {
         r.setText("NumFatt", QString::number(i + 1));
-        r.setText("Data", QStringLiteral("%1/%2/2026").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).arg(i % 12 + 1, 2, 10, QLatin1Char('0')));
+        r.setText("Data", QStringLiteral("%1/%2/2026")
+                              .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                              .arg(i % 12 + 1, 2, 10, QLatin1Char('0')));
         r.setText("Cliente", QStringLiteral("Cliente numero %1").arg(i));
         r.setText("TotImponibile", QStringLiteral("%1,%2").arg(i % 997).arg(i % 100, 2, 10, QLatin1Char('0')));
         r.setText("TotImposta", QStringLiteral("%1,%2").arg(i % 219).arg(i % 97, 2, 10, QLatin1Char('0')));
@@ -130,7 +132,5 @@ BENCHMARK(BM_ChartTakings)->Unit(benchmark::kMillisecond)->UseManualTime()->Iter
 
 int main(int argc, char **argv)
 {
-    return RunWindowBenchmarks(argc, argv, benchPlatform, writeArchive, [] {
-        frmFatture.destroy();
-    });
+    return RunWindowBenchmarks(argc, argv, benchPlatform, writeArchive, [] { frmFatture.destroy(); });
 }

@@ -37,22 +37,31 @@ QString archivePath() { return benchPlatform->programFolder() + OwnerArchiveName
 // small lists with a fixed seed, every other field filled too.
 void writeArchive()
 {
-    static const QStringList surnames = QStringLiteral(
-        "Rossi Russo Ferrari Esposito Bianchi Romano Colombo Ricci Marino Greco Bruno Gallo Conti De Luca "
-        "Mancini Costa Giordano Rizzo Lombardi Moretti Barbieri Fontana Santoro Mariani Rinaldi Caruso "
-        "Ferrara Galli Martini Leone Longo Gentile Martinelli Vitale Lombardo Serra Coppola De Santis "
-        "D'Angelo Marchetti Parisi Villa Conte Ferraro Ferri Fabbri Bianco Marini Grasso Valentini").split(' ');
-    static const QStringList names = QStringLiteral(
-        "Mario Luigi Giovanni Giuseppe Antonio Francesco Paolo Marco Andrea Luca Anna Maria Giulia Laura "
-        "Francesca Sara Chiara Elena Paola Silvia Niccolò Lucrezia Agnese Bartolomeo Ludovica").split(' ');
-    static const QStringList jobs = QStringLiteral(
-        "Impiegato Insegnante Medico Avvocato Pensionato Commerciante Artigiano Studente Ingegnere "
-        "Infermiere Agricoltore Architetto Farmacista Operaio Casalinga").split(' ');
-    static const QStringList pets = QStringLiteral(
-        "Fido Birba Luna Rex Micia Argo Nuvola Pallino Zara Tobia Briciola Leo Milo Kira Athos").split(' ');
-    static const QStringList towns = QStringLiteral(
-        "Roma Milano Torino Napoli Bologna Firenze Genova Verona Padova Trieste Bari Parma Modena Lecce").split(' ');
-    static const QStringList notes = {QString(), QString(), QStringLiteral("Cliente storico"),
+    static const QStringList surnames =
+        QStringLiteral(
+            "Rossi Russo Ferrari Esposito Bianchi Romano Colombo Ricci Marino Greco Bruno Gallo Conti De Luca "
+            "Mancini Costa Giordano Rizzo Lombardi Moretti Barbieri Fontana Santoro Mariani Rinaldi Caruso "
+            "Ferrara Galli Martini Leone Longo Gentile Martinelli Vitale Lombardo Serra Coppola De Santis "
+            "D'Angelo Marchetti Parisi Villa Conte Ferraro Ferri Fabbri Bianco Marini Grasso Valentini")
+            .split(' ');
+    static const QStringList names =
+        QStringLiteral(
+            "Mario Luigi Giovanni Giuseppe Antonio Francesco Paolo Marco Andrea Luca Anna Maria Giulia Laura "
+            "Francesca Sara Chiara Elena Paola Silvia Niccolò Lucrezia Agnese Bartolomeo Ludovica")
+            .split(' ');
+    static const QStringList jobs =
+        QStringLiteral("Impiegato Insegnante Medico Avvocato Pensionato Commerciante Artigiano Studente Ingegnere "
+                       "Infermiere Agricoltore Architetto Farmacista Operaio Casalinga")
+            .split(' ');
+    static const QStringList pets =
+        QStringLiteral("Fido Birba Luna Rex Micia Argo Nuvola Pallino Zara Tobia Briciola Leo Milo Kira Athos")
+            .split(' ');
+    static const QStringList towns =
+        QStringLiteral("Roma Milano Torino Napoli Bologna Firenze Genova Verona Padova Trieste Bari Parma Modena Lecce")
+            .split(' ');
+    static const QStringList notes = {QString(),
+                                      QString(),
+                                      QStringLiteral("Cliente storico"),
                                       QStringLiteral("Preferisce essere chiamato di sera"),
                                       QString::fromUtf8("Pagamento a fine mese, già concordato"),
                                       QStringLiteral("Due cani e un gatto in cura")};
@@ -111,7 +120,8 @@ std::unique_ptr<SearchWindow> searchWindow(const QString &name, const QString &t
 // at most 2 times.
 void BM_OwnerSearchNoCriterion(benchmark::State &state)
 {
-    RunSearchBenchmark(state, [] { return searchWindow({}, {}); }, references({}));
+    RunSearchBenchmark(
+        state, [] { return searchWindow({}, {}); }, references({}));
 }
 
 void BM_OwnerSearchTwoCriteria(benchmark::State &state)
@@ -152,10 +162,10 @@ void runFindNext(benchmark::State &state, bool found)
     for (auto _ : state) {
         state.PauseTiming();
         search.lstRecords->selectRow(0);
-        search.btnTrovaClick();  // a new text: from the top
+        search.btnTrovaClick(); // a new text: from the top
         search.lstRecords->selectRow(0);
         state.ResumeTiming();
-        search.btnTrovaClick();  // the same text: a walk from the first line on
+        search.btnTrovaClick(); // the same text: a walk from the first line on
         selected = search.lstRecords->selectedRow();
     }
     state.counters["lines"] = double(lines.size());

@@ -32,11 +32,13 @@ QString archivePath() { return benchPlatform->programFolder() + PriceListArchive
 // filled too.
 void writeArchive()
 {
-    static const QStringList products = QStringLiteral(
-        "Vaccino Visita Antiparassitario Collirio Crocchette Shampoo Guinzaglio Collare Vermifugo Pomata "
-        "Sverminazione Microchip Ecografia Radiografia Tosatura Bagno Sterilizzazione Pipetta Integratore").split(' ');
-    static const QStringList types = QStringLiteral(
-        "Farmaco Prestazione Alimento Accessorio Igiene Diagnostica Chirurgia").split(' ');
+    static const QStringList products =
+        QStringLiteral(
+            "Vaccino Visita Antiparassitario Collirio Crocchette Shampoo Guinzaglio Collare Vermifugo Pomata "
+            "Sverminazione Microchip Ecografia Radiografia Tosatura Bagno Sterilizzazione Pipetta Integratore")
+            .split(' ');
+    static const QStringList types =
+        QStringLiteral("Farmaco Prestazione Alimento Accessorio Igiene Diagnostica Chirurgia").split(' ');
     std::mt19937 random(20261211);
     auto pick = [&random](const QStringList &list) { return list[int(random() % list.size())]; };
     QFile file(archivePath());

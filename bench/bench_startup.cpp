@@ -49,12 +49,12 @@ int RunSuite(int argc, char **argv)
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtbase);
     BenchPlatform platform;
-    installPlatform(&platform);
+    InstallPlatform(&platform);
     CreateStartupWindows();
     ShowUntilExposed(frmPassword.get());
     SayReady();
     DestroyStartupWindows();
-    installPlatform(nullptr);
+    InstallPlatform(nullptr);
     return 0;
 }
 
@@ -97,7 +97,7 @@ ChildRun SpawnChild(const std::string &program, std::vector<std::string> args)
     wait4(pid, &status, 0, &usage);
     if (!onScreen)
         return {};
-    return {seconds, usage.ru_maxrss / 1024.0};  // kilobytes on Linux
+    return {seconds, usage.ru_maxrss / 1024.0}; // kilobytes on Linux
 }
 
 void BM_StartupToLogin(benchmark::State &state)

@@ -51,26 +51,27 @@ constexpr int BandWidth = PanelWidth - 2 * Margin;
 constexpr int BandGap = 6;
 constexpr int BarHeight = 72;
 constexpr int StatusHeight = 28;
-constexpr int Tile = 64;  // command tiles, the glyph above the word
+constexpr int Tile = 64; // command tiles, the glyph above the word
 constexpr int TileHeight = 58;
 constexpr int TilePitch = 68;
-constexpr int Button = 26;  // the picture commands beside an edit
+constexpr int Button = 26; // the picture commands beside an edit
 
-const FieldGrid Grid{.rowPitch = 52,
-                     .captionTop = 2,
-                     .editTop = 22,
-                     .editHeight = 26,
-                     .editFont = Look::Verdana(10, true)};
+const FieldGrid Grid{
+    .rowPitch = 52, .captionTop = 2, .editTop = 22, .editHeight = 26, .editFont = Look::Verdana(10, true)};
 
 EditRules rulesFor(CertificateInput input)
 {
     using C = EditRules::Case;
     switch (input) {
-    case CertificateInput::UpperCase: return {.typing = C::UpperTrim};
-    case CertificateInput::UpperCaseKeepBlanks: return {.typing = C::Upper};
-    case CertificateInput::TaxCode: return {.digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true};
+    case CertificateInput::UpperCase:
+        return {.typing = C::UpperTrim};
+    case CertificateInput::UpperCaseKeepBlanks:
+        return {.typing = C::Upper};
+    case CertificateInput::TaxCode:
+        return {.digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true};
     case CertificateInput::Plain:
-    case CertificateInput::Date: break;
+    case CertificateInput::Date:
+        break;
     }
     return {};
 }
@@ -151,8 +152,9 @@ void CertificateCard::buildLayout()
         top += b.height + BandGap;
         if (b.kind == CertificateBandKind::Title) {
             // The title strip stands between the sections, a picture of its own.
-            QLabel *title = MakeDrawnPicture(panel, QStringLiteral("icoNomeCert"), place,
-                                             [title = type_.title](QSize size) { return TitleBandPicture(title, size); });
+            QLabel *title =
+                MakeDrawnPicture(panel, QStringLiteral("icoNomeCert"), place,
+                                 [title = type_.title](QSize size) { return TitleBandPicture(title, size); });
             title->setAccessibleName(type_.title);
             sections.append(FieldSection{title, {}});
             continue;
@@ -174,7 +176,8 @@ void CertificateCard::buildLayout()
                              [](QSize size) { return SectionPicture(SectionGlyph::Person, size); });
             break;
         case CertificateBandKind::Animal:
-            MakeDrawnPicture(band, QStringLiteral("icoAnimale"), icon, [](QSize size) { return AnimalIconPicture(size); });
+            MakeDrawnPicture(band, QStringLiteral("icoAnimale"), icon,
+                             [](QSize size) { return AnimalIconPicture(size); });
             break;
         case CertificateBandKind::Declaration: {
             // Below the band's edits, an inner panel holds the declaration, the signature box and
@@ -206,7 +209,8 @@ void CertificateCard::buildLayout()
                              [it = type_.declaration, en = type_.declarationEnglish](QSize size) {
                                  return DeclarationPicture(it, en, size);
                              })
-                ->setAccessibleName(DeclarationLines(type_.declaration, type_.declarationEnglish).join(QLatin1Char('\n')));
+                ->setAccessibleName(
+                    DeclarationLines(type_.declaration, type_.declarationEnglish).join(QLatin1Char('\n')));
             break;
         }
         case CertificateBandKind::Fields:
@@ -233,8 +237,7 @@ void CertificateCard::buildLayout()
         }
         sections.append(section);
     }
-    MakeFields(Grid, sections, &layout,
-               {.highlight = FieldBehaviour::Highlight::Background, .rest = Qt::white});
+    MakeFields(Grid, sections, &layout, {.highlight = FieldBehaviour::Highlight::Background, .rest = Qt::white});
     if (type_.ownControls)
         for (int i = 0; i < type_.bands.size(); ++i)
             if (type_.bands[i].kind == CertificateBandKind::Own)
@@ -265,47 +268,45 @@ void CertificateCard::buildLayout()
     const auto run = [this](void (CertificateCard::*handler)()) { return std::bind_front(handler, this); };
     const int barTop = (BarHeight - TileHeight) / 2;
     const int navigatorTop = (BarHeight - RecordNavigator::Arrow) / 2;
-    const CommandStripSetup strip{.orientation = Qt::Horizontal, .origin = QPoint(8, barTop),
-                                  .tile = QSize(Tile, TileHeight), .pitch = TilePitch};
-    MakeCommandStrip(bar, strip,
-                     {
-                         {&cmdNuovo, "cmdNuovo", "Nuovo", "Prepara la schermata per l'inserimento di una nuova scheda.",
-                          run(&CertificateCard::cmdNuovoClick)},
-                         {&cmdDuplica, "cmdDuplica", "Duplica",
-                          "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.",
-                          run(&CertificateCard::cmdDuplicaClick)},
-                         {&cmdSalva, "cmdSalva", "Salva", "Salva la scheda corrente in archivio.",
-                          run(&CertificateCard::cmdSalvaClick)},
-                         {&cmdTrova, "cmdTrova", "Trova", "Trova una scheda in archivio.",
-                          run(&CertificateCard::cmdTrovaClick)},
-                         {&cmdAnteprima, "cmdAnteprima", "Anteprima",
-                          "Visualizza l'anteprima di stampa della scheda corrente.",
-                          run(&CertificateCard::cmdAnteprimaClick)},
-                         {&cmdStampa, "cmdStampa", "Stampa", "Stampa la scheda corrente.",
-                          run(&CertificateCard::cmdStampaClick)},
-                     },
-                     panInfo);
+    const CommandStripSetup strip{.orientation = Qt::Horizontal,
+                                  .origin = QPoint(8, barTop),
+                                  .tile = QSize(Tile, TileHeight),
+                                  .pitch = TilePitch};
+    MakeCommandStrip(
+        bar, strip,
+        {
+            {&cmdNuovo, "cmdNuovo", "Nuovo", "Prepara la schermata per l'inserimento di una nuova scheda.",
+             run(&CertificateCard::cmdNuovoClick)},
+            {&cmdDuplica, "cmdDuplica", "Duplica",
+             "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.",
+             run(&CertificateCard::cmdDuplicaClick)},
+            {&cmdSalva, "cmdSalva", "Salva", "Salva la scheda corrente in archivio.",
+             run(&CertificateCard::cmdSalvaClick)},
+            {&cmdTrova, "cmdTrova", "Trova", "Trova una scheda in archivio.", run(&CertificateCard::cmdTrovaClick)},
+            {&cmdAnteprima, "cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa della scheda corrente.",
+             run(&CertificateCard::cmdAnteprimaClick)},
+            {&cmdStampa, "cmdStampa", "Stampa", "Stampa la scheda corrente.", run(&CertificateCard::cmdStampaClick)},
+        },
+        panInfo);
     const int navigatorLeft = 8 + 6 * TilePitch;
     navigator_ = new RecordNavigator(bar, QPoint(navigatorLeft, navigatorTop), panInfo);
     lblPosizione = navigator_->position();
-    MakeCommandStrip(bar,
-                     {.orientation = Qt::Horizontal,
-                      .origin = QPoint(navigatorLeft + RecordNavigator::Width + 8, barTop),
-                      .tile = strip.tile,
-                      .pitch = TilePitch},
-                     {
-                         {&cmdEsporta, "cmdEsporta", "Esporta archivio",
-                          "Esporta le schede in archivio in un file di Microsoft Excel.",
-                          run(&CertificateCard::cmdEsportaClick)},
-                         {&cmdNumerazione, "cmdNumerazione", "N.",
-                          "Imposta il numero iniziale per la numerazione delle schede.",
-                          run(&CertificateCard::cmdNumerazioneClick)},
-                         {&cmdGuida, "cmdGuida", "Guida", "Visualizza la guida in linea.",
-                          run(&CertificateCard::cmdGuidaClick)},
-                         {&cmdEsci, "cmdEsci", "Esci", "Esci dalla schermata di lavoro corrente.",
-                          run(&CertificateCard::cmdEsciClick)},
-                     },
-                     panInfo);
+    MakeCommandStrip(
+        bar,
+        {.orientation = Qt::Horizontal,
+         .origin = QPoint(navigatorLeft + RecordNavigator::Width + 8, barTop),
+         .tile = strip.tile,
+         .pitch = TilePitch},
+        {
+            {&cmdEsporta, "cmdEsporta", "Esporta archivio",
+             "Esporta le schede in archivio in un file di Microsoft Excel.", run(&CertificateCard::cmdEsportaClick)},
+            {&cmdNumerazione, "cmdNumerazione", "N.", "Imposta il numero iniziale per la numerazione delle schede.",
+             run(&CertificateCard::cmdNumerazioneClick)},
+            {&cmdGuida, "cmdGuida", "Guida", "Visualizza la guida in linea.", run(&CertificateCard::cmdGuidaClick)},
+            {&cmdEsci, "cmdEsci", "Esci", "Esci dalla schermata di lavoro corrente.",
+             run(&CertificateCard::cmdEsciClick)},
+        },
+        panInfo);
 
     // The picture commands at the right of their edits.
     const PictureMaker arrow = [](QSize size) { return ImportArrowPicture(size); };
@@ -315,16 +316,25 @@ void CertificateCard::buildLayout()
         PictureCommand command;
         switch (x.edit->command) {
         case CertificateEditCommand::ImportOwner:
-            command = {&impProprietario, "impProprietario", "Importa i dati dall'archivio anagrafico dei proprietari.",
-                       run(&CertificateCard::impProprietarioClick), arrow, place};
+            command = {&impProprietario,
+                       "impProprietario",
+                       "Importa i dati dall'archivio anagrafico dei proprietari.",
+                       run(&CertificateCard::impProprietarioClick),
+                       arrow,
+                       place};
             break;
         case CertificateEditCommand::ImportAnimal:
-            command = {&impNomeAni, "impNomeAni", "Importa i dati dall'archivio anagrafico degli animali.",
-                       run(&CertificateCard::impNomeAniClick), arrow, place};
+            command = {&impNomeAni,
+                       "impNomeAni",
+                       "Importa i dati dall'archivio anagrafico degli animali.",
+                       run(&CertificateCard::impNomeAniClick),
+                       arrow,
+                       place};
             break;
         case CertificateEditCommand::CheckTaxCode:
-            command = {&btnCodFisc, "btnCodFisc", "Controlla il codice fiscale.", run(&CertificateCard::btnCodFiscClick),
-                       check, place};
+            command = {
+                &btnCodFisc, "btnCodFisc", "Controlla il codice fiscale.", run(&CertificateCard::btnCodFiscClick),
+                check,       place};
             break;
         case CertificateEditCommand::None:
             continue;
@@ -364,44 +374,45 @@ void CertificateCard::FormCreate()
     }
     header_ = std::make_unique<SettingsBinding>(header);
 
-    card = new RecordCard(this, {
-        .archiveFile = [this] { return type_.archiveName; },
-        .layout = type_.layout,
-        .required = required,
-        .renamed = renamed,
-        .keptByNew = issuer,
-        .numbering = DocumentNumbering{.section = type_.numberingSection, .target = field("Num")},
-        .resetOnDuplicate = {field("Num")},
-        .firstField = type_.clearFocus ? field(type_.clearFocus) : nullptr,
-        .afterClear =
-            [this, field] {
-                for (const ClearValue &v : type_.clearValues)
-                    SetControlText(field(v.field), v.value);
-                if (type_.ownClear)
-                    type_.ownClear(this);
-                if (type_.clearFocus)
-                    field(type_.clearFocus)->setFocus();
-            },
-        .afterNew = [this] { today("Data"); },
-        .afterDuplicate =
-            [this, field] {
-                today("Data");
-                field("Num")->setFocus();
-            },
-        .beforeSave =
-            [this, field] {
-                if (IsValidDateText(edit(QStringLiteral("Data"))->text()))
-                    return true;
-                ShowNotice(NoticeKind::Warning, type_.dateMessage);
-                field("Data")->setFocus();
-                return false;
-            },
-        .showOwn =
-            [this](const Record &record) {
-                if (type_.ownShow)
-                    type_.ownShow(this, record);
-            },
-    });
+    card = new RecordCard(this,
+                          {
+                              .archiveFile = [this] { return type_.archiveName; },
+                              .layout = type_.layout,
+                              .required = required,
+                              .renamed = renamed,
+                              .keptByNew = issuer,
+                              .numbering = DocumentNumbering{.section = type_.numberingSection, .target = field("Num")},
+                              .resetOnDuplicate = {field("Num")},
+                              .firstField = type_.clearFocus ? field(type_.clearFocus) : nullptr,
+                              .afterClear =
+                                  [this, field] {
+                                      for (const ClearValue &v : type_.clearValues)
+                                          SetControlText(field(v.field), v.value);
+                                      if (type_.ownClear)
+                                          type_.ownClear(this);
+                                      if (type_.clearFocus)
+                                          field(type_.clearFocus)->setFocus();
+                                  },
+                              .afterNew = [this] { today("Data"); },
+                              .afterDuplicate =
+                                  [this, field] {
+                                      today("Data");
+                                      field("Num")->setFocus();
+                                  },
+                              .beforeSave =
+                                  [this, field] {
+                                      if (IsValidDateText(edit(QStringLiteral("Data"))->text()))
+                                          return true;
+                                      ShowNotice(NoticeKind::Warning, type_.dateMessage);
+                                      field("Data")->setFocus();
+                                      return false;
+                                  },
+                              .showOwn =
+                                  [this](const Record &record) {
+                                      if (type_.ownShow)
+                                          type_.ownShow(this, record);
+                                  },
+                          });
     navigator_->attach(card);
 }
 

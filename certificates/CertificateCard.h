@@ -75,8 +75,8 @@ public slots:
     void ClearCertificateCard();
 
 protected:
-    void showEvent(QShowEvent *e) override;    // FormShow
-    void closeEvent(QCloseEvent *e) override;  // FormClose
+    void showEvent(QShowEvent *e) override;   // FormShow
+    void closeEvent(QCloseEvent *e) override; // FormClose
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
@@ -85,7 +85,7 @@ private:
     void today(const char *field);
 
     const CertificateType &type_;
-    std::vector<QLineEdit *> edits_;  // one per field of the layout, in layout order
+    std::vector<QLineEdit *> edits_; // one per field of the layout, in layout order
     QHash<QString, QLineEdit *> byField_;
     RecordNavigator *navigator_ = nullptr;
     std::unique_ptr<SettingsBinding> header_;

@@ -26,22 +26,19 @@ ExcelExportDefinition exportDefinition(const CertificateType &type)
 
 } // namespace
 
-std::vector<ExportColumn> CertificateExportColumns(const char *numberTitle, bool numberReadOnly,
-                                                   bool placeAndOwnerSex)
+std::vector<ExportColumn> CertificateExportColumns(const char *numberTitle, bool numberReadOnly, bool placeAndOwnerSex)
 {
     std::vector<ExportColumn> columns = {
         {"colNumTest", numberTitle, 180, numberReadOnly, "Num", numberTitle, 200},
         {"colData", "Data emissione", 150, true, "Data", "Data emissione", 200},
         {"colLuogo", "Luogo", 250, false, "Luogo", "Luogo", 250},
         {"colVeterinario", "Veterinario", 250, false, "Veterinario", "Veterinario", 250},
-        {"colProprietario", "Proprietario dell'animale", 250, false, "Proprietario", "Proprietario dell'animale",
-         250},
+        {"colProprietario", "Proprietario dell'animale", 250, false, "Proprietario", "Proprietario dell'animale", 250},
         {"colSesso", "Sesso", 80, false, "Sesso", "Sesso", 100},
         {"colDataNasc", "Data di nascita", 180, false, "DataNasc", "Data di nascita", 180},
         {"colCodFisc", "Codice fiscale", 180, false, "CodFisc", "Codice fiscale", 200},
         {"colComuneNasc", "Comune di nascita", 250, false, "ComuneNasc", "Comune di nascita", 250},
-        {"colIndirizzoRes", "Indirizzo e numero civico", 250, false, "IndirizzoRes", "Indirizzo e numero civico",
-         300},
+        {"colIndirizzoRes", "Indirizzo e numero civico", 250, false, "IndirizzoRes", "Indirizzo e numero civico", 300},
         {"colCap", "CAP", 150, false, "CapRes", "CAP", 200},
         {"colComuneRes", "Comune di residenza", 250, false, "ComuneRes", "Comune di residenza", 250},
         {"colProvRes", "Prov.", 150, false, "ProvRes", "Prov.", 200},

@@ -10,10 +10,11 @@ QStringList CertificateHelpParagraphs()
                        "consentiti dalla Legge. Il medico veterinario può quindi usare questo ambiente per redigere e "
                        "archiviare i vari modelli utilizzati nel lavoro di gestione, prevenzione e cura degli animali "
                        "da compagnia."),
-        QStringLiteral("Il Certificato sanitario per animale da compagnia (Health Certificate for Pet Animal) è un "
-                       "documento bilingue redatto in italiano e inglese con cui il veterinario certifica che l'animale "
-                       "non presenta segni clinici di malattie infettive e diffusive proprie della specie e/o "
-                       "trasmissibili agli uomini."),
+        QStringLiteral(
+            "Il Certificato sanitario per animale da compagnia (Health Certificate for Pet Animal) è un "
+            "documento bilingue redatto in italiano e inglese con cui il veterinario certifica che l'animale "
+            "non presenta segni clinici di malattie infettive e diffusive proprie della specie e/o "
+            "trasmissibili agli uomini."),
         QStringLiteral("Il Certificato di vaccinazione antirabbica attesta che l'animale è stato vaccinato contro la "
                        "rabbia e fornisce gli estremi del vaccino utilizzato, indicando la denominazione del "
                        "medicinale, la serie e il numero e la data di scadenza."),
@@ -26,13 +27,14 @@ QStringList CertificateHelpParagraphs()
                        "ufficialmente il decesso dell'animale come previsto dalla Legge. Il medico veterinario deve "
                        "indicare se l'animale è stato sottoposto a eutanasia per grave malattia oppure è deceduto per "
                        "cause diverse dall'eutanasia."),
-        QStringLiteral("L'Autorizzazione all'eutanasia è a firma del proprietario dell'animale, il quale dichiara che, "
-                       "pur essendo stato informato sulle eventuali procedure diagnostiche e sulle ulteriori "
-                       "possibilità di sostegno terapeutico e/o chirurgico, considerate le gravi condizioni di salute e "
-                       "lo stato di grave sofferenza in cui versa il proprio animale, autorizza il medico veterinario a "
-                       "sottoporre l'animale a eutanasia preceduta da anestesia generale. In aggiunta, è dovere del "
-                       "proprietario indicare come intende procedere per ottemperare allo smaltimento della salma "
-                       "dell'animale."),
+        QStringLiteral(
+            "L'Autorizzazione all'eutanasia è a firma del proprietario dell'animale, il quale dichiara che, "
+            "pur essendo stato informato sulle eventuali procedure diagnostiche e sulle ulteriori "
+            "possibilità di sostegno terapeutico e/o chirurgico, considerate le gravi condizioni di salute e "
+            "lo stato di grave sofferenza in cui versa il proprio animale, autorizza il medico veterinario a "
+            "sottoporre l'animale a eutanasia preceduta da anestesia generale. In aggiunta, è dovere del "
+            "proprietario indicare come intende procedere per ottemperare allo smaltimento della salma "
+            "dell'animale."),
         QStringLiteral("Il Consenso informato all'anestesia e all'intervento chirurgico è la dichiarazione con cui il "
                        "proprietario autorizza il medico veterinario a eseguire l'intervento chirurgico in anestesia "
                        "generale sul proprio animale dopo aver effettuato tutti gli esami diagnostici ritenuti "
@@ -42,15 +44,17 @@ QStringList CertificateHelpParagraphs()
                        "Italy of Pet Animals) serve ad autorizzare il transito di animali negli Stati membri della "
                        "Comunità Europea. Il documento, redatto in italiano e inglese, certifica la buona salute "
                        "dell'animale e la sua idoneità a sopportare il trasporto fino alla destinazione finale."),
-        QStringLiteral("Per inserire una scheda in archivio, bisogna fare clic sul pulsante Nuovo, compilare i campi di "
-                       "testo che interessano e premere il pulsante Salva. Per modificare una scheda esistente, bisogna "
-                       "visualizzarla nella schermata di lavoro usando le frecce di scorrimento dei record o la "
-                       "funzione di ricerca, apportare le modifiche desiderate e premere Salva."),
-        QStringLiteral("Quando si preme il pulsante Nuovo, il software attribuisce al certificato un numero che tiene "
-                       "conto di quanti documenti sono già presenti in archivio, partendo da 1 se l'archivio è vuoto. "
-                       "Se si vuole far partire la numerazione automatica dei certificati da un numero superiore, è "
-                       "necessario utilizzare l'apposita funzione accessibile tramite il pulsante contraddistinto dalla "
-                       "scritta \"N.\"."),
+        QStringLiteral(
+            "Per inserire una scheda in archivio, bisogna fare clic sul pulsante Nuovo, compilare i campi di "
+            "testo che interessano e premere il pulsante Salva. Per modificare una scheda esistente, bisogna "
+            "visualizzarla nella schermata di lavoro usando le frecce di scorrimento dei record o la "
+            "funzione di ricerca, apportare le modifiche desiderate e premere Salva."),
+        QStringLiteral(
+            "Quando si preme il pulsante Nuovo, il software attribuisce al certificato un numero che tiene "
+            "conto di quanti documenti sono già presenti in archivio, partendo da 1 se l'archivio è vuoto. "
+            "Se si vuole far partire la numerazione automatica dei certificati da un numero superiore, è "
+            "necessario utilizzare l'apposita funzione accessibile tramite il pulsante contraddistinto dalla "
+            "scritta \"N.\"."),
         QStringLiteral("I campi di testo relativi alle informazioni sull'animale e sul proprietario possono essere "
                        "compilati velocemente importando i dati dai relativi archivi anagrafici. A tal fine, bisogna "
                        "servirsi dei pulsanti contraddistinti dall'icona di una freccia verde."),

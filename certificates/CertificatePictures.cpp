@@ -127,8 +127,8 @@ QPixmap ImportArrowPicture(QSize size)
     p.setPen(QPen(Look::DarkGreen, 1));
     p.setBrush(Look::Green);
     // Pointing left, into the edit beside it.
-    QPolygonF arrow{{0, h / 2},         {w * 0.5, h * 0.08}, {w * 0.5, h * 0.32}, {w - 1, h * 0.32},
-                    {w - 1, h * 0.68},  {w * 0.5, h * 0.68}, {w * 0.5, h * 0.92}};
+    QPolygonF arrow{{0, h / 2},        {w * 0.5, h * 0.08}, {w * 0.5, h * 0.32}, {w - 1, h * 0.32},
+                    {w - 1, h * 0.68}, {w * 0.5, h * 0.68}, {w * 0.5, h * 0.92}};
     p.drawPolygon(arrow);
     return pixmap;
 }
@@ -185,8 +185,8 @@ QStringList DeclarationLines(const QString &italian, const QString &english)
 QFont DeclarationFont(const QString &italian, const QString &english, QSize size)
 {
     const QList<DeclarationLine> lines = declarationLines(italian, english);
-    const int largest = LargestFittingSize(
-        7, 13, [&](int px) { return declarationHeight(lines, size.width(), px) <= size.height(); });
+    const int largest =
+        LargestFittingSize(7, 13, [&](int px) { return declarationHeight(lines, size.width(), px) <= size.height(); });
     return Look::VerdanaPixels(std::max(largest, 6), true);
 }
 
@@ -213,7 +213,8 @@ QPixmap DeclarationPicture(const QString &italian, const QString &english, QSize
     // The lines stand in the middle of the picture, top to bottom.
     qreal top = (size.height() - declarationHeight(lines, size.width(), px)) / 2.0;
     for (const DeclarationLine &line : lines) {
-        layOut(line, size.width(), px, [&](const QTextLine &row, const QTextLayout &) { row.draw(&p, QPointF(0, top)); });
+        layOut(line, size.width(), px,
+               [&](const QTextLine &row, const QTextLayout &) { row.draw(&p, QPointF(0, top)); });
         top += lineHeight(line, size.width(), px) + gapAfter(line.english, px);
     }
     return pixmap;
@@ -261,7 +262,7 @@ QPixmap DogInCarPicture(QSize size)
     QPainterPath clip;
     clip.addRoundedRect(opening, 8, 8);
     p.setClipPath(clip);
-    p.setBrush(Look::Leaf);  // hills far away
+    p.setBrush(Look::Leaf); // hills far away
     p.drawEllipse(QRectF(-10, 48, 70, 30));
     p.drawEllipse(QRectF(45, 52, 70, 26));
     p.restore();
@@ -270,8 +271,8 @@ QPixmap DogInCarPicture(QSize size)
     const QColor fur = Look::Sand;
     const QColor ear(0x8b, 0x5a, 0x2b);
     p.setBrush(fur);
-    p.drawRoundedRect(QRectF(30, 44, 30, 26), 10, 10);  // neck and chest
-    p.drawEllipse(QRectF(28, 18, 36, 34));               // head
+    p.drawRoundedRect(QRectF(30, 44, 30, 26), 10, 10); // neck and chest
+    p.drawEllipse(QRectF(28, 18, 36, 34));             // head
     p.setBrush(ear);
     QPainterPath flying;
     flying.moveTo(32, 24);
@@ -281,12 +282,12 @@ QPixmap DogInCarPicture(QSize size)
     p.drawPath(flying);
     p.drawEllipse(QRectF(38, 16, 10, 18));
     p.setBrush(Look::Cream);
-    p.drawEllipse(QRectF(52, 30, 28, 16));   // muzzle
+    p.drawEllipse(QRectF(52, 30, 28, 16)); // muzzle
     p.setBrush(Look::Ink);
     p.drawEllipse(QRectF(76, 31, 7, 6));     // nose
     p.drawEllipse(QRectF(50, 25, 4.5, 4.5)); // eye
     p.setBrush(QColor(0xe9, 0x7a, 0x8a));
-    p.drawRoundedRect(QRectF(64, 42, 7, 12), 3, 3);  // tongue
+    p.drawRoundedRect(QRectF(64, 42, 7, 12), 3, 3); // tongue
 
     // The door below the window: its sill over the dog's chest, the handle, a shine.
     p.setBrush(body.darker(115));

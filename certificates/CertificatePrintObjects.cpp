@@ -7,12 +7,14 @@ struct Row {
     const char *caption, *captionWords, *value, *valueText;
 };
 
-void rows(std::vector<CertificatePrintObject> &to, const PrintRowGeometry &g, const Row *first, const Row *last, double top)
+void rows(std::vector<CertificatePrintObject> &to, const PrintRowGeometry &g, const Row *first, const Row *last,
+          double top)
 {
     for (const Row *r = first; r != last; ++r, top += g.pitch) {
         to.push_back(PrintText(r->caption, QRectF(g.captionLeft, top, g.captionWidth, 4.6), 9, PrintFace::Plain,
                                r->captionWords));
-        to.push_back(PrintText(r->value, QRectF(g.valueLeft, top, g.valueWidth, 4.6), 9, PrintFace::Plain, r->valueText));
+        to.push_back(
+            PrintText(r->value, QRectF(g.valueLeft, top, g.valueWidth, 4.6), 9, PrintFace::Plain, r->valueText));
     }
 }
 
@@ -36,7 +38,8 @@ void PrintAnimalRows(std::vector<CertificatePrintObject> &to, const PrintRowGeom
     rows(to, g, std::begin(animal), std::end(animal), top);
 }
 
-void PrintOwnerRows(std::vector<CertificatePrintObject> &to, const PrintRowGeometry &g, double top, const char *nameCaption)
+void PrintOwnerRows(std::vector<CertificatePrintObject> &to, const PrintRowGeometry &g, double top,
+                    const char *nameCaption)
 {
     const Row owner[] = {
         {"Memo28", nameCaption, "txtProprietario", "{txtProprietario}"},
@@ -65,8 +68,8 @@ void PrintVetSignature(std::vector<CertificatePrintObject> &to, const char *stat
     const ReportHAlign centre = ReportHAlign::Center;
     to.push_back(PrintText(statementName, QRectF(16.0, statementTop, 100.0, 4.0), 8, PrintFace::Plain,
                            "Si rilascia il presente certificato per gli usi consentiti dalla Legge."));
-    to.push_back(PrintText("Memo8", QRectF(121.0, captionTop, 73.0, 4.0), 8, PrintFace::Plain, "FIRMA DEL VETERINARIO",
-                           centre));
+    to.push_back(
+        PrintText("Memo8", QRectF(121.0, captionTop, 73.0, 4.0), 8, PrintFace::Plain, "FIRMA DEL VETERINARIO", centre));
     to.push_back(PrintLine("Line11", QPointF(121.0, lineAt), QPointF(194.0, lineAt)));
     to.push_back(PrintText("txtVeterinario", QRectF(121.0, nameTop, 73.0, 5.0), 8, PrintFace::Plain,
                            "Dr. {txtVeterinario}", centre));

@@ -143,8 +143,8 @@ void addObject(ReportTemplate &report, const CertificatePrintObject &o, const QW
 CertificatePrintObject PrintText(const char *name, QRectF mm, double points, PrintFace face, const char *words,
                                  ReportHAlign align)
 {
-    CertificatePrintObject o{name, Kind::Text, mm, QString::fromUtf8(words), points, face == PrintFace::Bold,
-                             face == PrintFace::Italic};
+    CertificatePrintObject o{
+        name, Kind::Text, mm, QString::fromUtf8(words), points, face == PrintFace::Bold, face == PrintFace::Italic};
     o.hAlign = align;
     return o;
 }
@@ -156,7 +156,10 @@ CertificatePrintObject PrintBand(const char *name, QRectF mm, const QColor &fill
     return o;
 }
 
-CertificatePrintObject PrintLine(const char *name, QPointF from, QPointF to) { return {name, Kind::Line, QRectF(from, to)}; }
+CertificatePrintObject PrintLine(const char *name, QPointF from, QPointF to)
+{
+    return {name, Kind::Line, QRectF(from, to)};
+}
 
 const std::vector<CertificatePrintObject> &CertificatePageFrame()
 {
@@ -221,6 +224,5 @@ void PrintCertificate(QWidget *card, const CertificateType &type)
 
 void PreviewCertificate(QWidget *card, const CertificateType &type)
 {
-    RunReportingErrors([card, &type] { PreviewReport(PrepareCertificate(card, type), card); },
-                       PreviewFailureMessage());
+    RunReportingErrors([card, &type] { PreviewReport(PrepareCertificate(card, type), card); }, PreviewFailureMessage());
 }

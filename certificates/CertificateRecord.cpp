@@ -5,14 +5,12 @@
 const RecordLayout &CertificateBaseLayout()
 {
     static const RecordLayout layout{
-        {"Studio", 250},      {"IntRigo02", 250},    {"IntRigo03", 250},  {"IntRigo04", 250},
-        {"Num", 30},          {"Data", 10},          {"Luogo", 50},       {"Veterinario", 50},
-        {"Proprietario", 50}, {"Sesso", 1},          {"DataNasc", 30},    {"CodFisc", 16},
-        {"ComuneNasc", 50},   {"IndirizzoRes", 50},  {"CapRes", 5},       {"ComuneRes", 50},
-        {"ProvRes", 2},       {"Recapito", 50},      {"NomeAni", 50},     {"SessoAni", 1},
-        {"DataNascAni", 10},  {"Specie", 50},        {"Razza", 50},       {"Taglia", 50},
-        {"Pelo", 50},         {"Mantello", 50},      {"Microchip", 50},   {"Tatuaggio", 250},
-        {"Segni", 250},
+        {"Studio", 250},     {"IntRigo02", 250}, {"IntRigo03", 250},  {"IntRigo04", 250},   {"Num", 30},
+        {"Data", 10},        {"Luogo", 50},      {"Veterinario", 50}, {"Proprietario", 50}, {"Sesso", 1},
+        {"DataNasc", 30},    {"CodFisc", 16},    {"ComuneNasc", 50},  {"IndirizzoRes", 50}, {"CapRes", 5},
+        {"ComuneRes", 50},   {"ProvRes", 2},     {"Recapito", 50},    {"NomeAni", 50},      {"SessoAni", 1},
+        {"DataNascAni", 10}, {"Specie", 50},     {"Razza", 50},       {"Taglia", 50},       {"Pelo", 50},
+        {"Mantello", 50},    {"Microchip", 50},  {"Tatuaggio", 250},  {"Segni", 250},
     };
     return layout;
 }
@@ -47,9 +45,9 @@ const RecordLayout &VaccinationCertificateLayout()
 const RecordLayout &MovementCertificateLayout()
 {
     static const RecordLayout layout{
-        {"Num", 30},          {"Data", 10},     {"Luogo", 50},         {"Veterinario", 50},
-        {"NomeAni", 250},     {"SessoAni", 50}, {"DataNascAni", 10},   {"Specie", 50},
-        {"Cites", 250},       {"Proprietario", 250}, {"Origine", 250}, {"Destinazione", 250},
+        {"Num", 30},      {"Data", 10},          {"Luogo", 50},       {"Veterinario", 50},
+        {"NomeAni", 250}, {"SessoAni", 50},      {"DataNascAni", 10}, {"Specie", 50},
+        {"Cites", 250},   {"Proprietario", 250}, {"Origine", 250},    {"Destinazione", 250},
     };
     return layout;
 }
@@ -57,9 +55,21 @@ const RecordLayout &MovementCertificateLayout()
 const RecordLayout &SicknessCertificateLayout()
 {
     static const RecordLayout layout = baseFollowedBy({
-        {"Condizioni", 250}, {"Temperatura", 250}, {"AppMus", 250},    {"AppRes", 250}, {"AppGen", 250},
-        {"AppCar", 250},     {"AppDig", 250},      {"Sistema", 250},   {"Linfonodi", 250}, {"Cute", 250},
-        {"Mucose", 250},     {"Occhi", 250},       {"Orecchie", 250},  {"Denti", 250},  {"Diagnosi", 250},
+        {"Condizioni", 250},
+        {"Temperatura", 250},
+        {"AppMus", 250},
+        {"AppRes", 250},
+        {"AppGen", 250},
+        {"AppCar", 250},
+        {"AppDig", 250},
+        {"Sistema", 250},
+        {"Linfonodi", 250},
+        {"Cute", 250},
+        {"Mucose", 250},
+        {"Occhi", 250},
+        {"Orecchie", 250},
+        {"Denti", 250},
+        {"Diagnosi", 250},
     });
     return layout;
 }

@@ -37,7 +37,8 @@ QList<HeaderKey> PracticeHeaderKeys()
 
 CertificateBand PracticeHeaderBand()
 {
-    return {Band::Header, 60,
+    return {Band::Header,
+            60,
             {{.field = "Studio", .caption = "Studio Veterinario:", .x = L, .row = 0, .width = 220},
              {.field = "IntRigo02", .caption = "Intestazione (rigo 2):", .x = L + 228, .row = 0, .width = 224},
              {.field = "IntRigo03", .caption = "Intestazione (rigo 3):", .x = L + 460, .row = 0, .width = 224},
@@ -46,52 +47,76 @@ CertificateBand PracticeHeaderBand()
 
 CertificateBand IssueBand(const char *numberCaption)
 {
-    return {Band::Fields, 60,
-            {CaptionNumbered(Centred({.field = "Num", .caption = numberCaption, .x = 16, .row = 0, .width = 180}), 8),
-             Centred({.field = "Data", .caption = "Data emissione:", .x = 204, .row = 0, .width = 130, .input = In::Date}),
-             {.field = "Luogo", .caption = "Luogo:", .x = 342, .row = 0, .width = 300},
-             {.field = "Veterinario", .caption = "Veterinario:", .x = 650, .row = 0, .width = 302}}};
+    return {
+        Band::Fields,
+        60,
+        {CaptionNumbered(Centred({.field = "Num", .caption = numberCaption, .x = 16, .row = 0, .width = 180}), 8),
+         Centred({.field = "Data", .caption = "Data emissione:", .x = 204, .row = 0, .width = 130, .input = In::Date}),
+         {.field = "Luogo", .caption = "Luogo:", .x = 342, .row = 0, .width = 300},
+         {.field = "Veterinario", .caption = "Veterinario:", .x = 650, .row = 0, .width = 302}}};
 }
 
 CertificateBand OwnerBand()
 {
-    return {Band::Owner, 112,
-            {{.field = "Proprietario", .caption = "Proprietario dell'animale:", .x = L, .row = 0, .width = 260,
-              .command = Cmd::ImportOwner},
-             Centred({.field = "Sesso", .caption = "Sesso:", .x = L + 300, .row = 0, .width = 50, .input = In::UpperCase}),
-             Centred({.field = "DataNasc", .caption = "Data di nascita:", .x = L + 358, .row = 0, .width = 130}),
-             {.field = "CodFisc", .caption = "Codice fiscale:", .x = L + 496, .row = 0, .width = 190, .input = In::TaxCode,
-              .command = Cmd::CheckTaxCode},
-             {.field = "ComuneNasc", .caption = "Comune di nascita:", .x = L + 726, .row = 0, .width = 154},
-             {.field = "IndirizzoRes", .caption = "Indirizzo di residenza e numero civico:", .x = L, .row = 1, .width = 300,
-              .control = "txtindirizzoRes"},
-             {.field = "CapRes", .caption = "CAP:", .x = L + 308, .row = 1, .width = 70},
-             {.field = "ComuneRes", .caption = "Comune di residenza:", .x = L + 386, .row = 1, .width = 220},
-             {.field = "ProvRes", .caption = "Prov.", .x = L + 614, .row = 1, .width = 50, .input = In::UpperCase},
-             {.field = "Recapito", .caption = "Tel. preferenziale:", .x = L + 672, .row = 1, .width = 208}}};
+    return {
+        Band::Owner,
+        112,
+        {{.field = "Proprietario",
+          .caption = "Proprietario dell'animale:",
+          .x = L,
+          .row = 0,
+          .width = 260,
+          .command = Cmd::ImportOwner},
+         Centred({.field = "Sesso", .caption = "Sesso:", .x = L + 300, .row = 0, .width = 50, .input = In::UpperCase}),
+         Centred({.field = "DataNasc", .caption = "Data di nascita:", .x = L + 358, .row = 0, .width = 130}),
+         {.field = "CodFisc",
+          .caption = "Codice fiscale:",
+          .x = L + 496,
+          .row = 0,
+          .width = 190,
+          .input = In::TaxCode,
+          .command = Cmd::CheckTaxCode},
+         {.field = "ComuneNasc", .caption = "Comune di nascita:", .x = L + 726, .row = 0, .width = 154},
+         {.field = "IndirizzoRes",
+          .caption = "Indirizzo di residenza e numero civico:",
+          .x = L,
+          .row = 1,
+          .width = 300,
+          .control = "txtindirizzoRes"},
+         {.field = "CapRes", .caption = "CAP:", .x = L + 308, .row = 1, .width = 70},
+         {.field = "ComuneRes", .caption = "Comune di residenza:", .x = L + 386, .row = 1, .width = 220},
+         {.field = "ProvRes", .caption = "Prov.", .x = L + 614, .row = 1, .width = 50, .input = In::UpperCase},
+         {.field = "Recapito", .caption = "Tel. preferenziale:", .x = L + 672, .row = 1, .width = 208}}};
 }
 
 CertificateBand AnimalBand()
 {
-    return {Band::Animal, 112,
-            {{.field = "NomeAni", .caption = "Nome dell'animale:", .x = L, .row = 0, .width = 220,
-              .command = Cmd::ImportAnimal},
-             Centred({.field = "SessoAni", .caption = "Sesso:", .x = L + 260, .row = 0, .width = 50, .input = In::UpperCase}),
-             Centred({.field = "DataNascAni", .caption = "Data di nascita:", .x = L + 318, .row = 0, .width = 120}),
-             {.field = "Specie", .caption = "Specie:", .x = L + 446, .row = 0, .width = 150},
-             {.field = "Razza", .caption = "Razza:", .x = L + 604, .row = 0, .width = 170},
-             {.field = "Taglia", .caption = "Taglia:", .x = L + 782, .row = 0, .width = 98},
-             {.field = "Pelo", .caption = "Pelo:", .x = L, .row = 1, .width = 130},
-             {.field = "Mantello", .caption = "Colore mantello:", .x = L + 138, .row = 1, .width = 160},
-             {.field = "Microchip", .caption = "Codice microchip:", .x = L + 306, .row = 1, .width = 180},
-             {.field = "Tatuaggio", .caption = "Tatuaggio:", .x = L + 494, .row = 1, .width = 204},
-             {.field = "Segni", .caption = "Segni particolari:", .x = L + 706, .row = 1, .width = 174}}};
+    return {
+        Band::Animal,
+        112,
+        {{.field = "NomeAni",
+          .caption = "Nome dell'animale:",
+          .x = L,
+          .row = 0,
+          .width = 220,
+          .command = Cmd::ImportAnimal},
+         Centred(
+             {.field = "SessoAni", .caption = "Sesso:", .x = L + 260, .row = 0, .width = 50, .input = In::UpperCase}),
+         Centred({.field = "DataNascAni", .caption = "Data di nascita:", .x = L + 318, .row = 0, .width = 120}),
+         {.field = "Specie", .caption = "Specie:", .x = L + 446, .row = 0, .width = 150},
+         {.field = "Razza", .caption = "Razza:", .x = L + 604, .row = 0, .width = 170},
+         {.field = "Taglia", .caption = "Taglia:", .x = L + 782, .row = 0, .width = 98},
+         {.field = "Pelo", .caption = "Pelo:", .x = L, .row = 1, .width = 130},
+         {.field = "Mantello", .caption = "Colore mantello:", .x = L + 138, .row = 1, .width = 160},
+         {.field = "Microchip", .caption = "Codice microchip:", .x = L + 306, .row = 1, .width = 180},
+         {.field = "Tatuaggio", .caption = "Tatuaggio:", .x = L + 494, .row = 1, .width = 204},
+         {.field = "Segni", .caption = "Segni particolari:", .x = L + 706, .row = 1, .width = 174}}};
 }
 
 QList<CertificateBand> PracticeBands(const char *numberCaption, CertificateBand own)
 {
-    return {PracticeHeaderBand(), {Band::Title, 34}, IssueBand(numberCaption), OwnerBand(), AnimalBand(),
-            std::move(own)};
+    return {PracticeHeaderBand(), {Band::Title, 34}, IssueBand(numberCaption),
+            OwnerBand(),          AnimalBand(),      std::move(own)};
 }
 
 namespace {

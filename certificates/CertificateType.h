@@ -19,11 +19,11 @@
 
 // How an edit of a certificate card takes the keyboard.
 enum class CertificateInput {
-    Plain,      // anything, up to the field's capacity
-    UpperCase,  // trimmed and upper-cased at every typed key
-    UpperCaseKeepBlanks,  // upper-cased at every typed key, blanks kept where typed
-    TaxCode,    // letters and digits only, upper-cased
-    Date,       // read-only: the date picker fills it, Backspace and Delete empty it
+    Plain,               // anything, up to the field's capacity
+    UpperCase,           // trimmed and upper-cased at every typed key
+    UpperCaseKeepBlanks, // upper-cased at every typed key, blanks kept where typed
+    TaxCode,             // letters and digits only, upper-cased
+    Date,                // read-only: the date picker fills it, Backspace and Delete empty it
 };
 
 // The picture command that stands at the right of an edit.
@@ -34,16 +34,16 @@ enum class CertificateEditCommand { None, ImportOwner, ImportAnimal, CheckTaxCod
 struct CertificateEdit {
     const char *field = nullptr;
     const char *caption = nullptr;
-    int x;       // left edge in its band
-    int row;     // row of the band's grid
+    int x;   // left edge in its band
+    int row; // row of the band's grid
     int width;
     CertificateInput input = CertificateInput::Plain;
     CertificateEditCommand command = CertificateEditCommand::None;
     const char *control = nullptr;
-    QColor rest = Qt::white;  // the edit's colour while it has not the focus
-    QColor colour{};  // the text colour of the edit and its caption, where it is not the default
+    QColor rest = Qt::white; // the edit's colour while it has not the focus
+    QColor colour{};         // the text colour of the edit and its caption, where it is not the default
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QString captionName{};  // the caption's name where it is not "tit" + the field
+    QString captionName{}; // the caption's name where it is not "tit" + the field
 };
 
 // The same edit with its text centred (numbers, dates and one-letter sexes).
@@ -53,13 +53,13 @@ CertificateEdit CaptionNumbered(CertificateEdit edit, int number);
 
 // What a band of the card shows besides its edits.
 enum class CertificateBandKind {
-    Header,       // the logo and the practice header
-    Title,        // the title picture
-    Fields,       // edits only
-    Owner,        // edits beside the owner icon
-    Animal,       // edits beside the animal icon
-    Declaration,  // the declaration and the signature box, below the band's edits if it has any
-    Own,          // edits at the left, the type's own controls (`ownControls`) beside them
+    Header,      // the logo and the practice header
+    Title,       // the title picture
+    Fields,      // edits only
+    Owner,       // edits beside the owner icon
+    Animal,      // edits beside the animal icon
+    Declaration, // the declaration and the signature box, below the band's edits if it has any
+    Own,         // edits at the left, the type's own controls (`ownControls`) beside them
 };
 
 // A horizontal band of the card, top to bottom.
@@ -103,8 +103,8 @@ struct CertificatePrintObject {
     ReportVAlign vAlign = ReportVAlign::Center;
     bool wordWrap = false;
     std::optional<QColor> fill{};
-    QImage (*picture)() = nullptr;  // a picture's image, drawn when the page is prepared
-    QString (*value)(const QWidget *card) = nullptr;  // a text read from the card otherwise than from an edit
+    QImage (*picture)() = nullptr;                   // a picture's image, drawn when the page is prepared
+    QString (*value)(const QWidget *card) = nullptr; // a text read from the card otherwise than from an edit
 };
 
 class CertificateSearchWindow;
@@ -129,9 +129,9 @@ struct CertificateExport {
     QString sheetName;
     std::vector<ExportColumn> columns{};
     QString helpTitle;
-    QString helpData;  // what the help says is exported ("i dati dei certificati sanitari ...")
-    QString helpText{};  // the whole help text where the type words its own; empty: the shared one
-    CertificateExportWindow *(*window)(QWidget *owner) = nullptr;  // `ExportWindowOf<TfrmExp...>`
+    QString helpData;   // what the help says is exported ("i dati dei certificati sanitari ...")
+    QString helpText{}; // the whole help text where the type words its own; empty: the shared one
+    CertificateExportWindow *(*window)(QWidget *owner) = nullptr; // `ExportWindowOf<TfrmExp...>`
 };
 
 // Everything one certificate type says of itself, declared in one file of its own
@@ -139,16 +139,16 @@ struct CertificateExport {
 // run any type: the card's search and export open the declared windows, its preview and print run
 // the declared printout. A type adds code only where it truly differs.
 struct CertificateType {
-    QString contextTag;      // handed to the pickers, the numbering dialog and the searches
-    QString menuTag;         // the route the certificates menu writes for it
-    QString objectName;      // the card window's name ("frmCertificato_Sanitario")
-    QString caption;         // the card window's caption, beginning with a blank
+    QString contextTag; // handed to the pickers, the numbering dialog and the searches
+    QString menuTag;    // the route the certificates menu writes for it
+    QString objectName; // the card window's name ("frmCertificato_Sanitario")
+    QString caption;    // the card window's caption, beginning with a blank
     QString archiveName;
     const RecordLayout *layout = nullptr;
-    QList<HeaderKey> headerKeys{};       // read when shown, written when closed; kept by New
-    QString numberingSection;            // holds "Inizio"
-    QList<CertificateBand> bands{};      // the card, top to bottom
-    QString title;                       // the title picture's words
+    QList<HeaderKey> headerKeys{};  // read when shown, written when closed; kept by New
+    QString numberingSection;       // holds "Inizio"
+    QList<CertificateBand> bands{}; // the card, top to bottom
+    QString title;                  // the title picture's words
     // The declaration picture's Italian words and its English words, line by line ('\n' between
     // lines): each Italian line shows with its English line under it.
     QString declaration;
@@ -160,13 +160,13 @@ struct CertificateType {
     // The words of the signature box, whoever signs the document.
     QString signature = QStringLiteral("FIRMA DEL VETERINARIO");
     QString signatureEnglish = QStringLiteral("VETERINARIAN'S SIGNATURE");
-    QList<RequiredPhrase> required{};    // checked by Save in this order
-    QString dateMessage;                 // the warning of a date that does not exist
-    QList<ClearValue> clearValues{};     // what clearing presets (every other edit is emptied)
-    const char *clearFocus = nullptr;    // the field focused after clearing, New included
+    QList<RequiredPhrase> required{}; // checked by Save in this order
+    QString dateMessage;              // the warning of a date that does not exist
+    QList<ClearValue> clearValues{};  // what clearing presets (every other edit is emptied)
+    const char *clearFocus = nullptr; // the field focused after clearing, New included
     CertificateSearch search{};
     CertificateExport exportWindow{};
-    QString printName;                   // the report template's name
+    QString printName; // the report template's name
     std::vector<CertificatePrintObject> printout{};
     // Where a type has controls of its own (the death card's choice): made on its band of kind
     // Own once the band's edits exist, set by clearing after the presets, and set from every

@@ -7,7 +7,6 @@ void TfrmCertificato_Malattia::RegisterTargets()
     CertificateCard::RegisterTargets(SicknessCertificateType(), [] { return frmCertificato_Malattia.get(); });
 }
 
-TfrmCertificato_Malattia::TfrmCertificato_Malattia(QWidget *parent)
-    : CertificateCard(SicknessCertificateType(), parent)
+TfrmCertificato_Malattia::TfrmCertificato_Malattia(QWidget *parent) : CertificateCard(SicknessCertificateType(), parent)
 {
 }

@@ -7,7 +7,6 @@ void TfrmCertificato_Sanitario::RegisterTargets()
     CertificateCard::RegisterTargets(HealthCertificateType(), [] { return frmCertificato_Sanitario.get(); });
 }
 
-TfrmCertificato_Sanitario::TfrmCertificato_Sanitario(QWidget *parent)
-    : CertificateCard(HealthCertificateType(), parent)
+TfrmCertificato_Sanitario::TfrmCertificato_Sanitario(QWidget *parent) : CertificateCard(HealthCertificateType(), parent)
 {
 }

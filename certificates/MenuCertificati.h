@@ -29,15 +29,15 @@ public:
     QPushButton *btnConsenso_Privacy = nullptr;
     ClickLabel *imgGuida = nullptr;
     ClickLabel *imgEsci = nullptr;
-    QLabel *lblMemory = nullptr;  // the route of the next close: "avvio" or the tag of the chosen card
+    QLabel *lblMemory = nullptr; // the route of the next close: "avvio" or the tag of the chosen card
 
 public slots:
     void imgGuidaClick();
     void imgEsciClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;    // FormShow
-    void closeEvent(QCloseEvent *e) override;  // FormClose: MenuCloseRouting
+    void showEvent(QShowEvent *e) override;   // FormShow
+    void closeEvent(QCloseEvent *e) override; // FormClose: MenuCloseRouting
 
 private:
     void choose(const QString &tag);

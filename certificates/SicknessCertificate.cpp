@@ -68,13 +68,15 @@ std::vector<CertificatePrintObject> printout()
     constexpr auto Centre = ReportHAlign::Center;
     std::vector<CertificatePrintObject> o = CertificatePageFrame();
     o.push_back(PrintText("txtNum", QRectF(12.0, 31.2, 108.0, 4.2), 9, PrintFace::Plain, "Certificato n. {txtNum}"));
-    o.push_back(PrintText("txtData", QRectF(122.8, 31.2, 75.0, 4.2), 9, PrintFace::Plain, "{txtLuogo}, {txtData}", ReportHAlign::Right));
+    o.push_back(PrintText("txtData", QRectF(122.8, 31.2, 75.0, 4.2), 9, PrintFace::Plain, "{txtLuogo}, {txtData}",
+                          ReportHAlign::Right));
     o.push_back(PrintBand("Shape1", QRectF(11.2, 36.8, 187.8, 8.0), PrintBeige));
     o.push_back(PrintText("Memo1", QRectF(11.7, 38.0, 186.8, 5.6), 14, PrintFace::Bold,
-                     "CERTIFICATO DI MALATTIA PER ANIMALE DA COMPAGNIA", Centre));
+                          "CERTIFICATO DI MALATTIA PER ANIMALE DA COMPAGNIA", Centre));
     o.push_back(PrintText("Memo4", QRectF(16.0, 47.4, 184.0, 5.4), 12, PrintFace::Plain,
-                     "Il sottoscritto Veterinario con la presente certifica che l'animale:"));
-    o.push_back(CertificatePrintObject{"Shape2", CertificatePrintObject::Kind::Rectangle, QRectF(16.0, 55.0, 178.0, 111.0)});
+                          "Il sottoscritto Veterinario con la presente certifica che l'animale:"));
+    o.push_back(
+        CertificatePrintObject{"Shape2", CertificatePrintObject::Kind::Rectangle, QRectF(16.0, 55.0, 178.0, 111.0)});
     PrintAnimalAndOwnerRows(o, {19.0, 45.0, 66.0, 126.0, 5.0, 58.0, 115.8, 119.0});
     const struct {
         const char *caption, *captionWords, *value, *valueText;
@@ -95,17 +97,20 @@ std::vector<CertificatePrintObject> printout()
         {"Memo50", "Denti:", "txtDenti", "{txtDenti}"},
     };
     o.push_back(PrintText("Memo46", QRectF(16.0, 168.5, 184.0, 5.4), 12, PrintFace::Plain,
-                     "alla visita clinica, effettuata in data odierna, presenta:"));
-    o.push_back(CertificatePrintObject{"Shape3", CertificatePrintObject::Kind::Rectangle, QRectF(16.0, 176.0, 178.0, 73.6)});
+                          "alla visita clinica, effettuata in data odierna, presenta:"));
+    o.push_back(
+        CertificatePrintObject{"Shape3", CertificatePrintObject::Kind::Rectangle, QRectF(16.0, 176.0, 178.0, 73.6)});
     double top = 178.0;
     for (const auto &r : findings) {
         findingRow(o, r.caption, r.captionWords, r.value, r.valueText, top);
         top += 5.0;
     }
-    CertificatePrintObject heading = PrintText("Memo52", QRectF(16.0, 251.0, 178.0, 4.6), 8, PrintFace::Bold, "DIAGNOSI", Centre);
+    CertificatePrintObject heading =
+        PrintText("Memo52", QRectF(16.0, 251.0, 178.0, 4.6), 8, PrintFace::Bold, "DIAGNOSI", Centre);
     heading.fill = PrintBeige;
     o.push_back(heading);
-    CertificatePrintObject diagnosis = PrintText("txtDiagnosi", QRectF(16.0, 256.0, 178.0, 11.0), 8, PrintFace::Plain, "{txtDiagnosi}");
+    CertificatePrintObject diagnosis =
+        PrintText("txtDiagnosi", QRectF(16.0, 256.0, 178.0, 11.0), 8, PrintFace::Plain, "{txtDiagnosi}");
     diagnosis.vAlign = ReportVAlign::Top;
     diagnosis.wordWrap = true;
     diagnosis.fill = PrintAliceBlue;
@@ -130,7 +135,7 @@ const CertificateType &SicknessCertificateType()
         .numberingSection = QStringLiteral("Numerazione Certificati Malattia"),
         .bands = PracticeBands("Certificato n.", clinicalBand()),
         .title = QStringLiteral("CERTIFICATO DI MALATTIA PER ANIMALE DA COMPAGNIA"),
-        .declaration = QString(),  // no declaration and no signature box
+        .declaration = QString(), // no declaration and no signature box
         .declarationEnglish = QString(),
         .required = PracticeRequired(QStringLiteral("certificato")),
         .dateMessage = InvalidDateMessage(QStringLiteral("certificato")),

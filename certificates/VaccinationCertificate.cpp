@@ -14,14 +14,28 @@ namespace {
 // The vaccine's four edits, on the light-blue ground, above the declaration and the signature.
 CertificateBand vaccineBand()
 {
-    return {CertificateBandKind::Declaration, 112,
-            {Centred({.field = "DataSom", .caption = "Data somministrazione:", .x = 16, .row = 0, .width = 168,
-                      .rest = Look::AliceBlue}),
-             {.field = "Denominazione", .caption = "Denominazione vaccino:", .x = 192, .row = 0, .width = 282,
-              .rest = Look::AliceBlue},
-             {.field = "Serie", .caption = "Serie e numero:", .x = 482, .row = 0, .width = 260, .rest = Look::AliceBlue},
-             Centred({.field = "ScadeMed", .caption = "Scadenza medicinale:", .x = 750, .row = 0, .width = 168,
-                      .rest = Look::AliceBlue})}};
+    return {
+        CertificateBandKind::Declaration,
+        112,
+        {Centred({.field = "DataSom",
+                  .caption = "Data somministrazione:",
+                  .x = 16,
+                  .row = 0,
+                  .width = 168,
+                  .rest = Look::AliceBlue}),
+         {.field = "Denominazione",
+          .caption = "Denominazione vaccino:",
+          .x = 192,
+          .row = 0,
+          .width = 282,
+          .rest = Look::AliceBlue},
+         {.field = "Serie", .caption = "Serie e numero:", .x = 482, .row = 0, .width = 260, .rest = Look::AliceBlue},
+         Centred({.field = "ScadeMed",
+                  .caption = "Scadenza medicinale:",
+                  .x = 750,
+                  .row = 0,
+                  .width = 168,
+                  .rest = Look::AliceBlue})}};
 }
 
 // No place, veterinarian, owner's sex or province of their own: the town and the province share

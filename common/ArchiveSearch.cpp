@@ -188,8 +188,8 @@ void ColumnLine::appendTo(QString &out, const Record &record) const
     }
 }
 
-void ScanArchive(const QString &file, const RecordLayout &layout,
-                 const std::function<void(const Record &, int)> &visit, int blockBytes)
+void ScanArchive(const QString &file, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
+                 int blockBytes)
 {
     const BusyWork busy;
     Archive archive = OpenOrCreateArchive(file, layout.recordSize());

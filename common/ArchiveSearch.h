@@ -101,8 +101,8 @@ inline constexpr int ScanBlockBytes = 1 << 20;
 // The record handed over is a view of the block, valid only during the call: a caller that keeps
 // a record copies its bytes. The archive is closed when the scan ends, also on failure; throws
 // IoError, also when the file gets shorter during the scan.
-void ScanArchive(const QString &file, const RecordLayout &layout,
-                 const std::function<void(const Record &, int)> &visit, int blockBytes = ScanBlockBytes);
+void ScanArchive(const QString &file, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
+                 int blockBytes = ScanBlockBytes);
 // The same over an archive already open: every record present when the scan starts, from record 1;
 // the archive stays open.
 void ScanRecords(Archive &archive, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,

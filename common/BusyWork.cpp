@@ -5,7 +5,7 @@
 namespace {
 
 int depth = 0;
-bool began = false;  // whether the outermost work told the platform
+bool began = false; // whether the outermost work told the platform
 qint64 lastPaint = 0;
 
 } // namespace
@@ -16,24 +16,24 @@ BusyWork::BusyWork()
         return;
     began = PlatformInstalled();
     if (began) {
-        platform().beginBusy();
-        lastPaint = platform().clockMs();
+        CurrentPlatform().beginBusy();
+        lastPaint = CurrentPlatform().clockMs();
     }
 }
 
 BusyWork::~BusyWork()
 {
     if (--depth == 0 && began && PlatformInstalled())
-        platform().endBusy();
+        CurrentPlatform().endBusy();
 }
 
 void KeepPainting()
 {
     if (depth == 0 || !began || !PlatformInstalled())
         return;
-    const qint64 now = platform().clockMs();
+    const qint64 now = CurrentPlatform().clockMs();
     if (now - lastPaint < PaintIntervalMs)
         return;
     lastPaint = now;
-    platform().paintWhileBusy();
+    CurrentPlatform().paintWhileBusy();
 }

@@ -5,10 +5,9 @@ namespace {
 // Characters of the bytes 0x80-0x9F. The five bytes the code page leaves undefined map to the
 // control character of the same code, so that every byte survives a round trip.
 constexpr char16_t HighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 // The byte of a character, or -1 when the code page cannot hold it.
@@ -51,15 +50,9 @@ QString FromCp1252(const char *bytes, int length)
     return out;
 }
 
-QString FromCp1252(const QByteArray &bytes)
-{
-    return FromCp1252(bytes.constData(), int(bytes.size()));
-}
+QString FromCp1252(const QByteArray &bytes) { return FromCp1252(bytes.constData(), int(bytes.size())); }
 
-bool IsCp1252Char(QChar c)
-{
-    return byteOf(c.unicode()) >= 0;
-}
+bool IsCp1252Char(QChar c) { return byteOf(c.unicode()) >= 0; }
 
 char32_t FirstUnstorableChar(const QString &text)
 {

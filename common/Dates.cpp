@@ -64,8 +64,7 @@ QString FormatDate(const QDate &d)
 {
     if (!d.isValid())
         return QString();
-    return twoDigits(d.day()) + u'/' + twoDigits(d.month()) + u'/'
-        + QString::number(d.year()).rightJustified(4, u'0');
+    return twoDigits(d.day()) + u'/' + twoDigits(d.month()) + u'/' + QString::number(d.year()).rightJustified(4, u'0');
 }
 
 QString FormatTime(const QTime &t)
@@ -99,15 +98,9 @@ std::optional<QDate> ParseDateText(const QString &s, int currentYear)
     return QDate(year, month, day);
 }
 
-std::optional<QDate> ParseDateText(const QString &s)
-{
-    return ParseDateText(s, Today().year());
-}
+std::optional<QDate> ParseDateText(const QString &s) { return ParseDateText(s, Today().year()); }
 
-bool IsValidDateText(const QString &s)
-{
-    return ParseDateText(s).has_value();
-}
+bool IsValidDateText(const QString &s) { return ParseDateText(s).has_value(); }
 
 void ApplyFormatSettings()
 {

@@ -121,10 +121,7 @@ std::optional<U128> divRoundWide(Wide n, U128 d)
 
 } // namespace
 
-Decimal Decimal::fromInt(long long value)
-{
-    return fromUnits(__int128(value) * 10000);
-}
+Decimal Decimal::fromInt(long long value) { return fromUnits(__int128(value) * 10000); }
 
 namespace {
 
@@ -176,8 +173,7 @@ std::optional<Decimal> parseCodes(const Text &text)
         ++units;
     // A value the general text would show otherwise is not taken: what is read can be written back.
     // Rounding up may also carry into a 31st integer digit ("...9,99995"), which parse refuses.
-    if (significantDigits(units) > Decimal::MaxSignificantDigits ||
-        units >= pow10(Decimal::Places + MaxIntegerDigits))
+    if (significantDigits(units) > Decimal::MaxSignificantDigits || units >= pow10(Decimal::Places + MaxIntegerDigits))
         return std::nullopt;
     return withSign(units, negative, "text");
 }
@@ -233,10 +229,7 @@ QString Decimal::toFixedText(int decimals) const
     return units_ < 0 && m != 0 ? u'-' + digits : digits;
 }
 
-Decimal Decimal::operator-() const
-{
-    return withSign(magnitude(units_), units_ > 0, "negation");
-}
+Decimal Decimal::operator-() const { return withSign(magnitude(units_), units_ > 0, "negation"); }
 
 Decimal operator+(Decimal a, Decimal b)
 {

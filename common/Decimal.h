@@ -16,7 +16,12 @@ public:
     static constexpr int Places = 4;
 
     constexpr Decimal() = default;
-    static constexpr Decimal fromUnits(__int128 units) { Decimal d; d.units_ = units; return d; }
+    static constexpr Decimal fromUnits(__int128 units)
+    {
+        Decimal d;
+        d.units_ = units;
+        return d;
+    }
     static Decimal fromInt(long long value);
     static constexpr Decimal max() { return fromUnits(~(__int128(1) << 127)); }
     static constexpr Decimal min() { return fromUnits(-max().units_); }
@@ -68,8 +73,7 @@ Decimal RoundDecimals(Decimal x, int n);
 // the given decimals (0..4): no partial product is rounded, so 999,1400 x 0,7130 x 97,27 / 100 is
 // 692,9387 where rounding each step gives 692,9386. At most seven factors. A zero divisor or a
 // result outside [min(), max()] throws ConversionError.
-Decimal ProductQuotient(std::initializer_list<Decimal> factors, Decimal divisor,
-                        int decimals = Decimal::Places);
+Decimal ProductQuotient(std::initializer_list<Decimal> factors, Decimal divisor, int decimals = Decimal::Places);
 
 // Brings an amount's text to at least two decimals: "12" -> "12,00", ",5" -> "0,50".
 QString FormatAmountText(const QString &t);

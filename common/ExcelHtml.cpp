@@ -19,10 +19,18 @@ inline bool putLatin1(char *&p, char32_t c)
             *p++ = *s++;
     };
     switch (c) {
-    case U'&': put("&amp;"); return true;
-    case U'<': put("&lt;"); return true;
-    case U'>': put("&gt;"); return true;
-    case U'"': put("&quot;"); return true;
+    case U'&':
+        put("&amp;");
+        return true;
+    case U'<':
+        put("&lt;");
+        return true;
+    case U'>':
+        put("&gt;");
+        return true;
+    case U'"':
+        put("&quot;");
+        return true;
     default:
         if (c < 32) {
             *p++ = '&';
@@ -206,28 +214,27 @@ void WriteExcelHtml(const ExcelSheet &sheet, int rows, const ExcelCellText &cell
         "<x:ExcelWorksheet>"
         "<x:Name>");
     out.append(htmlText(sheet.name));
-    out.append(
-        "</x:Name>"
-        "<x:WorksheetOptions>"
-        "<x:Selected/>"
-        "<x:Panes>"
-        "<x:Pane>"
-        "<x:Number>1</x:Number>"
-        "<x:ActiveRow>3</x:ActiveRow>"
-        "</x:Pane>"
-        "</x:Panes>"
-        "<x:ProtectContents>False</x:ProtectContents>"
-        "<x:ProtectObjects>False</x:ProtectObjects>"
-        "<x:ProtectScenarios>False</x:ProtectScenarios>"
-        "</x:WorksheetOptions>"
-        "</x:ExcelWorksheet>"
-        "</x:ExcelWorksheets>"
-        "</x:ExcelWorkbook>"
-        "</xml><![endif]-->"
-        "</head>"
-        "<body>"
-        "<table x:str>"
-        "<tr>");
+    out.append("</x:Name>"
+               "<x:WorksheetOptions>"
+               "<x:Selected/>"
+               "<x:Panes>"
+               "<x:Pane>"
+               "<x:Number>1</x:Number>"
+               "<x:ActiveRow>3</x:ActiveRow>"
+               "</x:Pane>"
+               "</x:Panes>"
+               "<x:ProtectContents>False</x:ProtectContents>"
+               "<x:ProtectObjects>False</x:ProtectObjects>"
+               "<x:ProtectScenarios>False</x:ProtectScenarios>"
+               "</x:WorksheetOptions>"
+               "</x:ExcelWorksheet>"
+               "</x:ExcelWorksheets>"
+               "</x:ExcelWorkbook>"
+               "</xml><![endif]-->"
+               "</head>"
+               "<body>"
+               "<table x:str>"
+               "<tr>");
     for (const ExcelColumn &c : sheet.columns) {
         out.append("<td style=\"text-align: left; font-weight: bold;\" width=");
         out.append(QByteArray::number(c.width));

@@ -28,7 +28,7 @@ void *MapLargeBlock(size_t bytes)
         ::munmap(mapping, start - begin);
     if (const size_t tail = begin + mappedBytes - (start + bytes); tail > 0)
         ::munmap(reinterpret_cast<void *>(start + bytes), tail);
-    ::madvise(reinterpret_cast<void *>(start), bytes, MADV_HUGEPAGE);  // a hint: it works without
+    ::madvise(reinterpret_cast<void *>(start), bytes, MADV_HUGEPAGE); // a hint: it works without
     return reinterpret_cast<void *>(start);
 }
 

@@ -17,10 +17,13 @@ struct LargeBlockAllocator {
     static constexpr size_t Threshold = size_t(256) << 10;
     LargeBlockAllocator() = default;
     template <typename U>
-    LargeBlockAllocator(const LargeBlockAllocator<U> &) {}
+    LargeBlockAllocator(const LargeBlockAllocator<U> &)
+    {
+    }
     T *allocate(size_t n)
     {
-        return n * sizeof(T) < Threshold ? std::allocator<T>().allocate(n) : static_cast<T *>(MapLargeBlock(n * sizeof(T)));
+        return n * sizeof(T) < Threshold ? std::allocator<T>().allocate(n)
+                                         : static_cast<T *>(MapLargeBlock(n * sizeof(T)));
     }
     void deallocate(T *p, size_t n)
     {

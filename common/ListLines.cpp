@@ -22,7 +22,7 @@ bool isSmallLetter(char16_t c) { return unsigned(c) - u'a' < 26u; }
 // The one-byte keys: the place in the order of every Windows-1252 character with a-z taken as A-Z
 // (the order of those folded codes), and back from a place to its folded code.
 struct NarrowKeys {
-    unsigned char rankOfChar[65536];  // NotNarrow for a character outside Windows-1252
+    unsigned char rankOfChar[65536]; // NotNarrow for a character outside Windows-1252
     char16_t foldedOfRank[256];
 };
 

@@ -45,7 +45,7 @@ public:
 
     private:
         friend class ListLines;
-        std::vector<unsigned char> narrow_;  // empty when a character is not in Windows-1252
+        std::vector<unsigned char> narrow_; // empty when a character is not in Windows-1252
         std::u16string wide_;
     };
     // Whether the line at `row` holds the text with the letters A-Z and a-z taken as the same
@@ -54,8 +54,8 @@ public:
 
 private:
     struct Entry {
-        const unsigned char *key;  // the key, then the small-letter bits
-        uint32_t length;           // characters; the top bit marks a two-byte key
+        const unsigned char *key; // the key, then the small-letter bits
+        uint32_t length;          // characters; the top bit marks a two-byte key
         int32_t number;
     };
     struct Block {
@@ -67,5 +67,5 @@ private:
 
     std::vector<Entry, LargeBlockAllocator<Entry>> entries_;
     std::vector<Block> blocks_;
-    size_t used_ = 0;  // bytes used in the last block
+    size_t used_ = 0; // bytes used in the last block
 };

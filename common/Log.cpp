@@ -42,8 +42,9 @@ void appendToFile(const QByteArray &line)
 
 void LogFailure(const QString &what)
 {
-    const QString when = PlatformInstalled() ? QDateTime(Today(), TimeOfDay()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                                       : QStringLiteral("-");
+    const QString when = PlatformInstalled()
+                             ? QDateTime(Today(), TimeOfDay()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                             : QStringLiteral("-");
     QString text = what;
     text.replace(u'\r', u' ').replace(u'\n', u' ');
     const QByteArray line = (when + QStringLiteral("  [") + place() + QStringLiteral("]  ") + text + u'\n').toUtf8();

@@ -12,8 +12,8 @@ namespace {
 
 using U128 = unsigned __int128;
 
-constexpr int64_t ExponentCap = 1'000'000'000'000'000;  // 10^15
-constexpr uint64_t Base = 1'000'000'000;                // one limb: nine decimal digits
+constexpr int64_t ExponentCap = 1'000'000'000'000'000; // 10^15
+constexpr uint64_t Base = 1'000'000'000;               // one limb: nine decimal digits
 
 U128 pow10(int k)
 {
@@ -28,7 +28,7 @@ int64_t floorDiv9(int64_t a) { return a >= 0 ? a / 9 : -((-a + 8) / 9); }
 // A number text taken apart: the value is digits x 10^exponent.
 struct NumberDigits {
     bool negative = false;
-    std::string digits;  // significant digits, no leading or trailing zeros; empty for zero
+    std::string digits; // significant digits, no leading or trailing zeros; empty for zero
     int64_t exponent = 0;
 };
 
@@ -238,7 +238,7 @@ Decimal ExactSum::rounded(int decimals) const
     U128 integer = 0;
     for (size_t i = d.size(); i-- > 1;)
         integer = integer * Base + d[i];
-    const uint64_t nine = d[0];  // the first nine decimals
+    const uint64_t nine = d[0]; // the first nine decimals
     // Half away from zero: the first decimal dropped decides.
     U128 kept = integer * pow10(decimals) + nine / uint64_t(pow10(9 - decimals));
     if (nine / uint64_t(pow10(8 - decimals)) % 10 >= 5)

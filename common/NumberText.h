@@ -33,9 +33,9 @@ public:
     static constexpr int MaxIntegerDigits = 30;
 
     // Adds the value of a number text as stored (Windows-1252 bytes; a lone comma is no number).
-    // Returns false when the text is not a number or its value has more than MaxIntegerDigits integer digits, adding nothing;
-    // and false when the sum of the addends of its sign reaches 10^30, after which the sum is
-    // spoilt and not to be used.
+    // Returns false when the text is not a number or its value has more than MaxIntegerDigits integer digits, adding
+    // nothing; and false when the sum of the addends of its sign reaches 10^30, after which the sum is spoilt and not
+    // to be used.
     bool add(QByteArrayView text);
     // The same for a text.
     bool add(QStringView text);
@@ -48,8 +48,8 @@ private:
     // of 10^(9k) to 10^(9k+8). Limbs -1 to 4 are kept in an array, the rest (the tenth decimal and
     // beyond) in a map, which stays empty for the usual amounts.
     struct Magnitude {
-        std::array<uint64_t, 6> high{};       // limbs -1 .. 4
-        std::map<int64_t, uint32_t> low{};     // limbs below -1
+        std::array<uint64_t, 6> high{};    // limbs -1 .. 4
+        std::map<int64_t, uint32_t> low{}; // limbs below -1
         void addLimb(int64_t index, uint64_t value);
         bool tooLarge() const;
     };

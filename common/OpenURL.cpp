@@ -2,4 +2,4 @@
 
 #include "common/Platform.h"
 
-void TMisc::Open(const QString &sCommand) { platform().openDocument(sCommand); }
+void TMisc::Open(const QString &sCommand) { CurrentPlatform().openDocument(sCommand); }

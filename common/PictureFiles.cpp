@@ -18,15 +18,15 @@ QByteArray EncodePicture(const QImage &picture, const QByteArray &format, int qu
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (picture.isNull() || !QImageWriter::supportedImageFormats().contains(format)
-        || !picture.save(&buffer, format.constData(), quality))
+    if (picture.isNull() || !QImageWriter::supportedImageFormats().contains(format) ||
+        !picture.save(&buffer, format.constData(), quality))
         throw IoError("the picture cannot be encoded as " + format.toStdString());
     return bytes;
 }
 
 QImage ChoosePicture(QWidget *parent, const QString &caption, const QString &filter, const QString &unreadable)
 {
-    const QString chosen = platform().openFileName(parent, caption, QString(), filter);
+    const QString chosen = CurrentPlatform().openFileName(parent, caption, QString(), filter);
     if (chosen.isEmpty())
         return QImage();
     const QImage picture = ReadPicture(chosen);

@@ -57,8 +57,8 @@ public:
 };
 
 // The installed platform (the caller keeps ownership).
-Platform &platform();
-void installPlatform(Platform *p);
+Platform &CurrentPlatform();
+void InstallPlatform(Platform *p);
 // Whether a platform is installed (a tool or a test of the core may run without one).
 bool PlatformInstalled();
 

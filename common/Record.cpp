@@ -40,10 +40,7 @@ void checkField(const RecordLayout &layout, int field)
 
 } // namespace
 
-QString YesNoFlag(bool checked)
-{
-    return checked ? QStringLiteral(u"S\u00EC") : QStringLiteral(u"No");
-}
+QString YesNoFlag(bool checked) { return checked ? QStringLiteral(u"S\u00EC") : QStringLiteral(u"No"); }
 
 bool LoadYesNoFlag(const QString &stored, bool current)
 {

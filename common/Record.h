@@ -59,7 +59,7 @@ public:
 private:
     struct Field {
         QString name;
-        QByteArray latin1;  // the name as the const char * of FieldDef
+        QByteArray latin1; // the name as the const char * of FieldDef
         int capacity;
         int offset;
     };

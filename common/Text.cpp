@@ -52,10 +52,7 @@ QByteArrayView TrimmedView(QByteArrayView bytes)
 QString UpperText(const QString &s) { return mapLetters(s, foldUpper); }
 QString LowerText(const QString &s) { return mapLetters(s, foldLower); }
 
-bool SameText(const QString &a, const QString &b)
-{
-    return a.size() == b.size() && CompareTextFolded(a, b) == 0;
-}
+bool SameText(const QString &a, const QString &b) { return a.size() == b.size() && CompareTextFolded(a, b) == 0; }
 
 int CompareTextFolded(QStringView a, QStringView b)
 {

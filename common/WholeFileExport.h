@@ -8,10 +8,10 @@
 
 // What came of ExportWholeFile.
 enum class WholeFileExportResult {
-    NotConfirmed,  // No to the first question: nothing written
-    Failed,        // the file could not be made or written; the message was shown, an earlier file is whole
-    Written,       // written, and No to opening it
-    Opened,        // written and handed to the desktop to open
+    NotConfirmed, // No to the first question: nothing written
+    Failed,       // the file could not be made or written; the message was shown, an earlier file is whole
+    Written,      // written, and No to opening it
+    Opened,       // written and handed to the desktop to open
 };
 
 // Makes a document's bytes, handing them to the sink in order.
@@ -19,12 +19,12 @@ using DocumentWriter = std::function<void(const ByteSink &)>;
 
 // A document exported into the program folder on request.
 struct WholeFileExportSteps {
-    QString fileName;         // in the program folder
-    DocumentWriter write;     // run only once the export goes ahead
-    QString confirm;          // asked first; empty: nothing is asked before writing
-    QString done;             // asked once the file is in place; unless No, the file is opened
-    QString failure;          // shown when the document cannot be made or written
-    void (*showFailure)(const QString &text) = nullptr;  // how `failure` is shown; null: a plain box
+    QString fileName;     // in the program folder
+    DocumentWriter write; // run only once the export goes ahead
+    QString confirm;      // asked first; empty: nothing is asked before writing
+    QString done;         // asked once the file is in place; unless No, the file is opened
+    QString failure;      // shown when the document cannot be made or written
+    void (*showFailure)(const QString &text) = nullptr; // how `failure` is shown; null: a plain box
 };
 
 // The question `confirm` (where there is one); the document written whole under `fileName`

@@ -29,11 +29,11 @@ WindowHandle<TfrmAllegaCartella> frmAllegaCartella;
 namespace {
 
 const QString AttachmentFolderName = QStringLiteral("Documenti_Allegati");
-constexpr int MaxAttachmentName = 250;  // the capacity of a card's file-name field
+constexpr int MaxAttachmentName = 250; // the capacity of a card's file-name field
 
-const QString OverwriteQuestion = QStringLiteral(
-    "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
-    "Si vuole sovrascrivere il file esistente?");
+const QString OverwriteQuestion =
+    QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
+                   "Si vuole sovrascrivere il file esistente?");
 
 const QStringList InstructionLines = {
     QStringLiteral("Selezionare i file da allegare alla scheda corrente servendosi del pulsante Sfoglia."),
@@ -42,8 +42,8 @@ const QStringList InstructionLines = {
 };
 
 using Look::Blue;
-using Look::Sky;
 using Look::Pale;
+using Look::Sky;
 
 TagTargets<AttachmentLabels> &attachmentTargets()
 {
@@ -88,7 +88,7 @@ QString AttachmentFileName(const QString &text)
     for (qsizetype i = 0; i < name.size(); ++i) {
         const QChar c = name[i];
         if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate())
-            ++i;  // one character outside the code page, written as two halves
+            ++i; // one character outside the code page, written as two halves
         kept += IsCp1252Char(c) && !c.isSurrogate() ? c : QChar(u'_');
     }
     kept = TrimText(LeftChars(TrimText(kept), MaxAttachmentName));
@@ -159,8 +159,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : QDialog(parent)
         s.clear = new ClickLabel(this, QStringLiteral("imgCancella") + nn);
         s.clear->setGeometry(590, y + 25, 32, 32);
         s.clear->setPixmap(DialogPictures::Eraser(s.clear->size()));
-        s.descCaption = MakeNamed<QLabel>(this, QStringLiteral("lblCampo0%1").arg(2 * s.n),
-                                          AttachmentCaption(true, s.n) + u':');
+        s.descCaption =
+            MakeNamed<QLabel>(this, QStringLiteral("lblCampo0%1").arg(2 * s.n), AttachmentCaption(true, s.n) + u':');
         s.descCaption->setGeometry(14, y + 66, 380, 20);
         s.descCaption->setFont(captionFont);
         s.desc = MakeNamed<QLineEdit>(this, QStringLiteral("txtDesc") + nn);
@@ -183,9 +183,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : QDialog(parent)
     lblMemory = MakeNamed<QLabel>(this, QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    DrawOnFirstShow(this, [this] {
-        imgLogo->setPixmap(DialogPictures::AttachInstructions(imgLogo->size(), InstructionLines));
-    });
+    DrawOnFirstShow(
+        this, [this] { imgLogo->setPixmap(DialogPictures::AttachInstructions(imgLogo->size(), InstructionLines)); });
 
     connect(btnSfoglia01, &QPushButton::clicked, this, &TfrmAllegaCartella::btnSfoglia01Click);
     connect(btnSfoglia02, &QPushButton::clicked, this, &TfrmAllegaCartella::btnSfoglia02Click);
@@ -220,8 +219,8 @@ void TfrmAllegaCartella::txtFile03Change() { btnApri03->setEnabled(!TrimText(txt
 
 void TfrmAllegaCartella::attachFile(QLineEdit *file)
 {
-    const QString chosen = platform().openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
-                                                   QString(), QStringLiteral("Tutti i file (*.*)"));
+    const QString chosen = CurrentPlatform().openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
+                                                          QString(), QStringLiteral("Tutti i file (*.*)"));
     if (chosen.isEmpty())
         return;
     // The slot and the copy bear the same name; when nothing could be copied the slot gets its
@@ -264,7 +263,7 @@ void TfrmAllegaCartella::btnApplicaClick()
 {
     const AttachmentLabels labels = attachmentTargets().find(TrimText(lblMemory->text()));
     if (!labels.files[0])
-        return;  // no card of that tag: nothing is written and the dialog stays
+        return; // no card of that tag: nothing is written and the dialog stays
     const QLineEdit *files[3] = {txtFile01, txtFile02, txtFile03};
     const QLineEdit *descriptions[3] = {txtDesc01, txtDesc02, txtDesc03};
     // The card will store these texts: one it could not keep as shown is corrected here.

@@ -8,8 +8,8 @@
 
 namespace {
 
-using Look::Navy;
 using Look::Blue;
+using Look::Navy;
 using Look::Pale;
 
 // A transparent picture of the given size, painted smoothly by `draw`.
@@ -45,7 +45,8 @@ QPixmap Documents(QSize size)
         p.setPen(QPen(Blue, 2, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 4; ++i) {
             const qreal y = sheet.top() + sheet.height() * (0.2 + 0.13 * i);
-            p.drawLine(QPointF(sheet.left() + sheet.width() * 0.15, y), QPointF(sheet.right() - sheet.width() * 0.15, y));
+            p.drawLine(QPointF(sheet.left() + sheet.width() * 0.15, y),
+                       QPointF(sheet.right() - sheet.width() * 0.15, y));
         }
         QFont f = Look::Verdana();
         f.setPixelSize(qMax(8, int(h * 0.2)));
@@ -99,7 +100,7 @@ QPixmap PointingHand(QSize size)
         p.drawPath(hand.simplified());
         p.setPen(Qt::NoPen);
         p.setBrush(Blue);
-        p.drawRect(QRectF(w * 0.02, h * 0.38, w * 0.1, h * 0.38));  // the cuff
+        p.drawRect(QRectF(w * 0.02, h * 0.38, w * 0.1, h * 0.38)); // the cuff
     });
 }
 
@@ -128,8 +129,7 @@ QPixmap AttachInstructions(QSize size, const QStringList &lines)
         p.setPen(Qt::black);
         const qreal left = x + cw + 22, lineHeight = (h - 12) / lines.size();
         for (int i = 0; i < lines.size(); ++i)
-            p.drawText(QRectF(left, 6 + i * lineHeight, size.width() - left, lineHeight), Qt::AlignVCenter,
-                       lines[i]);
+            p.drawText(QRectF(left, 6 + i * lineHeight, size.width() - left, lineHeight), Qt::AlignVCenter, lines[i]);
     });
 }
 

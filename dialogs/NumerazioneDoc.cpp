@@ -58,12 +58,12 @@ const NumberingType *numberingType(const QString &tag)
 
 using Look::Pale;
 
-const QString Paragraph1 = QStringLiteral(
-    "Utilizzare la presente funzione se si vuole far partire la numerazione automatica dei documenti "
-    "da un numero superiore a 1.");
-const QString Paragraph2 = QStringLiteral(
-    "Attenzione: per sfruttare la numerazione automatica bisogna premere il pulsante Nuovo prima di "
-    "compilare il documento.");
+const QString Paragraph1 =
+    QStringLiteral("Utilizzare la presente funzione se si vuole far partire la numerazione automatica dei documenti "
+                   "da un numero superiore a 1.");
+const QString Paragraph2 =
+    QStringLiteral("Attenzione: per sfruttare la numerazione automatica bisogna premere il pulsante Nuovo prima di "
+                   "compilare il documento.");
 
 } // namespace
 
@@ -99,8 +99,7 @@ TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget *parent) : QDialog(parent)
     icoMano->setGeometry(14, 160, 68, 68);
     DrawOnFirstShow(this, [this] {
         imgLogo->setPixmap(DialogPictures::Documents(imgLogo->size()));
-        icoIstruzioni->setPixmap(
-            DialogPictures::NumberingInstructions(icoIstruzioni->size(), Paragraph1, Paragraph2));
+        icoIstruzioni->setPixmap(DialogPictures::NumberingInstructions(icoIstruzioni->size(), Paragraph1, Paragraph2));
         icoMano->setPixmap(DialogPictures::PointingHand(icoMano->size()));
     });
 

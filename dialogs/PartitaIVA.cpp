@@ -10,35 +10,116 @@
 WindowHandle<TfrmPartitaIva> frmPartitaIva;
 
 const VatOffice VatOfficeTable[104] = {
-    {"001", "Torino"}, {"002", "Vercelli"}, {"003", "Novara"}, {"004", "Cuneo"}, {"005", "Asti"},
-    {"006", "Alessandria"}, {"007", "Aosta"}, {"008", "Imperia"}, {"009", "Savona"}, {"010", "Genova 1"},
-    {"011", "La Spezia"}, {"012", "Varese"}, {"013", "Como"}, {"014", "Sondrio"}, {"015", "Milano 1"},
-    {"016", "Bergamo"}, {"017", "Brescia 1"}, {"018", "Pavia"}, {"019", "Cremona"}, {"020", "Mantova"},
-    {"021", "Bolzano"}, {"022", "Trento"}, {"023", "Verona"}, {"024", "Vicenza"}, {"025", "Belluno"},
-    {"026", "Treviso"}, {"027", "Venezia"}, {"028", "Padova"}, {"029", "Rovigo"}, {"030", "Udine"},
-    {"031", "Gorizia"}, {"032", "Trieste"}, {"033", "Piacenza"}, {"034", "Parma"}, {"035", "Reggio Emilia"},
-    {"036", "Modena"}, {"037", "Bologna 1"}, {"038", "Ferrara"}, {"039", "Ravenna"}, {"040", "Forlì"},
-    {"041", "Pesaro"}, {"042", "Ancona"}, {"043", "Macerata"}, {"044", "Ascoli Piceno"},
-    {"045", "Massa Carrara"}, {"046", "Lucca"}, {"047", "Pistoia"}, {"048", "Firenze 1"},
-    {"049", "Livorno"}, {"050", "Pisa"}, {"051", "Arezzo"}, {"052", "Siena"}, {"053", "Grosseto"},
-    {"054", "Perugia"}, {"055", "Terni"}, {"056", "Viterbo"}, {"057", "Rieti"}, {"058", "Roma 1"},
-    {"059", "Latina"}, {"060", "Frosinone"}, {"061", "Caserta"}, {"062", "Benevento"}, {"063", "Napoli 1"},
-    {"064", "Avellino"}, {"065", "Salerno"}, {"066", "Aquila"}, {"067", "Teramo"}, {"068", "Pescara"},
-    {"069", "Chieti"}, {"070", "Campobasso"}, {"071", "Foggia"}, {"072", "Bari"}, {"073", "Taranto"},
-    {"074", "Brindisi"}, {"075", "Lecce"}, {"076", "Potenza"}, {"077", "Matera"}, {"078", "Cosenza"},
-    {"079", "Catanzaro"}, {"080", "Reggio Calabria"}, {"081", "Trapani"}, {"082", "Palermo"},
-    {"083", "Messina"}, {"084", "Agrigento"}, {"085", "Caltanissetta"}, {"086", "Enna"},
-    {"087", "Catania"}, {"088", "Ragusa"}, {"089", "Siracusa"}, {"090", "Sassari"}, {"091", "Nuoro"},
-    {"092", "Cagliari"}, {"093", "Pordenone"}, {"094", "Isernia"}, {"095", "Oristano"},
-    {"096", "Monza (Milano 2)"}, {"097", "Prato (Firenze 2)"}, {"098", "Brescia 2"},
-    {"099", "Chiavari (Genova 2)"}, {"100", "Roma 2"}, {"101", "Bologna 2"}, {"102", "Napoli 2"},
-    {"120", "Bologna 2"}, {"121", "Napoli 2"},
+    {"001", "Torino"},
+    {"002", "Vercelli"},
+    {"003", "Novara"},
+    {"004", "Cuneo"},
+    {"005", "Asti"},
+    {"006", "Alessandria"},
+    {"007", "Aosta"},
+    {"008", "Imperia"},
+    {"009", "Savona"},
+    {"010", "Genova 1"},
+    {"011", "La Spezia"},
+    {"012", "Varese"},
+    {"013", "Como"},
+    {"014", "Sondrio"},
+    {"015", "Milano 1"},
+    {"016", "Bergamo"},
+    {"017", "Brescia 1"},
+    {"018", "Pavia"},
+    {"019", "Cremona"},
+    {"020", "Mantova"},
+    {"021", "Bolzano"},
+    {"022", "Trento"},
+    {"023", "Verona"},
+    {"024", "Vicenza"},
+    {"025", "Belluno"},
+    {"026", "Treviso"},
+    {"027", "Venezia"},
+    {"028", "Padova"},
+    {"029", "Rovigo"},
+    {"030", "Udine"},
+    {"031", "Gorizia"},
+    {"032", "Trieste"},
+    {"033", "Piacenza"},
+    {"034", "Parma"},
+    {"035", "Reggio Emilia"},
+    {"036", "Modena"},
+    {"037", "Bologna 1"},
+    {"038", "Ferrara"},
+    {"039", "Ravenna"},
+    {"040", "Forlì"},
+    {"041", "Pesaro"},
+    {"042", "Ancona"},
+    {"043", "Macerata"},
+    {"044", "Ascoli Piceno"},
+    {"045", "Massa Carrara"},
+    {"046", "Lucca"},
+    {"047", "Pistoia"},
+    {"048", "Firenze 1"},
+    {"049", "Livorno"},
+    {"050", "Pisa"},
+    {"051", "Arezzo"},
+    {"052", "Siena"},
+    {"053", "Grosseto"},
+    {"054", "Perugia"},
+    {"055", "Terni"},
+    {"056", "Viterbo"},
+    {"057", "Rieti"},
+    {"058", "Roma 1"},
+    {"059", "Latina"},
+    {"060", "Frosinone"},
+    {"061", "Caserta"},
+    {"062", "Benevento"},
+    {"063", "Napoli 1"},
+    {"064", "Avellino"},
+    {"065", "Salerno"},
+    {"066", "Aquila"},
+    {"067", "Teramo"},
+    {"068", "Pescara"},
+    {"069", "Chieti"},
+    {"070", "Campobasso"},
+    {"071", "Foggia"},
+    {"072", "Bari"},
+    {"073", "Taranto"},
+    {"074", "Brindisi"},
+    {"075", "Lecce"},
+    {"076", "Potenza"},
+    {"077", "Matera"},
+    {"078", "Cosenza"},
+    {"079", "Catanzaro"},
+    {"080", "Reggio Calabria"},
+    {"081", "Trapani"},
+    {"082", "Palermo"},
+    {"083", "Messina"},
+    {"084", "Agrigento"},
+    {"085", "Caltanissetta"},
+    {"086", "Enna"},
+    {"087", "Catania"},
+    {"088", "Ragusa"},
+    {"089", "Siracusa"},
+    {"090", "Sassari"},
+    {"091", "Nuoro"},
+    {"092", "Cagliari"},
+    {"093", "Pordenone"},
+    {"094", "Isernia"},
+    {"095", "Oristano"},
+    {"096", "Monza (Milano 2)"},
+    {"097", "Prato (Firenze 2)"},
+    {"098", "Brescia 2"},
+    {"099", "Chiavari (Genova 2)"},
+    {"100", "Roma 2"},
+    {"101", "Bologna 2"},
+    {"102", "Napoli 2"},
+    {"120", "Bologna 2"},
+    {"121", "Napoli 2"},
 };
 
 namespace {
 
-using Look::Steel;
 using Look::Olive;
+using Look::Steel;
 
 // A five-pointed star centred on c, its points on a circle of radius r, one pointing up.
 QPainterPath Star(QPointF c, qreal r)
@@ -77,7 +158,7 @@ QPainterPath Cogwheel(QPointF c, qreal r, int teeth)
         }
     }
     path.closeSubpath();
-    path.addEllipse(c, r * 0.62, r * 0.62);  // the hole, left empty by the odd-even fill
+    path.addEllipse(c, r * 0.62, r * 0.62); // the hole, left empty by the odd-even fill
     return path;
 }
 
@@ -88,7 +169,7 @@ void Branch(QPainter &p, QPointF c, qreal r, bool left)
     p.setPen(QPen(Olive.darker(120), 1.4));
     p.setBrush(Olive);
     for (int i = 0; i < 6; ++i) {
-        const qreal deg = 100.0 + 22.0 * i;  // from the bottom up the side
+        const qreal deg = 100.0 + 22.0 * i; // from the bottom up the side
         const qreal a = qDegreesToRadians(90.0 - sign * (deg - 90.0));
         const QPointF at(c.x() + r * qCos(a), c.y() + r * qSin(a));
         p.save();
@@ -146,10 +227,16 @@ QString VatOfficeName(const QString &code3)
 }
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
-    : CheckDialog(parent, {QStringLiteral("frmPartitaIva"), QSize(480, 254), QStringLiteral(" Controllo partita IVA"),
-                           VatIcon, QStringLiteral("Controllo partita IVA"),
+    : CheckDialog(parent, {QStringLiteral("frmPartitaIva"),
+                           QSize(480, 254),
+                           QStringLiteral(" Controllo partita IVA"),
+                           VatIcon,
+                           QStringLiteral("Controllo partita IVA"),
                            QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
-                           QStringLiteral("txtPartitaIva"), QStringLiteral("shpPartitaIva"), {11, true}, true})
+                           QStringLiteral("txtPartitaIva"),
+                           QStringLiteral("shpPartitaIva"),
+                           {11, true},
+                           true})
 {
     shpPartitaIva = shape;
     txtPartitaIva = edit;
@@ -163,10 +250,9 @@ void TfrmPartitaIva::btnControllaClick()
         return;
     }
     if (CheckVatNumber(number))
-        giveVerdict(NoticeKind::Information,
-                    QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
-                                   "E' stato rilasciato dall'Ufficio IVA del Comune di ")
-                        + VatOfficeName(MidChars(number, 8, 3)) + u'.');
+        giveVerdict(NoticeKind::Information, QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
+                                                            "E' stato rilasciato dall'Ufficio IVA del Comune di ") +
+                                                 VatOfficeName(MidChars(number, 8, 3)) + u'.');
     else
         giveVerdict(NoticeKind::Warning,
                     QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"

@@ -11,7 +11,7 @@ bool CheckVatNumber(const QString &number);
 // the name of the office's town.
 struct VatOffice {
     const char *code = nullptr;
-    const char *name = nullptr;  // UTF-8
+    const char *name = nullptr; // UTF-8
 };
 extern const VatOffice VatOfficeTable[104];
 

@@ -16,19 +16,19 @@
 namespace SuitePictures {
 namespace {
 
-using Look::Navy;
-using Look::Blue;
-using Look::Sky;
-using Look::Pale;
-using Look::Mist;
-using Look::Teal;
-using Look::Leaf;
-using Look::Steel;
-using Look::Ink;
 using Look::Amber;
-using Look::Crimson;
-using Look::Sand;
+using Look::Blue;
 using Look::Cream;
+using Look::Crimson;
+using Look::Ink;
+using Look::Leaf;
+using Look::Mist;
+using Look::Navy;
+using Look::Pale;
+using Look::Sand;
+using Look::Sky;
+using Look::Steel;
+using Look::Teal;
 
 const QString Family = QStringLiteral("Liberation Sans");
 
@@ -44,8 +44,7 @@ QFont makeFont(qreal pixelSize, bool bold, bool italic = false)
 }
 
 // The largest font, up to maxPixels, at which the text fits in the rectangle with these flags.
-QFont fitted(const QString &text, const QRectF &rect, qreal maxPixels, bool bold, int flags,
-             bool italic = false)
+QFont fitted(const QString &text, const QRectF &rect, qreal maxPixels, bool bold, int flags, bool italic = false)
 {
     // Fonts come in whole pixel sizes; 6 is the smallest, used when no larger one fits.
     const int size = LargestFittingSize(7, qFloor(std::max<qreal>(maxPixels, 6)), [&](int px) {
@@ -55,8 +54,8 @@ QFont fitted(const QString &text, const QRectF &rect, qreal maxPixels, bool bold
     return makeFont(std::max(size, 6), bold, italic);
 }
 
-void drawFitted(QPainter &p, const QString &text, const QRectF &rect, qreal maxPixels, bool bold,
-                const QColor &colour, int flags, bool italic = false)
+void drawFitted(QPainter &p, const QString &text, const QRectF &rect, qreal maxPixels, bool bold, const QColor &colour,
+                int flags, bool italic = false)
 {
     p.setFont(fitted(text, rect, maxPixels, bold, flags, italic));
     p.setPen(colour);
@@ -72,8 +71,7 @@ QPixmap paint(QSize size, Draw draw)
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                     QPainter::SmoothPixmapTransform);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
     p.end();
     return pm;
@@ -116,8 +114,7 @@ void headingCard(QPainter &p, const QRectF &r)
     clip.addRoundedRect(card, radius, radius);
     p.save();
     p.setClipPath(clip);
-    p.fillRect(QRectF(card.left(), card.top(), std::max<qreal>(4, card.height() * 0.04),
-                      card.height()), Blue);
+    p.fillRect(QRectF(card.left(), card.top(), std::max<qreal>(4, card.height() * 0.04), card.height()), Blue);
     p.restore();
 }
 
@@ -315,8 +312,7 @@ void pdfDocument(QPainter &p, const QRectF &r)
     p.setPen(Qt::NoPen);
     p.setBrush(vertical(band, Crimson.lighter(115), Crimson.darker(115)));
     p.drawRoundedRect(band, 5, 5);
-    drawFitted(p, QStringLiteral("PDF"), band.adjusted(6, 3, -6, -3), 24, true, Qt::white,
-               Qt::AlignCenter);
+    drawFitted(p, QStringLiteral("PDF"), band.adjusted(6, 3, -6, -3), 24, true, Qt::white, Qt::AlignCenter);
     p.restore();
 }
 
@@ -334,8 +330,9 @@ void paw(QPainter &p, const QRectF &r, const QBrush &brush)
     pad.cubicTo(40, 88, 27, 92, 24, 80);
     pad.cubicTo(20, 66, 34, 46, 50, 46);
     p.drawPath(pad);
-    const struct { qreal x, y, angle; } toes[] = {
-        {18, 44, -30}, {36, 24, -10}, {64, 24, 10}, {82, 44, 30}};
+    const struct {
+        qreal x, y, angle;
+    } toes[] = {{18, 44, -30}, {36, 24, -10}, {64, 24, 10}, {82, 44, 30}};
     for (const auto &t : toes) {
         p.save();
         p.translate(t.x, t.y);
@@ -372,8 +369,9 @@ void makerMark(QPainter &p, const QRectF &r)
     pad.cubicTo(26, 64, 37, 50, 50, 50);
     p.drawPath(pad);
     // Leaf-shaped toes with a vein.
-    const struct { qreal x, y, angle; } toes[] = {
-        {27, 47, -38}, {41, 32, -12}, {59, 32, 12}, {73, 47, 38}};
+    const struct {
+        qreal x, y, angle;
+    } toes[] = {{27, 47, -38}, {41, 32, -12}, {59, 32, 12}, {73, 47, 38}};
     for (const auto &t : toes) {
         p.save();
         p.translate(t.x, t.y);
@@ -542,12 +540,14 @@ void photoBackground(QPainter &p, const QRectF &r, const QColor &tint)
 {
     p.fillRect(r, vertical(r, tint, Qt::white));
     p.setPen(Qt::NoPen);
-    const struct { qreal x, y, rad; int alpha; } blobs[] = {
-        {0.12, 0.18, 0.16, 70}, {0.86, 0.14, 0.12, 80}, {0.70, 0.36, 0.07, 60}, {0.25, 0.45, 0.06, 50}};
+    const struct {
+        qreal x, y, rad;
+        int alpha;
+    } blobs[] = {{0.12, 0.18, 0.16, 70}, {0.86, 0.14, 0.12, 80}, {0.70, 0.36, 0.07, 60}, {0.25, 0.45, 0.06, 50}};
     for (const auto &b : blobs) {
         p.setBrush(QColor(255, 255, 255, b.alpha));
-        p.drawEllipse(QPointF(r.left() + b.x * r.width(), r.top() + b.y * r.height()),
-                      b.rad * r.width(), b.rad * r.width());
+        p.drawEllipse(QPointF(r.left() + b.x * r.width(), r.top() + b.y * r.height()), b.rad * r.width(),
+                      b.rad * r.width());
     }
     const QRectF floor(r.left(), r.top() + r.height() * 0.8, r.width(), r.height() * 0.2);
     p.fillRect(floor, vertical(floor, QColor(tint.red(), tint.green(), tint.blue(), 110),
@@ -620,10 +620,10 @@ void drawCertificates(QPainter &p)
     const QPointF c(72, 142);
     p.setPen(Qt::NoPen);
     p.setBrush(Crimson.darker(105));
-    p.drawPolygon(QPolygonF({c + QPointF(-14, 8), c + QPointF(-22, 44), c + QPointF(-12, 38),
-                             c + QPointF(-4, 46), c + QPointF(2, 10)}));
-    p.drawPolygon(QPolygonF({c + QPointF(14, 8), c + QPointF(22, 44), c + QPointF(12, 38),
-                             c + QPointF(4, 46), c + QPointF(-2, 10)}));
+    p.drawPolygon(QPolygonF(
+        {c + QPointF(-14, 8), c + QPointF(-22, 44), c + QPointF(-12, 38), c + QPointF(-4, 46), c + QPointF(2, 10)}));
+    p.drawPolygon(QPolygonF(
+        {c + QPointF(14, 8), c + QPointF(22, 44), c + QPointF(12, 38), c + QPointF(4, 46), c + QPointF(-2, 10)}));
     QPolygonF rosette;
     for (int i = 0; i < 32; ++i) {
         const qreal a = i * M_PI / 16;
@@ -684,8 +684,7 @@ void drawAppointments(QPainter &p)
     for (int i = 0; i < 12; ++i) {
         const qreal a = i * M_PI / 6;
         const qreal inner = (i % 3 == 0) ? 20 : 23;
-        p.drawLine(c + QPointF(inner * qCos(a), inner * qSin(a)),
-                   c + QPointF(25 * qCos(a), 25 * qSin(a)));
+        p.drawLine(c + QPointF(inner * qCos(a), inner * qSin(a)), c + QPointF(25 * qCos(a), 25 * qSin(a)));
     }
     p.setPen(QPen(Ink, 3.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c, c + QPointF(0, -17));
@@ -706,8 +705,7 @@ void bottle(QPainter &p, const QRectF &r, const QColor &glass, const QColor &cap
     p.drawRect(QRectF(r.center().x() - neck / 2, r.top() + r.height() * 0.14, neck, r.height() * 0.1));
     const QRectF body(r.left(), r.top() + r.height() * 0.22, r.width(), r.height() * 0.78);
     p.drawRoundedRect(body, r.width() * 0.2, r.width() * 0.2);
-    const QRectF label(body.left() + 3, body.top() + body.height() * 0.3, body.width() - 6,
-                       body.height() * 0.4);
+    const QRectF label(body.left() + 3, body.top() + body.height() * 0.3, body.width() - 6, body.height() * 0.4);
     p.setBrush(Qt::white);
     p.drawRoundedRect(label, 2, 2);
     // A small cross on the label.
@@ -728,8 +726,7 @@ void box(QPainter &p, const QRectF &r, const QColor &colour)
     p.setBrush(colour.lighter(125));
     p.drawRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.18));
     p.setBrush(QColor(255, 255, 255, 220));
-    p.drawRect(QRectF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.38, r.width() * 0.7,
-                      r.height() * 0.3));
+    p.drawRect(QRectF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.38, r.width() * 0.7, r.height() * 0.3));
     p.setPen(QPen(colour.darker(130), 1.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(r.left() + r.width() * 0.25, r.top() + r.height() * 0.53),
                QPointF(r.right() - r.width() * 0.25, r.top() + r.height() * 0.53));
@@ -797,19 +794,25 @@ void drawInvoices(QPainter &p)
     p.setPen(QPen(QColor(255, 255, 255, 160), 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 26, 26);
-    drawFitted(p, QString(QChar(0x20ac)), QRectF(c.x() - 22, c.y() - 22, 44, 44), 40, true,
-               Ink.lighter(120), Qt::AlignCenter);
+    drawFitted(p, QString(QChar(0x20ac)), QRectF(c.x() - 22, c.y() - 22, 44, 44), 40, true, Ink.lighter(120),
+               Qt::AlignCenter);
 }
 
 QString caption(Application app)
 {
     switch (app) {
-    case Application::Owners: return QStringLiteral("ANAGRAFICA PROPRIETARI");
-    case Application::Animals: return QStringLiteral("ANAGRAFICA ANIMALI");
-    case Application::Certificates: return QStringLiteral("CERTIFICATI E CONSENSI");
-    case Application::Appointments: return QStringLiteral("SCADENZE E APPUNTAMENTI");
-    case Application::PriceList: return QStringLiteral("TARIFFARIO SERVIZI");
-    case Application::Invoices: return QStringLiteral("FATTURE PROFORMA");
+    case Application::Owners:
+        return QStringLiteral("ANAGRAFICA PROPRIETARI");
+    case Application::Animals:
+        return QStringLiteral("ANAGRAFICA ANIMALI");
+    case Application::Certificates:
+        return QStringLiteral("CERTIFICATI E CONSENSI");
+    case Application::Appointments:
+        return QStringLiteral("SCADENZE E APPUNTAMENTI");
+    case Application::PriceList:
+        return QStringLiteral("TARIFFARIO SERVIZI");
+    case Application::Invoices:
+        return QStringLiteral("FATTURE PROFORMA");
     }
     return {};
 }
@@ -831,8 +834,8 @@ QPixmap LoginHeading(QSize size)
     return paint(size, [](QPainter &p, const QRectF &r) {
         const QRectF t = headingIconAndText(p, r, padlock);
         const qreal h = t.height();
-        drawFitted(p, QStringLiteral("Password"), QRectF(t.left(), t.top(), t.width(), h * 0.36),
-                   h * 0.3, true, Navy, Qt::AlignLeft | Qt::AlignVCenter);
+        drawFitted(p, QStringLiteral("Password"), QRectF(t.left(), t.top(), t.width(), h * 0.36), h * 0.3, true, Navy,
+                   Qt::AlignLeft | Qt::AlignVCenter);
         drawFitted(p, QStringLiteral("Proteggi l'accesso a Tavoren con una password di tua scelta."),
                    QRectF(t.left(), t.top() + h * 0.38, t.width(), h * 0.36), h * 0.18, false, Ink,
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
@@ -859,8 +862,7 @@ QPixmap LauncherTitle(QSize size)
 {
     return paint(size, [](QPainter &p, const QRectF &r) {
         const QString name = QStringLiteral("Tavoren");
-        const QFont f = fitted(name, r.adjusted(2, 2, -2, -4), r.height() * 0.92, true,
-                               Qt::AlignCenter);
+        const QFont f = fitted(name, r.adjusted(2, 2, -2, -4), r.height() * 0.92, true, Qt::AlignCenter);
         QPainterPath path;
         path.addText(0, 0, f, name);
         const QRectF b = path.boundingRect();
@@ -881,8 +883,8 @@ QPixmap LauncherSubtitle(QSize size)
                    QStringLiteral("Software rivolto ad ambulatori veterinari per gestire l'anagrafica "
                                   "di animali e proprietari, gli appuntamenti, l'emissione di "
                                   "certificati e di fatture proforma"),
-                   r.adjusted(4, 1, -4, -1), std::min<qreal>(r.height() * 0.42, 22), false, Navy,
-                   Qt::AlignCenter, true);
+                   r.adjusted(4, 1, -4, -1), std::min<qreal>(r.height() * 0.42, 22), false, Navy, Qt::AlignCenter,
+                   true);
     });
 }
 
@@ -901,23 +903,47 @@ QPixmap ApplicationPhoto(Application app, QSize size)
     return paint(size, [app](QPainter &p, const QRectF &r) {
         QColor tint = Pale;
         switch (app) {
-        case Application::Owners: tint = QColor(0xd6, 0xe8, 0xf5); break;
-        case Application::Animals: tint = QColor(0xd9, 0xee, 0xe4); break;
-        case Application::Certificates: tint = QColor(0xe4, 0xe6, 0xf5); break;
-        case Application::Appointments: tint = QColor(0xd8, 0xec, 0xf2); break;
-        case Application::PriceList: tint = QColor(0xe2, 0xec, 0xf4); break;
-        case Application::Invoices: tint = QColor(0xe6, 0xee, 0xe2); break;
+        case Application::Owners:
+            tint = QColor(0xd6, 0xe8, 0xf5);
+            break;
+        case Application::Animals:
+            tint = QColor(0xd9, 0xee, 0xe4);
+            break;
+        case Application::Certificates:
+            tint = QColor(0xe4, 0xe6, 0xf5);
+            break;
+        case Application::Appointments:
+            tint = QColor(0xd8, 0xec, 0xf2);
+            break;
+        case Application::PriceList:
+            tint = QColor(0xe2, 0xec, 0xf4);
+            break;
+        case Application::Invoices:
+            tint = QColor(0xe6, 0xee, 0xe2);
+            break;
         }
         photoBackground(p, r, tint);
         p.save();
         fitArea(p, r, QSizeF(226, 196));
         switch (app) {
-        case Application::Owners: drawOwners(p); break;
-        case Application::Animals: drawAnimals(p); break;
-        case Application::Certificates: drawCertificates(p); break;
-        case Application::Appointments: drawAppointments(p); break;
-        case Application::PriceList: drawPriceList(p); break;
-        case Application::Invoices: drawInvoices(p); break;
+        case Application::Owners:
+            drawOwners(p);
+            break;
+        case Application::Animals:
+            drawAnimals(p);
+            break;
+        case Application::Certificates:
+            drawCertificates(p);
+            break;
+        case Application::Appointments:
+            drawAppointments(p);
+            break;
+        case Application::PriceList:
+            drawPriceList(p);
+            break;
+        case Application::Invoices:
+            drawInvoices(p);
+            break;
         }
         p.restore();
         p.setPen(QPen(Sky, 1));
@@ -939,10 +965,10 @@ QPixmap ApplicationButton(Application app, QSize size)
         p.drawRoundedRect(b, radius, radius);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 45));
-        p.drawRoundedRect(QRectF(b.left() + 3, b.top() + 2, b.width() - 6, b.height() * 0.42),
-                          radius * 0.8, radius * 0.8);
-        drawFitted(p, caption(app), b.adjusted(radius, 2, -radius, -2), b.height() * 0.46, true,
-                   Qt::white, Qt::AlignCenter);
+        p.drawRoundedRect(QRectF(b.left() + 3, b.top() + 2, b.width() - 6, b.height() * 0.42), radius * 0.8,
+                          radius * 0.8);
+        drawFitted(p, caption(app), b.adjusted(radius, 2, -radius, -2), b.height() * 0.46, true, Qt::white,
+                   Qt::AlignCenter);
     });
 }
 
@@ -1041,8 +1067,8 @@ QPixmap MakerLogo(QSize size)
         // Mark above, the name and the trade below.
         const qreal side = card.height() * 0.46;
         makerMark(p, QRectF(card.center().x() - side / 2, card.top() + card.height() * 0.08, side, side));
-        const QRectF nameArea(card.left() + card.width() * 0.08, card.top() + card.height() * 0.58,
-                              card.width() * 0.84, card.height() * 0.2);
+        const QRectF nameArea(card.left() + card.width() * 0.08, card.top() + card.height() * 0.58, card.width() * 0.84,
+                              card.height() * 0.2);
         const QFont f = fitted(MakerName, nameArea, nameArea.height() * 0.95, true, Qt::AlignCenter);
         QPainterPath name;
         name.addText(0, 0, f, MakerName);
@@ -1050,14 +1076,14 @@ QPixmap MakerLogo(QSize size)
         p.setPen(Qt::NoPen);
         p.setBrush(vertical(name.boundingRect(), Blue, Navy));
         p.drawPath(name);
-        const QRectF lineArea(nameArea.left(), nameArea.bottom() + card.height() * 0.03,
-                              nameArea.width(), card.height() * 0.08);
+        const QRectF lineArea(nameArea.left(), nameArea.bottom() + card.height() * 0.03, nameArea.width(),
+                              card.height() * 0.08);
         p.setPen(QPen(Sky, 1.5));
         const qreal ly = lineArea.top() - card.height() * 0.015;
         p.drawLine(QPointF(card.center().x() - card.width() * 0.18, ly),
                    QPointF(card.center().x() + card.width() * 0.18, ly));
-        drawFitted(p, QStringLiteral("software per ambulatori veterinari"), lineArea,
-                   lineArea.height() * 0.7, false, Teal.darker(115), Qt::AlignCenter);
+        drawFitted(p, QStringLiteral("software per ambulatori veterinari"), lineArea, lineArea.height() * 0.7, false,
+                   Teal.darker(115), Qt::AlignCenter);
     });
 }
 
@@ -1070,8 +1096,8 @@ QPixmap HelpHeading(QSize size)
 {
     return paint(size, [](QPainter &p, const QRectF &r) {
         const QRectF t = headingIconAndText(p, r, helpBadge);
-        drawFitted(p, QStringLiteral("Guida all'utilizzo del software"), t, t.height() * 0.42, true,
-                   Navy, Qt::AlignLeft | Qt::AlignVCenter);
+        drawFitted(p, QStringLiteral("Guida all'utilizzo del software"), t, t.height() * 0.42, true, Navy,
+                   Qt::AlignLeft | Qt::AlignVCenter);
     });
 }
 

@@ -33,14 +33,17 @@ struct RowCell {
     int style;
 };
 constexpr RowCell RowCells[] = {
-    {"txtQuant", 4.0, 13.0, Centre},  {"txtCodice", 19.0, 39.0, Plain},     {"txtDesc", 60.0, 75.0, Plain},
+    {"txtQuant", 4.0, 13.0, Centre},   {"txtCodice", 19.0, 39.0, Plain},       {"txtDesc", 60.0, 75.0, Plain},
     {"txtPrezzo", 137.0, 17.0, Right}, {"txtPercSconto", 156.0, 11.0, Centre}, {"txtImporto", 169.0, 17.2, Right},
 };
 constexpr double FirstRowTop = 88.0;
 constexpr double RowPitch = 5.0;
 constexpr double CellHeight = 4.5;
 
-QString rowName(const char *stem, int line) { return QString::fromLatin1(stem) + QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0')); }
+QString rowName(const char *stem, int line)
+{
+    return QString::fromLatin1(stem) + QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+}
 
 // Every object of the page in drawing order: a filled box comes before the texts that stand on it.
 std::vector<PageObject> pageObjects()
@@ -139,7 +142,6 @@ std::vector<PageObject> pageObjects()
     return page;
 }
 
-
 // `prefix` and the value, or nothing when the value is empty.
 QString whenGiven(const QString &prefix, const QString &value) { return value.isEmpty() ? QString() : prefix + value; }
 
@@ -163,7 +165,8 @@ QList<InvoiceDocumentText> InvoiceDocumentTexts(const InvoiceTexts &invoice)
         {QStringLiteral("txtDitta"), t("Ditta")},
         {QStringLiteral("txtViaDitta"), t("ViaDitta")},
         {QStringLiteral("txtCittaDitta"), t("CapDitta") + u' ' + t("CittaDitta") + u' ' + t("ProvDitta")},
-        {QStringLiteral("txtIvaDitta"), QStringLiteral("P.IVA: ") + t("IvaDitta") + QStringLiteral("  C.F. ") + t("CodFiscDitta")},
+        {QStringLiteral("txtIvaDitta"),
+         QStringLiteral("P.IVA: ") + t("IvaDitta") + QStringLiteral("  C.F. ") + t("CodFiscDitta")},
         {QStringLiteral("txtLibero01"), t("Libero01")},
         {QStringLiteral("txtLibero02"), t("Libero02")},
         {QStringLiteral("txtCliente"), t("Cliente")},

@@ -96,8 +96,9 @@ InvoiceAmountError::InvoiceAmountError(const QString &number, const QString &dat
 
 QString InvoiceAmountMessage(const InvoiceAmountError &e)
 {
-    const QString invoice = e.number.isEmpty() ? QStringLiteral("la fattura proforma senza numero del %1").arg(e.date)
-                                               : QStringLiteral("la fattura proforma n. %1 del %2").arg(e.number, e.date);
+    const QString invoice = e.number.isEmpty()
+                                ? QStringLiteral("la fattura proforma senza numero del %1").arg(e.date)
+                                : QStringLiteral("la fattura proforma n. %1 del %2").arg(e.number, e.date);
     return QStringLiteral("Attenzione: %1 non contiene un importo valido nel campo \"%2\".\n\r\n\r"
                           "Per correggere l'importo è sufficiente richiamare la fattura nella scheda delle fatture "
                           "proforma e salvarla di nuovo: i totali vengono ricalcolati.")
@@ -172,8 +173,8 @@ std::array<long long, 12> MonthlyTakings(const QString &file, const QString &yea
     for (size_t i = 0; i < months.size(); ++i) {
         // Whole euros of a sum below 10^30; a sum past the range of the chart's values stops at its edge.
         const __int128 whole = months[i].rounded(0).units() / 10000;
-        euros[i] = static_cast<long long>(std::clamp<__int128>(whole, std::numeric_limits<long long>::min(),
-                                                                std::numeric_limits<long long>::max()));
+        euros[i] = static_cast<long long>(
+            std::clamp<__int128>(whole, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()));
     }
     return euros;
 }

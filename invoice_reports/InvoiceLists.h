@@ -22,7 +22,7 @@ inline constexpr std::array<const char *, 4> SummedInvoiceTotals{"TotImponibile"
 struct InvoiceSummary {
     ListLines lines;
     std::array<Decimal, 4> sums{};
-    bool anyDated = false;  // whether the archive holds a dated invoice, in the period or not
+    bool anyDated = false; // whether the archive holds a dated invoice, in the period or not
 };
 
 // The date parts that the summaries test: characters 4-5 (month) and 7-10 (year) of the trimmed

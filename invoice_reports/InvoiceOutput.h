@@ -11,17 +11,17 @@ enum class InvoiceOutputDevice { Printer, Preview, PdfFile };
 
 // The face of one invoice output window: sizes, texts and picture.
 struct InvoiceOutputSetup {
-    QString name;          // the window's object name
+    QString name; // the window's object name
     QString caption;
     QSize clientSize;
-    QRect ground;          // shpSfondo
-    QRect picture;         // imgLogo02
-    QRect cancelPlace;     // btnAnnulla
-    QRect actionPlace;     // btnStampa
+    QRect ground;      // shpSfondo
+    QRect picture;     // imgLogo02
+    QRect cancelPlace; // btnAnnulla
+    QRect actionPlace; // btnStampa
     QString actionButton;
     InvoiceOutputDevice device;
     QString heading;
-    QString first;         // the picture's two paragraphs
+    QString first; // the picture's two paragraphs
     QString second;
 };
 
@@ -45,7 +45,7 @@ public:
     const QImage &logo() const { return logo_; }
 
 protected:
-    void showEvent(QShowEvent *e) override;   // FormShow
+    void showEvent(QShowEvent *e) override; // FormShow
 
 private:
     // "Logo.bmp" from the program folder, or the built-in default when it cannot be read.

@@ -104,11 +104,10 @@ SummaryWindow::SummaryWindow(Period period, QWidget *parent) : QDialog(parent), 
                                QString::fromUtf8("Immettere una o più parole consecutive presenti nella scheda in "
                                                  "elenco da cercare e premere il pulsante Trova."),
                                QRect(16, 44, 900, 20), lineFont);
-    lblRigo02 =
-        MakePanelLabel(panContainer, QStringLiteral("lblRigo02"),
-                       QString::fromUtf8("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                                         "ricerca, fare di nuovo clic su Trova."),
-                       QRect(16, 64, 900, 20), lineFont);
+    lblRigo02 = MakePanelLabel(panContainer, QStringLiteral("lblRigo02"),
+                               QString::fromUtf8("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                                                 "ricerca, fare di nuovo clic su Trova."),
+                               QRect(16, 64, 900, 20), lineFont);
     imgGuida = pictureCommand(panContainer, "imgGuida", QStringLiteral("Guida"), QRect(929, 44, 48, 48));
 
     // The magnifier beside the find text, as on the search windows' lists.
@@ -130,8 +129,8 @@ SummaryWindow::SummaryWindow(Period period, QWidget *parent) : QDialog(parent), 
     QLabel **sumMembers[] = {&lblTotImponibile, &lblTotImposta, &lblTotEsente, &lblTotale};
     for (int i = 0; i < 4; ++i) {
         const int top = 528 + i * 24;
-        *captionMembers[i] = boldLabel(panContainer, captions[i], QString::fromLatin1(texts[i]),
-                                       QRect(16, top, 200, 22), Look::Navy);
+        *captionMembers[i] =
+            boldLabel(panContainer, captions[i], QString::fromLatin1(texts[i]), QRect(16, top, 200, 22), Look::Navy);
         QLabel *sum = boldLabel(panContainer, sums[i], ZeroSum, QRect(PanelWidth - 316, top, 300, 22), Maroon);
         sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *sumMembers[i] = sum;
@@ -145,8 +144,7 @@ SummaryWindow::SummaryWindow(Period period, QWidget *parent) : QDialog(parent), 
     panInfo->setPalette(info);
     panInfo->setIndent(8);
 
-    btnStampa =
-        MakeNamed<QPushButton>(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa riepilogo"));
+    btnStampa = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa riepilogo"));
     btnStampa->setGeometry(612, 632, 185, 40);
     btnEsci = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnEsci"), QStringLiteral("Esci"));
     btnEsci->setGeometry(812, 632, 165, 40);
@@ -189,10 +187,7 @@ void SummaryWindow::buildSelection()
     connect(icoEsci, &ClickLabel::clicked, this, &SummaryWindow::btnEsciClick);
 }
 
-QString SummaryWindow::openYear() const
-{
-    return lblAnno ? TrimText(lblAnno->text()) : OpenInvoiceYear();
-}
+QString SummaryWindow::openYear() const { return lblAnno ? TrimText(lblAnno->text()) : OpenInvoiceYear(); }
 
 bool SummaryWindow::inPeriod(const QString &month) const
 {
@@ -222,8 +217,7 @@ QString SummaryWindow::periodTitle() const
     case Period::Month:
         return QStringLiteral("Fatture emesse nel mese di ") + LowerText(cboSelezione->currentText()) + ' ' + year;
     case Period::Quarter:
-        return QStringLiteral("Fatture emesse nel trimestre di ") + LowerText(cboSelezione->currentText()) + ' '
-            + year;
+        return QStringLiteral("Fatture emesse nel trimestre di ") + LowerText(cboSelezione->currentText()) + ' ' + year;
     }
     return {};
 }

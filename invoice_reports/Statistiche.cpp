@@ -36,9 +36,9 @@ namespace {
 constexpr int DesignWidth = 1016;
 constexpr int DesignHeight = 713;
 
-const std::array<const char *, 12> MonthLabelNames{
-    "memGennaio", "memFebbraio", "memMarzo",     "memAprile",  "memMaggio",   "memGiugno",
-    "memLuglio",  "memAgosto",   "memSettembre", "memOttobre", "memNovembre", "memDicembre"};
+const std::array<const char *, 12> MonthLabelNames{"memGennaio",   "memFebbraio", "memMarzo",    "memAprile",
+                                                   "memMaggio",    "memGiugno",   "memLuglio",   "memAgosto",
+                                                   "memSettembre", "memOttobre",  "memNovembre", "memDicembre"};
 
 QStringList chartHelp()
 {
@@ -102,9 +102,9 @@ TfrmStatistiche::TfrmStatistiche(QWidget *parent) : QWidget(parent)
     SetGradientBackground(this, Look::WindowTop, Qt::white);
 
     panAvvio = fullPanel(this, "panAvvio");
-    lblApri = MakePanelLabel(panAvvio, QStringLiteral("lblApri"),
-                             QStringLiteral("Indicare l'anno solare e premere Apri."), QRect(308, 240, 400, 26),
-                             Look::Verdana(12, true), Qt::white);
+    lblApri =
+        MakePanelLabel(panAvvio, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."),
+                       QRect(308, 240, 400, 26), Look::Verdana(12, true), Qt::white);
     lblApri->setAlignment(Qt::AlignCenter);
     txtAnno = MakeNamed<QLineEdit>(panAvvio, QStringLiteral("txtAnno"));
     txtAnno->setGeometry(408, 280, 200, 60);
@@ -136,11 +136,11 @@ TfrmStatistiche::TfrmStatistiche(QWidget *parent) : QWidget(parent)
                                QRect(16, 60, 984, 20), Look::Verdana(10));
     ChartStats = MakeNamed<TakingsChart>(panContainer, QStringLiteral("ChartStats"));
     ChartStats->setGeometry(16, 86, 984, 540);
-    btnBarre = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnBarre"),
-                                      QStringLiteral("Visualizza grafico a barre"));
+    btnBarre =
+        MakeNamed<QPushButton>(panContainer, QStringLiteral("btnBarre"), QStringLiteral("Visualizza grafico a barre"));
     btnBarre->setGeometry(16, 640, 220, 36);
-    btnTorta = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnTorta"),
-                                      QStringLiteral("Visualizza grafico a torta"));
+    btnTorta =
+        MakeNamed<QPushButton>(panContainer, QStringLiteral("btnTorta"), QStringLiteral("Visualizza grafico a torta"));
     btnTorta->setGeometry(246, 640, 220, 36);
     btnStampa = MakeNamed<QPushButton>(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa grafico"));
     btnStampa->setGeometry(476, 640, 160, 36);
@@ -203,7 +203,8 @@ void TfrmStatistiche::closeEvent(QCloseEvent *e)
 void TfrmStatistiche::btnApriClick()
 {
     if (txtAnno->text().size() != 4) {
-        ShowNotice(NoticeKind::Warning, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        ShowNotice(NoticeKind::Warning,
+                   QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         txtAnno->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -242,8 +243,9 @@ int TfrmStatistiche::printChart(QPrinter &printer, int copies) const
     QPainter painter(&printer);
     if (!painter.isActive())
         throw IoError("the printer cannot be opened");
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const QRectF page = printer.pageLayout()
+                            .paintRectPixels(printer.resolution())
+                            .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
     for (int copy = 0; copy < copies; ++copy) {
         if (copy > 0)
             printer.newPage();
@@ -257,19 +259,21 @@ void TfrmStatistiche::btnStampaClick()
     if (!AskYesNo(QStringLiteral("Si vuole stampare il presente grafico statistico?")))
         return;
     QString answer = QStringLiteral("1");
-    if (!platform().inputBox(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), answer))
+    if (!CurrentPlatform().inputBox(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), answer))
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    RunReportingErrors([&] {
-        printer.setCopyCount(ChartCopiesAnswer(answer));
-        if (!platform().printDialog(printer, this))
-            return;
-        // The copies are drawn here, one page each: the printer itself prints each page once.
-        const int copies = printer.copyCount();
-        printer.setCopyCount(1);
-        printChart(printer, copies);
-    }, PrintFailureMessage());
+    RunReportingErrors(
+        [&] {
+            printer.setCopyCount(ChartCopiesAnswer(answer));
+            if (!CurrentPlatform().printDialog(printer, this))
+                return;
+            // The copies are drawn here, one page each: the printer itself prints each page once.
+            const int copies = printer.copyCount();
+            printer.setCopyCount(1);
+            printChart(printer, copies);
+        },
+        PrintFailureMessage());
 }
 
 void TfrmStatistiche::imgGuidaClick()

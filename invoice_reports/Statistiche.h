@@ -27,8 +27,8 @@ public:
     QPushButton *btnApri = nullptr;
     ClickLabel *imgGuida = nullptr;
     ClickLabel *imgEsci = nullptr;
-    QLabel *lblFile = nullptr;  // hidden: the archive of the last "Apri"
-    std::array<QLabel *, 12> memMesi{};  // hidden: memGennaio .. memDicembre, the month values
+    QLabel *lblFile = nullptr;          // hidden: the archive of the last "Apri"
+    std::array<QLabel *, 12> memMesi{}; // hidden: memGennaio .. memDicembre, the month values
     // The chart panel.
     QFrame *panContainer = nullptr;
     QLabel *lblTitolo = nullptr;

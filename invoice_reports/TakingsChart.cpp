@@ -190,7 +190,8 @@ void PaintTakingsChart(QPainter &p, const QRectF &area, const MonthValues &value
     for (int i = 0; i < 12; ++i) {
         if (!hasPoints)
             break;
-        const QPointF at(legend.left() + unit * 8 + titleWidth + cell * (i % 6), legend.top() + unit * 5 + rowHeight * (i / 6));
+        const QPointF at(legend.left() + unit * 8 + titleWidth + cell * (i % 6),
+                         legend.top() + unit * 5 + rowHeight * (i / 6));
         p.setPen(QPen(Qt::black, unit * 0.4));
         p.setBrush(TakingsChart::colours()[size_t(i)]);
         p.drawRect(QRectF(at.x(), at.y() + unit * 3, unit * 12, rowHeight - unit * 6));
@@ -232,8 +233,9 @@ void TakingsChart::setKind(ChartKind kind)
 
 const std::array<const char *, 12> &TakingsChart::labels()
 {
-    static const std::array<const char *, 12> names{"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                                                    "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+    static const std::array<const char *, 12> names{"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                                    "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                                    "Settembre", "Ottobre",  "Novembre", "Dicembre"};
     return names;
 }
 

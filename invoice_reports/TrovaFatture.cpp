@@ -46,13 +46,14 @@ SearchWindowSetup invoiceSearchSetup(TfrmTrovaFatture *window)
 TfrmTrovaFatture::TfrmTrovaFatture(QWidget *parent) : SearchWindow(invoiceSearchSetup(this), parent)
 {
     setObjectName(QStringLiteral("frmTrovaFatture"));
-    exposeCriteria({&txtNumFatt, &txtData, &txtCliente, &txtViaCliente, &txtCittaCliente, &txtPagamento,
-                    &txtIvaCliente, &txtCodFiscCliente, &txtRiferimenti, &txtNote},
-                   {&effNumFatt, &effData, &effCliente, &effViaCliente, &effCittaCliente, &effPagamento,
-                    &effIvaCliente, &effCodFiscCliente, &effRiferimenti, &effNote});
+    exposeCriteria({&txtNumFatt, &txtData, &txtCliente, &txtViaCliente, &txtCittaCliente, &txtPagamento, &txtIvaCliente,
+                    &txtCodFiscCliente, &txtRiferimenti, &txtNote},
+                   {&effNumFatt, &effData, &effCliente, &effViaCliente, &effCittaCliente, &effPagamento, &effIvaCliente,
+                    &effCodFiscCliente, &effRiferimenti, &effNote});
 }
 
 void OpenInvoiceSearch(QWidget *card)
 {
-    OpenModal<TfrmTrovaFatture>(card, [](TfrmTrovaFatture &search) { search.lblMemory->setText(QStringLiteral("fatture")); });
+    OpenModal<TfrmTrovaFatture>(card,
+                                [](TfrmTrovaFatture &search) { search.lblMemory->setText(QStringLiteral("fatture")); });
 }

@@ -37,8 +37,7 @@ const ExtraText ExtraTexts[] = {
     {&TfrmDatiVeicolo::txtTarga, &TfrmFatture::memTarga},
 };
 
-const FieldGrid Grid{.rowPitch = 41, .captionTop = 0, .editTop = 18, .editHeight = 22,
-                     .editFont = Look::Verdana(9)};
+const FieldGrid Grid{.rowPitch = 41, .captionTop = 0, .editTop = 18, .editHeight = 22, .editFont = Look::Verdana(9)};
 
 } // namespace
 

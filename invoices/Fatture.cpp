@@ -63,8 +63,7 @@ constexpr int Pages = InvoiceLineCount / LinesPerPage;
 constexpr QSize PageSize(945, 230);
 constexpr int BottomRowTop = 617;
 
-const FieldGrid Grid{.rowPitch = 41, .captionTop = 0, .editTop = 18, .editHeight = 22,
-                     .editFont = Look::Verdana(9)};
+const FieldGrid Grid{.rowPitch = 41, .captionTop = 0, .editTop = 18, .editHeight = 22, .editFont = Look::Verdana(9)};
 
 // The two-digit suffix of line or page `n`: "07".
 QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -75,8 +74,14 @@ PictureMaker word(const char *text)
 {
     return [w = QString::fromUtf8(text)](QSize size) { return CommandPicture(w, size); };
 }
-PictureMaker check() { return [](QSize size) { return CheckPicture(size); }; }
-PictureMaker arrow(int direction) { return [direction](QSize size) { return ArrowPicture(direction, size); }; }
+PictureMaker check()
+{
+    return [](QSize size) { return CheckPicture(size); };
+}
+PictureMaker arrow(int direction)
+{
+    return [direction](QSize size) { return ArrowPicture(direction, size); };
+}
 
 QLabel *hiddenLabel(QWidget *parent, const char *name)
 {
@@ -112,9 +117,13 @@ QList<ClickLabel *> commandGroup(QWidget *panel, const char *shape, QPoint at, c
     constexpr int tileHeight = 36;
     const int pitch = tileWidth + 4;
     QFrame *group = MakeRoundedPanel(panel, QString::fromLatin1(shape), Qt::white);
-    group->setGeometry(at.x(), at.y(), 2 * Margin + int(commands.size()) * pitch - (pitch - tileWidth), tileHeight + 12);
-    return MakeCommandStrip(group, {.orientation = Qt::Horizontal, .origin = QPoint(Margin, 6),
-                                    .tile = QSize(tileWidth, tileHeight), .pitch = pitch},
+    group->setGeometry(at.x(), at.y(), 2 * Margin + int(commands.size()) * pitch - (pitch - tileWidth),
+                       tileHeight + 12);
+    return MakeCommandStrip(group,
+                            {.orientation = Qt::Horizontal,
+                             .origin = QPoint(Margin, 6),
+                             .tile = QSize(tileWidth, tileHeight),
+                             .pitch = pitch},
                             commands, status);
 }
 
@@ -159,50 +168,61 @@ void TfrmFatture::buildLayout()
                                QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
     // The command bar: two rows of groups, the record arrows and number in the first.
-    commandGroup(panel, "shpNuovo", QPoint(Margin, 6),
-                 {{&cmdNuovo, "cmdNuovo", "Nuovo",
-                   "Predispone la schermata per l'emissione di una nuova fattura proforma.", run(&TfrmFatture::cmdNuovoClick)},
-                  {&cmdSalva, "cmdSalva", "Salva", "Salva o aggiorna la fattura proforma corrente.",
-                   run(&TfrmFatture::cmdSalvaClick)},
-                  {&cmdTrova, "cmdTrova", "Trova", "Trova una fattura proforma in archivio.", output(InvoiceOutputKind::Search)}},
-                 panInfo);
+    commandGroup(
+        panel, "shpNuovo", QPoint(Margin, 6),
+        {{&cmdNuovo, "cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di una nuova fattura proforma.",
+          run(&TfrmFatture::cmdNuovoClick)},
+         {&cmdSalva, "cmdSalva", "Salva", "Salva o aggiorna la fattura proforma corrente.",
+          run(&TfrmFatture::cmdSalvaClick)},
+         {&cmdTrova, "cmdTrova", "Trova", "Trova una fattura proforma in archivio.",
+          output(InvoiceOutputKind::Search)}},
+        panInfo);
     commandGroup(panel, "Rectangle1", QPoint(278, 6),
                  {{&cmdSospese, "cmdSospese", "Soggette IVA",
                    "Visualizza il riepilogo delle prestazioni soggette a IVA.", output(InvoiceOutputKind::VatList)}},
                  panInfo, 96);
-    commandGroup(panel, "shpStampa", QPoint(396, 6),
-                 {{&cmdAnteprima, "cmdAnteprima", "Anteprima",
-                   "Visualizza l'anteprima di stampa della fattura proforma corrente.", document(InvoiceOutputKind::Preview)},
-                  {&cmdStampa, "cmdStampa", "Stampa", "Stampa la fattura proforma corrente.", document(InvoiceOutputKind::Print)},
-                  {&cmdPDF, "cmdPDF", "PDF", "Esporta la fattura proforma corrente in formato PDF.", document(InvoiceOutputKind::Pdf)}},
-                 panInfo, 90);
+    commandGroup(
+        panel, "shpStampa", QPoint(396, 6),
+        {{&cmdAnteprima, "cmdAnteprima", "Anteprima",
+          "Visualizza l'anteprima di stampa della fattura proforma corrente.", document(InvoiceOutputKind::Preview)},
+         {&cmdStampa, "cmdStampa", "Stampa", "Stampa la fattura proforma corrente.",
+          document(InvoiceOutputKind::Print)},
+         {&cmdPDF, "cmdPDF", "PDF", "Esporta la fattura proforma corrente in formato PDF.",
+          document(InvoiceOutputKind::Pdf)}},
+        panInfo, 90);
     QFrame *record = MakeRoundedPanel(panel, QStringLiteral("shpRecord"), Qt::white);
-    record->setGeometry(PanelWidth - Margin - RecordNavigator::Width - 2 * Margin, 6, RecordNavigator::Width + 2 * Margin, RecordNavigator::Arrow + 8);
+    record->setGeometry(PanelWidth - Margin - RecordNavigator::Width - 2 * Margin, 6,
+                        RecordNavigator::Width + 2 * Margin, RecordNavigator::Arrow + 8);
     navigator_ = new RecordNavigator(record, QPoint(Margin, 4), panInfo,
                                      {.first = "Visualizza la prima fattura proforma in archivio.",
                                       .previous = "Visualizza la fattura proforma precedente in archivio.",
                                       .next = "Visualizza la fattura proforma successiva in archivio.",
                                       .last = "Visualizza l'ultima fattura proforma in archivio."});
     lblPosizione = navigator_->position();
-    commandGroup(panel, "shpNumerazione", QPoint(Margin, 58),
-                 {{&cmdNumerazione, "cmdNumerazione", "Numerazione",
-                   "Imposta il numero iniziale per la numerazione delle fatture proforma.", [this] { OpenInvoiceNumbering(this); }},
-                  {&cmdEsporta, "cmdEsporta", "Esporta",
-                   "Esporta le fatture proforma in archivio in un file di Microsoft Excel.", output(InvoiceOutputKind::Export)}},
-                 panInfo, 110);
-    commandGroup(panel, "shpRiepiloghi", QPoint(252, 58),
-                 {{&cmdRiepMensile, "cmdRiepMensile", "Mensile",
-                   "Visualizza il riepilogo mensile delle fatture proforma emesse.", output(InvoiceOutputKind::MonthlySummary)},
-                  {&cmdRiepTrimestrale, "cmdRiepTrimestrale", "Trimestrale",
-                   "Visualizza il riepilogo trimestrale delle fatture proforma emesse.", output(InvoiceOutputKind::QuarterlySummary)},
-                  {&cmdRiepAnnuale, "cmdRiepAnnuale", "Annuale",
-                   "Visualizza il riepilogo annuale delle fatture proforma emesse.", output(InvoiceOutputKind::AnnualSummary)}},
-                 panInfo, 110);
-    commandGroup(panel, "shpEsci", QPoint(614, 58),
-                 {{&cmdGuida, "cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.",
-                   run(&TfrmFatture::cmdGuidaClick)},
-                  {&cmdEsci, "cmdEsci", "Esci", "Esci da questa schermata di lavoro.", run(&TfrmFatture::cmdEsciClick)}},
-                 panInfo);
+    commandGroup(
+        panel, "shpNumerazione", QPoint(Margin, 58),
+        {{&cmdNumerazione, "cmdNumerazione", "Numerazione",
+          "Imposta il numero iniziale per la numerazione delle fatture proforma.",
+          [this] { OpenInvoiceNumbering(this); }},
+         {&cmdEsporta, "cmdEsporta", "Esporta",
+          "Esporta le fatture proforma in archivio in un file di Microsoft Excel.", output(InvoiceOutputKind::Export)}},
+        panInfo, 110);
+    commandGroup(
+        panel, "shpRiepiloghi", QPoint(252, 58),
+        {{&cmdRiepMensile, "cmdRiepMensile", "Mensile",
+          "Visualizza il riepilogo mensile delle fatture proforma emesse.", output(InvoiceOutputKind::MonthlySummary)},
+         {&cmdRiepTrimestrale, "cmdRiepTrimestrale", "Trimestrale",
+          "Visualizza il riepilogo trimestrale delle fatture proforma emesse.",
+          output(InvoiceOutputKind::QuarterlySummary)},
+         {&cmdRiepAnnuale, "cmdRiepAnnuale", "Annuale",
+          "Visualizza il riepilogo annuale delle fatture proforma emesse.", output(InvoiceOutputKind::AnnualSummary)}},
+        panInfo, 110);
+    commandGroup(
+        panel, "shpEsci", QPoint(614, 58),
+        {{&cmdGuida, "cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.",
+          run(&TfrmFatture::cmdGuidaClick)},
+         {&cmdEsci, "cmdEsci", "Esci", "Esci da questa schermata di lavoro.", run(&TfrmFatture::cmdEsciClick)}},
+        panInfo);
 
     // The three blocks: issuer, customer, document.
     constexpr int blockTop = 112, blockHeight = 5 * 41 + 4;
@@ -228,51 +248,51 @@ void TfrmFatture::buildLayout()
     using C = EditRules::Case;
     const QStringList *provinces = &ProvinceCodes();
     const Qt::Alignment centred = Qt::AlignCenter;
-    MakeFields(Grid,
-               {
-                   {panDitta,
-                    {
-                        {&txtDitta, "Ditta", "Ditta emittente:", 8, 0, 250},
-                        {&txtViaDitta, "ViaDitta", "Via e numero civico:", 8, 1, 314},
-                        {&txtCapDitta, "CapDitta", "CAP:", 8, 2, 60},
-                        {&txtCittaDitta, "CittaDitta", "Città:", 74, 2, 180},
-                        {&txtProvDitta, "ProvDitta", "Prov.", 260, 2, 62, {}, provinces},
-                        {&txtIvaDitta, "IvaDitta", "Partita IVA:", 8, 3, 104, {.digitsOnly = true}},
-                        {&txtCodFiscDitta, "CodFiscDitta", "Codice fiscale:", 144, 3, 150, {.typing = C::UpperTrim}},
-                        {&txtLibero01, "Libero01", "Campo libero 1:", 8, 4, 153},
-                        {&txtLibero02, "Libero02", "Campo libero 2:", 169, 4, 153},
-                    }},
-                   {panCliente,
-                    {
-                        {&txtCliente, "Cliente", "Cognome e nome o ragione sociale Cliente:", 8, 0, 286},
-                        {&txtViaCliente, "ViaCliente", "Via e numero civico:", 8, 1, 314},
-                        {&txtCapCliente, "CapCliente", "CAP:", 8, 2, 60},
-                        {&txtCittaCliente, "CittaCliente", "Città:", 74, 2, 180},
-                        {&txtProvCliente, "ProvCliente", "Prov.", 260, 2, 62, {}, provinces},
-                        {&txtIvaCliente, "IvaCliente", "Partita IVA:", 8, 3, 104, {.digitsOnly = true}},
-                        {&txtCodFiscCliente, "CodFiscCliente", "Codice fiscale:", 144, 3, 150,
-                         {.typing = C::UpperTrim}},
-                        {&txtRiferimenti, "Riferimenti", "Riferimenti:", 8, 4, 190},
-                    }},
-                   {panNumFattura,
-                    {
-                        {&txtNumFatt, "NumFatt", "Proforma n.", 8, 0, 120, {}, nullptr, centred},
-                        {&txtData, "Data", "Data emissione:", 136, 0, 120, {}, nullptr, centred},
-                        {&txtPagamento, "Pagamento", "Pagamento:", 8, 1, 283},
-                        {&txtBanca, "Banca", "Banca d'appoggio:", 8, 2, 283},
-                        {&txtIban, "Iban", "IBAN:", 8, 3, 283, {.typing = C::UpperTrim}},
-                    }},
-                   {totals,
-                    {
-                        {&txtPercIva, "PercIva", "IVA:", 146, 0, 70, {}, nullptr, centred},
-                    }},
-                   {bottom,
-                    {
-                        {&txtNote, "Note", "NOTE:", 8, 0, 420},
-                        {&chkSaldata, "Saldata", "IVA esente", 440, 0, 120},
-                    }},
-               },
-               &InvoiceRecordLayout(), {.chain = FieldBehaviour::Chain::Own});
+    MakeFields(
+        Grid,
+        {
+            {panDitta,
+             {
+                 {&txtDitta, "Ditta", "Ditta emittente:", 8, 0, 250},
+                 {&txtViaDitta, "ViaDitta", "Via e numero civico:", 8, 1, 314},
+                 {&txtCapDitta, "CapDitta", "CAP:", 8, 2, 60},
+                 {&txtCittaDitta, "CittaDitta", "Città:", 74, 2, 180},
+                 {&txtProvDitta, "ProvDitta", "Prov.", 260, 2, 62, {}, provinces},
+                 {&txtIvaDitta, "IvaDitta", "Partita IVA:", 8, 3, 104, {.digitsOnly = true}},
+                 {&txtCodFiscDitta, "CodFiscDitta", "Codice fiscale:", 144, 3, 150, {.typing = C::UpperTrim}},
+                 {&txtLibero01, "Libero01", "Campo libero 1:", 8, 4, 153},
+                 {&txtLibero02, "Libero02", "Campo libero 2:", 169, 4, 153},
+             }},
+            {panCliente,
+             {
+                 {&txtCliente, "Cliente", "Cognome e nome o ragione sociale Cliente:", 8, 0, 286},
+                 {&txtViaCliente, "ViaCliente", "Via e numero civico:", 8, 1, 314},
+                 {&txtCapCliente, "CapCliente", "CAP:", 8, 2, 60},
+                 {&txtCittaCliente, "CittaCliente", "Città:", 74, 2, 180},
+                 {&txtProvCliente, "ProvCliente", "Prov.", 260, 2, 62, {}, provinces},
+                 {&txtIvaCliente, "IvaCliente", "Partita IVA:", 8, 3, 104, {.digitsOnly = true}},
+                 {&txtCodFiscCliente, "CodFiscCliente", "Codice fiscale:", 144, 3, 150, {.typing = C::UpperTrim}},
+                 {&txtRiferimenti, "Riferimenti", "Riferimenti:", 8, 4, 190},
+             }},
+            {panNumFattura,
+             {
+                 {&txtNumFatt, "NumFatt", "Proforma n.", 8, 0, 120, {}, nullptr, centred},
+                 {&txtData, "Data", "Data emissione:", 136, 0, 120, {}, nullptr, centred},
+                 {&txtPagamento, "Pagamento", "Pagamento:", 8, 1, 283},
+                 {&txtBanca, "Banca", "Banca d'appoggio:", 8, 2, 283},
+                 {&txtIban, "Iban", "IBAN:", 8, 3, 283, {.typing = C::UpperTrim}},
+             }},
+            {totals,
+             {
+                 {&txtPercIva, "PercIva", "IVA:", 146, 0, 70, {}, nullptr, centred},
+             }},
+            {bottom,
+             {
+                 {&txtNote, "Note", "NOTE:", 8, 0, 420},
+                 {&chkSaldata, "Saldata", "IVA esente", 440, 0, 120},
+             }},
+        },
+        &InvoiceRecordLayout(), {.chain = FieldBehaviour::Chain::Own});
     panInfo->hint(chkSaldata, QStringLiteral("Contrassegna come documento IVA esente."));
     InstallInvoiceNumberRules(txtPercIva, InvoiceNumberKind::Rate, [this] { clearTotals(); });
 
@@ -289,11 +309,13 @@ void TfrmFatture::buildLayout()
     lblSolare = hiddenLabel(panel, "lblSolare");
 
     // The small commands beside the fields.
-    const auto beside = [](int x, int row, int width = 22) { return QRect(x, row * Grid.rowPitch + Grid.editTop, width, 22); };
+    const auto beside = [](int x, int row, int width = 22) {
+        return QRect(x, row * Grid.rowPitch + Grid.editTop, width, 22);
+    };
     MakePictureCommands(panDitta,
                         {
-                            {&btnLogo, "btnLogo", "Carica il logo della Ditta emittente.", [this] { OpenLogoDialog(this); }, word("Logo"),
-                             beside(262, 0, 32)},
+                            {&btnLogo, "btnLogo", "Carica il logo della Ditta emittente.",
+                             [this] { OpenLogoDialog(this); }, word("Logo"), beside(262, 0, 32)},
                             {&btnCancDitta, "btnCancDitta", "Cancella i dati della Ditta emittente.",
                              run(&TfrmFatture::btnCancDittaClick), word("X"), beside(298, 0)},
                             {&btnIvaDitta, "btnIvaDitta", "Controlla il numero di partita IVA.",
@@ -326,9 +348,9 @@ void TfrmFatture::buildLayout()
     const auto total = [&](QLabel **label, const char *field, const char *caption, int x, int width) {
         MakeCaption(totals, QStringLiteral("tit") + QLatin1String(field), QString::fromUtf8(caption),
                     QRect(x, Grid.captionTop, width, 18));
-        *label = amountLabel(totals, QStringLiteral("txt") + QLatin1String(field),
-                             QStringLiteral("shp") + QLatin1String(field),
-                             QRect(x, Grid.editTop, width, Grid.editHeight));
+        *label =
+            amountLabel(totals, QStringLiteral("txt") + QLatin1String(field),
+                        QStringLiteral("shp") + QLatin1String(field), QRect(x, Grid.editTop, width, Grid.editHeight));
     };
     total(&txtTotImponibile, "TotImponibile", "Tot. imponibile:", 8, 130);
     MakeCaption(totals, QStringLiteral("titPercento"), QStringLiteral("%"), QRect(220, Grid.editTop + 2, 14, 18));
@@ -355,8 +377,8 @@ void TfrmFatture::buildLines(QWidget *area)
     struct Column {
         int x, width;
     };
-    constexpr Column Num{4, 32}, Quant{40, 56}, Codice{100, 140}, Desc{244, 350}, Prezzo{598, 100},
-        Sconto{702, 56}, Importo{762, 120}, Es{892, 20}, Mag{916, 22};
+    constexpr Column Num{4, 32}, Quant{40, 56}, Codice{100, 140}, Desc{244, 350}, Prezzo{598, 100}, Sconto{702, 56},
+        Importo{762, 120}, Es{892, 20}, Mag{916, 22};
     constexpr int headTop = 6, headHeight = 30, captionTop = 42, firstLine = 62, linePitch = 32, lineHeight = 24;
     constexpr QSize arrowShape(48, headHeight);
     const QFont font = Look::Verdana(9);
@@ -370,8 +392,9 @@ void TfrmFatture::buildLines(QWidget *area)
         const QString letter = PageLetter(p);
         const int from = (p - 1) * LinesPerPage + 1;
         MakeDrawnPicture(page, QStringLiteral("titProdotti_") + letter,
-                         QRect((PageSize.width() - 420) / 2, headTop, 420, headHeight),
-                         [](QSize size) { return BandHeadingPicture(QStringLiteral("PRODOTTI E SERVIZI FORNITI"), size); });
+                         QRect((PageSize.width() - 420) / 2, headTop, 420, headHeight), [](QSize size) {
+                             return BandHeadingPicture(QStringLiteral("PRODOTTI E SERVIZI FORNITI"), size);
+                         });
 
         // The arrows on their shapes: back at the left, forward at the right. The back arrow of
         // the first page and the forward arrow of the last lead nowhere: grey, and inert.
@@ -387,7 +410,8 @@ void TfrmFatture::buildLines(QWidget *area)
                 // Over it the status text stays as it was.
                 grey->setAttribute(Qt::WA_NoMousePropagation);
                 grey->setGeometry(place);
-                DrawPictureOnFirstShow(grey, [direction](QSize size) { return PageArrowPicture(direction, false, size); });
+                DrawPictureOnFirstShow(grey,
+                                       [direction](QSize size) { return PageArrowPicture(direction, false, size); });
                 return;
             }
             const QByteArray latin = name.toLatin1();
@@ -403,7 +427,8 @@ void TfrmFatture::buildLines(QWidget *area)
         pageArrow("Avanti_", ArrowNext, PageSize.width() - 8 - arrowShape.width(), p + 1);
 
         const auto caption = [&](const char *name, const char *text, Column c) {
-            auto *l = MakeNamed<QLabel>(page, QLatin1String(name) + QStringLiteral("_") + letter, QString::fromUtf8(text));
+            auto *l =
+                MakeNamed<QLabel>(page, QLatin1String(name) + QStringLiteral("_") + letter, QString::fromUtf8(text));
             l->setFont(Look::TahomaPixels(12));
             l->setPalette(navy);
             l->setGeometry(c.x, captionTop, c.width + 20, 18);
@@ -441,7 +466,8 @@ void TfrmFatture::buildLines(QWidget *area)
                 if (number)
                     InstallInvoiceNumberRules(e, *number, [this, line] { clearLineAmount(line); });
                 else
-                    ApplyEditRules(e, {.maxLength = InvoiceRecordLayout().capacity(InvoiceRecordLayout().indexOf(name))});
+                    ApplyEditRules(e,
+                                   {.maxLength = InvoiceRecordLayout().capacity(InvoiceRecordLayout().indexOf(name))});
                 AttachFieldHighlight(e, QStringLiteral("eff") + name);
                 return e;
             };
@@ -454,17 +480,17 @@ void TfrmFatture::buildLines(QWidget *area)
             txtDesc[i]->setAccessibleName(QStringLiteral("Descrizione della riga %1").arg(line));
             txtPrezzo[i] = edit("Prezzo", Prezzo, Qt::AlignRight | Qt::AlignVCenter, InvoiceNumberKind::UnitPrice);
             txtPercSconto[i] = edit("PercSconto", Sconto, Qt::AlignCenter, InvoiceNumberKind::Discount);
-            txtImporto[i] = amountLabel(page, QStringLiteral("txtImporto") + nn, QStringLiteral("shpImporto") + nn,
-                                        place(Importo));
+            txtImporto[i] =
+                amountLabel(page, QStringLiteral("txtImporto") + nn, QStringLiteral("shpImporto") + nn, place(Importo));
             chkEs[i] = MakeNamed<QCheckBox>(page, QStringLiteral("chkEs") + nn);
             chkEs[i]->setGeometry(place(Es));
             panInfo->hint(chkEs[i], QStringLiteral("Contrassegna come articolo esente da IVA."));
             const QByteArray mag = (QStringLiteral("impMag") + nn).toLatin1();
-            MakePictureCommands(page,
-                                {{&impMag[i], mag.constData(),
-                                  "Importa i dati dell'articolo dal Tariffario Prodotti e Servizi.",
-                                  [this, line] { impMagClick(line); }, arrow(ArrowPrevious), place(Mag)}},
-                                panInfo);
+            MakePictureCommands(
+                page,
+                {{&impMag[i], mag.constData(), "Importa i dati dell'articolo dal Tariffario Prodotti e Servizi.",
+                  [this, line] { impMagClick(line); }, arrow(ArrowPrevious), place(Mag)}},
+                panInfo);
         }
     }
     showPage(1);
@@ -474,38 +500,45 @@ void TfrmFatture::FormCreate()
 {
     ApplyFormatSettings();
 
-    card = new RecordCard(this, {
-        .archiveFile = [this] { return TrimText(lblFile->text()); },
-        .layout = &InvoiceRecordLayout(),
-        .required = {{txtCliente, QStringLiteral("il nome o la ragione sociale del cliente.")},
-                     {txtNumFatt, QStringLiteral("il numero della fattura proforma.")},
-                     {txtData, QStringLiteral("la data della fattura proforma.")}},
-        .keptByNew = {txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta,
-                      txtLibero01, txtLibero02, txtPagamento, txtBanca, txtIban, txtPercIva},
-        .numbering = DocumentNumbering{
-            .section = QStringLiteral("Numerazione Fatture"),
-            .target = txtNumFatt,
-            .text =
-                [this](qint64 n, const IniFile &settings) {
-                    // The year suffix is today's year, whatever the year of the archive.
-                    const QString section = QStringLiteral("Numerazione Fatture");
-                    const QString start = settings.readString(section, QStringLiteral("Inizio"));
-                    lblInizio->setText(TrimText(start).isEmpty() ? QStringLiteral("1") : start);
-                    lblSolare->setText(settings.readString(section, QStringLiteral("Indicazione Anno Solare")));
-                    QString number = QString::number(n);
-                    if (TrimText(lblSolare->text()) == YesNoFlag(true))
-                        number += QLatin1Char('/') + Today().toString(QStringLiteral("yyyy"));
-                    return number;
+    card = new RecordCard(
+        this,
+        {
+            .archiveFile = [this] { return TrimText(lblFile->text()); },
+            .layout = &InvoiceRecordLayout(),
+            .required = {{txtCliente, QStringLiteral("il nome o la ragione sociale del cliente.")},
+                         {txtNumFatt, QStringLiteral("il numero della fattura proforma.")},
+                         {txtData, QStringLiteral("la data della fattura proforma.")}},
+            .keptByNew = {txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta,
+                          txtLibero01, txtLibero02, txtPagamento, txtBanca, txtIban, txtPercIva},
+            .numbering =
+                DocumentNumbering{
+                    .section = QStringLiteral("Numerazione Fatture"),
+                    .target = txtNumFatt,
+                    .text =
+                        [this](qint64 n, const IniFile &settings) {
+                            // The year suffix is today's year, whatever the year of the archive.
+                            const QString section = QStringLiteral("Numerazione Fatture");
+                            const QString start = settings.readString(section, QStringLiteral("Inizio"));
+                            lblInizio->setText(TrimText(start).isEmpty() ? QStringLiteral("1") : start);
+                            lblSolare->setText(settings.readString(section, QStringLiteral("Indicazione Anno Solare")));
+                            QString number = QString::number(n);
+                            if (TrimText(lblSolare->text()) == YesNoFlag(true))
+                                number += QLatin1Char('/') + Today().toString(QStringLiteral("yyyy"));
+                            return number;
+                        },
                 },
-        },
-        .firstField = txtCliente,
-        .reveal = [this](QWidget *field) { revealField(field); },
-        .failures = {.newCard = NoticeKind::Error, .save = NoticeKind::Warning, .first = NoticeKind::Warning,
-                     .previous = NoticeKind::Error, .next = NoticeKind::Error, .last = NoticeKind::Error},
-        .afterClear = [this] { showPage(1); },
-        .afterNew = [this] { txtData->setText(FormatDate(Today())); },
-        .beforeSave = [this] { return checkBeforeSave() && confirmArchiveYear(); },
-    });
+            .firstField = txtCliente,
+            .reveal = [this](QWidget *field) { revealField(field); },
+            .failures = {.newCard = NoticeKind::Error,
+                         .save = NoticeKind::Warning,
+                         .first = NoticeKind::Warning,
+                         .previous = NoticeKind::Error,
+                         .next = NoticeKind::Error,
+                         .last = NoticeKind::Error},
+            .afterClear = [this] { showPage(1); },
+            .afterNew = [this] { txtData->setText(FormatDate(Today())); },
+            .beforeSave = [this] { return checkBeforeSave() && confirmArchiveYear(); },
+        });
     navigator_->attach(card);
 
     // The issuer defaults kept in the settings file, read at every showing and written at close.
@@ -546,8 +579,7 @@ void TfrmFatture::closeEvent(QCloseEvent *e)
         return;
     }
     e->accept();
-    RunReportingErrors([this] { issuerSettings_->save(ProgramFile(SettingsFileName)); },
-                       SettingsWriteFailureMessage());
+    RunReportingErrors([this] { issuerSettings_->save(ProgramFile(SettingsFileName)); }, SettingsWriteFailureMessage());
     ReturnToLauncher(this);
 }
 
@@ -594,7 +626,7 @@ bool TfrmFatture::checkBeforeSave()
     struct NumberField {
         QWidget *control;
         QString name;
-        int line;  // 0: not a line field
+        int line; // 0: not a line field
     };
     QList<NumberField> numbers;
     for (int i = 0; i < InvoiceLineCount; ++i) {

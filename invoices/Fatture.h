@@ -27,7 +27,7 @@ class TfrmFatture : public QWidget {
     Q_OBJECT
 public:
     template <typename T>
-    using Lines = std::array<T *, InvoiceLineCount>;  // [0] is line 1, named "...01"
+    using Lines = std::array<T *, InvoiceLineCount>; // [0] is line 1, named "...01"
 
     explicit TfrmFatture(QWidget *parent = nullptr);
 
@@ -77,7 +77,7 @@ public:
     Lines<QLabel> txtImporto{};
     Lines<QCheckBox> chkEs{};
     Lines<ClickLabel> impMag{};
-    std::array<QFrame *, 6> grpPage{};  // "grpPage01".."grpPage06"
+    std::array<QFrame *, 6> grpPage{}; // "grpPage01".."grpPage06"
     // Totals and the bottom row.
     QLabel *txtTotImponibile = nullptr;
     QLineEdit *txtPercIva = nullptr;
@@ -88,11 +88,11 @@ public:
     QLineEdit *txtNote = nullptr;
     QCheckBox *chkSaldata = nullptr;
     // State labels.
-    QLabel *lblFile = nullptr;       // hidden: the full path of the year's archive
-    QLabel *lblAnno = nullptr;       // hidden: the year
-    QLabel *lblPosizione = nullptr;  // the record number of the invoice on the card; empty for a new one
-    QLabel *lblInizio = nullptr;     // hidden: the numbering start as New last read it
-    QLabel *lblSolare = nullptr;     // hidden: the year-suffix setting as New last read it
+    QLabel *lblFile = nullptr;      // hidden: the full path of the year's archive
+    QLabel *lblAnno = nullptr;      // hidden: the year
+    QLabel *lblPosizione = nullptr; // the record number of the invoice on the card; empty for a new one
+    QLabel *lblInizio = nullptr;    // hidden: the numbering start as New last read it
+    QLabel *lblSolare = nullptr;    // hidden: the year-suffix setting as New last read it
     StatusLine *panInfo = nullptr;
 
     // Commands.

@@ -35,8 +35,8 @@ public:
 
     void normalize()
     {
-        const QString t = kind == InvoiceNumberKind::UnitPrice ? UnitPriceExitText(edit->text())
-                                                                : NormalizeNumberText(edit->text());
+        const QString t =
+            kind == InvoiceNumberKind::UnitPrice ? UnitPriceExitText(edit->text()) : NormalizeNumberText(edit->text());
         if (t != edit->text())
             edit->setText(t);
     }

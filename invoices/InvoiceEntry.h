@@ -5,10 +5,10 @@ class QLineEdit;
 
 // The number edits of the invoice card's lines and foot.
 enum class InvoiceNumberKind {
-    Quantity,   // txtQuantNN: up to 6 characters, shortest form on exit
-    Discount,   // txtPercScontoNN: up to 6 characters, shortest form on exit
-    Rate,       // txtPercIva: up to 10 characters, shortest form on exit
-    UnitPrice,  // txtPrezzoNN: up to 10 characters, at least two decimals on exit
+    Quantity,  // txtQuantNN: up to 6 characters, shortest form on exit
+    Discount,  // txtPercScontoNN: up to 6 characters, shortest form on exit
+    Rate,      // txtPercIva: up to 10 characters, shortest form on exit
+    UnitPrice, // txtPrezzoNN: up to 10 characters, at least two decimals on exit
 };
 
 // The most characters the user can type into an edit of that kind.

@@ -60,7 +60,7 @@ void PaintWing(QPainter &p)
 struct SnakePoint {
     QPointF at;
     qreal width;
-    bool front;  // in front of the staff
+    bool front; // in front of the staff
 };
 
 std::vector<SnakePoint> Snake(qreal cx, qreal top, qreal bottom, qreal amplitude, bool mirrored)
@@ -71,9 +71,9 @@ std::vector<SnakePoint> Snake(qreal cx, qreal top, qreal bottom, qreal amplitude
     for (int i = 0; i <= steps; ++i) {
         const qreal t = qreal(i) / steps;
         const qreal theta = 2 * std::numbers::pi * turns * t + (mirrored ? std::numbers::pi : 0);
-        const qreal a = amplitude * (1.0 - 0.45 * t);  // the coils narrow toward the tail
-        points.push_back({QPointF(cx + a * std::cos(theta), top + (bottom - top) * t),
-                          7.5 * (1.0 - 0.7 * t * t), std::sin(theta) > 0});
+        const qreal a = amplitude * (1.0 - 0.45 * t); // the coils narrow toward the tail
+        points.push_back({QPointF(cx + a * std::cos(theta), top + (bottom - top) * t), 7.5 * (1.0 - 0.7 * t * t),
+                          std::sin(theta) > 0});
     }
     return points;
 }
@@ -146,8 +146,8 @@ void PaintCaduceus(QPainter &p)
     const qreal wingRoot = 52;
     const qreal coilTop = 70, coilBottom = 172, amplitude = 24;
 
-    const std::vector<std::vector<SnakePoint>> snakes = {
-        Snake(cx, coilTop, coilBottom, amplitude, false), Snake(cx, coilTop, coilBottom, amplitude, true)};
+    const std::vector<std::vector<SnakePoint>> snakes = {Snake(cx, coilTop, coilBottom, amplitude, false),
+                                                         Snake(cx, coilTop, coilBottom, amplitude, true)};
 
     // Wings behind everything else.
     for (int side = 0; side < 2; ++side) {

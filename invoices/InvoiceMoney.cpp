@@ -35,16 +35,22 @@ QString InvoiceFailure::message() const
 {
     const QString head = QStringLiteral("Impossibile calcolare i totali: ");
     auto notNumber = [&](const QString &caption) {
-        return head + QStringLiteral("alla riga %1 il campo \"%2\" non contiene un numero valido.").arg(line).arg(caption);
+        return head +
+               QStringLiteral("alla riga %1 il campo \"%2\" non contiene un numero valido.").arg(line).arg(caption);
     };
     switch (field) {
-    case InvoiceField::Quantity: return notNumber(QStringLiteral("Quant."));
-    case InvoiceField::Price: return notNumber(QStringLiteral("Prezzo"));
-    case InvoiceField::Discount: return notNumber(QStringLiteral("% Sc."));
+    case InvoiceField::Quantity:
+        return notNumber(QStringLiteral("Quant."));
+    case InvoiceField::Price:
+        return notNumber(QStringLiteral("Prezzo"));
+    case InvoiceField::Discount:
+        return notNumber(QStringLiteral("% Sc."));
     case InvoiceField::Amount:
         return head + QStringLiteral("alla riga %1 l'importo è troppo grande.").arg(line);
-    case InvoiceField::Rate: return head + QStringLiteral("il campo \"IVA\" non contiene un numero valido.");
-    case InvoiceField::Totals: return head + QStringLiteral("i totali della fattura sono troppo grandi.");
+    case InvoiceField::Rate:
+        return head + QStringLiteral("il campo \"IVA\" non contiene un numero valido.");
+    case InvoiceField::Totals:
+        return head + QStringLiteral("i totali della fattura sono troppo grandi.");
     }
     return head;
 }

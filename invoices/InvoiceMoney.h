@@ -40,16 +40,16 @@ using InvoiceLines = std::array<InvoiceLineInput, InvoiceLineCount>;
 
 // The field that stopped the calculation.
 enum class InvoiceField {
-    Quantity,   // txtQuantNN
-    Price,      // txtPrezzoNN
-    Discount,   // txtPercScontoNN
-    Amount,     // the line's amount is too large to hold
-    Rate,       // txtPercIva (line 0)
-    Totals,     // a total is too large to hold (line 0)
+    Quantity, // txtQuantNN
+    Price,    // txtPrezzoNN
+    Discount, // txtPercScontoNN
+    Amount,   // the line's amount is too large to hold
+    Rate,     // txtPercIva (line 0)
+    Totals,   // a total is too large to hold (line 0)
 };
 
 struct InvoiceFailure {
-    int line = 0;  // 1..30; 0 for the VAT rate and the totals
+    int line = 0; // 1..30; 0 for the VAT rate and the totals
     InvoiceField field = InvoiceField::Quantity;
     // The Italian warning naming the line and the field.
     QString message() const;
@@ -64,11 +64,11 @@ struct InvoiceTotals {
     QString rate;
     // txtImportoNN: the line amounts; empty for a skipped line.
     std::array<QString, InvoiceLineCount> amounts;
-    QString taxable;  // txtTotImponibile, "Tot. imponibile:"
-    QString tax;      // txtTotImposta, "Tot. imposta:"
-    QString withTax;  // txtTotIva, "Tot. IVA inclusa:"
-    QString exempt;   // txtTotEsente, "Tot. esente:"
-    QString total;    // txtTotFattura, "TOTALE:"
+    QString taxable; // txtTotImponibile, "Tot. imponibile:"
+    QString tax;     // txtTotImposta, "Tot. imposta:"
+    QString withTax; // txtTotIva, "Tot. IVA inclusa:"
+    QString exempt;  // txtTotEsente, "Tot. esente:"
+    QString total;   // txtTotFattura, "TOTALE:"
 };
 
 // Either the totals or the failure; on a failure the card writes nothing but shows the warning

@@ -46,7 +46,4 @@ QString OpenInvoiceArchive() { return frmFatture.exists() ? TrimText(frmFatture-
 
 QString OpenInvoiceYear() { return frmFatture.exists() ? TrimText(frmFatture->lblAnno->text()) : QString(); }
 
-void HandInvoiceToCard(const Record &invoice, int number)
-{
-    frmFatture->LoadInvoiceIntoCard(invoice, number);
-}
+void HandInvoiceToCard(const Record &invoice, int number) { frmFatture->LoadInvoiceIntoCard(invoice, number); }

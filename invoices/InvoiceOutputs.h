@@ -11,16 +11,16 @@ class Record;
 // chart), and what those outputs read of the card. The outputs register their windows here at
 // start, so that the invoices never include them; an output not registered opens nothing.
 enum class InvoiceOutputKind {
-    Search,            // the invoice search
-    VatList,           // the invoices subject to VAT
-    Preview,           // the document's print preview
-    Print,             // the document on the printer
-    Pdf,               // the document as "Fattura.pdf"
-    Export,            // the year's export
+    Search,  // the invoice search
+    VatList, // the invoices subject to VAT
+    Preview, // the document's print preview
+    Print,   // the document on the printer
+    Pdf,     // the document as "Fattura.pdf"
+    Export,  // the year's export
     MonthlySummary,
     QuarterlySummary,
     AnnualSummary,
-    Chart,             // the takings chart, opened by the menu
+    Chart, // the takings chart, opened by the menu
 };
 
 // Registers how `output` opens over the window that asks for it (the card, or the menu).

@@ -24,14 +24,14 @@ namespace {
 const QSize PreviewSize(297, 184);
 
 const QString Title = QStringLiteral("Logo della Ditta emittente");
-const QString Instruction = QStringLiteral(
-    "Caricare il logo della Ditta emittente come immagine Jpeg o Bitmap di 297 x 184 pixel.");
+const QString Instruction =
+    QStringLiteral("Caricare il logo della Ditta emittente come immagine Jpeg o Bitmap di 297 x 184 pixel.");
 const QString LogoNotLoaded = QString::fromUtf8(
     "Attenzione: il file selezionato non contiene un'immagine leggibile in formato Jpeg o Bitmap.\n\r\n\r"
     "Il logo non è stato modificato.");
-const QString LogoNotWritten = QString::fromUtf8(
-    "Attenzione: non è stato possibile salvare il logo nel file Logo.bmp.\n\r\n\r"
-    "Il logo salvato in precedenza non è stato modificato.");
+const QString LogoNotWritten =
+    QString::fromUtf8("Attenzione: non è stato possibile salvare il logo nel file Logo.bmp.\n\r\n\r"
+                      "Il logo salvato in precedenza non è stato modificato.");
 
 // The heading: a small caduceus, the title and the instruction.
 QPixmap Heading(QSize size)

@@ -16,8 +16,8 @@ public:
 
     QLabel *imgTitolo = nullptr;
     QLabel *imgLogo = nullptr;
-    QLabel *imgTemp = nullptr;     // hidden: the default picture
-    QLabel *imgBianco = nullptr;   // hidden: the blank picture
+    QLabel *imgTemp = nullptr;   // hidden: the default picture
+    QLabel *imgBianco = nullptr; // hidden: the blank picture
     QPushButton *btnSfoglia = nullptr;
     ClickLabel *btnCancLogo = nullptr;
     ClickLabel *imgEuro = nullptr;

@@ -59,9 +59,8 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget *parent) : QWidget(parent)
 
     QFrame *panel = PlaceCardPanel(this, QSize(720, 330));
     auto *info = MakeNamed<QLabel>(panel, QStringLiteral("lblInformazioni"));
-    info->setText(
-        QString::fromUtf8("In questo ambiente è possibile emettere fatture proforma per i propri clienti e "
-                          "visualizzare grafici statistici degli incassi mensili."));
+    info->setText(QString::fromUtf8("In questo ambiente è possibile emettere fatture proforma per i propri clienti e "
+                                    "visualizzare grafici statistici degli incassi mensili."));
     info->setWordWrap(true);
     info->setFont(Look::Verdana(11));
     info->setGeometry(20, 16, 680, 48);

@@ -19,7 +19,7 @@ public:
     QPushButton *btnApriRiepStats = nullptr;
     ClickLabel *imgGuida = nullptr;
     ClickLabel *imgEsci = nullptr;
-    QLabel *lblMemory = nullptr;  // route tag: "avvio", "fatture" or "statistiche_fat"
+    QLabel *lblMemory = nullptr; // route tag: "avvio", "fatture" or "statistiche_fat"
 
 public slots:
     void btnApriFattureClick();

@@ -12,8 +12,8 @@ WindowHandle<TfrmCarta> frmCarta;
 namespace {
 
 struct CardType {
-    int result;          // of CheckCardNumber
-    const char *prefix;  // first two characters of the trimmed number; empty: any
+    int result;         // of CheckCardNumber
+    const char *prefix; // first two characters of the trimmed number; empty: any
     const char *name;
 };
 const CardType CardTypes[] = {
@@ -54,7 +54,8 @@ void Card(QPainter &p, QPointF at, qreal w, const QColor &face)
     p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 4; ++i) {
         const qreal x = card.left() + w * (0.10 + 0.21 * i);
-        p.drawLine(QPointF(x, card.bottom() - card.height() * 0.16), QPointF(x + w * 0.15, card.bottom() - card.height() * 0.16));
+        p.drawLine(QPointF(x, card.bottom() - card.height() * 0.16),
+                   QPointF(x + w * 0.15, card.bottom() - card.height() * 0.16));
     }
 }
 
@@ -105,10 +106,17 @@ QString CardTypeName(int result, const QString &trimmed)
 }
 
 TfrmCarta::TfrmCarta(QWidget *parent)
-    : CheckDialog(parent, {QStringLiteral("frmCarta"), QSize(519, 254), QStringLiteral(" Controllo carta di credito"),
-                           CardsIcon, QStringLiteral("Controllo carta di credito"),
-                           QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-                           QStringLiteral("txtNumero"), QString(), {30, true, EditRules::Case::UpperTrim}, false})
+    : CheckDialog(parent,
+                  {QStringLiteral("frmCarta"),
+                   QSize(519, 254),
+                   QStringLiteral(" Controllo carta di credito"),
+                   CardsIcon,
+                   QStringLiteral("Controllo carta di credito"),
+                   QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
+                   QStringLiteral("txtNumero"),
+                   QString(),
+                   {30, true, EditRules::Case::UpperTrim},
+                   false})
 {
     txtNumero = edit;
 }
@@ -124,19 +132,19 @@ void TfrmCarta::btnControllaClick()
     // Leading blanks count as positions of the check, so it reads the edit's own text.
     const int result = CheckCardNumber(txtNumero->text());
     const QString type = CardTypeName(result, number);
-    const QString valid = QStringLiteral("Il numero di carta di credito ") + number
-                          + QStringLiteral(" risulta valido.\r\n\r\n");
+    const QString valid =
+        QStringLiteral("Il numero di carta di credito ") + number + QStringLiteral(" risulta valido.\r\n\r\n");
     if (!type.isEmpty())
-        giveVerdict(NoticeKind::Information,
-                    valid + QStringLiteral("La carta di credito è del tipo ") + type + u'.');
+        giveVerdict(NoticeKind::Information, valid + QStringLiteral("La carta di credito è del tipo ") + type + u'.');
     else if (result == BeginsWithThree)
         // The check digit is right but the first two characters name no type of card.
         giveVerdict(NoticeKind::Information,
                     valid + QStringLiteral("Non è possibile stabilire il tipo di carta di credito."));
     else
-        giveVerdict(NoticeKind::Warning,
-                    QStringLiteral("Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
-                                   "Non è quindi possibile fornire informazioni relative al tipo di carta di credito."));
+        giveVerdict(
+            NoticeKind::Warning,
+            QStringLiteral("Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
+                           "Non è quindi possibile fornire informazioni relative al tipo di carta di credito."));
 }
 
 void OpenCardCheck(QWidget *owner, const QString &fieldText)

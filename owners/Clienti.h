@@ -52,8 +52,8 @@ public:
     QLineEdit *txtNote = nullptr;
     QCheckBox *chkRicontatta = nullptr;
     // Attachments, written by the attach-files dialog.
-    std::array<QLabel *, 3> lblFile{};  // "lblFile01".."lblFile03"
-    std::array<QLabel *, 3> lblDesc{};  // "lblDesc01".."lblDesc03"
+    std::array<QLabel *, 3> lblFile{}; // "lblFile01".."lblFile03"
+    std::array<QLabel *, 3> lblDesc{}; // "lblDesc01".."lblDesc03"
 
     // The record number of the card.
     QLabel *lblPosizione = nullptr;

@@ -73,10 +73,15 @@ bool CheckIban(const QString &text)
 }
 
 TfrmIban::TfrmIban(QWidget *parent)
-    : CheckDialog(parent, {QStringLiteral("frmIban"), QSize(608, 270), QStringLiteral(" Controllo IBAN"), BankIcon,
+    : CheckDialog(parent, {QStringLiteral("frmIban"),
+                           QSize(608, 270),
+                           QStringLiteral(" Controllo IBAN"),
+                           BankIcon,
                            QStringLiteral("Controllo IBAN"),
                            QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
-                           QStringLiteral("txtIban"), QString(), {IbanLength, false, EditRules::Case::UpperTrim},
+                           QStringLiteral("txtIban"),
+                           QString(),
+                           {IbanLength, false, EditRules::Case::UpperTrim},
                            false})
 {
     txtIban = edit;
@@ -95,7 +100,4 @@ void TfrmIban::btnControllaClick()
         giveVerdict(NoticeKind::Warning, QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!"));
 }
 
-void OpenIbanCheck(QWidget *owner, const QString &fieldText)
-{
-    CheckDialogCall(owner, &TfrmIban::txtIban, fieldText);
-}
+void OpenIbanCheck(QWidget *owner, const QString &fieldText) { CheckDialogCall(owner, &TfrmIban::txtIban, fieldText); }

@@ -16,7 +16,7 @@ namespace {
 
 // What the six certificate cards take of an owner.
 const QList<ControlField> CertificateOwner = {
-    {"txtProprietario", "Cliente"}, {"txtSesso", "Sesso"},     {"txtDataNasc", "DataNasc"},
+    {"txtProprietario", "Cliente"}, {"txtSesso", "Sesso"},           {"txtDataNasc", "DataNasc"},
     {"txtCodFisc", "CodFisc"},      {"txtComuneNasc", "ComuneNasc"}, {"txtindirizzoRes", "IndirizzoRes"},
     {"txtCapRes", "CapRes"},        {"txtComuneRes", "ComuneRes"},   {"txtProvRes", "ProvRes"},
     {"txtRecapito", "Recapito"},
@@ -24,7 +24,7 @@ const QList<ControlField> CertificateOwner = {
 
 struct HandBackRow {
     const char *tag;
-    QList<ControlField> controls;  // empty: the whole owner, on the owner card
+    QList<ControlField> controls; // empty: the whole owner, on the owner card
 };
 
 const std::vector<HandBackRow> &handBackRows()
@@ -32,11 +32,17 @@ const std::vector<HandBackRow> &handBackRows()
     static const std::vector<HandBackRow> rows = {
         {"clienti", {}},
         {"cani",
-         {{"txtProprietario", "Cliente"}, {"txtRecapito", "Recapito"}, {"txtCodFisc", "CodFisc"},
+         {{"txtProprietario", "Cliente"},
+          {"txtRecapito", "Recapito"},
+          {"txtCodFisc", "CodFisc"},
           {"txtComuneRes", "ComuneRes"}}},
         {"fatture",
-         {{"txtCliente", "Cliente"}, {"txtCodFiscCliente", "CodFisc"}, {"txtIvaCliente", "PartitaIva"},
-          {"txtViaCliente", "IndirizzoRes"}, {"txtCapCliente", "CapRes"}, {"txtCittaCliente", "ComuneRes"},
+         {{"txtCliente", "Cliente"},
+          {"txtCodFiscCliente", "CodFisc"},
+          {"txtIvaCliente", "PartitaIva"},
+          {"txtViaCliente", "IndirizzoRes"},
+          {"txtCapCliente", "CapRes"},
+          {"txtCittaCliente", "ComuneRes"},
           {"txtProvCliente", "ProvRes"}}},
         {"certificato_sanitario", CertificateOwner},
         {"certificato_vaccinazione", CertificateOwner},

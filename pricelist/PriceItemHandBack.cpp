@@ -59,10 +59,10 @@ int invoiceLineOf(const QString &tag)
 QString PriceItemListLine(const Record &item)
 {
     static const ColumnLine line(PriceListItemRecordLayout(), {{"", "Descrizione", 35},
-                                                              {"  Tipo: ", "Tipologia", 25},
-                                                              {"  Importo: \u20ac ", "Prezzo", 10},
-                                                              {"  Giacenza: ", "Giacenza", 12},
-                                                              {"  Note: ", "Note", 0}});
+                                                               {"  Tipo: ", "Tipologia", 25},
+                                                               {"  Importo: \u20ac ", "Prezzo", 10},
+                                                               {"  Giacenza: ", "Giacenza", 12},
+                                                               {"  Note: ", "Note", 0}});
     return line(item);
 }
 

@@ -8,10 +8,10 @@
 const RecordLayout &PriceListItemRecordLayout()
 {
     static const RecordLayout layout{
-        {"Descrizione", 55},  {"Prezzo", 10},   {"Tipologia", 50},    {"Tempi", 250},     {"Supplementi", 20},
-        {"Personale", 250},   {"Note", 250},    {"Marca", 50},        {"Collocazione", 120}, {"Giacenza", 15},
-        {"Sottoscorta", 15},  {"Costo", 15},    {"Valore", 15},       {"Fornitore", 250}, {"Ordine", 250},
-        {"File01", 250},      {"File02", 250},  {"File03", 250},      {"Desc01", 250},    {"Desc02", 250},
+        {"Descrizione", 55}, {"Prezzo", 10},  {"Tipologia", 50}, {"Tempi", 250},        {"Supplementi", 20},
+        {"Personale", 250},  {"Note", 250},   {"Marca", 50},     {"Collocazione", 120}, {"Giacenza", 15},
+        {"Sottoscorta", 15}, {"Costo", 15},   {"Valore", 15},    {"Fornitore", 250},    {"Ordine", 250},
+        {"File01", 250},     {"File02", 250}, {"File03", 250},   {"Desc01", 250},       {"Desc02", 250},
         {"Desc03", 250},
     };
     return layout;
@@ -34,7 +34,7 @@ __int128 DivideRounded(__int128 value, __int128 divisor)
     return value < 0 ? -((-value + half) / divisor) : (value + half) / divisor;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QString> WholeQuantityText(const QString &text)
 {

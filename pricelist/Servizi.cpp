@@ -53,8 +53,8 @@ constexpr int SectionGap = 6;
 constexpr int L = 72;       // fields start right of the section picture
 constexpr int Heading = 26; // the heading line of the store section
 
-const FieldGrid Grid{.rowPitch = 52, .captionTop = 2, .editTop = 22, .editHeight = 28,
-                     .editFont = Look::Verdana(12, true)};
+const FieldGrid Grid{
+    .rowPitch = 52, .captionTop = 2, .editTop = 22, .editHeight = 28, .editFont = Look::Verdana(12, true)};
 
 int sectionHeight(int rows) { return rows * Grid.rowPitch + 4; }
 
@@ -127,36 +127,36 @@ void TfrmServizi::buildLayout()
     auto *status = new StatusLine(panel, QStringLiteral("Pronto per salvare una nuova scheda..."));
     status->setGeometry(Margin, footTop, SectionWidth, 34);
 
-    MakeFields(Grid,
-               {
-                   {s[0],
-                    {
-                        {&txtDescrizione, "Descrizione", "Descrizione prodotto o servizio:", L, 0, 480},
-                        {&txtPrezzo, "Prezzo", "Importo:", L + 488, 0, 120, AmountKeys, nullptr, Right},
-                        {&txtTipologia, "Tipologia", "Tipologia:", L + 616, 0, 256},
-                        {&txtTempi, "Tempi", "Tempi e orari di erogazione:", L, 1, 608},
-                        {&txtSupplementi, "Supplementi", "Codice articolo:", L + 616, 1, 256},
-                    }},
-                   {s[1],
-                    {
-                        {&txtPersonale, "Personale", "Personale addetto:", L, 0, 872},
-                        {&txtNote, "Note", "Note:", L, 1, 872},
-                    }},
-                   {store,
-                    {
-                        {&txtMarca, "Marca", "Marca e modello:", L, 0, 432},
-                        {&txtCollocazione, "Collocazione", "Collocazione in magazzino:", L + 440, 0, 432},
-                        {&txtGiacenza, "Giacenza", "Giacenza:", L, 1, 110, QuantityKeys, nullptr, Centred},
-                        {&txtSottoscorta, "Sottoscorta", "Avviso sottoscorta n.", L + 200, 1, 110, QuantityKeys,
-                         nullptr, Centred},
-                        {&txtCosto, "Costo", "Costo:", L + 430, 1, 130, AmountKeys, nullptr, Right},
-                        {&txtValore, "Valore", "Valore (costo x giacenza):", L + 568, 1, 150, AmountKeys, nullptr,
-                         Right},
-                        {&txtFornitore, "Fornitore", "Fornitore:", L, 2, 432},
-                        {&txtOrdine, "Ordine", "Modalità di ordine merce:", L + 440, 2, 432},
-                    }},
-               },
-               &PriceListItemRecordLayout());
+    MakeFields(
+        Grid,
+        {
+            {s[0],
+             {
+                 {&txtDescrizione, "Descrizione", "Descrizione prodotto o servizio:", L, 0, 480},
+                 {&txtPrezzo, "Prezzo", "Importo:", L + 488, 0, 120, AmountKeys, nullptr, Right},
+                 {&txtTipologia, "Tipologia", "Tipologia:", L + 616, 0, 256},
+                 {&txtTempi, "Tempi", "Tempi e orari di erogazione:", L, 1, 608},
+                 {&txtSupplementi, "Supplementi", "Codice articolo:", L + 616, 1, 256},
+             }},
+            {s[1],
+             {
+                 {&txtPersonale, "Personale", "Personale addetto:", L, 0, 872},
+                 {&txtNote, "Note", "Note:", L, 1, 872},
+             }},
+            {store,
+             {
+                 {&txtMarca, "Marca", "Marca e modello:", L, 0, 432},
+                 {&txtCollocazione, "Collocazione", "Collocazione in magazzino:", L + 440, 0, 432},
+                 {&txtGiacenza, "Giacenza", "Giacenza:", L, 1, 110, QuantityKeys, nullptr, Centred},
+                 {&txtSottoscorta, "Sottoscorta", "Avviso sottoscorta n.", L + 200, 1, 110, QuantityKeys, nullptr,
+                  Centred},
+                 {&txtCosto, "Costo", "Costo:", L + 430, 1, 130, AmountKeys, nullptr, Right},
+                 {&txtValore, "Valore", "Valore (costo x giacenza):", L + 568, 1, 150, AmountKeys, nullptr, Right},
+                 {&txtFornitore, "Fornitore", "Fornitore:", L, 2, 432},
+                 {&txtOrdine, "Ordine", "Modalità di ordine merce:", L + 440, 2, 432},
+             }},
+        },
+        &PriceListItemRecordLayout());
     MakeCaption(store, QStringLiteral("lblPezzi"), QStringLiteral("pezzi rimasti."),
                 QRect(L + 316, Grid.rowPitch + Grid.editTop + 6, 100, 18));
 
@@ -186,37 +186,35 @@ void TfrmServizi::buildLayout()
     const QSize tile(64, 64);
     const int pitch = 68;
     const int tileTop = (BarHeight - tile.height()) / 2;
-    MakeCommandStrip(bar, {.orientation = Qt::Horizontal, .origin = QPoint(8, tileTop), .tile = tile, .pitch = pitch},
-                     {
-                         {&cmdNuovo, "cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.",
-                          run(&TfrmServizi::cmdNuovoClick)},
-                         {&cmdDuplica, "cmdDuplica", "Duplica",
-                          "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
-                          run(&TfrmServizi::cmdDuplicaClick)},
-                         {&cmdSalva, "cmdSalva", "Salva", "Salva la scheda corrente in archivio.",
-                          run(&TfrmServizi::cmdSalvaClick)},
-                         {&cmdTrova, "cmdTrova", "Trova", "Trova una scheda in archivio.", run(&TfrmServizi::cmdTrovaClick)},
-                         {&cmdFile, "cmdFile", "Allega file", "Allega file alla scheda corrente.",
-                          run(&TfrmServizi::cmdFileClick)},
-                         {&cmdStampa, "cmdStampa", "Stampa", "Stampa la scheda corrente.",
-                          run(&TfrmServizi::cmdStampaClick)},
-                     },
-                     status);
+    MakeCommandStrip(
+        bar, {.orientation = Qt::Horizontal, .origin = QPoint(8, tileTop), .tile = tile, .pitch = pitch},
+        {
+            {&cmdNuovo, "cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.",
+             run(&TfrmServizi::cmdNuovoClick)},
+            {&cmdDuplica, "cmdDuplica", "Duplica",
+             "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
+             run(&TfrmServizi::cmdDuplicaClick)},
+            {&cmdSalva, "cmdSalva", "Salva", "Salva la scheda corrente in archivio.", run(&TfrmServizi::cmdSalvaClick)},
+            {&cmdTrova, "cmdTrova", "Trova", "Trova una scheda in archivio.", run(&TfrmServizi::cmdTrovaClick)},
+            {&cmdFile, "cmdFile", "Allega file", "Allega file alla scheda corrente.", run(&TfrmServizi::cmdFileClick)},
+            {&cmdStampa, "cmdStampa", "Stampa", "Stampa la scheda corrente.", run(&TfrmServizi::cmdStampaClick)},
+        },
+        status);
     const int navigatorLeft = 8 + 6 * pitch + 8;
     navigator_ = new RecordNavigator(bar, QPoint(navigatorLeft, (BarHeight - RecordNavigator::Arrow) / 2), status);
     lblPosizione = navigator_->position();
     const int restLeft = navigatorLeft + RecordNavigator::Width + 12;
-    MakeCommandStrip(bar, {.orientation = Qt::Horizontal, .origin = QPoint(restLeft, tileTop), .tile = tile, .pitch = pitch},
-                     {
-                         {&cmdEsporta, "cmdEsporta", "Esporta archivio", "Esporta le schede in archivio in un file di Microsoft Excel.",
-                          run(&TfrmServizi::cmdEsportaClick)},
-                         {&cmdSottoscorta, "cmdSottoscorta", "Sottoscorta", "Visualizza l'elenco dei prodotti in esaurimento.",
-                          run(&TfrmServizi::cmdSottoscortaClick)},
-                         {&cmdGuida, "cmdGuida", "Guida", "Visualizza la guida in linea.", run(&TfrmServizi::cmdGuidaClick)},
-                         {&cmdEsci, "cmdEsci", "Esci", "Esci da questa schermata di lavoro.",
-                          run(&TfrmServizi::cmdEsciClick)},
-                     },
-                     status);
+    MakeCommandStrip(
+        bar, {.orientation = Qt::Horizontal, .origin = QPoint(restLeft, tileTop), .tile = tile, .pitch = pitch},
+        {
+            {&cmdEsporta, "cmdEsporta", "Esporta archivio",
+             "Esporta le schede in archivio in un file di Microsoft Excel.", run(&TfrmServizi::cmdEsportaClick)},
+            {&cmdSottoscorta, "cmdSottoscorta", "Sottoscorta", "Visualizza l'elenco dei prodotti in esaurimento.",
+             run(&TfrmServizi::cmdSottoscortaClick)},
+            {&cmdGuida, "cmdGuida", "Guida", "Visualizza la guida in linea.", run(&TfrmServizi::cmdGuidaClick)},
+            {&cmdEsci, "cmdEsci", "Esci", "Esci da questa schermata di lavoro.", run(&TfrmServizi::cmdEsciClick)},
+        },
+        status);
 
     // Leaving a number edit brings it to its form.
     for (QLineEdit *e : {txtPrezzo, txtCosto, txtValore, txtGiacenza, txtSottoscorta})
@@ -229,24 +227,25 @@ void TfrmServizi::FormCreate()
 {
     ApplyFormatSettings();
 
-    card = new RecordCard(this, {
-        .archiveFile = [] { return PriceListArchiveName; },
-        .layout = &PriceListItemRecordLayout(),
-        .required = {{txtDescrizione, QString::fromUtf8("una descrizione del prodotto o servizio.")},
-                     {txtPrezzo, QString::fromUtf8("l'importo del prodotto o servizio.")}},
-        .resetOnDuplicate = {lblFile[0], lblFile[1], lblFile[2], lblDesc[0], lblDesc[1], lblDesc[2]},
-        .duplicateOpensArchive = true,
-        .firstField = txtDescrizione,
-        .failures = {.save = NoticeKind::Warning},
-        .afterNew =
-            [this] {
-                for (QLineEdit *e : {txtPrezzo, txtCosto, txtValore})
-                    e->setText(ZeroAmount);
-                for (QLineEdit *e : {txtGiacenza, txtSottoscorta})
-                    e->setText(ZeroQuantity);
-            },
-        .beforeSave = [this] { return normaliseNumbers(); },
-    });
+    card = new RecordCard(
+        this, {
+                  .archiveFile = [] { return PriceListArchiveName; },
+                  .layout = &PriceListItemRecordLayout(),
+                  .required = {{txtDescrizione, QString::fromUtf8("una descrizione del prodotto o servizio.")},
+                               {txtPrezzo, QString::fromUtf8("l'importo del prodotto o servizio.")}},
+                  .resetOnDuplicate = {lblFile[0], lblFile[1], lblFile[2], lblDesc[0], lblDesc[1], lblDesc[2]},
+                  .duplicateOpensArchive = true,
+                  .firstField = txtDescrizione,
+                  .failures = {.save = NoticeKind::Warning},
+                  .afterNew =
+                      [this] {
+                          for (QLineEdit *e : {txtPrezzo, txtCosto, txtValore})
+                              e->setText(ZeroAmount);
+                          for (QLineEdit *e : {txtGiacenza, txtSottoscorta})
+                              e->setText(ZeroQuantity);
+                      },
+                  .beforeSave = [this] { return normaliseNumbers(); },
+              });
 
     navigator_->attach(card);
 }

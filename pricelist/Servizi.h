@@ -36,8 +36,8 @@ public:
     QLineEdit *txtFornitore = nullptr;
     QLineEdit *txtOrdine = nullptr;
     // Attachments, written by the attach-files dialog.
-    std::array<QLabel *, 3> lblFile{};  // "lblFile01".."lblFile03"
-    std::array<QLabel *, 3> lblDesc{};  // "lblDesc01".."lblDesc03"
+    std::array<QLabel *, 3> lblFile{}; // "lblFile01".."lblFile03"
+    std::array<QLabel *, 3> lblDesc{}; // "lblDesc01".."lblDesc03"
 
     // The record number of the card.
     QLabel *lblPosizione = nullptr;

@@ -13,9 +13,9 @@ class TfrmServizi;
 
 // One row of the price-list card printout: its caption object, its value object and their texts.
 struct PriceCardRow {
-    QString captionObject;  // "Memo1".."Memo15"
+    QString captionObject; // "Memo1".."Memo15"
     QString caption;
-    QString valueObject;    // named after the card's edit it prints
+    QString valueObject; // named after the card's edit it prints
     QString value;
 };
 

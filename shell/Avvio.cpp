@@ -114,7 +114,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     imgSito = command("imgSito", QRect(0, 620, PanelWidth, 32), SuitePictures::MakerStrip, &TfrmAvvio::imgSitoClick);
     imgCopyright =
         command("imgCopyright", QRect(10, 654, 32, 32), SuitePictures::CopyrightMark, &TfrmAvvio::imgCopyrightClick);
-    imgEsci = command("imgEsci", QRect(PanelWidth - 42, 654, 32, 32), SuitePictures::ExitCross, &TfrmAvvio::imgEsciClick);
+    imgEsci =
+        command("imgEsci", QRect(PanelWidth - 42, 654, 32, 32), SuitePictures::ExitCross, &TfrmAvvio::imgEsciClick);
     DrawOnFirstShow(this, [pictures] {
         for (const auto &draw : *pictures)
             draw();
@@ -139,7 +140,7 @@ void TfrmAvvio::resizeEvent(QResizeEvent *e)
 void TfrmAvvio::closeEvent(QCloseEvent *e)
 {
     e->accept();
-    platform().quit();
+    CurrentPlatform().quit();
 }
 
 // The application windows are connected here as they are built.
@@ -174,18 +175,12 @@ void TfrmAvvio::imgFattureClick()
     hide();
 }
 
-void TfrmAvvio::imgInfoClick()
-{
-    OpenModal<TfrmInfo>(this);
-}
+void TfrmAvvio::imgInfoClick() { OpenModal<TfrmInfo>(this); }
 
-void TfrmAvvio::imgCopyrightClick()
-{
-    OpenModal<TfrmSplash>(this);
-}
+void TfrmAvvio::imgCopyrightClick() { OpenModal<TfrmSplash>(this); }
 
 void TfrmAvvio::imgGuidaClick() { ShowHelp(this, GeneralHelpTitle(), GeneralHelpText()); }
 
 void TfrmAvvio::imgSitoClick() { TMisc::Open(MakerWebAddress); }
 
-void TfrmAvvio::imgEsciClick() { platform().quit(); }
+void TfrmAvvio::imgEsciClick() { CurrentPlatform().quit(); }

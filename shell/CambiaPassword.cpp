@@ -58,10 +58,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
     } rows[] = {
         {lblRigo05, "lblRigo05", "Vecchia password:", txtPasswordOld, "txtPasswordOld", effPasswordOld,
          "effPasswordOld"},
-        {lblRigo06, "lblRigo06", "Nuova password:", txtPasswordNew, "txtPasswordNew", effPasswordNew,
-         "effPasswordNew"},
-        {lblRigo07, "lblRigo07", "Conferma nuova password:", txtConferma, "txtConferma", effConferma,
-         "effConferma"},
+        {lblRigo06, "lblRigo06", "Nuova password:", txtPasswordNew, "txtPasswordNew", effPasswordNew, "effPasswordNew"},
+        {lblRigo07, "lblRigo07", "Conferma nuova password:", txtConferma, "txtConferma", effConferma, "effConferma"},
     };
     int y = 168;
     for (const auto &row : rows) {

@@ -40,8 +40,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
     imgLogo->setGeometry(20, 15, 440, 230);
     imgLogo->setPixmap(SuitePictures::LoginHeading(imgLogo->size()));
 
-    lblRigo05 =
-        MakeNamed<QLabel>(this, QStringLiteral("lblRigo05"), QStringLiteral("Immetti la password e premi OK."));
+    lblRigo05 = MakeNamed<QLabel>(this, QStringLiteral("lblRigo05"), QStringLiteral("Immetti la password e premi OK."));
     lblRigo05->setGeometry(40, 258, 400, 24);
     QFont labelFont = lblRigo05->font();
     labelFont.setPixelSize(14);
@@ -89,7 +88,7 @@ void TfrmPassword::closeEvent(QCloseEvent *e)
 {
     // Closing the main window by any means ends the run.
     e->accept();
-    platform().quit();
+    CurrentPlatform().quit();
 }
 
 bool TfrmPassword::eventFilter(QObject *watched, QEvent *e)

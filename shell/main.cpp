@@ -26,7 +26,7 @@ int main(int argc, char **argv)
         QApplication::installTranslator(&qtbase);
 
     QtPlatform qtPlatform;
-    installPlatform(&qtPlatform);
+    InstallPlatform(&qtPlatform);
 
     CreateStartupWindows();
     frmPassword->show();

@@ -25,8 +25,8 @@
 namespace {
 
 const QString GuideTitle = QStringLiteral("Tavoren \u2014 Guida all'utilizzo del software");
-using Look::Navy;
 using Look::Blue;
+using Look::Navy;
 using Look::Sky;
 using Look::Slate;
 
@@ -84,15 +84,9 @@ QPixmap photo(SuitePictures::Application app)
     return cache.value(key);
 }
 
-qreal mm(qreal millimetres)
-{
-    return millimetres * Dpi / 25.4;
-}
+qreal mm(qreal millimetres) { return millimetres * Dpi / 25.4; }
 
-QString pictureUrl(int chapter)
-{
-    return QStringLiteral("guida:figura%1").arg(chapter);
-}
+QString pictureUrl(int chapter) { return QStringLiteral("guida:figura%1").arg(chapter); }
 
 // The body as HTML: the introduction with the contents under it, then one chapter per page.
 // `pages` gives the page number of each chapter for the contents (zeros on the first pass, which
@@ -104,8 +98,7 @@ QString bodyHtml(const QStringList &paragraphs, const std::vector<int> &pages)
     for (size_t i = 0; i < list.size(); ++i) {
         const Chapter &c = list[i];
         html += QStringLiteral("<h1 style=\"%1color:#1f4e79; font-size:20pt; margin-bottom:10pt;\">%2</h1>")
-                    .arg(i == 0 ? QString() : QStringLiteral("page-break-before:always; "),
-                         c.title.toHtmlEscaped());
+                    .arg(i == 0 ? QString() : QStringLiteral("page-break-before:always; "), c.title.toHtmlEscaped());
         if (c.picture)
             html += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" align=\"right\" />")
                         .arg(pictureUrl(int(i)))
@@ -188,8 +181,8 @@ void drawTitlePage(QPainter &p, const QRectF &page)
 
     // The maker at the foot.
     const QSizeF logo(mm(70), mm(70) * 380 / 625);
-    const QRectF lr((page.width() - logo.width()) / 2, page.height() - mm(28) - logo.height(),
-                    logo.width(), logo.height());
+    const QRectF lr((page.width() - logo.width()) / 2, page.height() - mm(28) - logo.height(), logo.width(),
+                    logo.height());
     p.drawPixmap(lr, SuitePictures::MakerLogo(lr.size().toSize()), QRectF());
     QFont small(QStringLiteral("Liberation Sans"));
     small.setPointSizeF(10);
@@ -225,8 +218,7 @@ bool writeGuide(QIODevice *out)
 
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
     // The text area; the footer sits in the bottom margin.
-    const QRectF body(mm(MarginMm), mm(MarginMm), page.width() - 2 * mm(MarginMm),
-                      page.height() - 2 * mm(MarginMm));
+    const QRectF body(mm(MarginMm), mm(MarginMm), page.width() - 2 * mm(MarginMm), page.height() - 2 * mm(MarginMm));
     const qreal bodyHeight = body.height();
 
     QTextDocument doc;

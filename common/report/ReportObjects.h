@@ -31,8 +31,8 @@ enum class ReportVAlign { Top, Center };
 struct ReportTextStyle {
     ReportFont font;
     QColor color = Qt::black;
-    std::optional<QColor> fill;   // none: the page shows through
-    bool frame = false;           // thin black outline
+    std::optional<QColor> fill; // none: the page shows through
+    bool frame = false;         // thin black outline
     ReportHAlign hAlign = ReportHAlign::Left;
     ReportVAlign vAlign = ReportVAlign::Top;
     bool wordWrap = false;
@@ -80,7 +80,7 @@ class ReportRectangle : public ReportObject {
 public:
     using ReportObject::ReportObject;
     std::optional<QColor> fill;
-    std::optional<ReportPen> frame = ReportPen{};  // none: no outline
+    std::optional<ReportPen> frame = ReportPen{}; // none: no outline
 };
 
 // Draws into the box it is given. One routine serves a window and the printed page alike, so what
@@ -123,7 +123,7 @@ public:
     void setHeightUnits(double units) { geometry.setHeight(ReportUnitsToMm(units)); }
     double heightUnits() const { return MmToReportUnits(geometry.height()); }
     ReportTextStyle style;
-    double linePitch = 3;   // millimetres from one line to the next
+    double linePitch = 3; // millimetres from one line to the next
 
 private:
     QStringList lines_;
@@ -134,7 +134,9 @@ private:
 class ReportBand : public ReportObject {
 public:
     ReportBand(const QString &name, double height, bool canSplit)
-        : ReportObject(name, QRectF(0, 0, 0, height)), canSplit(canSplit) {}
+        : ReportObject(name, QRectF(0, 0, 0, height)), canSplit(canSplit)
+    {
+    }
     double height() const { return geometry.height(); }
     void setHeightUnits(double units) { geometry.setHeight(ReportUnitsToMm(units)); }
     double heightUnits() const { return MmToReportUnits(geometry.height()); }

@@ -26,8 +26,7 @@ void appendItems(const ReportObject &object, const QPointF &origin, std::vector<
         const qsizetype fitting = qsizetype(rect.height() / block->linePitch + Epsilon);
         const qsizetype count = std::min(fitting, block->lines().size());
         for (qsizetype i = 0; i < count; ++i) {
-            const QRectF line(rect.left(), rect.top() + double(i) * block->linePitch, rect.width(),
-                              block->linePitch);
+            const QRectF line(rect.left(), rect.top() + double(i) * block->linePitch, rect.width(), block->linePitch);
             out.push_back(PreparedText{block->name(), line, block->lines()[i], block->style});
         }
     } else if (auto *box = dynamic_cast<const ReportRectangle *>(&object)) {
@@ -104,8 +103,7 @@ QSizeF ReportTemplate::paperSize() const { return a4(orientation); }
 QSizeF ReportTemplate::printableSize() const
 {
     const QSizeF paper = paperSize();
-    return QSizeF(paper.width() - margins.left() - margins.right(),
-                  paper.height() - margins.top() - margins.bottom());
+    return QSizeF(paper.width() - margins.left() - margins.right(), paper.height() - margins.top() - margins.bottom());
 }
 
 ReportBand &ReportTemplate::addBand(const QString &name, double height, bool canSplit)
@@ -170,7 +168,7 @@ PreparedReport ReportTemplate::prepare() const
         for (const auto &object : band->objects())
             appendItems(*object, QPointF(0, 0), items);
         const double height = band->height();
-        double offset = 0;   // how much of the band is already on earlier pages
+        double offset = 0; // how much of the band is already on earlier pages
         while (true) {
             const double room = bottom - y;
             const double rest = height - offset;
@@ -197,7 +195,7 @@ PreparedReport ReportTemplate::prepare() const
                     y = top;
                     continue;
                 }
-                cut = offset + room;   // not even one item fits an empty page: cut through it
+                cut = offset + room; // not even one item fits an empty page: cut through it
             }
             place(items, offset, cut, y);
             const bool moreToCome = std::any_of(items.begin(), items.end(), [cut](const PreparedItem &item) {

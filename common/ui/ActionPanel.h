@@ -12,12 +12,12 @@ class QWidget;
 // and its explanation, a blue dividing line, a second picture beside what the command will do,
 // and below the panel the buttons "Annulla" and the command's own.
 struct ActionPanelSetup {
-    PictureMaker headingPicture;   // beside the heading (imgTitolo)
-    QString heading;               // lblTitolo
-    QString explanation;           // lblSpiegazione, under the heading
-    PictureMaker actionPicture;    // beside the action text (imgAzione)
-    QString actionText;            // lblAzione
-    QString actionButton;          // the command's button, named btnStampa
+    PictureMaker headingPicture; // beside the heading (imgTitolo)
+    QString heading;             // lblTitolo
+    QString explanation;         // lblSpiegazione, under the heading
+    PictureMaker actionPicture;  // beside the action text (imgAzione)
+    QString actionText;          // lblAzione
+    QString actionButton;        // the command's button, named btnStampa
 };
 
 // The other face of such a dialog: the window's gradient from `top` to white, a white ground
@@ -26,12 +26,12 @@ struct ActionPanelSetup {
 // with a hand cursor.
 struct ActionPictureSetup {
     QColor top;
-    QRect ground;          // shpSfondo
-    QRect picture;         // imgLogo02, shown at its own size
+    QRect ground;  // shpSfondo
+    QRect picture; // imgLogo02, shown at its own size
     PictureMaker draw;
-    QString words;         // what the picture says, as its accessible description
-    QRect cancelPlace;     // btnAnnulla
-    QRect actionPlace;     // btnStampa
+    QString words;     // what the picture says, as its accessible description
+    QRect cancelPlace; // btnAnnulla
+    QRect actionPlace; // btnStampa
     QString actionButton;
 };
 

@@ -47,7 +47,7 @@ QFrame *PlaceCardPanel(QWidget *window, QSize size, const QString &name)
     auto *grid = new QGridLayout(host);
     grid->setContentsMargins(0, 0, 0, 0);
     scroll->setWidget(host);
-    host->setAutoFillBackground(false);  // setWidget turns it on; the window shows through
+    host->setAutoFillBackground(false); // setWidget turns it on; the window shows through
 
     QFrame *panel = MakeRoundedPanel(host, name, Look::CardPanel, 10);
     panel->setFixedSize(size);
@@ -91,8 +91,8 @@ QList<QFrame *> MakeCardSections(QWidget *panel, QPoint topLeft, int width, int 
         QFrame *frame = MakeRoundedPanel(panel, QStringLiteral("shpSezione") + n, Qt::white);
         frame->setGeometry(topLeft.x(), top, width, h);
         const int side = std::min(56, h - 16);
-        MakeDrawnPicture(frame, QStringLiteral("imgSezione") + n, QRect(8 + (56 - side) / 2, (h - side) / 2, side, side),
-                         section.picture);
+        MakeDrawnPicture(frame, QStringLiteral("imgSezione") + n,
+                         QRect(8 + (56 - side) / 2, (h - side) / 2, side, side), section.picture);
         made.append(frame);
         top += h + gap;
     }

@@ -46,7 +46,8 @@ struct CardSection {
 // The sections "shpSezione01".. of a card, one under the other from `topLeft` with `gap` between
 // them, each `width` wide with its picture "imgSezione01".. (at most 56 square) centred in a
 // 72-wide strip at its left.
-QList<QFrame *> MakeCardSections(QWidget *panel, QPoint topLeft, int width, int gap, const QList<CardSection> &sections);
+QList<QFrame *> MakeCardSections(QWidget *panel, QPoint topLeft, int width, int gap,
+                                 const QList<CardSection> &sections);
 
 // The caption above a field: Tahoma 12 px in navy, shown as plain text.
 QLabel *MakeCaption(QWidget *parent, const QString &name, const QString &text, const QRect &place);
@@ -59,8 +60,8 @@ inline constexpr int PanelHeight = 680;
 inline constexpr int Margin = 8;
 inline constexpr int SectionWidth = 834;
 inline constexpr int SectionGap = 6;
-inline constexpr int FieldLeft = 72;  // fields start right of the section picture
-}  // namespace CardFrame
+inline constexpr int FieldLeft = 72; // fields start right of the section picture
+} // namespace CardFrame
 
 // A section of the given height with one of the drawn section pictures.
 CardSection GlyphSection(SectionGlyph glyph, int height);

@@ -16,10 +16,10 @@ class QPushButton;
 
 // Colours of the check dialogs and of their heading pictures.
 namespace CheckColors {
-using Look::Navy;
 using Look::Blue;
-using Look::Sky;
+using Look::Navy;
 using Look::Pale;
+using Look::Sky;
 } // namespace CheckColors
 
 // The small modal dialogs that check a code typed or put in by a card: a fixed frame (no
@@ -41,13 +41,13 @@ public slots:
 
 protected:
     struct Look {
-        QString name;      // the dialog's object name
+        QString name; // the dialog's object name
         QSize client;
         QString caption;
         // Draws the heading's icon at the left of a picture `height` high and returns where the
         // heading's title may begin.
         qreal (*drawIcon)(QPainter &p, qreal height);
-        QString title;     // the words of the heading picture
+        QString title; // the words of the heading picture
         QString prompt;
         QString editName;
         QString shapeName; // empty: the shape behind the edit is decoration only

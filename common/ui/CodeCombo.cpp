@@ -117,7 +117,7 @@ void MakeCodeCombo(QComboBox *box, const QStringList &codes, int maxLength)
 {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);  // the list only offers values: typing is never completed
+    box->setCompleter(nullptr); // the list only offers values: typing is never completed
     box->addItems(codes);
     box->setMaxVisibleItems(16);
     box->setCurrentIndex(-1);
@@ -144,4 +144,3 @@ void DropComboSelection(QComboBox *box)
     if (box->lineEdit())
         box->lineEdit()->setCursorPosition(caret);
 }
-

@@ -15,15 +15,15 @@
 // so the pictures stay sharp at any size.
 namespace {
 
-using Look::Navy;
 using Look::Blue;
-using Look::TileTop;
-using Look::TileBottom;
-using Look::Sky;
-using Look::Pale;
 using Look::Crimson;
-using Look::Green;
 using Look::DarkGreen;
+using Look::Green;
+using Look::Navy;
+using Look::Pale;
+using Look::Sky;
+using Look::TileBottom;
+using Look::TileTop;
 
 QFont pictureFont(qreal pixels, bool bold)
 {
@@ -563,8 +563,8 @@ QPixmap PageArrowPicture(int direction, bool leads, QSize size)
     p.setBrush(fill);
     for (const qreal x : {8.0, 48.0}) {
         QPolygonF chevron;
-        chevron << QPointF(x, 10) << QPointF(x + 22, 10) << QPointF(x + 44, 50) << QPointF(x + 22, 90)
-                << QPointF(x, 90) << QPointF(x + 22, 50);
+        chevron << QPointF(x, 10) << QPointF(x + 22, 10) << QPointF(x + 44, 50) << QPointF(x + 22, 90) << QPointF(x, 90)
+                << QPointF(x + 22, 50);
         p.drawPolygon(chevron);
     }
     return pm;
@@ -762,11 +762,21 @@ QPixmap SectionPicture(SectionGlyph glyph, QSize size)
     const qreal side = std::min(r.width(), r.height()) * 0.8;
     Design d(p, QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side));
     switch (glyph) {
-    case SectionGlyph::Person: sectionPerson(p); break;
-    case SectionGlyph::Phone: sectionPhone(p); break;
-    case SectionGlyph::Payment: sectionPayment(p); break;
-    case SectionGlyph::Identity: sectionIdentity(p); break;
-    case SectionGlyph::Notes: sectionNotes(p); break;
+    case SectionGlyph::Person:
+        sectionPerson(p);
+        break;
+    case SectionGlyph::Phone:
+        sectionPhone(p);
+        break;
+    case SectionGlyph::Payment:
+        sectionPayment(p);
+        break;
+    case SectionGlyph::Identity:
+        sectionIdentity(p);
+        break;
+    case SectionGlyph::Notes:
+        sectionNotes(p);
+        break;
     }
     return pm;
 }

@@ -30,8 +30,8 @@ QPixmap PageArrowPicture(int direction, bool leads, QSize size);
 QPixmap BandHeadingPicture(const QString &text, QSize size);
 
 // Small square buttons beside an edit.
-QPixmap CheckPicture(QSize size);   // a check mark: checks the value of the edit beside it
-QPixmap EmailPicture(QSize size);   // an envelope: writes an e-mail to the address beside it
+QPixmap CheckPicture(QSize size); // a check mark: checks the value of the edit beside it
+QPixmap EmailPicture(QSize size); // an envelope: writes an e-mail to the address beside it
 
 // The green privacy command with the word PRIVACY.
 QPixmap PrivacyPicture(QSize size);
@@ -39,4 +39,4 @@ QPixmap PrivacyPicture(QSize size);
 // The pictures at the left of a card's sections, and the card's decoration.
 enum class SectionGlyph { Person, Phone, Payment, Identity, Notes };
 QPixmap SectionPicture(SectionGlyph glyph, QSize size);
-QPixmap DecorationPicture(QSize size);  // paw prints in a round frame
+QPixmap DecorationPicture(QSize size); // paw prints in a round frame

@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-QList<ClickLabel *> MakePictureCommands(QWidget *parent, const QList<PictureCommand> &commands,
-                                        StatusLine *status)
+QList<ClickLabel *> MakePictureCommands(QWidget *parent, const QList<PictureCommand> &commands, StatusLine *status)
 {
     QList<ClickLabel *> made;
     for (const PictureCommand &c : commands) {
@@ -38,8 +37,12 @@ QList<ClickLabel *> MakeCommandStrip(QWidget *parent, const CommandStripSetup &s
     const QPoint step = setup.orientation == Qt::Vertical ? QPoint(0, setup.pitch) : QPoint(setup.pitch, 0);
     for (const StripCommand &c : commands) {
         const QString word = QString::fromUtf8(c.word);
-        placed << PictureCommand{c.control, c.name, c.hint, c.run,
-                                 [word](QSize size) { return CommandPicture(word, size); }, QRect(at, setup.tile)};
+        placed << PictureCommand{c.control,
+                                 c.name,
+                                 c.hint,
+                                 c.run,
+                                 [word](QSize size) { return CommandPicture(word, size); },
+                                 QRect(at, setup.tile)};
         at += step;
     }
     const QList<ClickLabel *> made = MakePictureCommands(parent, placed, status);

@@ -14,17 +14,16 @@ class QWidget;
 
 // A picture command: a clickable label that takes no focus, with its handler and hover hint.
 struct PictureCommand {
-    ClickLabel **control;        // the window's member that receives it, or null (found by name)
-    const char *name = nullptr;            // objectName: "cmdSalva", "btnEmail"
-    const char *hint = nullptr;            // UTF-8, shown in the status line while the mouse is over it
-    std::function<void()> run;   // the handler (`cmdSalvaClick`)
-    PictureMaker picture;        // drawn at the command's size when the window is first shown
-    QRect place = {};            // where it stands in its parent; a strip sets it itself
+    ClickLabel **control;       // the window's member that receives it, or null (found by name)
+    const char *name = nullptr; // objectName: "cmdSalva", "btnEmail"
+    const char *hint = nullptr; // UTF-8, shown in the status line while the mouse is over it
+    std::function<void()> run;  // the handler (`cmdSalvaClick`)
+    PictureMaker picture;       // drawn at the command's size when the window is first shown
+    QRect place = {};           // where it stands in its parent; a strip sets it itself
 };
 
 // Makes picture commands where each says it stands.
-QList<ClickLabel *> MakePictureCommands(QWidget *parent, const QList<PictureCommand> &commands,
-                                        StatusLine *status);
+QList<ClickLabel *> MakePictureCommands(QWidget *parent, const QList<PictureCommand> &commands, StatusLine *status);
 
 // A strip of command tiles of one size, one after the other from `origin`: a column
 // (Qt::Vertical, as on the record cards) or a bar (Qt::Horizontal). `pitch` is the distance from
@@ -39,7 +38,7 @@ struct CommandStripSetup {
 struct StripCommand {
     ClickLabel **control;
     const char *name = nullptr;
-    const char *word = nullptr;            // UTF-8, the word on the tile
+    const char *word = nullptr; // UTF-8, the word on the tile
     const char *hint = nullptr;
     std::function<void()> run;
 };

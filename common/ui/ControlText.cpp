@@ -41,8 +41,7 @@ void SetControlText(QWidget *w, const QString &text)
         c->setCurrentText(text);
         if (c->lineEdit())
             c->lineEdit()->setCursorPosition(0);
-    }
-    else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
         p->setPlainText(text);
     else if (auto *t = qobject_cast<QTextEdit *>(w))
         t->setPlainText(text);

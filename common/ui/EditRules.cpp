@@ -91,7 +91,7 @@ public:
                 return false;
             QString t = k->text();
             bool digit = t.size() == 1 && allowedChar(t[0], rules);
-            return !digit;  // every other key is swallowed
+            return !digit; // every other key is swallowed
         }
         if (e->type() == QEvent::KeyRelease && rules.upperOnKeyRelease) {
             QString up = UpperText(edit->text());
@@ -110,10 +110,14 @@ private:
     QString cased(const QString &t) const
     {
         switch (rules.typing) {
-        case EditRules::Case::Upper: return UpperText(t);
-        case EditRules::Case::UpperTrim: return UpperText(TrimText(t));
-        case EditRules::Case::Trim: return TrimText(t);
-        case EditRules::Case::None: break;
+        case EditRules::Case::Upper:
+            return UpperText(t);
+        case EditRules::Case::UpperTrim:
+            return UpperText(TrimText(t));
+        case EditRules::Case::Trim:
+            return TrimText(t);
+        case EditRules::Case::None:
+            break;
         }
         return t;
     }
@@ -135,8 +139,8 @@ private:
         while (front < t.size() && front < previous.size() && t[front] == previous[front])
             ++front;
         int back = 0;
-        while (back < t.size() - front && back < previous.size() - front
-               && t[t.size() - 1 - back] == previous[previous.size() - 1 - back])
+        while (back < t.size() - front && back < previous.size() - front &&
+               t[t.size() - 1 - back] == previous[previous.size() - 1 - back])
             ++back;
         const QString raw = t.mid(front, t.size() - front - back);
         // One key typed inserts its own text; anything else (a paste, a drop) is cleaned whole
@@ -184,8 +188,8 @@ private:
     QLineEdit *edit;
     EditRules rules;
     QString previous;
-    std::optional<QString> edited;  // the text of the last user edit, until its change signal
-    QString keyText;                // the text of the last key pressed, until the edit it makes
+    std::optional<QString> edited; // the text of the last user edit, until its change signal
+    QString keyText;               // the text of the last key pressed, until the edit it makes
     bool inEdit = false;
 };
 

@@ -11,17 +11,17 @@ class QWidget;
 struct EditRules {
     enum class Case {
         None,
-        Upper,      // a-z become A-Z at every typed key
-        UpperTrim,  // trimmed and upper-cased at every typed key
-        Trim,       // trimmed at every typed key
+        Upper,     // a-z become A-Z at every typed key
+        UpperTrim, // trimmed and upper-cased at every typed key
+        Trim,      // trimmed at every typed key
     };
-    int maxLength = -1;          // typing stops at this many characters (-1: no limit)
-    bool digitsOnly = false;     // keys other than digits, Backspace, Delete, Left, Right are swallowed
+    int maxLength = -1;      // typing stops at this many characters (-1: no limit)
+    bool digitsOnly = false; // keys other than digits, Backspace, Delete, Left, Right are swallowed
     Case typing = Case::None;
-    bool upperOnKeyRelease = false;  // upper-cased (not trimmed) at every key release, arrows included
-    bool reapplyOnExit = false;      // the typing rule runs again when the focus leaves
-    bool commaToo = false;           // with digitsOnly: the comma passes as well (amounts)
-    bool lettersToo = false;         // with digitsOnly: the letters A-Z and a-z pass as well (codes)
+    bool upperOnKeyRelease = false; // upper-cased (not trimmed) at every key release, arrows included
+    bool reapplyOnExit = false;     // the typing rule runs again when the focus leaves
+    bool commaToo = false;          // with digitsOnly: the comma passes as well (amounts)
+    bool lettersToo = false;        // with digitsOnly: the letters A-Z and a-z pass as well (codes)
 };
 
 // Installs the rules on an edit (a combo box's line edit too). Calling it again replaces them.

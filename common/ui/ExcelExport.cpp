@@ -53,9 +53,8 @@ const QString ConfirmQuestion = QStringLiteral(
     "in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
 const QString DoneQuestion =
     QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
-const QString FailureMessage = QStringLiteral(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il file di Excel non sia gi\u00e0 aperto.");
+const QString FailureMessage = QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                              "Accertarsi che il file di Excel non sia gi\u00e0 aperto.");
 
 // The heading: a small green worksheet and the words "ESPORTAZIONE IN EXCEL".
 QPixmap HeadingPicture(QSize size)
@@ -82,8 +81,8 @@ QPixmap HeadingPicture(QSize size)
     p.setBrush(SheetGreen);
     p.drawRoundedRect(badge, 3, 3);
     p.setPen(QPen(Qt::white, std::max(2.0, h * 0.05), Qt::SolidLine, Qt::RoundCap));
-    const QRectF x = badge.adjusted(badge.width() * 0.28, badge.height() * 0.24, -badge.width() * 0.28,
-                                    -badge.height() * 0.24);
+    const QRectF x =
+        badge.adjusted(badge.width() * 0.28, badge.height() * 0.24, -badge.width() * 0.28, -badge.height() * 0.24);
     p.drawLine(x.topLeft(), x.bottomRight());
     p.drawLine(x.topRight(), x.bottomLeft());
 
@@ -210,8 +209,8 @@ ExcelExportWindow::ExcelExportWindow(ExcelExportDefinition definition, QWidget *
         cmdGuida->setPixmap(CommandPicture(QStringLiteral("Guida"), tile));
         cmdEsci->setPixmap(CommandPicture(QStringLiteral("Esci"), tile));
     });
-    for (QWidget *w : std::initializer_list<QWidget *>{this, panContainer, grdRecords, grdRecords->viewport(),
-                                                       shpInfo, panInfo, shpSfondo, imgLogo, icoHand})
+    for (QWidget *w : std::initializer_list<QWidget *>{this, panContainer, grdRecords, grdRecords->viewport(), shpInfo,
+                                                       panInfo, shpSfondo, imgLogo, icoHand})
         ClearHintOver(w, panInfo);
 
     // The fields behind each column, looked up once.
@@ -323,7 +322,8 @@ ExcelSheet ExcelExportWindow::sheet() const
 void ExcelExportWindow::writeSheet(const ByteSink &sink) const
 {
     // Column 0, "N.", is never written.
-    WriteExcelHtml(sheet(), rowCount(), [this](int r, int c) { return model_->stored(r, c + 1); }, sink);
+    WriteExcelHtml(
+        sheet(), rowCount(), [this](int r, int c) { return model_->stored(r, c + 1); }, sink);
 }
 
 QByteArray ExcelExportWindow::ExcelHtmlDocument() const

@@ -18,15 +18,15 @@ class RecordLayout;
 
 // One column of an export window's grid after "N.", and the cell it becomes in the file.
 struct ExportColumn {
-    const char *name = nullptr;         // the grid column's name ("colCliente")
-    const char *header = nullptr;       // its header in the grid
-    int width;                // its width in the grid
-    bool readOnly;            // false: the user may type into its cells (the grid only, never the archive)
-    const char *fields = nullptr;       // the record field behind it, or two joined by one blank ("ComuneNasc ProvNasc");
-                              // nullptr where the window fills its cells by code
-    const char *exportTitle = nullptr;  // the header cell written to the file
-    int exportWidth;          // that cell's width
-    bool alignRight = false;  // body cells right-aligned instead of left-aligned
+    const char *name = nullptr;   // the grid column's name ("colCliente")
+    const char *header = nullptr; // its header in the grid
+    int width;                    // its width in the grid
+    bool readOnly;                // false: the user may type into its cells (the grid only, never the archive)
+    const char *fields = nullptr; // the record field behind it, or two joined by one blank ("ComuneNasc ProvNasc");
+                                  // nullptr where the window fills its cells by code
+    const char *exportTitle = nullptr; // the header cell written to the file
+    int exportWidth;                   // that cell's width
+    bool alignRight = false;           // body cells right-aligned instead of left-aligned
     // With no fields: the cell made from the record, in Windows-1252 (at most 255 bytes are kept).
     std::function<QByteArray(const Record &)> computed = {};
 };
@@ -36,13 +36,13 @@ using ExportHelpFunction = void (*)(QWidget *owner, const QString &title, const 
 
 // Everything a concrete export window says about itself.
 struct ExcelExportDefinition {
-    QString objectName;    // "frmExpClienti"
-    QString caption;       // begins with a blank
-    QString fileName;      // written in the program folder
+    QString objectName; // "frmExpClienti"
+    QString caption;    // begins with a blank
+    QString fileName;   // written in the program folder
     QString sheetName;
-    QString archiveName;   // the archive shown; empty where the window fills its rows by code
+    QString archiveName; // the archive shown; empty where the window fills its rows by code
     const RecordLayout *layout = nullptr;
-    std::vector<ExportColumn> columns;  // in grid order; every one is exported
+    std::vector<ExportColumn> columns; // in grid order; every one is exported
     // The records shown; none: every record. A window that selects numbers its rows 1, 2, 3 ... in
     // the order found, not by record number, and an archive whose records are all left out shows
     // no row at all (an empty archive keeps the empty design rows).
@@ -66,7 +66,7 @@ public:
     ExcelExportWindow(ExcelExportDefinition definition, QWidget *owner);
 
     QFrame *panContainer = nullptr;
-    QFrame *shpSfondo = nullptr;     // the white heading strip
+    QFrame *shpSfondo = nullptr; // the white heading strip
     QLabel *imgLogo = nullptr;
     QLabel *icoHand = nullptr;
     ClickLabel *cmdEsporta = nullptr;
@@ -121,8 +121,8 @@ private:
 
     ExcelExportDefinition definition_;
     ExportGridModel *model_ = nullptr;
-    std::vector<std::vector<int>> sources_;  // per column, the indices of its fields in the layout
-    qsizetype maxRowText_ = 16;               // the longest texts of a row read from the archive, with its number
+    std::vector<std::vector<int>> sources_; // per column, the indices of its fields in the layout
+    qsizetype maxRowText_ = 16;             // the longest texts of a row read from the archive, with its number
     bool shown_ = false;
     bool unreadable_ = false;
 };

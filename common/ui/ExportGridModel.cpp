@@ -14,10 +14,7 @@ ExportGridModel::ExportGridModel(QStringList headers, std::vector<bool> readOnly
 {
 }
 
-int ExportGridModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : rows_.size();
-}
+int ExportGridModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_.size(); }
 
 int ExportGridModel::columnCount(const QModelIndex &parent) const
 {

@@ -49,7 +49,7 @@ public:
 
 private:
     struct Row {
-        const char *at = nullptr;  // its cell ends, then its texts; null: empty cells
+        const char *at = nullptr; // its cell ends, then its texts; null: empty cells
         bool utf8;
     };
     struct Block {

@@ -114,7 +114,7 @@ std::vector<QWidget *> MakeFields(const FieldGrid &grid, const QList<FieldSectio
 {
     std::vector<QWidget *> controls;
     QList<QWidget *> chain;
-    QList<QList<QWidget *>> sectionChains;  // the walked fields of each section
+    QList<QList<QWidget *>> sectionChains; // the walked fields of each section
     for (const FieldSection &section : sections) {
         sectionChains.append(QList<QWidget *>());
         for (const FieldSpec &fieldRow : section.fields) {
@@ -151,11 +151,11 @@ std::vector<QWidget *> MakeFields(const FieldGrid &grid, const QList<FieldSectio
                 walked = false;
             } else if (auto *memo = std::get_if<QPlainTextEdit **>(&fieldRow.control)) {
                 make.caption();
-                QPlainTextEdit *m = make.control<LimitedMemo>("mem", grid.editHeight + (fieldRow.rows - 1) * grid.rowPitch,
-                                                              rules.maxLength);
+                QPlainTextEdit *m = make.control<LimitedMemo>(
+                    "mem", grid.editHeight + (fieldRow.rows - 1) * grid.rowPitch, rules.maxLength);
                 m->setTabChangesFocus(true);
                 w = **memo = m;
-                walked = false;  // Enter starts a new line there
+                walked = false; // Enter starts a new line there
             }
             // Every field but a check box stands on its highlight.
             if (!qobject_cast<QCheckBox *>(w)) {

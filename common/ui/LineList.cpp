@@ -5,24 +5,19 @@
 #include <QFontMetrics>
 #include <QItemSelectionModel>
 
-
 namespace {
 
 constexpr int DefaultItemWidth = 1600;
 
 } // namespace
 
-LineListModel::LineListModel(QObject *parent)
-    : QAbstractListModel(parent), font_(QStringLiteral("Courier New"), 12)
+LineListModel::LineListModel(QObject *parent) : QAbstractListModel(parent), font_(QStringLiteral("Courier New"), 12)
 {
     font_.setStyleHint(QFont::TypeWriter);
     setItemWidth(DefaultItemWidth);
 }
 
-int LineListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : lines_.size();
-}
+int LineListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : lines_.size(); }
 
 QVariant LineListModel::data(const QModelIndex &index, int role) const
 {
@@ -71,10 +66,7 @@ LineListView::LineListView(QWidget *parent) : QListView(parent), model_(new Line
 
 void LineListView::setLines(ListLines lines) { model_->setLines(std::move(lines)); }
 
-QString LineListView::line(int row) const
-{
-    return row >= 0 && row < count() ? model_->lines().line(row) : QString();
-}
+QString LineListView::line(int row) const { return row >= 0 && row < count() ? model_->lines().line(row) : QString(); }
 
 int LineListView::recordNumber(int row) const { return row >= 0 && row < count() ? model_->lines().number(row) : 0; }
 

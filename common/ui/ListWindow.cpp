@@ -26,7 +26,7 @@
 namespace {
 
 // The list windows' own shades, which the suite's palette does not hold.
-const QColor WebCrimson(0xdc, 0x14, 0x3c);  // the line under the list, the hand's cuff
+const QColor WebCrimson(0xdc, 0x14, 0x3c); // the line under the list, the hand's cuff
 const QColor Skin(0xff, 0xe0, 0xbd);
 
 const QFont &lineFont()
@@ -171,21 +171,19 @@ ListWindow::ListWindow(const ListWindowSetup &setup, QWidget *parent) : QDialog(
     const PanelRows &rows = rowsOf(setup_);
     imgTitolo = nullptr;
     if (!setup_.banner.isEmpty()) {
-        imgTitolo = MakeDrawnPicture(panContainer, QStringLiteral("imgTitolo"), BannerPlace,
-                                     [lettering = setup_.banner](QSize size) {
-                                         return BannerPicture(lettering, size);
-                                     });
-        imgTitolo->setAccessibleName(setup_.banner);  // the picture's words
+        imgTitolo =
+            MakeDrawnPicture(panContainer, QStringLiteral("imgTitolo"), BannerPlace,
+                             [lettering = setup_.banner](QSize size) { return BannerPicture(lettering, size); });
+        imgTitolo->setAccessibleName(setup_.banner); // the picture's words
     }
     lblRigo01 = MakePanelLabel(panContainer, QStringLiteral("lblRigo01"),
                                QString::fromUtf8("Immettere una o più parole consecutive presenti nella scheda in "
                                                  "elenco da cercare e premere il pulsante Trova."),
                                QRect(16, rows.rigo01, 801, 22), lineFont());
-    lblRigo02 =
-        MakePanelLabel(panContainer, QStringLiteral("lblRigo02"),
-                       QString::fromUtf8("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                                         "ricerca, fare di nuovo clic su Trova."),
-                       QRect(16, rows.rigo02, 801, 22), lineFont());
+    lblRigo02 = MakePanelLabel(panContainer, QStringLiteral("lblRigo02"),
+                               QString::fromUtf8("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                                                 "ricerca, fare di nuovo clic su Trova."),
+                               QRect(16, rows.rigo02, 801, 22), lineFont());
 
     imgTrova = MakeNamed<QLabel>(panContainer, QStringLiteral("imgTrova"));
     imgTrova->setGeometry(16, rows.find - 2, 36, 36);
@@ -271,10 +269,7 @@ void ListWindow::done(int result)
     QDialog::done(result);
 }
 
-void ListWindow::reportEmptyList()
-{
-    ShowPlainBox(EmptyListFindMessage);
-}
+void ListWindow::reportEmptyList() { ShowPlainBox(EmptyListFindMessage); }
 
 void ListWindow::btnTrovaClick() { FindNextInList(); }
 
@@ -305,8 +300,9 @@ void ListWindow::lstRecordsDblClick()
         const QString chosen = lstRecords->line(row);
         const int number = lstRecords->recordNumber(row);
         // A failure shows nothing and hands nothing back.
-        RunGuarded([&] { ListedRecordLookup(archiveFile(), *setup_.layout, setup_.line, chosen, number, setup_.handBack); },
-                   nullptr);
+        RunGuarded(
+            [&] { ListedRecordLookup(archiveFile(), *setup_.layout, setup_.line, chosen, number, setup_.handBack); },
+            nullptr);
     }
     close();
 }

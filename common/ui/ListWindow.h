@@ -17,8 +17,8 @@ class QPushButton;
 
 // What a concrete list window says of itself; the mechanics are the same in every one.
 struct ListWindowSetup {
-    QString caption;                            // begins with a blank
-    std::function<QString()> archiveFile;       // a name in the program folder, or a path
+    QString caption;                      // begins with a blank
+    std::function<QString()> archiveFile; // a name in the program folder, or a path
     const RecordLayout *layout = nullptr;
     ListLineRecipe line;                        // the list line of a record
     bool sorted = false;                        // sorted lines, or file order
@@ -46,7 +46,7 @@ public:
     ListWindow(const ListWindowSetup &setup, QWidget *parent);
 
     QFrame *panContainer = nullptr;
-    QLabel *imgTitolo = nullptr;  // nullptr when the window has no banner
+    QLabel *imgTitolo = nullptr; // nullptr when the window has no banner
     QLabel *lblRigo01 = nullptr;
     QLabel *lblRigo02 = nullptr;
     QLabel *imgTrova = nullptr;
@@ -54,7 +54,7 @@ public:
     QPushButton *btnTrova = nullptr;
     LineListView *lstRecords = nullptr;
     QLabel *imgRigo03 = nullptr;
-    QLabel *lblRigo03 = nullptr;  // nullptr when the window has no such line
+    QLabel *lblRigo03 = nullptr; // nullptr when the window has no such line
     QPushButton *btnChiudi = nullptr;
     QPushButton *btnStampa = nullptr;
 
@@ -70,8 +70,8 @@ public slots:
     void btnTrovaClick();
     // Selects the next line that holds the text of txtTrova, wrapping round.
     void FindNextInList();
-    virtual void btnStampaClick();  // ListReportTemplate
-    void lstRecordsDblClick();  // the listed record, then the hand-back
+    virtual void btnStampaClick(); // ListReportTemplate
+    void lstRecordsDblClick();     // the listed record, then the hand-back
     void btnChiudiClick();
 
 protected:
@@ -90,7 +90,8 @@ private:
 };
 
 // The text of find-next on an empty list.
-inline const QString EmptyListFindMessage = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+inline const QString EmptyListFindMessage =
+    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 // Find-next over a list: selects the next line holding `findText` (`FindNextLine`); on an empty
 // list it runs `reportEmpty` instead. A failure ends it without a message.

@@ -153,7 +153,7 @@ void QtPlatform::notice(NoticeKind kind, const QString &text)
 {
     DialogDuringWork lifted(*this);
     QMessageBox::Icon icon = kind == NoticeKind::Warning ? QMessageBox::Warning
-                           : kind == NoticeKind::Error   ? QMessageBox::Critical
+                             : kind == NoticeKind::Error ? QMessageBox::Critical
                                                          : QMessageBox::Information;
     QMessageBox box(icon, QString(), text, QMessageBox::Ok | QMessageBox::Cancel, activeParent());
     box.exec();
@@ -162,24 +162,21 @@ void QtPlatform::notice(NoticeKind kind, const QString &text)
 bool QtPlatform::askYesNo(const QString &text)
 {
     DialogDuringWork lifted(*this);
-    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No,
-                    activeParent());
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, activeParent());
     return box.exec() != QMessageBox::No;
 }
 
 void QtPlatform::plainBox(const QString &text)
 {
     DialogDuringWork lifted(*this);
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                    activeParent());
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, activeParent());
     box.exec();
 }
 
 void QtPlatform::errorBox(const QString &text)
 {
     DialogDuringWork lifted(*this);
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                    activeParent());
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, activeParent());
     box.exec();
 }
 
@@ -197,8 +194,7 @@ void QtPlatform::showModal(QWidget *window)
     loop.exec();
 }
 
-QString QtPlatform::openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                                 const QString &filter)
+QString QtPlatform::openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
     DialogDuringWork lifted(*this);
     QFileDialog dialog(parent, caption, folder);

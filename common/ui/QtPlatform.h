@@ -56,5 +56,5 @@ private:
 
     InputHold hold_;
     bool busy_ = false;
-    bool painted_ = false;  // whether the windows repainted during the work now running
+    bool painted_ = false; // whether the windows repainted during the work now running
 };

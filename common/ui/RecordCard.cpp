@@ -38,7 +38,7 @@ bool holdsText(const QWidget *w)
 
 struct Prefix {
     const char *text;
-    bool flag;  // the control is a check box or radio button
+    bool flag; // the control is a check box or radio button
 };
 const Prefix Prefixes[] = {{"txt", false}, {"chk", true}, {"rad", true}, {"lbl", false}, {"mem", false}};
 
@@ -286,9 +286,8 @@ bool RecordCard::numberTaken(Archive &locked, const Record &record) const
     if (number.isEmpty())
         return false;
     bool taken = false;
-    ScanRecords(locked, layout(), [&](const Record &other, int) {
-        taken = taken || other.trimmedBytes(numberField_) == number;
-    });
+    ScanRecords(locked, layout(),
+                [&](const Record &other, int) { taken = taken || other.trimmedBytes(numberField_) == number; });
     return taken;
 }
 

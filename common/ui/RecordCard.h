@@ -42,8 +42,8 @@ struct CardFailureNotices {
 // append lock, a number (trimmed, not empty) that another record already carries is refused with
 // a warning naming it, nothing is written and the focus goes to `target`.
 struct DocumentNumbering {
-    QString section{};                      // section of "Tavoren.ini" holding "Inizio"
-    QWidget *target = nullptr;              // the control that receives the number
+    QString section{};         // section of "Tavoren.ini" holding "Inizio"
+    QWidget *target = nullptr; // the control that receives the number
     // The number's text, given the settings file New read the start from; none: the number in decimal.
     std::function<QString(qint64, const IniFile &)> text{};
 };
@@ -66,26 +66,26 @@ struct DocumentNumbering {
 // There is no Delete: a card that deletes records does it itself. A failure inside a guarded step
 // stops the command there with the card's notice (`failures`).
 struct RecordCardSetup {
-    std::function<QString()> archiveFile{};  // names the archive when a command runs (a name or a path)
-    const RecordLayout *layout = nullptr;    // lives as long as the card
-    QList<RequiredField> required{};         // checked in this order by Save
-    QList<std::pair<QString, QString>> renamed{};  // (field, control) where the control is not prefix + field
-    QList<QWidget *> keptByNew{};            // bound controls New leaves as they are
+    std::function<QString()> archiveFile{};       // names the archive when a command runs (a name or a path)
+    const RecordLayout *layout = nullptr;         // lives as long as the card
+    QList<RequiredField> required{};              // checked in this order by Save
+    QList<std::pair<QString, QString>> renamed{}; // (field, control) where the control is not prefix + field
+    QList<QWidget *> keptByNew{};                 // bound controls New leaves as they are
     std::optional<DocumentNumbering> numbering{};
-    QList<QWidget *> resetOnDuplicate{};     // emptied by Duplicate
-    bool duplicateOpensArchive = false;      // Duplicate opens (and so creates) the archive
-    QWidget *firstField = nullptr;           // focused by New and Duplicate
-    RevealField reveal{};                    // shows the page or section of a field Save names
+    QList<QWidget *> resetOnDuplicate{}; // emptied by Duplicate
+    bool duplicateOpensArchive = false;  // Duplicate opens (and so creates) the archive
+    QWidget *firstField = nullptr;       // focused by New and Duplicate
+    RevealField reveal{};                // shows the page or section of a field Save names
     QString appendedMessage = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
     CardFailureNotices failures{};
-    std::function<void()> afterClear{};      // the card's own part of clearing (a page, presets)
-    std::function<void()> afterNew{};        // after New has cleared (and numbered) the card
-    std::function<void()> afterDuplicate{};  // after Duplicate has detached the card, before its notice
-    std::function<void(int)> afterShow{};    // after a record has been put on the card
-    std::function<bool()> beforeSave{};      // own checks after the required fields; false stops
-    std::function<void()> beforeWrite{};     // inside Save's guard, before the archive opens; may throw
-    std::function<void(int)> afterSave{};    // after the record has been written
-    std::function<void(const Record &)> showOwn{};  // reads a record just put on the card, before afterShow
+    std::function<void()> afterClear{};            // the card's own part of clearing (a page, presets)
+    std::function<void()> afterNew{};              // after New has cleared (and numbered) the card
+    std::function<void()> afterDuplicate{};        // after Duplicate has detached the card, before its notice
+    std::function<void(int)> afterShow{};          // after a record has been put on the card
+    std::function<bool()> beforeSave{};            // own checks after the required fields; false stops
+    std::function<void()> beforeWrite{};           // inside Save's guard, before the archive opens; may throw
+    std::function<void(int)> afterSave{};          // after the record has been written
+    std::function<void(const Record &)> showOwn{}; // reads a record just put on the card, before afterShow
 };
 
 // The start number read from the settings ("" counts as 1) plus the records in the archive.
@@ -140,5 +140,5 @@ private:
     RecordCardSetup setup_;
     std::vector<QWidget *> controls_;
     QLabel *position_ = nullptr;
-    int numberField_ = -1;  // the field of the numbering's target
+    int numberField_ = -1; // the field of the numbering's target
 };

@@ -21,8 +21,8 @@ struct NavigatorHints {
 class RecordNavigator : public QObject {
     Q_OBJECT
 public:
-    static constexpr int Arrow = 40;           // side of an arrow
-    static constexpr int NumberWidth = 90;     // width of lblPosizione
+    static constexpr int Arrow = 40;       // side of an arrow
+    static constexpr int NumberWidth = 90; // width of lblPosizione
     static constexpr int Gap = 6;
     static constexpr int Width = 4 * Arrow + NumberWidth + 4 * Gap;
 

@@ -59,18 +59,17 @@ SearchWindow::SearchWindow(const SearchWindowSetup &setup, QWidget *parent)
     imgAvvio = MakeNamed<QLabel>(panAvvio, QStringLiteral("imgAvvio"));
     imgAvvio->setGeometry(Margin, 14, 60, 60);
     DrawPictureOnFirstShow(imgAvvio, MagnifierPicture);
-    lblRigo04 =
-        MakePanelLabel(panAvvio, QStringLiteral("lblRigo04"),
-                       QString::fromUtf8("Immettere nei campi prescelti una o più parole consecutive presenti "
-                                         "nelle schede da trovare e premere il pulsante Cerca."),
-                       QRect(textLeft, 6, textWidth, 42), lineFont);
+    lblRigo04 = MakePanelLabel(panAvvio, QStringLiteral("lblRigo04"),
+                               QString::fromUtf8("Immettere nei campi prescelti una o più parole consecutive presenti "
+                                                 "nelle schede da trovare e premere il pulsante Cerca."),
+                               QRect(textLeft, 6, textWidth, 42), lineFont);
     lblRigo05 = MakePanelLabel(panAvvio, QStringLiteral("lblRigo05"),
                                QStringLiteral("Lasciare in bianco tutti gli altri campi."),
                                QRect(textLeft, 50, textWidth, 20), lineFont);
-    lblRigo06 = MakePanelLabel(
-        panAvvio, QStringLiteral("lblRigo06"),
-        QString::fromUtf8("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."),
-        QRect(textLeft, 72, textWidth, 20), lineFont);
+    lblRigo06 =
+        MakePanelLabel(panAvvio, QStringLiteral("lblRigo06"),
+                       QString::fromUtf8("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."),
+                       QRect(textLeft, 72, textWidth, 20), lineFont);
 
     // The criteria: narrow ones two to a row, wide ones across the panel.
     QLabel **captions[CriterionCount] = {&lblCampo01, &lblCampo02, &lblCampo03, &lblCampo04, &lblCampo05,
@@ -124,9 +123,9 @@ SearchWindow::SearchWindow(const SearchWindowSetup &setup, QWidget *parent)
     lblAttendere->setAlignment(Qt::AlignCenter);
     lblAttendere->hide();
 
-    lblTrovate = MakePanelLabel(panContainer, QStringLiteral("lblTrovate"),
-                                QStringLiteral("Il presente elenco contiene 0 schede."), lineBelowList(),
-                                captionFont, DarkCyan);
+    lblTrovate =
+        MakePanelLabel(panContainer, QStringLiteral("lblTrovate"),
+                       QStringLiteral("Il presente elenco contiene 0 schede."), lineBelowList(), captionFont, DarkCyan);
 
     MakeEnterButtons({btnAnnulla, btnCerca});
     connect(btnCerca, &QPushButton::pressed, this, [this] {

@@ -19,7 +19,7 @@ struct CriterionSetup {
 inline const QString SearchResultsBanner = QStringLiteral("RISULTATI DI RICERCA");
 
 struct SearchWindowSetup : ListWindowSetup {
-    std::array<CriterionSetup, 10> criteria;  // in the order of the Enter cycle
+    std::array<CriterionSetup, 10> criteria; // in the order of the Enter cycle
     QString countOpening = SummaryCountOpening;
 };
 
@@ -47,12 +47,12 @@ public:
     QLabel *lblCampo08 = nullptr;
     QLabel *lblCampo09 = nullptr;
     QLabel *lblCampo10 = nullptr;
-    QLabel *lblConta = nullptr;      // the number of non-blank criteria of the last search
-    QLabel *lblAttendere = nullptr;  // the wait line, shown when the mouse is pressed on "Cerca"
-    QLabel *lblMemory = nullptr;     // the context tag written by the creator
+    QLabel *lblConta = nullptr;     // the number of non-blank criteria of the last search
+    QLabel *lblAttendere = nullptr; // the wait line, shown when the mouse is pressed on "Cerca"
+    QLabel *lblMemory = nullptr;    // the context tag written by the creator
     QPushButton *btnAnnulla = nullptr;
     QPushButton *btnCerca = nullptr;
-    QLabel *lblTrovate = nullptr;    // the count of the lines listed
+    QLabel *lblTrovate = nullptr; // the count of the lines listed
 
     // The criterion edits and their highlights, in the order of the Enter cycle.
     QLineEdit *criterion(int i) const { return criteria_[size_t(i)]; }

@@ -18,13 +18,12 @@ namespace {
 bool keepsHint(QWidget *w, QWidget *window)
 {
     for (QWidget *p = w; p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<QLineEdit *>(p) || qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractButton *>(p)
-            || qobject_cast<QPlainTextEdit *>(p) || qobject_cast<QTextEdit *>(p)
-            || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<ClickLabel *>(p)
-            || qobject_cast<HighlightRect *>(p))
+        if (qobject_cast<QLineEdit *>(p) || qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractButton *>(p) ||
+            qobject_cast<QPlainTextEdit *>(p) || qobject_cast<QTextEdit *>(p) || qobject_cast<QAbstractSpinBox *>(p) ||
+            qobject_cast<ClickLabel *>(p) || qobject_cast<HighlightRect *>(p))
             return true;
         if (p->isWindow())
-            return true;  // a window of its own (a popup) is not the card's background
+            return true; // a window of its own (a popup) is not the card's background
     }
     return false;
 }
@@ -35,10 +34,11 @@ StatusLine::StatusLine(QWidget *parent, const QString &readyText) : QLabel(ready
 {
     setObjectName(QStringLiteral("panInfo"));
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);  // a long hint goes on to a second line where the strip is tall enough
+    setWordWrap(true); // a long hint goes on to a second line where the strip is tall enough
     setFont(Look::Tahoma(12));
-    setStyleSheet(QStringLiteral("QLabel#panInfo { background: %1; color: white; border-radius: 6px; padding-left: 12px; }")
-                      .arg(Look::Css(Look::Blue)));
+    setStyleSheet(
+        QStringLiteral("QLabel#panInfo { background: %1; color: white; border-radius: 6px; padding-left: 12px; }")
+            .arg(Look::Css(Look::Blue)));
 }
 
 StatusLine *PlaceStatusStrip(QWidget *panel, const QRect &place, const QString &readyText)

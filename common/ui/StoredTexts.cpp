@@ -58,7 +58,7 @@ bool TextsStorable(const QList<QWidget *> &controls, const RevealField &reveal)
 {
     for (QWidget *control : controls) {
         if (qobject_cast<QAbstractButton *>(control))
-            continue;  // a flag is stored as "Sì" or "No"
+            continue; // a flag is stored as "Sì" or "No"
         const char32_t refused = FirstUnstorableChar(TrimText(ControlText(control)));
         if (!refused)
             continue;

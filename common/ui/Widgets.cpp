@@ -304,17 +304,17 @@ private:
         if (!connection)
             return;
         static const QByteArray name("_MOTIF_WM_HINTS");
-        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
         if (!atom)
             return;
-        enum : uint32_t { HintFunctions = 1, HintDecorations = 2 };
-        enum : uint32_t { FunctionMove = 4 };
-        enum : uint32_t { DecorationBorder = 2, DecorationTitle = 8 };
-        const uint32_t hints[5] = {HintFunctions | HintDecorations, FunctionMove, DecorationBorder | DecorationTitle,
-                                   0, 0};
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(w->winId()), atom->atom, atom->atom, 32,
-                            5, hints);
+        enum : uint32_t{HintFunctions = 1, HintDecorations = 2};
+        enum : uint32_t{FunctionMove = 4};
+        enum : uint32_t{DecorationBorder = 2, DecorationTitle = 8};
+        const uint32_t hints[5] = {HintFunctions | HintDecorations, FunctionMove, DecorationBorder | DecorationTitle, 0,
+                                   0};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(w->winId()), atom->atom, atom->atom, 32, 5,
+                            hints);
         free(atom);
 #else
         Q_UNUSED(w);

@@ -153,7 +153,8 @@ TEST_F(AnimalCard, EveryFieldTravelsFromItsControlToTheArchiveAndBack)
     ASSERT_EQ(bytes.size(), 10857);
     const Record stored(layout, bytes);
     for (int i = 0; i < layout.fieldCount(); ++i)
-        EXPECT_EQ(stored.text(i), layout.name(i).repeated(300).left(layout.field(i).capacity)) << layout.name(i).toStdString();
+        EXPECT_EQ(stored.text(i), layout.name(i).repeated(300).left(layout.field(i).capacity))
+            << layout.name(i).toStdString();
     // The card still shows the blanks it was given; reading the record back shows it trimmed.
     EXPECT_TRUE(card->txtNome->text().startsWith("  "));
     click(card->cmdNuovo);
@@ -241,7 +242,7 @@ TEST_F(AnimalCard, NavigationKeepsTheSectionAndLoadsEachRecordsPhoto)
     writeBytes(archive(), animalArchive(3));
     writeAlbum(2, pictureBytes(QSize(40, 30), Qt::red, "JPG"));
     card->btnAlberoClick();
-    click(Named<ClickLabel>(card.get(), "cmdAvanti"));  // a new card: record 1
+    click(Named<ClickLabel>(card.get(), "cmdAvanti")); // a new card: record 1
     EXPECT_EQ(card->lblPosizione->text(), "1");
     EXPECT_EQ(photoSize(), PlaceholderSize);
     click(Named<ClickLabel>(card.get(), "cmdAvanti"));
@@ -250,7 +251,7 @@ TEST_F(AnimalCard, NavigationKeepsTheSectionAndLoadsEachRecordsPhoto)
     EXPECT_EQ(card->photoSource(), TfrmCani::PhotoSource::Album);
     EXPECT_EQ(visibleSection(), "panAlbero");
     click(Named<ClickLabel>(card.get(), "cmdUltimo"));
-    click(Named<ClickLabel>(card.get(), "cmdAvanti"));  // past the last: nothing
+    click(Named<ClickLabel>(card.get(), "cmdAvanti")); // past the last: nothing
     EXPECT_EQ(card->lblPosizione->text(), "3");
     EXPECT_EQ(photoSize(), PlaceholderSize);
     EXPECT_TRUE(sp.messages().isEmpty());
@@ -267,9 +268,10 @@ TEST_F(AnimalCard, EmptyOrMissingArchiveGivesTheNoticeAndKeepsTheCardNew)
 
 TEST_F(AnimalCard, DuplicateDetachesTheCopyFromTheRecordsFilesAndPhoto)
 {
-    writeBytes(archive(), ArchiveBytes({animal("A"), animal("B"), animal("C"), animal("D"),
-                                        animal("Cucciolo", {{"File01", "pedigree.pdf"}, {"Desc01", "Pedigree"},
-                                                            {"Padre", "Zeus"}})}));
+    writeBytes(
+        archive(),
+        ArchiveBytes({animal("A"), animal("B"), animal("C"), animal("D"),
+                      animal("Cucciolo", {{"File01", "pedigree.pdf"}, {"Desc01", "Pedigree"}, {"Padre", "Zeus"}})}));
     writeAlbum(5, pictureBytes(QSize(40, 30), Qt::blue, "JPG"));
     const QByteArray photo5 = readBytes(album(5));
     click(Named<ClickLabel>(card.get(), "cmdUltimo"));
@@ -390,8 +392,8 @@ TEST_F(AnimalCard, TabGoesFromTheHeadThroughTheEnabledSectionButtonsIntoTheSecti
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << FocusedName();
     }
-    EXPECT_EQ(order, (QStringList{"btnPsicosomatica", "btnAlbero", "btnDocumenti", "txtVaccinazioni",
-                                  "txtSverminazioni"}));
+    EXPECT_EQ(order,
+              (QStringList{"btnPsicosomatica", "btnAlbero", "btnDocumenti", "txtVaccinazioni", "txtSverminazioni"}));
     card->btnDocumentiClick();
     QTest::keyClick(card->btnCartella, Qt::Key_Tab);
     EXPECT_EQ(FocusedName(), "btnCosti");
@@ -417,7 +419,7 @@ TEST_F(AnimalCard, SexBirthDateAndTaxCodeTurnToUpperCaseOnlyWhenTyped)
 {
     card->txtSesso->setFocus();
     QTest::keyClicks(card->txtSesso, "mf");
-    EXPECT_EQ(card->txtSesso->text(), "M");  // one character only
+    EXPECT_EQ(card->txtSesso->text(), "M"); // one character only
     card->txtDataNasc->setFocus();
     QTest::keyClicks(card->txtDataNasc, "12 maggio 2020");
     // A blank typed at the end goes at once; typing stops at ten characters.
@@ -472,7 +474,7 @@ TEST_F(AnimalCard, LoadingAndClearingChangeThePhotoWrittenAtTheNextSave)
     writeBytes(sp.file("gatto.bmp"), pictureBytes(QSize(64, 48), Qt::yellow, "BMP"));
     writeBytes(sp.file("rotto.jpg"), "\xFF\xD8 broken");
 
-    click(Named<ClickLabel>(card.get(), "cmdUltimo"));  // record 2, no photo
+    click(Named<ClickLabel>(card.get(), "cmdUltimo")); // record 2, no photo
     sp.fileNames = {sp.file("gatto.bmp")};
     click(card->btnCaricaFoto);
     EXPECT_EQ(photoSize(), QSize(64, 48));
@@ -529,8 +531,8 @@ TEST_F(AnimalCard, SaveAsAddsTheExtensionAndAFailureKeepsThePicture)
         sp.clear();
         sp.fileNames = {target};
         click(card->btnSalvaFoto);
-        EXPECT_EQ(sp.messages(),
-                  QStringList{QString::fromUtf8("Attenzione: non è stato possibile salvare la foto nel file indicato.")});
+        EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8(
+                                     "Attenzione: non è stato possibile salvare la foto nel file indicato.")});
         EXPECT_EQ(photoSize(), QSize(30, 30));
         EXPECT_FALSE(QFileInfo::exists(target));
     }
@@ -577,7 +579,8 @@ TEST_F(AnimalCard, TheDocumentFolderIsNamedOnlyBySavedRecords)
         card->btnCartellaClick();
         EXPECT_EQ(sp.messages(), QStringList{FolderRefused});
     }
-    EXPECT_EQ(QDir(sp.file("Cartelle_Abbinate")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Animale_12"});
+    EXPECT_EQ(QDir(sp.file("Cartelle_Abbinate")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{"Animale_12"});
 }
 
 TEST_F(AnimalCard, TheCostRegisterNeedsASavedRecordANameAndABreed)
@@ -592,11 +595,12 @@ TEST_F(AnimalCard, TheCostRegisterNeedsASavedRecordANameAndABreed)
     card->txtRazza->setText("");
     card->btnCostiClick();
     EXPECT_EQ(FocusedName(), "txtRazza");
-    EXPECT_EQ(sp.messages(),
-              (QStringList{QString::fromUtf8("Attenzione: per accedere alla gestione dei costi è necessario indicare il "
-                                             "nome dell'animale."),
-                           QString::fromUtf8("Attenzione: per accedere alla gestione dei costi è necessario indicare la "
-                                             "razza dell'animale.")}));
+    EXPECT_EQ(
+        sp.messages(),
+        (QStringList{QString::fromUtf8("Attenzione: per accedere alla gestione dei costi è necessario indicare il "
+                                       "nome dell'animale."),
+                     QString::fromUtf8("Attenzione: per accedere alla gestione dei costi è necessario indicare la "
+                                       "razza dell'animale.")}));
     card->txtRazza->setText("Beagle");
     QString title;
     sp.onModal = [&](QWidget *w) {
@@ -651,7 +655,7 @@ TEST_F(AnimalCard, TheOwnerSearchFillsTheFourOwnerFields)
     click(card->btnCarta);
     EXPECT_EQ(card->txtProprietario->text(), "Rossi Mario");
     EXPECT_EQ(card->txtRecapito->text(), "051 123456");
-    EXPECT_EQ(card->txtCodFisc->text(), "rssmra80a01a944i");  // shown as stored
+    EXPECT_EQ(card->txtCodFisc->text(), "rssmra80a01a944i"); // shown as stored
     EXPECT_EQ(card->txtComuneRes->text(), "Bologna");
     EXPECT_EQ(card->lblPosizione->text(), "");
     EXPECT_EQ(visibleSection(), "panAlbero");

@@ -98,9 +98,8 @@ TEST_F(AnimalExport, FileOfTwoAnimals)
     secondCells[0] = "Birba &quot;la pi\xf9 veloce&quot;";
     secondCells[16] = "Verdi Anna";
 
-    const QByteArray expected =
-        ExcelPrologue("Riepilogo Animali") + headerRow() + ExcelBodyRow(firstCells) + ExcelBodyRow(secondCells) +
-        ExcelEpilogue;
+    const QByteArray expected = ExcelPrologue("Riepilogo Animali") + headerRow() + ExcelBodyRow(firstCells) +
+                                ExcelBodyRow(secondCells) + ExcelEpilogue;
     EXPECT_EQ(exportNow(), expected);
     ASSERT_EQ(sp.callsOf("question").size(), 2u);
     EXPECT_TRUE(sp.callsOf("document").empty());

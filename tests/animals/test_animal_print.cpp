@@ -26,34 +26,32 @@
 namespace {
 
 const QString RtfName = QStringLiteral("Scheda_Animale.rtf");
-const QString Confirm = QString::fromUtf8(
-    "Questa procedura esporterà la scheda corrente in un documento in formato RTF.\r\n\r\n"
-    "Si conferma la creazione del file?");
+const QString Confirm =
+    QString::fromUtf8("Questa procedura esporterà la scheda corrente in un documento in formato RTF.\r\n\r\n"
+                      "Si conferma la creazione del file?");
 const QString Created =
     QString::fromUtf8("Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire il documento?");
 const QString ExportFailed = SharedMessage::DocumentExportFailure;
 
 // The animal card's edits, in the order of its record.
 const char *const CardEdits[] = {
-    "txtNome",          "txtSesso",         "txtDataNasc",     "txtGruppo",         "txtRazza",
-    "txtMantello",      "txtPelo",          "txtSegni",        "txtAltezza",        "txtLunghezza",
-    "txtTaglia",        "txtPeso",          "txtSterilizzato", "txtLibretto",       "txtMedico",
-    "txtROI",           "txtMicrochip",     "txtDataApp",      "txtLocalizzazione", "txtTatuaggio",
-    "txtPedigree",      "txtAggressivo",    "txtGuinzaglio",   "txtGiochi",         "txtProprietario",
-    "txtRecapito",      "txtCodFisc",       "txtComuneRes",    "txtInizioProp",     "txtAllevatore",
-    "txtPassaggi",      "txtPadre",         "txtNonniPat",     "txtBisnonniPat",    "txtTrisnonniPat",
-    "txtMadre",         "txtNonniMat",      "txtBisnonniMat",  "txtTrisnonniMat",   "txtCampionatiIta",
-    "txtCampionatiInt", "txtTitoli",        "txtAccompagnatori", "txtIscrizioni",   "txtVaccinazioni",
-    "txtSverminazioni", "txtTrattamenti",   "txtAccertamenti", "txtMalattie",       "txtInterventi",
-    "txtProfilassi",    "txtDifetti",       "txtAlimentazione", "txtNote",
+    "txtNome",           "txtSesso",       "txtDataNasc",     "txtGruppo",        "txtRazza",         "txtMantello",
+    "txtPelo",           "txtSegni",       "txtAltezza",      "txtLunghezza",     "txtTaglia",        "txtPeso",
+    "txtSterilizzato",   "txtLibretto",    "txtMedico",       "txtROI",           "txtMicrochip",     "txtDataApp",
+    "txtLocalizzazione", "txtTatuaggio",   "txtPedigree",     "txtAggressivo",    "txtGuinzaglio",    "txtGiochi",
+    "txtProprietario",   "txtRecapito",    "txtCodFisc",      "txtComuneRes",     "txtInizioProp",    "txtAllevatore",
+    "txtPassaggi",       "txtPadre",       "txtNonniPat",     "txtBisnonniPat",   "txtTrisnonniPat",  "txtMadre",
+    "txtNonniMat",       "txtBisnonniMat", "txtTrisnonniMat", "txtCampionatiIta", "txtCampionatiInt", "txtTitoli",
+    "txtAccompagnatori", "txtIscrizioni",  "txtVaccinazioni", "txtSverminazioni", "txtTrattamenti",   "txtAccertamenti",
+    "txtMalattie",       "txtInterventi",  "txtProfilassi",   "txtDifetti",       "txtAlimentazione", "txtNote",
 };
 
 // The edits the printout shows.
 const std::set<QString> PrintedEdits = {
-    "txtNome",     "txtSesso",        "txtDataNasc",   "txtGruppo",      "txtRazza",        "txtMantello",
-    "txtSegni",    "txtSterilizzato", "txtLibretto",   "txtMedico",      "txtROI",          "txtMicrochip",
-    "txtLocalizzazione", "txtTatuaggio", "txtProprietario", "txtRecapito", "txtInizioProp", "txtAllevatore",
-    "txtPadre",    "txtMadre",        "txtVaccinazioni", "txtAlimentazione", "txtNote",
+    "txtNome",           "txtSesso",        "txtDataNasc",     "txtGruppo",        "txtRazza",      "txtMantello",
+    "txtSegni",          "txtSterilizzato", "txtLibretto",     "txtMedico",        "txtROI",        "txtMicrochip",
+    "txtLocalizzazione", "txtTatuaggio",    "txtProprietario", "txtRecapito",      "txtInizioProp", "txtAllevatore",
+    "txtPadre",          "txtMadre",        "txtVaccinazioni", "txtAlimentazione", "txtNote",
 };
 
 // The sample animal: " valore NN " in the NNth edit, but a name with braces, backslashes and an
@@ -112,8 +110,8 @@ RtfReading ReadRtf(const QByteArray &bytes)
     RtfReading r;
     const QString s = FromCp1252(bytes);
     int depth = 0;
-    int skipDepth = 0;   // inside a table group while above 0
-    int skipNext = 0;    // the replacement character after "\uN"
+    int skipDepth = 0; // inside a table group while above 0
+    int skipNext = 0;  // the replacement character after "\uN"
     const auto put = [&](QChar c) {
         if (skipNext > 0) {
             --skipNext;
@@ -254,7 +252,8 @@ TEST_F(AnimalDocuments, FailedWriteShowsTheMessageAndLeavesTheOldDocumentWhole)
         ASSERT_EQ(sp.messages(), (QStringList{Confirm, ExportFailed}));
         EXPECT_EQ(sp.callsOf("plain").size(), 1u);
         EXPECT_TRUE(sp.callsOf("document").empty());
-        EXPECT_EQ(QDir(sp.folder()).entryList(QDir::Files), (QStringList{RtfName, "Tavoren.log"})) << "no temporary file left; the failure traced";
+        EXPECT_EQ(QDir(sp.folder()).entryList(QDir::Files), (QStringList{RtfName, "Tavoren.log"}))
+            << "no temporary file left; the failure traced";
         sp.clear();
     };
     {

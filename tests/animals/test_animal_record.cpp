@@ -24,11 +24,11 @@ TEST(AnimalRecord, SixtyFieldsAtTheirOffsets)
         int offset;
         int capacity;
     } cases[] = {
-        {"Nome", 0, 50},           {"Sesso", 51, 1},          {"DataNasc", 53, 10},     {"Gruppo", 64, 50},
-        {"Segni", 268, 250},       {"Microchip", 1527, 50},   {"DataApp", 1578, 10},    {"Localizzazione", 1589, 50},
-        {"Note", 2895, 250},       {"Proprietario", 3146, 50}, {"CodFisc", 3248, 16},   {"ComuneRes", 3265, 50},
-        {"InizioProp", 3316, 10},  {"Allevatore", 3327, 250}, {"Vaccinazioni", 7092, 250},
-        {"Alimentazione", 9100, 250}, {"File01", 9351, 250},  {"Desc03", 10606, 250},
+        {"Nome", 0, 50},          {"Sesso", 51, 1},           {"DataNasc", 53, 10},        {"Gruppo", 64, 50},
+        {"Segni", 268, 250},      {"Microchip", 1527, 50},    {"DataApp", 1578, 10},       {"Localizzazione", 1589, 50},
+        {"Note", 2895, 250},      {"Proprietario", 3146, 50}, {"CodFisc", 3248, 16},       {"ComuneRes", 3265, 50},
+        {"InizioProp", 3316, 10}, {"Allevatore", 3327, 250},  {"Vaccinazioni", 7092, 250}, {"Alimentazione", 9100, 250},
+        {"File01", 9351, 250},    {"Desc03", 10606, 250},
     };
     for (const auto &c : cases) {
         const int i = layout.indexOf(QString::fromLatin1(c.field));

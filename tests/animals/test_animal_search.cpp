@@ -42,7 +42,6 @@ Record fullAnimal(const QString &tag)
     return r;
 }
 
-
 // A stand-in for the animal card: every control the tag "cani" writes, and the photo slot.
 class FakeAnimalCard : public QWidget {
     Q_OBJECT
@@ -58,7 +57,7 @@ public:
         lblPosizione = MakeNamed<QLabel>(this, "lblPosizione");
     }
     QLabel *lblPosizione;
-    QStringList photos;  // lblPosizione at each photo load
+    QStringList photos; // lblPosizione at each photo load
 
 public slots:
     void LoadAnimalPhoto() { photos << lblPosizione->text(); }
@@ -69,7 +68,10 @@ QWidget *target = nullptr;
 class AnimalSearch : public ::testing::Test {
 protected:
     void TearDown() override { target = nullptr; }
-    void writeArchive(const std::vector<Record> &records) { writeBytes(sp.file(AnimalArchiveName), ArchiveBytes(records)); }
+    void writeArchive(const std::vector<Record> &records)
+    {
+        writeBytes(sp.file(AnimalArchiveName), ArchiveBytes(records));
+    }
 
     ScriptedPlatform sp;
 };
@@ -108,7 +110,8 @@ TEST_F(AnimalSearch, TheTenCriteriaSearchTheirFields)
         EXPECT_EQ(probe.highlight(i)->objectName(), c.highlight);
 
         // Only the animal holding the text in that field is found, in any letter case.
-        const Record holder = animal({{c.field, "XEL 123"}, {"Nome", c.field == QString("Nome") ? "XEL 123" : "Trovato"}});
+        const Record holder =
+            animal({{c.field, "XEL 123"}, {"Nome", c.field == QString("Nome") ? "XEL 123" : "Trovato"}});
         writeArchive({animal({{"Nome", "Primo"}}), holder, animal({{"Nome", "Terzo"}})});
         TfrmTrovaCani search;
         search.show();
@@ -196,7 +199,8 @@ TEST_F(AnimalSearch, EachOfTwoEqualLinesLoadsItsOwnAnimalIntoTheCard)
         loaded << card.lblPosizione->text();
         const Record &r = animals[size_t(number - 1)];
         for (const QString &name : AnimalRecordLayout().names()) {
-            QWidget *w = card.findChild<QWidget *>((name.startsWith("File") || name.startsWith("Desc") ? "lbl" : "txt") + name);
+            QWidget *w =
+                card.findChild<QWidget *>((name.startsWith("File") || name.startsWith("Desc") ? "lbl" : "txt") + name);
             EXPECT_EQ(ControlText(w), r.text(name).trimmed()) << name.toStdString();
         }
     }
@@ -208,18 +212,28 @@ TEST_F(AnimalSearch, EachOfTwoEqualLinesLoadsItsOwnAnimalIntoTheCard)
 
 TEST_F(AnimalSearch, EachTagWritesItsOwnControlsAndNothingElse)
 {
-    const QStringList edits{"txtNomeAni", "txtSessoAni", "txtDataNascAni", "txtSpecie",    "txtRazza",
-                            "txtTaglia",  "txtPelo",     "txtMantello",    "txtMicrochip", "txtTatuaggio",
-                            "txtSegni",   "txtNome",     "txtDataNasc",    "txtProprietario", "txtRecapito",
-                            "txtCodFisc", "txtNote"};
-    const std::map<QString, QString> fieldOf{
-        {"txtNomeAni", "Nome"},   {"txtSessoAni", "Sesso"},   {"txtDataNascAni", "DataNasc"}, {"txtSpecie", "Gruppo"},
-        {"txtRazza", "Razza"},    {"txtTaglia", "Taglia"},    {"txtPelo", "Pelo"},            {"txtMantello", "Mantello"},
-        {"txtMicrochip", "Microchip"}, {"txtTatuaggio", "Tatuaggio"}, {"txtSegni", "Segni"},  {"txtNome", "Nome"},
-        {"txtDataNasc", "DataNasc"}, {"txtProprietario", "Proprietario"}, {"txtRecapito", "Recapito"},
-        {"txtCodFisc", "CodFisc"}};
-    const QStringList certificate{"txtNomeAni", "txtSessoAni", "txtDataNascAni", "txtSpecie", "txtRazza", "txtTaglia",
-                                  "txtPelo",    "txtMantello", "txtMicrochip",   "txtTatuaggio", "txtSegni"};
+    const QStringList edits{"txtNomeAni",  "txtSessoAni",     "txtDataNascAni", "txtSpecie",    "txtRazza", "txtTaglia",
+                            "txtPelo",     "txtMantello",     "txtMicrochip",   "txtTatuaggio", "txtSegni", "txtNome",
+                            "txtDataNasc", "txtProprietario", "txtRecapito",    "txtCodFisc",   "txtNote"};
+    const std::map<QString, QString> fieldOf{{"txtNomeAni", "Nome"},
+                                             {"txtSessoAni", "Sesso"},
+                                             {"txtDataNascAni", "DataNasc"},
+                                             {"txtSpecie", "Gruppo"},
+                                             {"txtRazza", "Razza"},
+                                             {"txtTaglia", "Taglia"},
+                                             {"txtPelo", "Pelo"},
+                                             {"txtMantello", "Mantello"},
+                                             {"txtMicrochip", "Microchip"},
+                                             {"txtTatuaggio", "Tatuaggio"},
+                                             {"txtSegni", "Segni"},
+                                             {"txtNome", "Nome"},
+                                             {"txtDataNasc", "DataNasc"},
+                                             {"txtProprietario", "Proprietario"},
+                                             {"txtRecapito", "Recapito"},
+                                             {"txtCodFisc", "CodFisc"}};
+    const QStringList certificate{"txtNomeAni",   "txtSessoAni",  "txtDataNascAni", "txtSpecie",
+                                  "txtRazza",     "txtTaglia",    "txtPelo",        "txtMantello",
+                                  "txtMicrochip", "txtTatuaggio", "txtSegni"};
     const std::map<QString, QStringList> written{
         {"scadenzario",
          {"txtNome", "txtDataNasc", "txtRazza", "txtMantello", "txtMicrochip", "txtSegni", "txtProprietario",

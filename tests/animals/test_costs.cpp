@@ -117,8 +117,11 @@ TEST(CostRecord, FileNameOnlyForASavedRecord)
 TEST(CostRecord, AmountForm)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"12,5", "12,50"}, {"7", "7,00"}, {"3,456", "3,46"}, {",", "0,00"}, {"", "0,00"},
-        {"  ", "0,00"},    {"abc", "0,00"}, {"0,005", "0,01"}, {"1,2,3", "0,00"}, {"999999999999,99", "999999999999,99"},
+        {"12,5", "12,50"}, {"7", "7,00"},
+        {"3,456", "3,46"}, {",", "0,00"},
+        {"", "0,00"},      {"  ", "0,00"},
+        {"abc", "0,00"},   {"0,005", "0,01"},
+        {"1,2,3", "0,00"}, {"999999999999,99", "999999999999,99"},
     };
     for (const auto &[typed, stored] : cases)
         EXPECT_EQ(AmountFormText(typed), stored) << typed;
@@ -145,7 +148,7 @@ TEST_F(CostRegister, ListsFileOrderAndSumsExactly)
                   entry("04/01/2026", "Farmaci", "Rossi", "Farmacia", "0,1")});
     open();
     const QStringList lines = window->lstRecords->lines();
-    ASSERT_EQ(lines.size(), 3);  // the entry without an amount is not listed
+    ASSERT_EQ(lines.size(), 3); // the entry without an amount is not listed
     EXPECT_TRUE(lines[0].contains("Visita"));
     EXPECT_TRUE(lines[1].contains("Esami"));
     EXPECT_TRUE(lines[2].contains("Farmaci"));
@@ -177,14 +180,15 @@ TEST_F(CostRegister, AddAppendsAndASecondSaveOverwrites)
     QTest::mouseClick(window->btnSalva, Qt::LeftButton);
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "warning");
-    EXPECT_EQ(sp.calls[0].text,
-              QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la data del costo sostenuto."));
+    EXPECT_EQ(
+        sp.calls[0].text,
+        QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la data del costo sostenuto."));
     EXPECT_EQ(FocusedName(), "txtData");
     fill({"05/01/2026", "Vaccino", "Rossi", "Ambulatorio", " "});
     sp.clear();
     QTest::mouseClick(window->btnSalva, Qt::LeftButton);
-    EXPECT_EQ(sp.messages(),
-              QStringList{QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare l'importo pagato.")});
+    EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8(
+                                 "Attenzione: per salvare la scheda è necessario indicare l'importo pagato.")});
     EXPECT_EQ(FocusedName(), "txtImporto");
     EXPECT_EQ(readEntries(sp.file(CostFile)).size(), 1u);
 
@@ -202,7 +206,7 @@ TEST_F(CostRegister, AddAppendsAndASecondSaveOverwrites)
     EXPECT_TRUE(window->panCosti->isVisible());
 
     window->txtCausale->setText("Vaccino trivalente");
-    window->txtImporto->setText("13,456");  // set without leaving the edit: stored in its amount form all the same
+    window->txtImporto->setText("13,456"); // set without leaving the edit: stored in its amount form all the same
     sp.clear();
     QTest::mouseClick(window->btnSalva, Qt::LeftButton);
     EXPECT_EQ(sp.messages(),
@@ -315,7 +319,8 @@ TEST_F(CostRegister, PrintoutLinesAndTotal)
     report.fill(window->printTitle(), window->printLines());
     EXPECT_EQ(report.find<ReportText>("txtTitolo").text(), "Riepilogo costi sostenuti per Fido  -  Razza: Beagle");
     const auto &block = report.find<ReportTextBlock>("txtRiepilogo");
-    const QStringList expected = listed + QStringList{QString(26, '-'), QString::fromUtf8("TOTALE COSTI:      € 30,30")};
+    const QStringList expected =
+        listed + QStringList{QString(26, '-'), QString::fromUtf8("TOTALE COSTI:      € 30,30")};
     EXPECT_EQ(block.lines(), expected);
     EXPECT_NEAR(block.heightUnits(), 4 * ListReportTemplate::LineHeightUnits, 0.01);
 

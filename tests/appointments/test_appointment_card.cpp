@@ -147,8 +147,8 @@ TEST_F(AppointmentCard, SaveChecksRunInOrderAndWriteNothingUntilAllPass)
     const QString path = sp.file("2024.sca");
     using Fill = std::function<void(TfrmScadenzario &)>;
     const struct {
-        Fill before;       // what is put on the card before this Save
-        const char *text;  // the end of the warning
+        Fill before;      // what is put on the card before this Save
+        const char *text; // the end of the warning
         const char *focus;
     } steps[] = {
         {[](TfrmScadenzario &) {}, "il giorno della scadenza.", "txtGiorno"},
@@ -226,8 +226,8 @@ TEST_F(AppointmentCard, SaveChecksRunInOrderAndWriteNothingUntilAllPass)
     EXPECT_EQ(r.text("Mese"), "Febbraio");
     EXPECT_EQ(r.text("Costo"), "0,00");
     const QByteArray bytes = readBytes(path);
-    EXPECT_EQ(bytes.mid(1442, 3), QByteArray("\x02\x53\xEC", 3));  // "Sì"
-    EXPECT_EQ(bytes.mid(1445, 3), QByteArray("\x02\x4E\x6F", 3));  // "No"
+    EXPECT_EQ(bytes.mid(1442, 3), QByteArray("\x02\x53\xEC", 3)); // "Sì"
+    EXPECT_EQ(bytes.mid(1445, 3), QByteArray("\x02\x4E\x6F", 3)); // "No"
 
     // Saving again overwrites the record on screen.
     sp.clear();
@@ -256,7 +256,7 @@ TEST_F(AppointmentCard, AmountIsBroughtToItsFormAtSaveAndOnLeavingTheEdit)
         const char *stored;
     } amounts[] = {
         {"12", "12,00"}, {"12,5", "12,50"}, {"0,123456", "0,1235"}, {"12,345", "12,345"},
-        {"007", "7,00"}, {",5", "0,50"},    {"", "0,00"},          {"3,", "3,00"},
+        {"007", "7,00"}, {",5", "0,50"},    {"", "0,00"},           {"3,", "3,00"},
     };
     fillValidCard();
     const QString path = sp.file("2024.sca");
@@ -449,10 +449,10 @@ TEST_F(AppointmentCard, ListOnlyCombosTakeNoTypingAndDropTextsOutsideTheirList)
         const char *text;
         const char *left;
     } cases[] = {
-        {&TfrmScadenzario::txtGiorno, "32", ""},      {&TfrmScadenzario::txtGiorno, "07", "07"},
-        {&TfrmScadenzario::txtMese, "gennaio", ""},   {&TfrmScadenzario::txtMese, "Gennaio", "Gennaio"},
-        {&TfrmScadenzario::txtOreApp, "24", ""},      {&TfrmScadenzario::txtOreApp, "23", "23"},
-        {&TfrmScadenzario::txtMinutiApp, "60", ""},   {&TfrmScadenzario::txtMese, " Marzo ", " Marzo "},
+        {&TfrmScadenzario::txtGiorno, "32", ""},    {&TfrmScadenzario::txtGiorno, "07", "07"},
+        {&TfrmScadenzario::txtMese, "gennaio", ""}, {&TfrmScadenzario::txtMese, "Gennaio", "Gennaio"},
+        {&TfrmScadenzario::txtOreApp, "24", ""},    {&TfrmScadenzario::txtOreApp, "23", "23"},
+        {&TfrmScadenzario::txtMinutiApp, "60", ""}, {&TfrmScadenzario::txtMese, " Marzo ", " Marzo "},
     };
     for (const auto &c : cases) {
         QComboBox *box = (*card).*(c.box);
@@ -466,10 +466,10 @@ TEST_F(AppointmentCard, ListOnlyCombosTakeNoTypingAndDropTextsOutsideTheirList)
 TEST_F(AppointmentCard, EnterWalksTheCardFieldsInACycle)
 {
     openYear("2024");
-    const QStringList chain{"txtGiorno",  "txtMese",     "txtOreApp", "txtMinutiApp", "txtAvviso",
-                            "txtProprietario", "txtCodFisc", "txtRecapito", "txtNome",   "txtDataNasc",
-                            "txtRazza",   "txtMantello", "txtMicrochip", "txtSegni", "txtPersona",
-                            "txtDettagli", "txtOfficina", "txtCosto", "txtContatto", "txtNote"};
+    const QStringList chain{"txtGiorno",       "txtMese",     "txtOreApp",    "txtMinutiApp", "txtAvviso",
+                            "txtProprietario", "txtCodFisc",  "txtRecapito",  "txtNome",      "txtDataNasc",
+                            "txtRazza",        "txtMantello", "txtMicrochip", "txtSegni",     "txtPersona",
+                            "txtDettagli",     "txtOfficina", "txtCosto",     "txtContatto",  "txtNote"};
     card->txtGiorno->setFocus();
     for (int i = 0; i < chain.size(); ++i) {
         ASSERT_EQ(FocusedName(), chain[i]);
@@ -582,10 +582,8 @@ TEST_F(AppointmentCard, CommandsOpenTheirWindowsOnTheOpenYearAndTheCalendarDate)
         ClickLabel *TfrmScadenzario::*command;
         const char *window;
     } commands[] = {
-        {&TfrmScadenzario::cmdTrova, "TfrmTrovaScadenzario"},
-        {&TfrmScadenzario::cmdDaConfermare, "TfrmDaConfermare"},
-        {&TfrmScadenzario::cmdDaEffettuare, "TfrmConfermati"},
-        {&TfrmScadenzario::cmdEffettuate, "TfrmNonConfermati"},
+        {&TfrmScadenzario::cmdTrova, "TfrmTrovaScadenzario"},  {&TfrmScadenzario::cmdDaConfermare, "TfrmDaConfermare"},
+        {&TfrmScadenzario::cmdDaEffettuare, "TfrmConfermati"}, {&TfrmScadenzario::cmdEffettuate, "TfrmNonConfermati"},
         {&TfrmScadenzario::cmdEsporta, "TfrmExpScadenzario"},
     };
     for (const auto &c : commands) {
@@ -616,8 +614,9 @@ TEST_F(AppointmentCard, BothPanelsFitTheDesignAreaWithNothingCovered)
                 continue;
             EXPECT_TRUE(card->rect().contains(placed(w))) << w->objectName().toStdString();
             const QString n = w->objectName();
-            if ((n.startsWith("cmd") || n.startsWith("btn") || n.startsWith("txt") || n.startsWith("chk") || n.startsWith("shp") || n.startsWith("img") ||
-                 n == "lblPosizione" || n == "panInfo") && w->parentWidget()->objectName() != w->objectName())
+            if ((n.startsWith("cmd") || n.startsWith("btn") || n.startsWith("txt") || n.startsWith("chk") ||
+                 n.startsWith("shp") || n.startsWith("img") || n == "lblPosizione" || n == "panInfo") &&
+                w->parentWidget()->objectName() != w->objectName())
                 controls << w;
         }
         for (int i = 0; i < controls.size(); ++i)
@@ -640,12 +639,12 @@ protected:
     void prepare() override
     {
         writeBytes(sp.file("2026.sca"), ArchiveBytes({
-                                              entry("15/12/2026", "3", "Lontano"),    // not yet
-                                              entry("12/12/2026", "", "Senza avviso"),  // damaged
-                                              entry("11/12/2026", "5", "Imminente"),
-                                              entry("31/11/2026", "30", "Data errata"),  // damaged
-                                              entry("01/12/2026", "2", "Passato"),
-                                          }));
+                                            entry("15/12/2026", "3", "Lontano"),     // not yet
+                                            entry("12/12/2026", "", "Senza avviso"), // damaged
+                                            entry("11/12/2026", "5", "Imminente"),
+                                            entry("31/11/2026", "30", "Data errata"), // damaged
+                                            entry("01/12/2026", "2", "Passato"),
+                                        }));
     }
 };
 

@@ -27,12 +27,12 @@ TEST(AppointmentRecord, TwentyFiveFieldsAtTheirOffsets)
         int offset;
         int capacity;
     } cases[] = {
-        {"Giorno", 0, 2},        {"Mese", 3, 10},          {"Anno", 14, 4},        {"Data", 19, 10},
-        {"OreApp", 30, 2},       {"MinutiApp", 33, 2},     {"Ora", 36, 5},         {"Avviso", 42, 3},
-        {"Proprietario", 46, 50}, {"CodFisc", 97, 16},     {"Recapito", 114, 50},  {"Nome", 165, 50},
-        {"DataNasc", 216, 50},   {"Razza", 267, 50},       {"Mantello", 318, 50},  {"Microchip", 369, 50},
-        {"Segni", 420, 250},     {"Persona", 671, 50},     {"Dettagli", 722, 250}, {"Officina", 973, 150},
-        {"Costo", 1124, 15},     {"Contatto", 1140, 50},   {"Note", 1191, 250},    {"DaConfermare", 1442, 2},
+        {"Giorno", 0, 2},         {"Mese", 3, 10},        {"Anno", 14, 4},        {"Data", 19, 10},
+        {"OreApp", 30, 2},        {"MinutiApp", 33, 2},   {"Ora", 36, 5},         {"Avviso", 42, 3},
+        {"Proprietario", 46, 50}, {"CodFisc", 97, 16},    {"Recapito", 114, 50},  {"Nome", 165, 50},
+        {"DataNasc", 216, 50},    {"Razza", 267, 50},     {"Mantello", 318, 50},  {"Microchip", 369, 50},
+        {"Segni", 420, 250},      {"Persona", 671, 50},   {"Dettagli", 722, 250}, {"Officina", 973, 150},
+        {"Costo", 1124, 15},      {"Contatto", 1140, 50}, {"Note", 1191, 250},    {"DaConfermare", 1442, 2},
         {"Effettuata", 1445, 2},
     };
     for (int i = 0; i < 25; ++i) {
@@ -55,8 +55,8 @@ TEST(AppointmentArchiveYear, OnlyFourAsciiDigitsNameAnArchive)
         {"../20", false},
         {"..\\2", false},
         {"/tmp", false},
-        {QString::fromUtf8("２０２６"), false},   // full-width digits
-        {QString::fromUtf8("٢٠٢٦"), false},       // Arabic-Indic digits
+        {QString::fromUtf8("２０２６"), false}, // full-width digits
+        {QString::fromUtf8("٢٠٢٦"), false},     // Arabic-Indic digits
         {" 202", false},
         {"2024 ", false},
         {"", false},
@@ -95,14 +95,11 @@ TEST(AppointmentImminence, BothEndsOfTheNoticeIncluded)
         QDate today;
         bool imminent;
     } cases[] = {
-        {"20/05/2026", "7", QDate(2026, 5, 12), false},
-        {"20/05/2026", "7", QDate(2026, 5, 13), true},
-        {"20/05/2026", "7", QDate(2026, 5, 20), true},
-        {"20/05/2026", "7", QDate(2026, 5, 21), false},
-        {"20/05/2026", "0", QDate(2026, 5, 20), true},
-        {"20/05/2026", "0", QDate(2026, 5, 19), false},
-        {"02/01/2027", "10", QDate(2026, 12, 28), true},  // across the year end, as the rule reads
-        {"05/03/2024", "999", QDate(2021, 6, 10), true},  // the widest notice the field holds
+        {"20/05/2026", "7", QDate(2026, 5, 12), false},  {"20/05/2026", "7", QDate(2026, 5, 13), true},
+        {"20/05/2026", "7", QDate(2026, 5, 20), true},   {"20/05/2026", "7", QDate(2026, 5, 21), false},
+        {"20/05/2026", "0", QDate(2026, 5, 20), true},   {"20/05/2026", "0", QDate(2026, 5, 19), false},
+        {"02/01/2027", "10", QDate(2026, 12, 28), true}, // across the year end, as the rule reads
+        {"05/03/2024", "999", QDate(2021, 6, 10), true}, // the widest notice the field holds
         {"05/03/2024", "999", QDate(2021, 6, 9), false},
     };
     for (const auto &c : cases)
@@ -116,9 +113,8 @@ TEST(AppointmentImminence, DamagedDateOrNoticeIsSkippedNotThrown)
         QString data;
         QString avviso;
     } cases[] = {
-        {"20/05/2026", ""},   {"20/05/2026", "x"},  {"20/05/2026", "1,5"}, {"31/04/2026", "3"},
-        {"", "3"},            {"20/05", "3"},       {"20/05/26", "3"},     {"ab/cd/efgh", "3"},
-        {"29/02/2023", "3"},
+        {"20/05/2026", ""}, {"20/05/2026", "x"}, {"20/05/2026", "1,5"}, {"31/04/2026", "3"}, {"", "3"},
+        {"20/05", "3"},     {"20/05/26", "3"},   {"ab/cd/efgh", "3"},   {"29/02/2023", "3"},
     };
     for (const auto &c : cases) {
         EXPECT_FALSE(ReadAppointmentNotice(appointment(c.data, c.avviso)).has_value()) << c.data.toStdString();
@@ -138,8 +134,8 @@ TEST(AppointmentImminence, CountGoesOnPastADamagedRecord)
         Archive a = OpenOrCreateArchive(path, AppointmentRecordLayout().recordSize());
         a.append(appointment("20/05/2026", "3").bytes());
         a.append(appointment("20/05/2026", "").bytes());  // damaged: no days of notice
-        a.append(appointment("18/05/2026", "1").bytes());  // past
-        a.append(appointment("xx/05/2026", "1").bytes());  // damaged date
+        a.append(appointment("18/05/2026", "1").bytes()); // past
+        a.append(appointment("xx/05/2026", "1").bytes()); // damaged date
         a.append(appointment("25/05/2026", "5").bytes());
     }
     const ImminentCount count = CountImminent(path, QDate(2026, 5, 20));

@@ -50,7 +50,7 @@ struct ExportCase {
     const char *file;
     const char *sheet;
     const char *helpTitle;
-    const char *helpWord;  // what the first help paragraph names
+    const char *helpWord; // what the first help paragraph names
     std::vector<Column> columns;
     std::vector<const char *> readOnly;
 };

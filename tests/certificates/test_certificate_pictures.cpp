@@ -38,9 +38,9 @@ std::function<CertificateCard *()> make()
 }
 
 const CardCase Cards[] = {
-    {"sanitario", make<TfrmCertificato_Sanitario>()},     {"vaccinazione", make<TfrmCertificato_Vaccinazione>()},
-    {"movimento", make<TfrmConsenso_Privacy>()},          {"malattia", make<TfrmCertificato_Malattia>()},
-    {"decesso", make<TfrmCertificato_Decesso>()},         {"eutanasia", make<TfrmAutorizzazione_Eutanasia>()},
+    {"sanitario", make<TfrmCertificato_Sanitario>()}, {"vaccinazione", make<TfrmCertificato_Vaccinazione>()},
+    {"movimento", make<TfrmConsenso_Privacy>()},      {"malattia", make<TfrmCertificato_Malattia>()},
+    {"decesso", make<TfrmCertificato_Decesso>()},     {"eutanasia", make<TfrmAutorizzazione_Eutanasia>()},
     {"consenso", make<TfrmConsenso_Intervento>()},
 };
 
@@ -50,7 +50,10 @@ protected:
     {
         RegisterLauncher([this]() -> QWidget * { return &launcher; });
     }
-    void TearDown() override { RegisterLauncher([]() -> QWidget * { return nullptr; }); }
+    void TearDown() override
+    {
+        RegisterLauncher([]() -> QWidget * { return nullptr; });
+    }
 
     // The card shown at the size of the design area, its pictures drawn.
     std::unique_ptr<CertificateCard> shown(const CardCase &c)
@@ -95,9 +98,10 @@ TEST_F(CertificatePictures, DeclarationsBreakBetweenWordsOnlyAndKeepAReadableSiz
         const auto card = shown(c);
         auto *declaration = card->findChild<QLabel *>("icoDichiarazione");
         if (!declaration || declaration->parentWidget()->objectName() != "shpBottom")
-            continue;  // the sickness card has none, the death card letters its choice's heading itself
+            continue; // the sickness card has none, the death card letters its choice's heading itself
         const CertificateType &type = card->type();
-        EXPECT_EQ(declaration->accessibleName(), DeclarationLines(type.declaration, type.declarationEnglish).join('\n'));
+        EXPECT_EQ(declaration->accessibleName(),
+                  DeclarationLines(type.declaration, type.declarationEnglish).join('\n'));
         EXPECT_GE(DeclarationFont(type.declaration, type.declarationEnglish, declaration->size()).pixelSize(), 10);
         // Every word is drawn, and a row never ends inside "e/o" or "and/or".
         const QStringList rows = DeclarationRows(type.declaration, type.declarationEnglish, declaration->size());
@@ -173,13 +177,15 @@ TEST_F(CertificatePictures, SectionsAndPicturesCarryTheirCardsNames)
         {"sanitario",
          {"panContainer", "shpSez01", "icoLogo", "icoNomeCert", "shpSez02", "shpSez03", "icoProprietario", "shpSez04",
           "icoAnimale", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"}},
-        {"vaccinazione", {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"}},
+        {"vaccinazione",
+         {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"}},
         {"movimento",
          {"panContainer", "icoNomeCert", "shpSez01", "shpSez02", "icoAnimale", "shpSez03", "shpSez04", "shpBottom",
           "icoDichiarazione", "icoFirma", "icoGabbia", "shpInfo"}},
         {"malattia", {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "icoProprietario", "icoAnimale"}},
         {"decesso", {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "icoDichiarazione", "icoFirma"}},
-        {"eutanasia", {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"}},
+        {"eutanasia",
+         {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"}},
         {"consenso",
          {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"}},
     };

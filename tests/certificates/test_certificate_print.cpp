@@ -63,14 +63,29 @@ public:
 
 // The value objects of the health printout and the edit each shows alone.
 const std::map<QString, QString> PlainValues = {
-    {"txtStudio", "txtStudio"},         {"txtIntRigo02", "txtIntRigo02"},     {"txtIntRigo03", "txtIntRigo03"},
-    {"txtIntRigo04", "txtIntRigo04"},   {"txtNomeAni", "txtNomeAni"},         {"txtSpecie", "txtSpecie"},
-    {"txtRazza", "txtRazza"},           {"txtSessoAni", "txtSessoAni"},       {"txtDataNascAni", "txtDataNascAni"},
-    {"txtTaglia", "txtTaglia"},         {"txtPelo", "txtPelo"},               {"txtMantello", "txtMantello"},
-    {"txtMicrochip", "txtMicrochip"},   {"txtTatuaggio", "txtTatuaggio"},     {"txtSegni", "txtSegni"},
-    {"txtProprietario", "txtProprietario"}, {"txtSesso", "txtSesso"},         {"txtDataNasc", "txtDataNasc"},
-    {"txtComuneNasc", "txtComuneNasc"}, {"txtCodFisc", "txtCodFisc"},         {"txtIndirizzoRes", "txtindirizzoRes"},
-    {"txtCapRes", "txtCapRes"},         {"txtRecapito", "txtRecapito"},
+    {"txtStudio", "txtStudio"},
+    {"txtIntRigo02", "txtIntRigo02"},
+    {"txtIntRigo03", "txtIntRigo03"},
+    {"txtIntRigo04", "txtIntRigo04"},
+    {"txtNomeAni", "txtNomeAni"},
+    {"txtSpecie", "txtSpecie"},
+    {"txtRazza", "txtRazza"},
+    {"txtSessoAni", "txtSessoAni"},
+    {"txtDataNascAni", "txtDataNascAni"},
+    {"txtTaglia", "txtTaglia"},
+    {"txtPelo", "txtPelo"},
+    {"txtMantello", "txtMantello"},
+    {"txtMicrochip", "txtMicrochip"},
+    {"txtTatuaggio", "txtTatuaggio"},
+    {"txtSegni", "txtSegni"},
+    {"txtProprietario", "txtProprietario"},
+    {"txtSesso", "txtSesso"},
+    {"txtDataNasc", "txtDataNasc"},
+    {"txtComuneNasc", "txtComuneNasc"},
+    {"txtCodFisc", "txtCodFisc"},
+    {"txtIndirizzoRes", "txtindirizzoRes"},
+    {"txtCapRes", "txtCapRes"},
+    {"txtRecapito", "txtRecapito"},
 };
 
 // A printout case: what the card's edits hold and the composed objects that follow.
@@ -130,16 +145,18 @@ TEST_F(CertificatePrint, EveryValueObjectShowsItsTrimmedEditsAndNothingElseChang
           {"txtVeterinario", "Dr. Anna Neri"},
           {"txtComuneRes", "  "}}},
         {"values with blanks and control characters around",
-         {{"txtNum", " 107 "}, {"txtData", "10/12/2026"}, {"txtLuogo", "\tPavia "}, {"txtVeterinario", " Anna Neri"},
-          {"txtComuneRes", " Roma "}, {"txtProvRes", "RM "}},
+         {{"txtNum", " 107 "},
+          {"txtData", "10/12/2026"},
+          {"txtLuogo", "\tPavia "},
+          {"txtVeterinario", " Anna Neri"},
+          {"txtComuneRes", " Roma "},
+          {"txtProvRes", "RM "}},
          {{"txtNum", "Certificato n. / Certificate No. 107"},
           {"txtData", "Data / Date: 10/12/2026"},
           {"txtLuogo", "Luogo / Place: Pavia"},
           {"txtVeterinario", "Dr. Anna Neri"},
           {"txtComuneRes", "Roma  RM"}}},
-        {"a province without its town",
-         {{"txtProvRes", "MI"}},
-         {{"txtComuneRes", "  MI"}, {"txtVeterinario", "Dr. "}}},
+        {"a province without its town", {{"txtProvRes", "MI"}}, {{"txtComuneRes", "  MI"}, {"txtVeterinario", "Dr. "}}},
         {"brackets and braces print as typed",
          {{"txtNum", "{txtData}"}, {"txtData", "[DATE]"}, {"txtComuneRes", "[Roma]"}, {"txtProvRes", "{RM}"}},
          {{"txtNum", "Certificato n. / Certificate No. {txtData}"},
@@ -165,7 +182,8 @@ TEST_F(CertificatePrint, FixedTextsStandAtTheirPlacesWhateverTheCardHolds)
         {"txtSegn", "Segni particolari / Distinguishing marks:", {19.0, 158.0, 66.0, 4.6}},
         {"Memo42", "Città / Town:", {19.0, 218.0, 66.0, 4.6}},
         {"Memo15", "and/or transmissible to humans.", {16.0, 252.4, 184.0, 5.4}},
-        {"Memo9", "This certification is being issued for whatever legal purpose it may serve.",
+        {"Memo9",
+         "This certification is being issued for whatever legal purpose it may serve.",
          {16.0, 267.2, 102.0, 4.0}},
     };
     for (const auto &f : fixed) {
@@ -218,7 +236,7 @@ TEST_F(CertificatePrint, ThePageFrameAndEmblemComeFirstAndTheBandsAreFilled)
             bands.push_back(*r);
     }
     const std::vector<std::pair<QPointF, QPointF>> rules = {
-        {{10.2, 29.6}, {199.8, 29.6}}, {{10.0, 30.0}, {10.0, 287.0}}, {{200.0, 30.0}, {200.0, 287.0}},
+        {{10.2, 29.6}, {199.8, 29.6}},   {{10.0, 30.0}, {10.0, 287.0}},   {{200.0, 30.0}, {200.0, 287.0}},
         {{10.0, 287.0}, {200.0, 287.0}}, {{18.0, 165.8}, {192.0, 165.8}}, {{121.0, 279.0}, {194.0, 279.0}}};
     EXPECT_EQ(lines, rules);
     ASSERT_EQ(bands.size(), 2u);
@@ -295,8 +313,12 @@ TEST_F(CertificatePrint, CancelledPrintLeavesTheCardAndPreviewShowsOnePage)
 
 TEST_F(CertificatePrint, ThePrintedPageReadsAsTheCard)
 {
-    card.set({{"txtStudio", "Studio Veterinario Bianchi"}, {"txtNum", "107"}, {"txtData", "10/12/2026"},
-              {"txtComuneRes", "Roma"}, {"txtProvRes", "RM"}, {"txtNomeAni", "Fido [cane]"},
+    card.set({{"txtStudio", "Studio Veterinario Bianchi"},
+              {"txtNum", "107"},
+              {"txtData", "10/12/2026"},
+              {"txtComuneRes", "Roma"},
+              {"txtProvRes", "RM"},
+              {"txtNomeAni", "Fido [cane]"},
               {"txtVeterinario", "Anna Neri"}});
     const QString path = sp.file("certificato.pdf");
     ExportReportPdf(PrepareCertificate(&card, type), path);
@@ -304,10 +326,9 @@ TEST_F(CertificatePrint, ThePrintedPageReadsAsTheCard)
     const QString words = PdfText(path).simplified();
     if (words.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    for (const char *expected :
-         {"Studio Veterinario Bianchi", "Certificato n. / Certificate No. 107", "Data / Date: 10/12/2026",
-          "CERTIFICATO SANITARIO PER ANIMALE DA COMPAGNIA", "Nome dell'animale / Animal's name:", "Fido [cane]",
-          "Roma RM", "Dr. Anna Neri"})
+    for (const char *expected : {"Studio Veterinario Bianchi", "Certificato n. / Certificate No. 107",
+                                 "Data / Date: 10/12/2026", "CERTIFICATO SANITARIO PER ANIMALE DA COMPAGNIA",
+                                 "Nome dell'animale / Animal's name:", "Fido [cane]", "Roma RM", "Dr. Anna Neri"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(expected))) << expected;
 }
 
@@ -352,15 +373,32 @@ namespace {
 
 // The filled objects of the consent that show one edit alone, and that edit.
 const std::map<QString, QString> ConsentPlainValues = {
-    {"txtStudio", "txtStudio"},         {"txtIntRigo02", "txtIntRigo02"},   {"txtIntRigo03", "txtIntRigo03"},
-    {"txtIntRigo04", "txtIntRigo04"},   {"txtProprietario", "txtProprietario"}, {"txtSesso", "txtSesso"},
-    {"txtDataNasc", "txtDataNasc"},     {"txtCodFisc", "txtCodFisc"},       {"txtComuneNasc", "txtComuneNasc"},
-    {"txtIndirizzoRes", "txtindirizzoRes"}, {"txtCapRes", "txtCapRes"},     {"txtRecapito", "txtRecapito"},
-    {"txtNomeAni", "txtNomeAni"},       {"txtSessoAni", "txtSessoAni"},     {"txtDataNascAni", "txtDataNascAni"},
-    {"txtSpecie", "txtSpecie"},         {"txtRazza", "txtRazza"},           {"txtTaglia", "txtTaglia"},
-    {"txtPelo", "txtPelo"},             {"txtMantello", "txtMantello"},     {"txtMicrochip", "txtMicrochip"},
-    {"txtTatuaggio", "txtTatuaggio"},   {"txtSegni", "txtSegni"},           {"txtProprietarioAni", "txtProprietario"},
-    {"txtIntervento", "txtIntervento"}, {"txtTrattamenti", "txtTrattamenti"},
+    {"txtStudio", "txtStudio"},
+    {"txtIntRigo02", "txtIntRigo02"},
+    {"txtIntRigo03", "txtIntRigo03"},
+    {"txtIntRigo04", "txtIntRigo04"},
+    {"txtProprietario", "txtProprietario"},
+    {"txtSesso", "txtSesso"},
+    {"txtDataNasc", "txtDataNasc"},
+    {"txtCodFisc", "txtCodFisc"},
+    {"txtComuneNasc", "txtComuneNasc"},
+    {"txtIndirizzoRes", "txtindirizzoRes"},
+    {"txtCapRes", "txtCapRes"},
+    {"txtRecapito", "txtRecapito"},
+    {"txtNomeAni", "txtNomeAni"},
+    {"txtSessoAni", "txtSessoAni"},
+    {"txtDataNascAni", "txtDataNascAni"},
+    {"txtSpecie", "txtSpecie"},
+    {"txtRazza", "txtRazza"},
+    {"txtTaglia", "txtTaglia"},
+    {"txtPelo", "txtPelo"},
+    {"txtMantello", "txtMantello"},
+    {"txtMicrochip", "txtMicrochip"},
+    {"txtTatuaggio", "txtTatuaggio"},
+    {"txtSegni", "txtSegni"},
+    {"txtProprietarioAni", "txtProprietario"},
+    {"txtIntervento", "txtIntervento"},
+    {"txtTrattamenti", "txtTrattamenti"},
 };
 
 class ConsentPrint : public ::testing::Test {
@@ -375,18 +413,25 @@ protected:
 TEST_F(ConsentPrint, TheThirtyOneFilledObjectsShowTheirTrimmedEdits)
 {
     const std::vector<PrintCase> cases = {
-        {"an empty card: the fixed parts alone", {},
+        {"an empty card: the fixed parts alone",
+         {},
          {{"txtNum", "Consenso n. "}, {"txtData", ", "}, {"txtVeterinario", "Dr. "}, {"txtComuneRes", "  "}}},
         {"values with blanks around",
-         {{"txtNum", " 107 "}, {"txtData", "10/12/2026"}, {"txtLuogo", " Pavia "}, {"txtVeterinario", " Anna Neri"},
-          {"txtComuneRes", " Roma "}, {"txtProvRes", "RM "}, {"txtIntervento", "  Ovariectomia  in laparoscopia "}},
+         {{"txtNum", " 107 "},
+          {"txtData", "10/12/2026"},
+          {"txtLuogo", " Pavia "},
+          {"txtVeterinario", " Anna Neri"},
+          {"txtComuneRes", " Roma "},
+          {"txtProvRes", "RM "},
+          {"txtIntervento", "  Ovariectomia  in laparoscopia "}},
          {{"txtNum", "Consenso n. 107"},
           {"txtData", "Pavia, 10/12/2026"},
           {"txtVeterinario", "Dr. Anna Neri"},
           {"txtComuneRes", "Roma  RM"}}},
         {"a place without a date", {{"txtLuogo", "Pavia"}}, {{"txtData", "Pavia, "}}},
         {"a date without a place", {{"txtData", "01/02/2026"}}, {{"txtData", ", 01/02/2026"}}},
-        {"brackets print as typed", {{"txtNum", "[12]"}, {"txtTrattamenti", "{txtNum}"}},
+        {"brackets print as typed",
+         {{"txtNum", "[12]"}, {"txtTrattamenti", "{txtNum}"}},
          {{"txtNum", "Consenso n. [12]"}}},
     };
     ExpectPrintedValues(card, type, "Consenso Intervento Chirurgico", cases, ConsentPlainValues);
@@ -472,7 +517,7 @@ TEST_F(ConsentPrint, FixedTextsProceduresAndDeclarationStandAtTheirPlaces)
             boxes.push_back(*r);
     }
     const std::vector<std::pair<QPointF, QPointF>> rules = {
-        {{10.2, 29.6}, {199.8, 29.6}}, {{10.0, 30.0}, {10.0, 287.0}},   {{200.0, 30.0}, {200.0, 287.0}},
+        {{10.2, 29.6}, {199.8, 29.6}},   {{10.0, 30.0}, {10.0, 287.0}},   {{200.0, 30.0}, {200.0, 287.0}},
         {{10.0, 287.0}, {200.0, 287.0}}, {{16.0, 182.0}, {194.0, 182.0}}, {{16.0, 192.0}, {194.0, 192.0}},
         {{16.0, 202.0}, {194.0, 202.0}}, {{125.0, 281.2}, {194.0, 281.2}}};
     EXPECT_EQ(lines, rules);
@@ -514,8 +559,8 @@ TEST_F(ConsentPrint, TheConsentCardPrintsWhatItShowsAndTheOwnerTwice)
     ASSERT_EQ(PdfPageCount(path), 1);
     const QString words = PdfText(path).simplified();
     if (!words.isEmpty()) {
-        for (const char *expected : {"Consenso n. 7", "Ovariectomia", "Dr. Anna Neri",
-                                     "DICHIARA DI AUTORIZZARE LE SEGUENTI PROCEDURE:"})
+        for (const char *expected :
+             {"Consenso n. 7", "Ovariectomia", "Dr. Anna Neri", "DICHIARA DI AUTORIZZARE LE SEGUENTI PROCEDURE:"})
             EXPECT_TRUE(words.contains(QString::fromUtf8(expected))) << expected;
         EXPECT_EQ(words.count("Rossi Mario"), 2) << "in the owner's box and under the signature line";
     }

@@ -22,11 +22,11 @@ TEST(CertificateRecord, BaseFieldsAtTheirOffsets)
         int offset;
         int capacity;
     } cases[] = {
-        {"Studio", 0, 250},       {"IntRigo04", 753, 250},   {"Num", 1004, 30},       {"Data", 1035, 10},
-        {"Luogo", 1046, 50},      {"Veterinario", 1097, 50}, {"Sesso", 1199, 1},      {"DataNasc", 1201, 30},
+        {"Studio", 0, 250},       {"IntRigo04", 753, 250},   {"Num", 1004, 30},          {"Data", 1035, 10},
+        {"Luogo", 1046, 50},      {"Veterinario", 1097, 50}, {"Sesso", 1199, 1},         {"DataNasc", 1201, 30},
         {"CodFisc", 1232, 16},    {"ComuneNasc", 1249, 50},  {"IndirizzoRes", 1300, 50}, {"CapRes", 1351, 5},
-        {"ComuneRes", 1357, 50},  {"ProvRes", 1408, 2},      {"Recapito", 1411, 50},  {"NomeAni", 1462, 50},
-        {"SessoAni", 1513, 1},    {"DataNascAni", 1515, 10}, {"Specie", 1526, 50},    {"Microchip", 1781, 50},
+        {"ComuneRes", 1357, 50},  {"ProvRes", 1408, 2},      {"Recapito", 1411, 50},     {"NomeAni", 1462, 50},
+        {"SessoAni", 1513, 1},    {"DataNascAni", 1515, 10}, {"Specie", 1526, 50},       {"Microchip", 1781, 50},
         {"Tatuaggio", 1832, 250}, {"Segni", 2083, 250},
     };
     for (const auto &c : cases) {
@@ -64,7 +64,8 @@ TEST(CertificateRecord, FieldsAreStoredTrimmedCutAndInWindows1252)
     r.setText("Segni", "  macchia bianca  sul petto ");
     const QByteArray &b = r.bytes();
     EXPECT_EQ(b.mid(1408, 3), QByteArray::fromHex("0253EC"));
-    EXPECT_EQ(b.mid(1351, 6), QByteArray("\x05" "20121"));
+    EXPECT_EQ(b.mid(1351, 6), QByteArray("\x05"
+                                         "20121"));
     EXPECT_EQ(r.text("Segni"), "macchia bianca  sul petto");
 }
 
@@ -99,8 +100,8 @@ TEST(CertificateType, DeclarationsCoverEveryFieldOnce)
     const struct {
         const CertificateType &(*type)();
         const char *dateTag;
-        int archive;  // its row in the table of archives
-        QStringList notEdits{};  // fields held by controls of the type's own
+        int archive;            // its row in the table of archives
+        QStringList notEdits{}; // fields held by controls of the type's own
     } cases[] = {
         {HealthCertificateType, "certificato_sanitario_data", 0},
         {SicknessCertificateType, "certificato_malattia_data", 3},
@@ -109,26 +110,26 @@ TEST(CertificateType, DeclarationsCoverEveryFieldOnce)
         {SurgeryConsentType, "consenso_intervento_data", 6},
     };
     for (const auto &c : cases) {
-    const CertificateType &t = c.type();
-    SCOPED_TRACE(t.objectName.toStdString());
-    EXPECT_EQ(t.dateTag(), c.dateTag);
-    EXPECT_EQ(t.numberingSection, CertificateArchives()[c.archive].numberingSection);
-    EXPECT_EQ(t.archiveName, CertificateArchives()[c.archive].archiveName);
-    EXPECT_EQ(t.layout->recordSize(), CertificateArchives()[c.archive].recordSize);
-    // Every field of the record has exactly one edit, in record order, which is also the Enter chain.
-    QStringList fields;
-    QStringList edits;
-    for (const CertificateBand &band : t.bands)
-        for (const CertificateEdit &e : band.edits) {
-            fields << QString::fromLatin1(e.field);
-            edits << CertificateEditName(e);
-        }
-    QStringList expected = t.layout->names();
-    for (const QString &f : c.notEdits)
-        expected.removeOne(f);
-    EXPECT_EQ(fields, expected);
-    EXPECT_TRUE(edits.contains("txtindirizzoRes"));
-    EXPECT_FALSE(edits.contains("txtIndirizzoRes"));
+        const CertificateType &t = c.type();
+        SCOPED_TRACE(t.objectName.toStdString());
+        EXPECT_EQ(t.dateTag(), c.dateTag);
+        EXPECT_EQ(t.numberingSection, CertificateArchives()[c.archive].numberingSection);
+        EXPECT_EQ(t.archiveName, CertificateArchives()[c.archive].archiveName);
+        EXPECT_EQ(t.layout->recordSize(), CertificateArchives()[c.archive].recordSize);
+        // Every field of the record has exactly one edit, in record order, which is also the Enter chain.
+        QStringList fields;
+        QStringList edits;
+        for (const CertificateBand &band : t.bands)
+            for (const CertificateEdit &e : band.edits) {
+                fields << QString::fromLatin1(e.field);
+                edits << CertificateEditName(e);
+            }
+        QStringList expected = t.layout->names();
+        for (const QString &f : c.notEdits)
+            expected.removeOne(f);
+        EXPECT_EQ(fields, expected);
+        EXPECT_TRUE(edits.contains("txtindirizzoRes"));
+        EXPECT_FALSE(edits.contains("txtIndirizzoRes"));
     }
 }
 

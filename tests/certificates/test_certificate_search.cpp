@@ -37,7 +37,7 @@ struct TypeCase {
     const char *windowClass;
     const char *caption;
     const char *printTitle;
-    const char *numberCaption;  // the first criterion's
+    const char *numberCaption; // the first criterion's
 };
 
 // The types whose search windows are built; the next types extend this table.
@@ -112,7 +112,8 @@ protected:
         QStringList lines;
         for (int i = 0; i < window.lstRecords->count(); ++i)
             lines << window.lstRecords->line(i);
-        EXPECT_EQ(window.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lines.size()));
+        EXPECT_EQ(window.lblTrovate->text(),
+                  QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lines.size()));
         return lines;
     }
 
@@ -130,18 +131,28 @@ TEST(CertificateListLine, ColumnsArePaddedOrCutAndTheNameIsWhole)
         const char *line;
     } cases[] = {
         {"the usual certificate",
-         {{"Num", "12"}, {"Data", "10/12/2026"}, {"Proprietario", "Rossi Mario"}, {"CodFisc", "RSSMRA80A01H501U"},
-          {"Recapito", "333 1234567"}, {"Razza", "Meticcio"}, {"NomeAni", "Fido"}, {"Specie", "Cane"},
-          {"ComuneRes", "Pavia"}, {"Microchip", "380260000123456"}},
+         {{"Num", "12"},
+          {"Data", "10/12/2026"},
+          {"Proprietario", "Rossi Mario"},
+          {"CodFisc", "RSSMRA80A01H501U"},
+          {"Recapito", "333 1234567"},
+          {"Razza", "Meticcio"},
+          {"NomeAni", "Fido"},
+          {"Specie", "Cane"},
+          {"ComuneRes", "Pavia"},
+          {"Microchip", "380260000123456"}},
          "Cert. n. 12      Data: 10/12/2026  Rossi Mario                     C.F. RSSMRA80A01H501U  "
          "Tel. 333 1234567       Meticcio              Nome: Fido"},
         {"long values cut, blanks around trimmed, the name whole",
-         {{"Num", " 1234567890 "}, {"Proprietario", "Bianchi Maria Antonietta Eleonora"},
-          {"Recapito", "0382 123456 int. 42"}, {"Razza", "Pastore tedesco a pelo lungo"},
+         {{"Num", " 1234567890 "},
+          {"Proprietario", "Bianchi Maria Antonietta Eleonora"},
+          {"Recapito", "0382 123456 int. 42"},
+          {"Razza", "Pastore tedesco a pelo lungo"},
           {"NomeAni", "  Principessa Margherita di Savoia  "}},
          "Cert. n. 123456  Data:             Bianchi Maria Antonietta Eleon  C.F.                   "
          "Tel. 0382 123456 int.  Pastore tedesco a pe  Nome: Principessa Margherita di Savoia"},
-        {"an empty record", {},
+        {"an empty record",
+         {},
          "Cert. n.         Data:                                             C.F.                   "
          "Tel.                                         Nome: "},
     };
@@ -155,9 +166,14 @@ TEST(CertificateListLine, ColumnsArePaddedOrCutAndTheNameIsWhole)
 TEST(CertificateListLine, ConsentLinesBeginWithTheirOwnCaptionAndRebuildFromTheLongerRecord)
 {
     const CertificateType &type = SurgeryConsentType();
-    Record r = certificate(type, {{"Num", "112"}, {"Data", "03/03/2026"}, {"Proprietario", "Rossi Mario"},
-                                  {"CodFisc", "RSSMRA80A01H501U"}, {"Recapito", "333 1234567"},
-                                  {"Razza", "Meticcio"}, {"NomeAni", "Fido"}, {"Intervento", "Ovariectomia"},
+    Record r = certificate(type, {{"Num", "112"},
+                                  {"Data", "03/03/2026"},
+                                  {"Proprietario", "Rossi Mario"},
+                                  {"CodFisc", "RSSMRA80A01H501U"},
+                                  {"Recapito", "333 1234567"},
+                                  {"Razza", "Meticcio"},
+                                  {"NomeAni", "Fido"},
+                                  {"Intervento", "Ovariectomia"},
                                   {"Trattamenti", "Detartrasi"}});
     const QString line = ConsentListLine(r);
     EXPECT_EQ(line, QString::fromUtf8("Cons. n. 112     Data: 03/03/2026  Rossi Mario                     C.F. "
@@ -168,10 +184,14 @@ TEST(CertificateListLine, ConsentLinesBeginWithTheirOwnCaptionAndRebuildFromTheL
 
 TEST(CertificateListLine, TheAuthorizationLineStartsOneShorterAndEveryColumnMovesLeft)
 {
-    const Record r = certificate(EuthanasiaAuthorizationType(),
-                                 {{"Num", "7"}, {"Data", "10/12/2026"}, {"Proprietario", "Rossi Mario"},
-                                  {"CodFisc", "RSSMRA80A01H501U"}, {"Recapito", "333 1234567"},
-                                  {"Razza", "Meticcio"}, {"NomeAni", "Fido"}, {"Smaltimento", "cremazione"}});
+    const Record r = certificate(EuthanasiaAuthorizationType(), {{"Num", "7"},
+                                                                 {"Data", "10/12/2026"},
+                                                                 {"Proprietario", "Rossi Mario"},
+                                                                 {"CodFisc", "RSSMRA80A01H501U"},
+                                                                 {"Recapito", "333 1234567"},
+                                                                 {"Razza", "Meticcio"},
+                                                                 {"NomeAni", "Fido"},
+                                                                 {"Smaltimento", "cremazione"}});
     const QString line = EuthanasiaAuthorizationType().search.listLine(r);
     EXPECT_EQ(line, "Aut. n. 7       Data: 10/12/2026  Rossi Mario                     C.F. RSSMRA80A01H501U  "
                     "Tel. 333 1234567       Meticcio              Nome: Fido");
@@ -262,22 +282,42 @@ TEST_F(CertificateSearchTest, CriteriaFindTheirFieldsAnywhereInFileOrder)
 {
     const CertificateType &type = HealthCertificateType();
     const std::vector<Record> records = {
-        certificate(type, {{"Num", "120"}, {"Data", "02/03/2021"}, {"Proprietario", "Zeta Carlo"},
-                           {"CodFisc", "ZTECRL70A01F205X"}, {"ComuneRes", "Milano"}, {"Recapito", "02 555"},
-                           {"NomeAni", "Rex"}, {"Specie", "Cane"}, {"Razza", "labrador"}, {"Microchip", "380111"}}),
-        certificate(type, {{"Num", "7"}, {"Data", "15/04/2021"}, {"Proprietario", "Alfa Lucia"},
-                           {"CodFisc", "LFALCU80B41G388Y"}, {"ComuneRes", "Pavia"}, {"Recapito", "0382 12"},
-                           {"NomeAni", "Micia"}, {"Specie", "Gatto europeo"}, {"Razza", "Èuropeo"},
+        certificate(type, {{"Num", "120"},
+                           {"Data", "02/03/2021"},
+                           {"Proprietario", "Zeta Carlo"},
+                           {"CodFisc", "ZTECRL70A01F205X"},
+                           {"ComuneRes", "Milano"},
+                           {"Recapito", "02 555"},
+                           {"NomeAni", "Rex"},
+                           {"Specie", "Cane"},
+                           {"Razza", "labrador"},
+                           {"Microchip", "380111"}}),
+        certificate(type, {{"Num", "7"},
+                           {"Data", "15/04/2021"},
+                           {"Proprietario", "Alfa Lucia"},
+                           {"CodFisc", "LFALCU80B41G388Y"},
+                           {"ComuneRes", "Pavia"},
+                           {"Recapito", "0382 12"},
+                           {"NomeAni", "Micia"},
+                           {"Specie", "Gatto europeo"},
+                           {"Razza", "Èuropeo"},
                            {"Microchip", "380222"}}),
-        certificate(type, {{"Num", "112"}, {"Data", "30/03/2021"}, {"Proprietario", "Rossi Mario"},
-                           {"CodFisc", "RSSMRA80A01H501U"}, {"ComuneRes", "Pavia"}, {"Recapito", "333 1"},
-                           {"NomeAni", "Fido"}, {"Specie", "Cane"}, {"Razza", "Meticcio"}, {"Microchip", "999"}}),
+        certificate(type, {{"Num", "112"},
+                           {"Data", "30/03/2021"},
+                           {"Proprietario", "Rossi Mario"},
+                           {"CodFisc", "RSSMRA80A01H501U"},
+                           {"ComuneRes", "Pavia"},
+                           {"Recapito", "333 1"},
+                           {"NomeAni", "Fido"},
+                           {"Specie", "Cane"},
+                           {"Razza", "Meticcio"},
+                           {"Microchip", "999"}}),
     };
     writeArchive(type, records);
     const struct {
         const char *what;
         std::map<QString, QString> criteria;
-        std::vector<int> listed;  // record numbers, in list order
+        std::vector<int> listed; // record numbers, in list order
     } cases[] = {
         {"no criterion lists every record in file order", {}, {1, 2, 3}},
         {"a number anywhere in the field", {{"txtNum", "12"}}, {1, 3}},
@@ -287,8 +327,9 @@ TEST_F(CertificateSearchTest, CriteriaFindTheirFieldsAnywhereInFileOrder)
         {"a field that the line does not show", {{"txtComuneRes", "pav"}}, {2, 3}},
         {"species", {{"txtSpecie", "gatto"}}, {2}},
         {"microchip", {{"txtMicrochip", "380"}}, {1, 2}},
-        {"owner, tax code, telephone and name", {{"txtProprietario", "rossi"}, {"txtCodFisc", "H501"},
-                                                 {"txtRecapito", "333"}, {"txtNomeAni", "fido"}}, {3}},
+        {"owner, tax code, telephone and name",
+         {{"txtProprietario", "rossi"}, {"txtCodFisc", "H501"}, {"txtRecapito", "333"}, {"txtNomeAni", "fido"}},
+         {3}},
         {"every criterion must hit", {{"txtComuneRes", "Pavia"}, {"txtSpecie", "Cane"}}, {3}},
         {"a leading blank is searched as typed", {{"txtProprietario", " Carlo"}}, {1}},
         {"a leading blank finds nothing before the first word", {{"txtProprietario", " Zeta"}}, {}},
@@ -393,7 +434,7 @@ TEST_F(CertificateSearchTest, AnotherTagOrAMissingCardTakesNothing)
     }
 
     target = nullptr;
-    CertificateHandBack(type, type.contextTag, stored, 4);  // no card: nothing happens
+    CertificateHandBack(type, type.contextTag, stored, 4); // no card: nothing happens
     EXPECT_TRUE(sp.calls.empty());
 }
 

@@ -51,9 +51,12 @@ void destroyed()
 TEST(ClinicalCards, OwnerAnimalDateAndNumberingReachTheCardOfTheirTag)
 {
     const TagCase cases[] = {
-        {instance<frmCertificato_Malattia>, destroyed<frmCertificato_Malattia>, "certificato_malattia", " Numerazione certificati malattia"},
-        {instance<frmCertificato_Decesso>, destroyed<frmCertificato_Decesso>, "certificato_decesso", " Numerazione certificati decesso"},
-        {instance<frmAutorizzazione_Eutanasia>, destroyed<frmAutorizzazione_Eutanasia>, "autorizzazione_eutanasia", " Numerazione autorizzazioni eutanasia"},
+        {instance<frmCertificato_Malattia>, destroyed<frmCertificato_Malattia>, "certificato_malattia",
+         " Numerazione certificati malattia"},
+        {instance<frmCertificato_Decesso>, destroyed<frmCertificato_Decesso>, "certificato_decesso",
+         " Numerazione certificati decesso"},
+        {instance<frmAutorizzazione_Eutanasia>, destroyed<frmAutorizzazione_Eutanasia>, "autorizzazione_eutanasia",
+         " Numerazione autorizzazioni eutanasia"},
     };
     ScriptedPlatform sp;
     QWidget launcher;

@@ -36,10 +36,17 @@ constexpr int RecordSize = 2836;
 
 // The issuer's data, the nine required fields and the two consent fields.
 const std::map<QString, QString> Complete{
-    {"Studio", "Studio Veterinario Aurora"}, {"Num", "12"},          {"Data", "09/12/2026"},
-    {"Luogo", "Milano"},                     {"Veterinario", "Dott. Bruni"}, {"Proprietario", "Rossi Mario"},
-    {"CodFisc", "RSSMRA80A01F205X"},         {"NomeAni", "Fido"},    {"Razza", "Meticcio"},
-    {"Intervento", "  Ovariectomia  "},      {"Trattamenti", " Detartrasi "},
+    {"Studio", "Studio Veterinario Aurora"},
+    {"Num", "12"},
+    {"Data", "09/12/2026"},
+    {"Luogo", "Milano"},
+    {"Veterinario", "Dott. Bruni"},
+    {"Proprietario", "Rossi Mario"},
+    {"CodFisc", "RSSMRA80A01F205X"},
+    {"NomeAni", "Fido"},
+    {"Razza", "Meticcio"},
+    {"Intervento", "  Ovariectomia  "},
+    {"Trattamenti", " Detartrasi "},
 };
 
 // The consent card over its own program folder, shown as the menu shows it.
@@ -72,10 +79,10 @@ TEST_F(ConsentCard, CaptionStatusAndNumberingFromItsOwnSection)
     const struct {
         const char *section;
         const char *start;
-        const char *number;  // nullptr: the start is refused
+        const char *number; // nullptr: the start is refused
     } cases[] = {
         {"Numerazione Consensi Interventi", "100", "105"},
-        {"Numerazione Certificati Sanitari", "100", "6"},  // another type's start is not this one's
+        {"Numerazione Certificati Sanitari", "100", "6"}, // another type's start is not this one's
         {"Numerazione Consensi Interventi", "cento", nullptr},
     };
     for (const auto &c : cases) {
@@ -147,7 +154,8 @@ TEST_F(ConsentCard, SaveAsksForTheNineFieldsThenTheDateAndStoresTheProcedures)
     const QByteArray bytes = readBytes(archive());
     ASSERT_EQ(bytes.size(), 2 * RecordSize);
     EXPECT_EQ(bytes.mid(2334, 13), QByteArray("\x0cOvariectomia"));
-    EXPECT_EQ(bytes.mid(2585, 11), QByteArray("\x0a" "Detartrasi"));
+    EXPECT_EQ(bytes.mid(2585, 11), QByteArray("\x0a"
+                                              "Detartrasi"));
     const Record second(SurgeryConsentLayout(), bytes.mid(RecordSize));
     EXPECT_EQ(second.text("Num"), "13");
     EXPECT_EQ(second.text("Intervento"), QString(250, QLatin1Char('i')));

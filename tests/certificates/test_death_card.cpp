@@ -26,16 +26,22 @@
 namespace {
 
 constexpr int RecordSize = 2602;
-const QString ScriptedToday = QStringLiteral("10/12/2026");  // the scripted platform's today
+const QString ScriptedToday = QStringLiteral("10/12/2026"); // the scripted platform's today
 const QString Yes = QString::fromUtf8("Sì");
 const QString DeathPhrase = QString::fromUtf8("è deceduto per la seguente causa:");
 const QString EuthanasiaPhrase =
     QString::fromUtf8("è stato sottoposto a eutanasia (preceduta da anestesia) per la seguente grave malattia:");
 
 const std::map<QString, QString> Complete{
-    {"Studio", "Studio Veterinario Aurora"}, {"Num", "12"},          {"Data", "09/12/2026"},
-    {"Luogo", "Milano"},                     {"Veterinario", "Bruni"}, {"Proprietario", "Rossi Mario"},
-    {"CodFisc", "RSSMRA80A01F205X"},         {"NomeAni", "Fido"},    {"Razza", "Meticcio"},
+    {"Studio", "Studio Veterinario Aurora"},
+    {"Num", "12"},
+    {"Data", "09/12/2026"},
+    {"Luogo", "Milano"},
+    {"Veterinario", "Bruni"},
+    {"Proprietario", "Rossi Mario"},
+    {"CodFisc", "RSSMRA80A01F205X"},
+    {"NomeAni", "Fido"},
+    {"Razza", "Meticcio"},
 };
 
 enum Choice { Death, Euthanasia, Neither };
@@ -140,9 +146,8 @@ TEST_F(DeathCard, ARecordSetsTheChoiceFromItsOwnFlagsAlone)
         const char *eutanasia;
         Choice loaded;
     } cases[] = {
-        {"Sì", "No", Death},  {"No", "Sì", Euthanasia}, {"Sì", "Sì", Euthanasia},
-        {"No", "No", Neither}, {"", "", Neither},       {"Sì", "", Death},
-        {"", "Sì", Euthanasia}, {"x", "No", Neither},
+        {"Sì", "No", Death}, {"No", "Sì", Euthanasia}, {"Sì", "Sì", Euthanasia}, {"No", "No", Neither},
+        {"", "", Neither},   {"Sì", "", Death},        {"", "Sì", Euthanasia},   {"x", "No", Neither},
     };
     for (const auto &c : cases)
         for (Choice before : {Death, Euthanasia, Neither}) {
@@ -206,18 +211,20 @@ TEST_F(DeathCard, ThePrintoutTellsTheDateAndThePhraseOfTheChoiceAtEveryPrint)
     e("CausaDecesso")->setText("insufficienza renale");
     const PreparedReport report = PrepareCertificate(card.get(), DeathCertificateType());
     EXPECT_EQ(report.name, "Certificato Decesso");
-    ExpectPrintedTexts(report, {
-        {"txtNum", "Certificato n. 12", {12.0, 33.0, 108.0, 4.2}},
-        {"txtData", "Milano, 09/12/2026", {122.8, 33.0, 75.0, 4.2}},
-        {"Memo1", "CERTIFICATO DI DECESSO ANIMALE DA COMPAGNIA", {11.7, 41.0, 186.8, 5.6}},
-        {"txtIntroduzione", "Il sottoscritto Veterinario con la presente certifica che in data 01/12/2026 l'animale:",
-         {16.0, 54.0, 184.0, 5.4}},
-        {"txtNomeAni", "Fido", {85.0, 66.0, 108.0, 4.6}},
-        {"Memo44", "Telefono:", {19.0, 203.0, 60.0, 4.6}},
-        {"txtDataDecesso", "è deceduto per la seguente causa:", {16.0, 218.0, 184.0, 5.4}},
-        {"txtCausaDecesso", "insufficienza renale", {16.0, 226.0, 178.0, 21.4}},
-        {"txtVeterinario", "Dr. Bruni", {121.0, 280.0, 73.0, 5.0}},
-                                });
+    ExpectPrintedTexts(report,
+                       {
+                           {"txtNum", "Certificato n. 12", {12.0, 33.0, 108.0, 4.2}},
+                           {"txtData", "Milano, 09/12/2026", {122.8, 33.0, 75.0, 4.2}},
+                           {"Memo1", "CERTIFICATO DI DECESSO ANIMALE DA COMPAGNIA", {11.7, 41.0, 186.8, 5.6}},
+                           {"txtIntroduzione",
+                            "Il sottoscritto Veterinario con la presente certifica che in data 01/12/2026 l'animale:",
+                            {16.0, 54.0, 184.0, 5.4}},
+                           {"txtNomeAni", "Fido", {85.0, 66.0, 108.0, 4.6}},
+                           {"Memo44", "Telefono:", {19.0, 203.0, 60.0, 4.6}},
+                           {"txtDataDecesso", "è deceduto per la seguente causa:", {16.0, 218.0, 184.0, 5.4}},
+                           {"txtCausaDecesso", "insufficienza renale", {16.0, 226.0, 178.0, 21.4}},
+                           {"txtVeterinario", "Dr. Bruni", {121.0, 280.0, 73.0, 5.0}},
+                       });
     EXPECT_TRUE(report.findText("txtCausaDecesso")->style.wordWrap);
     bool topRule = false;
     for (const PreparedItem &item : report.pages[0].items)
@@ -230,7 +237,7 @@ TEST_F(DeathCard, ThePrintoutTellsTheDateAndThePhraseOfTheChoiceAtEveryPrint)
     const struct {
         Choice chosen;
         QString phrase;
-    } prints[] = {{Euthanasia, EuthanasiaPhrase}, {Neither, ""}, {Death, DeathPhrase}, {Neither, ""},
+    } prints[] = {{Euthanasia, EuthanasiaPhrase}, {Neither, ""},       {Death, DeathPhrase}, {Neither, ""},
                   {Euthanasia, EuthanasiaPhrase}, {Death, DeathPhrase}};
     for (const auto &p : prints) {
         choose(p.chosen);

@@ -28,14 +28,20 @@
 namespace {
 
 constexpr int RecordSize = 2585;
-const QString ScriptedToday = QStringLiteral("10/12/2026");  // the scripted platform's today
+const QString ScriptedToday = QStringLiteral("10/12/2026"); // the scripted platform's today
 const QString Default =
     QString::fromUtf8("Il corpo dell'animale sarà consegnato a un centro di cremazione per essere incenerito.");
 
 const std::map<QString, QString> Complete{
-    {"Studio", "Studio Veterinario Aurora"}, {"Num", "12"},            {"Data", "09/12/2026"},
-    {"Luogo", "Milano"},                     {"Veterinario", "Bruni"}, {"Proprietario", "Rossi Mario"},
-    {"CodFisc", "RSSMRA80A01F205X"},         {"NomeAni", "Fido"},      {"Razza", "Meticcio"},
+    {"Studio", "Studio Veterinario Aurora"},
+    {"Num", "12"},
+    {"Data", "09/12/2026"},
+    {"Luogo", "Milano"},
+    {"Veterinario", "Bruni"},
+    {"Proprietario", "Rossi Mario"},
+    {"CodFisc", "RSSMRA80A01F205X"},
+    {"NomeAni", "Fido"},
+    {"Razza", "Meticcio"},
 };
 
 Record authorization(const QString &disposal)
@@ -216,21 +222,21 @@ TEST_F(EuthanasiaCard, ThePrintoutPutsTheOwnerFirstAndTheOwnersNameUnderTheSigna
     const PreparedReport report = PrepareCertificate(card.get(), EuthanasiaAuthorizationType());
     EXPECT_EQ(report.name, "Autorizzazione Eutanasia");
     ExpectPrintedTexts(report, {
-        {"txtNum", "Autorizzazione n. 12", {12.0, 33.0, 108.0, 4.2}},
-        {"txtData", "Milano, 09/12/2026", {122.8, 33.0, 75.0, 4.2}},
-        {"Memo1", "AUTORIZZAZIONE ALL'EUTANASIA", {11.7, 41.0, 186.8, 5.6}},
-        {"Memo28", "Cognome e nome:", {19.0, 65.0, 60.0, 4.6}},
-        {"txtProprietario", "Rossi Mario", {85.0, 65.0, 108.0, 4.6}},
-        {"txtComuneRes", "Pavia  PV", {85.0, 100.0, 108.0, 4.6}},
-        {"Memo44", "Telefono:", {19.0, 105.0, 60.0, 4.6}},
-        {"txtNomeAni", "Fido", {85.0, 126.0, 108.0, 4.6}},
-        {"txtSegn", "Segni particolari:", {19.0, 176.0, 60.0, 4.6}},
-        {"Memo11", "AUTORIZZA", {16.0, 205.0, 178.0, 5.6}},
-        {"txtVeterinario", "Bruni", {69.0, 212.0, 125.0, 5.4}},
-        {"txtSmaltimento", "sepoltura", {16.0, 233.0, 178.0, 5.4}},
-        {"Memo8", "FIRMA DEL PROPRIETARIO DELL'ANIMALE", {121.0, 263.0, 73.0, 4.0}},
-        {"txtProprietarioAni", "Rossi Mario", {121.0, 280.0, 73.0, 5.0}},
-                                });
+                                   {"txtNum", "Autorizzazione n. 12", {12.0, 33.0, 108.0, 4.2}},
+                                   {"txtData", "Milano, 09/12/2026", {122.8, 33.0, 75.0, 4.2}},
+                                   {"Memo1", "AUTORIZZAZIONE ALL'EUTANASIA", {11.7, 41.0, 186.8, 5.6}},
+                                   {"Memo28", "Cognome e nome:", {19.0, 65.0, 60.0, 4.6}},
+                                   {"txtProprietario", "Rossi Mario", {85.0, 65.0, 108.0, 4.6}},
+                                   {"txtComuneRes", "Pavia  PV", {85.0, 100.0, 108.0, 4.6}},
+                                   {"Memo44", "Telefono:", {19.0, 105.0, 60.0, 4.6}},
+                                   {"txtNomeAni", "Fido", {85.0, 126.0, 108.0, 4.6}},
+                                   {"txtSegn", "Segni particolari:", {19.0, 176.0, 60.0, 4.6}},
+                                   {"Memo11", "AUTORIZZA", {16.0, 205.0, 178.0, 5.6}},
+                                   {"txtVeterinario", "Bruni", {69.0, 212.0, 125.0, 5.4}},
+                                   {"txtSmaltimento", "sepoltura", {16.0, 233.0, 178.0, 5.4}},
+                                   {"Memo8", "FIRMA DEL PROPRIETARIO DELL'ANIMALE", {121.0, 263.0, 73.0, 4.0}},
+                                   {"txtProprietarioAni", "Rossi Mario", {121.0, 280.0, 73.0, 5.0}},
+                               });
     // No text of this page wraps, and there is neither a rule between the boxes nor a use statement.
     for (const PreparedItem &item : report.pages[0].items)
         if (auto *t = std::get_if<PreparedText>(&item)) {

@@ -48,17 +48,25 @@ namespace {
 
 constexpr int RecordSize = 2334;
 const QString Tag = QStringLiteral("certificato_sanitario");
-const QString Today = QStringLiteral("10/12/2026");  // the scripted platform's today
+const QString Today = QStringLiteral("10/12/2026"); // the scripted platform's today
 const QString DateMessage = QString::fromUtf8(
     "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare il certificato è necessario indicare una data "
     "valida nel formato gg/mm/anno.");
 
 // The issuer's data and the nine required fields, as a complete certificate has them.
 const std::map<QString, QString> Complete{
-    {"Studio", "Studio Veterinario Aurora"}, {"IntRigo02", "Via Roma 1"}, {"IntRigo03", "20100 Milano"},
-    {"IntRigo04", "Tel. 02 1234567"},        {"Num", "12"},              {"Data", "09/12/2026"},
-    {"Luogo", "Milano"},                     {"Veterinario", "Dott. Bruni"}, {"Proprietario", "Rossi Mario"},
-    {"CodFisc", "RSSMRA80A01F205X"},         {"NomeAni", "Fido"},        {"Razza", "Meticcio"},
+    {"Studio", "Studio Veterinario Aurora"},
+    {"IntRigo02", "Via Roma 1"},
+    {"IntRigo03", "20100 Milano"},
+    {"IntRigo04", "Tel. 02 1234567"},
+    {"Num", "12"},
+    {"Data", "09/12/2026"},
+    {"Luogo", "Milano"},
+    {"Veterinario", "Dott. Bruni"},
+    {"Proprietario", "Rossi Mario"},
+    {"CodFisc", "RSSMRA80A01F205X"},
+    {"NomeAni", "Fido"},
+    {"Razza", "Meticcio"},
 };
 
 Record certificate(const QString &number, const std::map<QString, QString> &fields = Complete)
@@ -89,13 +97,14 @@ protected:
 TEST_F(HealthCard, NewNumbersFromTheStartNumberPlusTheRecords)
 {
     const struct {
-        const char *start;  // nullptr: no key at all
+        const char *start; // nullptr: no key at all
         int records;
-        const char *number;  // nullptr: the start is refused
+        const char *number; // nullptr: the start is refused
     } cases[] = {
-        {nullptr, 0, "1"},    {"", 3, "4"},          {"   ", 2, "3"},     {"100", 7, "107"},
-        {" 500 ", 1, "501"},  {"2147483647", 1, "2147483648"},           {"12a", 2, nullptr},
-        {"-", 0, nullptr},    {"99999999999999999999", 1, nullptr},      {"4294967297", 0, nullptr},
+        {nullptr, 0, "1"},          {"", 3, "4"},        {"   ", 2, "3"},
+        {"100", 7, "107"},          {" 500 ", 1, "501"}, {"2147483647", 1, "2147483648"},
+        {"12a", 2, nullptr},        {"-", 0, nullptr},   {"99999999999999999999", 1, nullptr},
+        {"4294967297", 0, nullptr},
     };
     show();
     for (const auto &c : cases) {
@@ -103,7 +112,7 @@ TEST_F(HealthCard, NewNumbersFromTheStartNumberPlusTheRecords)
         QFile::remove(settings());
         if (c.start)
             IniWriteString(settings(), "Numerazione Certificati Sanitari", "Inizio", c.start);
-        writeBytes(archive(), archiveOf(c.records) + QByteArray(100, 'x'));  // a partial record is no record
+        writeBytes(archive(), archiveOf(c.records) + QByteArray(100, 'x')); // a partial record is no record
         fill(Complete);
         card->lblPosizione->setText("2");
         sp.clear();
@@ -287,9 +296,9 @@ TEST_F(HealthCard, DuplicateKeepsEverythingButNumberAndPosition)
 
 TEST_F(HealthCard, HeaderKeysAreReadAtEveryShowAndWrittenAtEveryClose)
 {
-    const std::map<QString, QString> keys{{"Denominazione", "Studio Aurora"}, {"Rigo 2", "Via Roma 1"},
-                                          {"Rigo 3", ""},                     {"Rigo 4", "P. IVA 123"},
-                                          {"Luogo", "Milano"},                {"Veterinario", "Dott. Bruni"}};
+    const std::map<QString, QString> keys{
+        {"Denominazione", "Studio Aurora"}, {"Rigo 2", "Via Roma 1"}, {"Rigo 3", ""},
+        {"Rigo 4", "P. IVA 123"},           {"Luogo", "Milano"},      {"Veterinario", "Dott. Bruni"}};
     const std::map<QString, QString> editOf{{"Denominazione", "Studio"}, {"Rigo 2", "IntRigo02"},
                                             {"Rigo 3", "IntRigo03"},     {"Rigo 4", "IntRigo04"},
                                             {"Luogo", "Luogo"},          {"Veterinario", "Veterinario"}};
@@ -369,10 +378,17 @@ TEST_F(HealthCard, OwnerAndAnimalImportsWriteTheirFieldsOnly)
     QTest::mouseClick(card->findChild<ClickLabel *>("cmdUltimo"), Qt::LeftButton);
 
     Record owner(OwnerRecordLayout());
-    const std::map<QString, QString> ownerFields{
-        {"Cliente", " Bianchi Anna "}, {"Sesso", ""},           {"DataNasc", "01/02/1970"}, {"CodFisc", "BNCNNA70B41F205Y"},
-        {"ComuneNasc", "Torino"},       {"IndirizzoRes", "Corso Francia 2"}, {"CapRes", "10100"}, {"ComuneRes", "Torino"},
-        {"ProvRes", "TO"},              {"Recapito", "011 555"}, {"Email", "non@copiato.it"}};
+    const std::map<QString, QString> ownerFields{{"Cliente", " Bianchi Anna "},
+                                                 {"Sesso", ""},
+                                                 {"DataNasc", "01/02/1970"},
+                                                 {"CodFisc", "BNCNNA70B41F205Y"},
+                                                 {"ComuneNasc", "Torino"},
+                                                 {"IndirizzoRes", "Corso Francia 2"},
+                                                 {"CapRes", "10100"},
+                                                 {"ComuneRes", "Torino"},
+                                                 {"ProvRes", "TO"},
+                                                 {"Recapito", "011 555"},
+                                                 {"Email", "non@copiato.it"}};
     for (const auto &[f, v] : ownerFields)
         owner.setText(f, v);
     e("Sesso")->setText("M");
@@ -384,19 +400,24 @@ TEST_F(HealthCard, OwnerAndAnimalImportsWriteTheirFieldsOnly)
         OwnerHandBack(search->contextTag(), owner, 4);
     };
     QTest::mouseClick(card->impProprietario, Qt::LeftButton);
-    const std::map<QString, QString> ownerInto{
-        {"Proprietario", "Bianchi Anna"}, {"Sesso", ""},          {"DataNasc", "01/02/1970"},
-        {"CodFisc", "BNCNNA70B41F205Y"},   {"ComuneNasc", "Torino"}, {"IndirizzoRes", "Corso Francia 2"},
-        {"CapRes", "10100"},              {"ComuneRes", "Torino"}, {"ProvRes", "TO"},
-        {"Recapito", "011 555"}};
+    const std::map<QString, QString> ownerInto{{"Proprietario", "Bianchi Anna"},
+                                               {"Sesso", ""},
+                                               {"DataNasc", "01/02/1970"},
+                                               {"CodFisc", "BNCNNA70B41F205Y"},
+                                               {"ComuneNasc", "Torino"},
+                                               {"IndirizzoRes", "Corso Francia 2"},
+                                               {"CapRes", "10100"},
+                                               {"ComuneRes", "Torino"},
+                                               {"ProvRes", "TO"},
+                                               {"Recapito", "011 555"}};
     for (const auto &[f, v] : ownerInto)
         EXPECT_EQ(e(f)->text(), v) << f.toStdString();
 
     Record animal(AnimalRecordLayout());
     const std::map<QString, QString> animalFields{
-        {"Nome", "Luna"},      {"Sesso", "F"},       {"DataNasc", "03/03/2020"}, {"Gruppo", "Gatto"},
-        {"Razza", ""},         {"Taglia", "Piccola"}, {"Pelo", "Corto"},          {"Mantello", "Tigrato"},
-        {"Microchip", "380"},  {"Tatuaggio", "T1"},  {"Segni", "Coda corta"},    {"Note", "non copiata"}};
+        {"Nome", "Luna"},     {"Sesso", "F"},        {"DataNasc", "03/03/2020"}, {"Gruppo", "Gatto"},
+        {"Razza", ""},        {"Taglia", "Piccola"}, {"Pelo", "Corto"},          {"Mantello", "Tigrato"},
+        {"Microchip", "380"}, {"Tatuaggio", "T1"},   {"Segni", "Coda corta"},    {"Note", "non copiata"}};
     for (const auto &[f, v] : animalFields)
         animal.setText(f, v);
     sp.onModal = [&](QWidget *w) {
@@ -407,9 +428,10 @@ TEST_F(HealthCard, OwnerAndAnimalImportsWriteTheirFieldsOnly)
     };
     QTest::mouseClick(card->impNomeAni, Qt::LeftButton);
     const std::map<QString, QString> animalInto{
-        {"NomeAni", "Luna"},     {"SessoAni", "F"},     {"DataNascAni", "03/03/2020"}, {"Specie", "Gatto"},
-        {"Razza", ""},           {"Taglia", "Piccola"}, {"Pelo", "Corto"},             {"Mantello", "Tigrato"},
-        {"Microchip", "380"},    {"Tatuaggio", "T1"},   {"Segni", "Coda corta"}};
+        {"NomeAni", "Luna"}, {"SessoAni", "F"},       {"DataNascAni", "03/03/2020"},
+        {"Specie", "Gatto"}, {"Razza", ""},           {"Taglia", "Piccola"},
+        {"Pelo", "Corto"},   {"Mantello", "Tigrato"}, {"Microchip", "380"},
+        {"Tatuaggio", "T1"}, {"Segni", "Coda corta"}};
     for (const auto &[f, v] : animalInto)
         EXPECT_EQ(e(f)->text(), v) << f.toStdString();
     // Navigation and both imports leave every value showing from its first character.
@@ -504,9 +526,15 @@ TEST_F(HealthCard, TypingRulesAndTheEnterChain)
         const char *typed;
         const char *shown;
     } cases[] = {
-        {"ProvRes", "mi", "MI"},     {"ProvRes", "mil", "MI"},  {"Sesso", "m", "M"},         {"Sesso", " ", ""},
-        {"SessoAni", "f", "F"},      {"CodFisc", "rs-s.m a1", "RSSMA1"},                    {"CapRes", "2012199", "20121"},
-        {"Razza", " pastore ", " pastore "}, {"CodFisc", "abcdefghijklmnopqr", "ABCDEFGHIJKLMNOP"},
+        {"ProvRes", "mi", "MI"},
+        {"ProvRes", "mil", "MI"},
+        {"Sesso", "m", "M"},
+        {"Sesso", " ", ""},
+        {"SessoAni", "f", "F"},
+        {"CodFisc", "rs-s.m a1", "RSSMA1"},
+        {"CapRes", "2012199", "20121"},
+        {"Razza", " pastore ", " pastore "},
+        {"CodFisc", "abcdefghijklmnopqr", "ABCDEFGHIJKLMNOP"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
@@ -537,7 +565,8 @@ TEST_F(HealthCard, ChecksNumberingAndHelpOpenWithTheCardsTexts)
         const char *codFisc;
         const char *window;
         const char *given;
-    } checks[] = {{"", "TfrmCodFisc", ""}, {" 12345678901 ", "TfrmPartitaIva", "12345678901"},
+    } checks[] = {{"", "TfrmCodFisc", ""},
+                  {" 12345678901 ", "TfrmPartitaIva", "12345678901"},
                   {"RSSMRA80A01F205X", "TfrmCodFisc", "RSSMRA80A01F205X"}};
     for (const auto &c : checks) {
         SCOPED_TRACE(c.codFisc);

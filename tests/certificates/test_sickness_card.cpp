@@ -24,16 +24,22 @@
 namespace {
 
 constexpr int RecordSize = 6099;
-const QString ScriptedToday = QStringLiteral("10/12/2026");  // the scripted platform's today
+const QString ScriptedToday = QStringLiteral("10/12/2026"); // the scripted platform's today
 
-const QStringList Findings = {"Condizioni", "Temperatura", "AppMus", "AppRes",   "AppGen",
-                              "AppCar",     "AppDig",      "Sistema", "Linfonodi", "Cute",
-                              "Mucose",     "Occhi",       "Orecchie", "Denti",   "Diagnosi"};
+const QStringList Findings = {"Condizioni", "Temperatura", "AppMus",   "AppRes",    "AppGen",
+                              "AppCar",     "AppDig",      "Sistema",  "Linfonodi", "Cute",
+                              "Mucose",     "Occhi",       "Orecchie", "Denti",     "Diagnosi"};
 
 const std::map<QString, QString> Complete{
-    {"Studio", "Studio Veterinario Aurora"}, {"Num", "12"},          {"Data", "09/12/2026"},
-    {"Luogo", "Milano"},                     {"Veterinario", "Bruni"}, {"Proprietario", "Rossi Mario"},
-    {"CodFisc", "RSSMRA80A01F205X"},         {"NomeAni", "Fido"},    {"Razza", "Meticcio"},
+    {"Studio", "Studio Veterinario Aurora"},
+    {"Num", "12"},
+    {"Data", "09/12/2026"},
+    {"Luogo", "Milano"},
+    {"Veterinario", "Bruni"},
+    {"Proprietario", "Rossi Mario"},
+    {"CodFisc", "RSSMRA80A01F205X"},
+    {"NomeAni", "Fido"},
+    {"Razza", "Meticcio"},
 };
 
 class SicknessCard : public CertificateCardFixture<TfrmCertificato_Malattia, frmCertificato_Malattia> {
@@ -79,7 +85,7 @@ TEST_F(SicknessCard, FindingsAreSavedTrimmedAndLoadedBack)
         for (const QString &f : Findings)
             EXPECT_EQ(e(f)->text(), "") << f.toStdString();
         fill(Complete);
-        e("Num")->setText(QString::number(11 + i));  // two certificates, two numbers
+        e("Num")->setText(QString::number(11 + i)); // two certificates, two numbers
         if (i == 1)
             fillFindings(QString::number(i));
         e("Temperatura")->setText(i == 1 ? " 38,5 °C " : "");
@@ -89,8 +95,11 @@ TEST_F(SicknessCard, FindingsAreSavedTrimmedAndLoadedBack)
     const QByteArray bytes = readBytes(archive());
     ASSERT_EQ(bytes.size(), 2 * RecordSize);
     // The first diagnosis at its offset, in Windows-1252; the second certificate without findings.
-    EXPECT_EQ(bytes.mid(5848, 11), QByteArray("\x0a" "Diagnosi 1"));
-    EXPECT_EQ(bytes.mid(2585, 8), QByteArray("\x07" "38,5 \xb0" "C"));
+    EXPECT_EQ(bytes.mid(5848, 11), QByteArray("\x0a"
+                                              "Diagnosi 1"));
+    EXPECT_EQ(bytes.mid(2585, 8), QByteArray("\x07"
+                                             "38,5 \xb0"
+                                             "C"));
     const Record second(SicknessCertificateLayout(), bytes.mid(RecordSize));
     for (const QString &f : Findings)
         EXPECT_EQ(second.text(f), "") << f.toStdString();
@@ -193,22 +202,23 @@ TEST_F(SicknessCard, ThePrintoutFillsTheFindingsRowsAndTheWrappingDiagnosis)
     const PreparedReport report = PrepareCertificate(card.get(), SicknessCertificateType());
     EXPECT_EQ(report.name, "Certificato Malattia");
     ASSERT_EQ(report.pages.size(), 1u);
-    ExpectPrintedTexts(report, {
-        {"txtNum", "Certificato n. 12", {12.0, 31.2, 108.0, 4.2}},
-        {"txtData", "Milano, 09/12/2026", {122.8, 31.2, 75.0, 4.2}},
-        {"Memo1", "CERTIFICATO DI MALATTIA PER ANIMALE DA COMPAGNIA", {11.7, 38.0, 186.8, 5.6}},
-        {"txtNomeAni", "Fido", {66.0, 58.0, 126.0, 4.6}},
-        {"txtRecapito", "", {66.0, 159.0, 126.0, 4.6}},
-        {"Memo46", "alla visita clinica, effettuata in data odierna, presenta:", {16.0, 168.5, 184.0, 5.4}},
-        {"Memo2", "Condizioni generali:", {19.0, 178.0, 50.0, 4.6}},
-        {"txtCondizioni", "Condizioni x", {72.0, 178.0, 120.4, 4.6}},
-        {"Memo45", "Occhi:", {19.0, 233.0, 50.0, 4.6}},
-        {"txtOcchi", "", {72.0, 233.0, 120.4, 4.6}},
-        {"txtDenti", "Denti x", {72.0, 243.0, 120.4, 4.6}},
-        {"Memo52", "DIAGNOSI", {16.0, 251.0, 178.0, 4.6}},
-        {"txtDiagnosi", "Gastroenterite acuta", {16.0, 256.0, 178.0, 11.0}},
-        {"txtVeterinario", "Dr. Bruni", {121.0, 281.0, 73.0, 5.0}},
-                                });
+    ExpectPrintedTexts(
+        report, {
+                    {"txtNum", "Certificato n. 12", {12.0, 31.2, 108.0, 4.2}},
+                    {"txtData", "Milano, 09/12/2026", {122.8, 31.2, 75.0, 4.2}},
+                    {"Memo1", "CERTIFICATO DI MALATTIA PER ANIMALE DA COMPAGNIA", {11.7, 38.0, 186.8, 5.6}},
+                    {"txtNomeAni", "Fido", {66.0, 58.0, 126.0, 4.6}},
+                    {"txtRecapito", "", {66.0, 159.0, 126.0, 4.6}},
+                    {"Memo46", "alla visita clinica, effettuata in data odierna, presenta:", {16.0, 168.5, 184.0, 5.4}},
+                    {"Memo2", "Condizioni generali:", {19.0, 178.0, 50.0, 4.6}},
+                    {"txtCondizioni", "Condizioni x", {72.0, 178.0, 120.4, 4.6}},
+                    {"Memo45", "Occhi:", {19.0, 233.0, 50.0, 4.6}},
+                    {"txtOcchi", "", {72.0, 233.0, 120.4, 4.6}},
+                    {"txtDenti", "Denti x", {72.0, 243.0, 120.4, 4.6}},
+                    {"Memo52", "DIAGNOSI", {16.0, 251.0, 178.0, 4.6}},
+                    {"txtDiagnosi", "Gastroenterite acuta", {16.0, 256.0, 178.0, 11.0}},
+                    {"txtVeterinario", "Dr. Bruni", {121.0, 281.0, 73.0, 5.0}},
+                });
     // Findings stay on one clipped line; only the diagnosis wraps, from the top of its blue box.
     EXPECT_FALSE(report.findText("txtCondizioni")->style.wordWrap);
     const PreparedText *diagnosis = report.findText("txtDiagnosi");

@@ -44,10 +44,22 @@ TEST(ShortText, StoreTrimsConvertsCutsAndZeroesTheRest)
         int capacity;
         QByteArray bytes;
     } cases[] = {
-        {"  abc  ", 2, field("\x02" "ab", 3)},
-        {"\tab\r\n", 5, field("\x02" "ab\0\0\0", 6)},
-        {QStringLiteral(u"Societ\u00E0 \u20AC"), 10, field("\x09" "Societ\xE0 \x80\0", 11)},
-        {QStringLiteral(u"\u65E5x"), 3, field("\x02" "?x\0", 4)},
+        {"  abc  ", 2,
+         field("\x02"
+               "ab",
+               3)},
+        {"\tab\r\n", 5,
+         field("\x02"
+               "ab\0\0\0",
+               6)},
+        {QStringLiteral(u"Societ\u00E0 \u20AC"), 10,
+         field("\x09"
+               "Societ\xE0 \x80\0",
+               11)},
+        {QStringLiteral(u"\u65E5x"), 3,
+         field("\x02"
+               "?x\0",
+               4)},
         {"", 3, field("\0\0\0\0", 4)},
         {"abcdef", 0, field("\0", 1)},
     };
@@ -65,12 +77,36 @@ TEST(ShortText, LoadReadsOnlyTheStoredLengthWithinTheField)
         int capacity;
         QString text;
     } cases[] = {
-        {field("\x02" "abXYZ" "!", 7), 5, "ab"},            // bytes after L ignored
-        {field("\xFF" "abcde" "!", 7), 5, "abcde"},         // length over capacity clamped
-        {field("\x06" "abcde" "!", 7), 5, "abcde"},
-        {field("\x05" " ab \t" "!", 7), 5, "ab"},           // trimmed
-        {field("\x03" "\x80\xE0\x9D" "!", 5), 3, QStringLiteral(u"\u20AC\u00E0\u009D")},
-        {field("\x00" "abcde" "!", 7), 5, ""},
+        {field("\x02"
+               "abXYZ"
+               "!",
+               7),
+         5, "ab"}, // bytes after L ignored
+        {field("\xFF"
+               "abcde"
+               "!",
+               7),
+         5, "abcde"}, // length over capacity clamped
+        {field("\x06"
+               "abcde"
+               "!",
+               7),
+         5, "abcde"},
+        {field("\x05"
+               " ab \t"
+               "!",
+               7),
+         5, "ab"}, // trimmed
+        {field("\x03"
+               "\x80\xE0\x9D"
+               "!",
+               5),
+         3, QStringLiteral(u"\u20AC\u00E0\u009D")},
+        {field("\x00"
+               "abcde"
+               "!",
+               7),
+         5, ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LoadShortText(c.field.constData(), c.capacity), c.text) << c.field.toHex(' ').toStdString();
@@ -203,7 +239,10 @@ TEST(Archive, AccessOutsideTheRecordsFailsAndWritesNothing)
     const std::function<void(Archive &)> actions[] = {
         [](Archive &a) { a.seek(-1); },
         [](Archive &a) { a.seek(4); },
-        [](Archive &a) { a.seek(3); a.read(); },
+        [](Archive &a) {
+            a.seek(3);
+            a.read();
+        },
     };
     for (const auto &action : actions) {
         Archive a = OpenOrCreateArchive("Animali.pro", 20);

@@ -76,7 +76,8 @@ TEST(BusyWork, AScanRepaintsThroughoutAndEndsIdleAlsoOnFailure)
     // A scripted millisecond per record, read in blocks of 100 records.
     sp.clockStepMs = 1;
     int seen = 0;
-    ScanArchive(sp.file("Prova.dat"), layout, [&](const Record &, int) { ++seen; }, 100 * layout.recordSize());
+    ScanArchive(
+        sp.file("Prova.dat"), layout, [&](const Record &, int) { ++seen; }, 100 * layout.recordSize());
     EXPECT_EQ(seen, 3000);
     EXPECT_EQ(sp.busyLog, (QStringList{"busy", "idle"}));
     EXPECT_GE(sp.paintTimes.size(), 25u);

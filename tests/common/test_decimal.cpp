@@ -46,11 +46,25 @@ Decimal exact(const std::string &text)
 
 TEST(DecimalParse, AcceptsCommaNumbersWithBlanksAndSign)
 {
-    struct Case { const char *text; long long units; } cases[] = {
-        {"12", 120000}, {"12,5", 125000}, {",5", 5000}, {"5,", 50000}, {"-3", -30000},
-        {"+3,25", 32500}, {" \t7 \r\n", 70000}, {"0007,1000", 71000}, {"-0", 0}, {"0,0001", 1},
+    struct Case {
+        const char *text;
+        long long units;
+    } cases[] = {
+        {"12", 120000},
+        {"12,5", 125000},
+        {",5", 5000},
+        {"5,", 50000},
+        {"-3", -30000},
+        {"+3,25", 32500},
+        {" \t7 \r\n", 70000},
+        {"0007,1000", 71000},
+        {"-0", 0},
+        {"0,0001", 1},
         // Past four decimals the value rounds half away from zero.
-        {"1,00005", 10001}, {"1,00004999", 10000}, {"-1,00005", -10001}, {"0,99995", 10000},
+        {"1,00005", 10001},
+        {"1,00004999", 10000},
+        {"-1,00005", -10001},
+        {"0,99995", 10000},
         {"9,99999", 100000},
     };
     for (const Case &c : cases) {
@@ -62,8 +76,8 @@ TEST(DecimalParse, AcceptsCommaNumbersWithBlanksAndSign)
 
 TEST(DecimalParse, RejectsEverythingElse)
 {
-    for (const char *text : {"", "   ", ",", "-", "+,", "1.234,5", "1.5", "1e3", "12 3", "1,2,3", "--1",
-                             "- 1", "1-", "abc", "12a", "0x10", "١٢"}) {
+    for (const char *text : {"", "   ", ",", "-", "+,", "1.234,5", "1.5", "1e3", "12 3", "1,2,3", "--1", "- 1", "1-",
+                             "abc", "12a", "0x10", "١٢"}) {
         EXPECT_FALSE(Decimal::parse(QString::fromUtf8(text)).has_value()) << text;
     }
 }
@@ -72,14 +86,32 @@ TEST(DecimalParse, StoredBytesAreReadAsTheirText)
 {
     // The archives' amounts are parsed from their Windows-1252 bytes: every text, taken or refused,
     // gives the same answer both ways.
-    const QString texts[] = {
-        QStringLiteral("12"), QStringLiteral(",5"), QStringLiteral("-3"), QStringLiteral("+3,25"),
-        QStringLiteral(" \t7 \r\n"), QStringLiteral("0007,1000"), QStringLiteral("1,00005"),
-        QStringLiteral("-1,00005"), QStringLiteral("9,99999"), QStringLiteral("99999999999,99995"),
-        QString(15, u'9'), QString(16, u'9'), u'1' + QString(29, u'0'), u'1' + QString(30, u'0'),
-        QString(40, u'0') + u'1', QString(), QStringLiteral(" "), QStringLiteral(","), QStringLiteral("1.5"),
-        QStringLiteral("1,2,3"), QStringLiteral("- 1"), QString::fromUtf8("12€"), QString::fromUtf8("€"),
-        QString::fromUtf8("1\u00a0"), QString::fromUtf8("\u00a01"), QString::fromUtf8("½")};
+    const QString texts[] = {QStringLiteral("12"),
+                             QStringLiteral(",5"),
+                             QStringLiteral("-3"),
+                             QStringLiteral("+3,25"),
+                             QStringLiteral(" \t7 \r\n"),
+                             QStringLiteral("0007,1000"),
+                             QStringLiteral("1,00005"),
+                             QStringLiteral("-1,00005"),
+                             QStringLiteral("9,99999"),
+                             QStringLiteral("99999999999,99995"),
+                             QString(15, u'9'),
+                             QString(16, u'9'),
+                             u'1' + QString(29, u'0'),
+                             u'1' + QString(30, u'0'),
+                             QString(40, u'0') + u'1',
+                             QString(),
+                             QStringLiteral(" "),
+                             QStringLiteral(","),
+                             QStringLiteral("1.5"),
+                             QStringLiteral("1,2,3"),
+                             QStringLiteral("- 1"),
+                             QString::fromUtf8("12€"),
+                             QString::fromUtf8("€"),
+                             QString::fromUtf8("1\u00a0"),
+                             QString::fromUtf8("\u00a01"),
+                             QString::fromUtf8("½")};
     for (const QString &text : texts) {
         const auto fromText = Decimal::parse(text);
         const auto fromBytes = Decimal::parseBytes(ToCp1252(text));
@@ -109,17 +141,26 @@ TEST(DecimalParse, TooManyDigitsIsNotANumberRatherThanOverflow)
 
 TEST(DecimalParse, WhatIsReadIsWrittenBackUnchanged)
 {
-    struct Case { const char *text; bool number; } cases[] = {
-        {"123456789012345", true},      {"1234567890123456", false},   {"-1234567890123456", false},
-        {"12345678901,2345", true},     {"123456789012,3456", false},  {"1,23456789012345", true},
-        {"0,00012345678901234", true},  // rounds to 0,0001
-        {"99999999999,99995", true},    // rounds to 100000000000
-        {"123456789012,34567", false},  // rounds to 123456789012,3457: sixteen digits
-        {"999999999999999,4", false},   {"-0", true},                  {"-0,00004", true},
+    struct Case {
+        const char *text;
+        bool number;
+    } cases[] = {
+        {"123456789012345", true},
+        {"1234567890123456", false},
+        {"-1234567890123456", false},
+        {"12345678901,2345", true},
+        {"123456789012,3456", false},
+        {"1,23456789012345", true},
+        {"0,00012345678901234", true}, // rounds to 0,0001
+        {"99999999999,99995", true},   // rounds to 100000000000
+        {"123456789012,34567", false}, // rounds to 123456789012,3457: sixteen digits
+        {"999999999999999,4", false},
+        {"-0", true},
+        {"-0,00004", true},
         {"0,00005", true},
         // Rounding up that would bring a 31st integer digit: the text of 10^30 could not be read back.
         {"999999999999999999999999999999,99995", false},
-        {"99999999999999999999999999999,99995", true},  // 10^29
+        {"99999999999999999999999999999,99995", true}, // 10^29
     };
     for (const Case &c : cases) {
         const auto d = Decimal::parse(QString::fromUtf8(c.text));
@@ -133,9 +174,11 @@ TEST(DecimalParse, WhatIsReadIsWrittenBackUnchanged)
 
 TEST(DecimalText, GeneralTextDropsTrailingZerosAndNegativeZero)
 {
-    struct Case { const char *in, *out; } cases[] = {
-        {"12,50", "12,5"}, {"-3,0", "-3"}, {"0,0001", "0,0001"}, {"-0,0", "0"}, {"100", "100"},
-        {"12,", "12"}, {"-0,125", "-0,125"}, {"12345678901,2345", "12345678901,2345"},
+    struct Case {
+        const char *in, *out;
+    } cases[] = {
+        {"12,50", "12,5"}, {"-3,0", "-3"}, {"0,0001", "0,0001"}, {"-0,0", "0"},
+        {"100", "100"},    {"12,", "12"},  {"-0,125", "-0,125"}, {"12345678901,2345", "12345678901,2345"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(general(num(c.in)), c.out) << c.in;
@@ -143,8 +186,10 @@ TEST(DecimalText, GeneralTextDropsTrailingZerosAndNegativeZero)
     // A worked result may have more digits: the text keeps 15 significant digits, rounded half
     // away from zero.
     Case worked[] = {
-        {"123456789012,3456", "123456789012,346"}, {"-123456789012,3455", "-123456789012,346"},
-        {"999999999999,9999", "1000000000000"},    {"1234567890123456789", "1234567890123460000"},
+        {"123456789012,3456", "123456789012,346"},
+        {"-123456789012,3455", "-123456789012,346"},
+        {"999999999999,9999", "1000000000000"},
+        {"1234567890123456789", "1234567890123460000"},
     };
     for (const Case &c : worked)
         EXPECT_EQ(general(exact(c.in)), c.out) << c.in;
@@ -152,10 +197,13 @@ TEST(DecimalText, GeneralTextDropsTrailingZerosAndNegativeZero)
 
 TEST(DecimalText, FixedTextHasExactlyTheDecimalsAsked)
 {
-    struct Case { const char *in; int decimals; const char *out; } cases[] = {
-        {"12,5", 2, "12,50"}, {"12", 2, "12,00"}, {"2,675", 2, "2,68"}, {"1,005", 2, "1,01"},
-        {"-2,5", 0, "-3"}, {"-0,004", 2, "0,00"}, {"0,0001", 4, "0,0001"}, {"7,77", 1, "7,8"},
-        {"3", 9, "3,0000"}, {"3,6", -1, "4"},
+    struct Case {
+        const char *in;
+        int decimals;
+        const char *out;
+    } cases[] = {
+        {"12,5", 2, "12,50"},  {"12", 2, "12,00"},      {"2,675", 2, "2,68"}, {"1,005", 2, "1,01"}, {"-2,5", 0, "-3"},
+        {"-0,004", 2, "0,00"}, {"0,0001", 4, "0,0001"}, {"7,77", 1, "7,8"},   {"3", 9, "3,0000"},   {"3,6", -1, "4"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(num(c.in).toFixedText(c.decimals).toStdString(), c.out) << c.in << " " << c.decimals;
@@ -163,11 +211,14 @@ TEST(DecimalText, FixedTextHasExactlyTheDecimalsAsked)
 
 TEST(DecimalArithmetic, RoundDecimalsHalfAwayFromZero)
 {
-    struct Case { const char *in; int n; const char *out; } cases[] = {
-        {"2,675", 2, "2,68"}, {"1,005", 2, "1,01"}, {"0,125", 2, "0,13"}, {"0,5", 0, "1"},
-        {"-2,4", 0, "-2"}, {"-2,5", 0, "-3"}, {"-2,6", 0, "-3"}, {"2,4999", 0, "2"},
-        {"-0,4", 0, "0"}, {"9,995", 2, "10"}, {"1,2345", 3, "1,235"}, {"1,2345", 4, "1,2345"},
-        {"1,2345", 9, "1,2345"}, {"1,5", -2, "2"},
+    struct Case {
+        const char *in;
+        int n;
+        const char *out;
+    } cases[] = {
+        {"2,675", 2, "2,68"},   {"1,005", 2, "1,01"},    {"0,125", 2, "0,13"},    {"0,5", 0, "1"},  {"-2,4", 0, "-2"},
+        {"-2,5", 0, "-3"},      {"-2,6", 0, "-3"},       {"2,4999", 0, "2"},      {"-0,4", 0, "0"}, {"9,995", 2, "10"},
+        {"1,2345", 3, "1,235"}, {"1,2345", 4, "1,2345"}, {"1,2345", 9, "1,2345"}, {"1,5", -2, "2"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(general(RoundDecimals(num(c.in), c.n)), c.out) << c.in << " to " << c.n;
@@ -177,8 +228,8 @@ TEST(DecimalArithmetic, ProductsAndQuotientsRoundToFourDecimals)
 {
     EXPECT_EQ(general(num("0,1") + num("0,2")), "0,3");
     EXPECT_EQ(general(num("1,1") * num("1,1")), "1,21");
-    EXPECT_EQ(general(num("0,0001") * num("0,5")), "0,0001");    // 0,00005 rounds up
-    EXPECT_EQ(general(num("-0,0001") * num("0,5")), "-0,0001");  // and away from zero
+    EXPECT_EQ(general(num("0,0001") * num("0,5")), "0,0001");   // 0,00005 rounds up
+    EXPECT_EQ(general(num("-0,0001") * num("0,5")), "-0,0001"); // and away from zero
     EXPECT_EQ(general(num("0,0001") * num("0,4999")), "0");
     EXPECT_EQ(general(num("10") / num("3")), "3,3333");
     EXPECT_EQ(general(num("20") / num("3")), "6,6667");
@@ -210,19 +261,29 @@ TEST(DecimalArithmetic, LargeProductsStayExact)
 TEST(DecimalArithmetic, ResultsOutsideTheRangeThrowInsteadOfWrapping)
 {
     const Decimal max = Decimal::max(), min = Decimal::min(), tiny = num("0,0001");
-    const Decimal big = num("100000000000000000000");  // 10^20: its square needs 10^40
+    const Decimal big = num("100000000000000000000"); // 10^20: its square needs 10^40
     using Op = Decimal (*)(Decimal, Decimal);
     const Op plus = [](Decimal a, Decimal b) { return a + b; };
     const Op minus = [](Decimal a, Decimal b) { return a - b; };
     const Op times = [](Decimal a, Decimal b) { return a * b; };
     const Op over = [](Decimal a, Decimal b) { return a / b; };
-    struct Case { const char *what; Op op; Decimal a, b; } failing[] = {
-        {"max + max", plus, max, max},         {"max + tiny", plus, max, tiny},
-        {"min - max", minus, min, max},        {"min - tiny", minus, min, tiny},
-        {"max - min", minus, max, min},        {"big * big", times, big, big},
-        {"big * -big", times, big, -big},      {"max * 1,0001", times, max, num("1,0001")},
-        {"max / 0,5", over, max, num("0,5")},  {"max / tiny", over, max, tiny},
-        {"min / -tiny", over, min, -tiny},     {"1 / 0", over, Decimal::fromInt(1), Decimal()},
+    struct Case {
+        const char *what;
+        Op op;
+        Decimal a, b;
+    } failing[] = {
+        {"max + max", plus, max, max},
+        {"max + tiny", plus, max, tiny},
+        {"min - max", minus, min, max},
+        {"min - tiny", minus, min, tiny},
+        {"max - min", minus, max, min},
+        {"big * big", times, big, big},
+        {"big * -big", times, big, -big},
+        {"max * 1,0001", times, max, num("1,0001")},
+        {"max / 0,5", over, max, num("0,5")},
+        {"max / tiny", over, max, tiny},
+        {"min / -tiny", over, min, -tiny},
+        {"1 / 0", over, Decimal::fromInt(1), Decimal()},
         {"0 / 0", over, Decimal(), Decimal()},
         // The sum that used to wrap: two products that saturated, added.
         {"(big * big) + (big * big)", [](Decimal a, Decimal b) { return a * b + a * b; }, big, big},
@@ -230,9 +291,16 @@ TEST(DecimalArithmetic, ResultsOutsideTheRangeThrowInsteadOfWrapping)
     for (const Case &c : failing)
         EXPECT_THROW(c.op(c.a, c.b), ConversionError) << c.what;
 
-    struct Fits { const char *what; Op op; Decimal a, b; Decimal result; } fitting[] = {
-        {"max + min", plus, max, min, Decimal()},         {"max - tiny", minus, max, tiny, max - tiny},
-        {"max * 1", times, max, Decimal::fromInt(1), max}, {"min * -1", times, min, Decimal::fromInt(-1), max},
+    struct Fits {
+        const char *what;
+        Op op;
+        Decimal a, b;
+        Decimal result;
+    } fitting[] = {
+        {"max + min", plus, max, min, Decimal()},
+        {"max - tiny", minus, max, tiny, max - tiny},
+        {"max * 1", times, max, Decimal::fromInt(1), max},
+        {"min * -1", times, min, Decimal::fromInt(-1), max},
         {"max / 1", over, max, Decimal::fromInt(1), max},
         {"max * tiny", times, max, tiny, exact("1701411834604692317316873037158,8411")},
         {"10^30 / tiny", over, exact("1" + std::string(30, '0')), tiny, exact("1" + std::string(34, '0'))},
@@ -321,10 +389,11 @@ TEST(DecimalArithmetic, ProductQuotientMatchesAnExactReference)
     for (__int128 a : values)
         for (__int128 b : values)
             for (__int128 c : values) {
-                const Decimal r2 = ProductQuotient({Decimal::fromUnits(a), Decimal::fromUnits(b)}, Decimal::fromUnits(c));
-                EXPECT_EQ(r2.units(), reference(a * b, c)) << general(Decimal::fromUnits(a)) << " "
-                                                           << general(Decimal::fromUnits(b)) << " "
-                                                           << general(Decimal::fromUnits(c));
+                const Decimal r2 =
+                    ProductQuotient({Decimal::fromUnits(a), Decimal::fromUnits(b)}, Decimal::fromUnits(c));
+                EXPECT_EQ(r2.units(), reference(a * b, c))
+                    << general(Decimal::fromUnits(a)) << " " << general(Decimal::fromUnits(b)) << " "
+                    << general(Decimal::fromUnits(c));
                 const Decimal r3 = ProductQuotient(
                     {Decimal::fromUnits(a), Decimal::fromUnits(b), Decimal::fromUnits(c)}, Decimal::fromUnits(7));
                 EXPECT_EQ(r3.units(), reference(a * b * c, 7 * __int128(10000)));
@@ -346,10 +415,12 @@ TEST(DecimalArithmetic, ProductQuotientThrowsOnZeroDivisorAndOverflow)
 
 TEST(FormatAmountText, BringsAmountsToTwoDecimals)
 {
-    struct Case { const char *in, *out; } cases[] = {
-        {"12", "12,00"}, {"12,5", "12,50"}, {",5", "0,50"}, {"12,", "12,00"}, {"12,3456", "12,3456"},
-        {",", "0,00"}, {" , ", "0,00"}, {"", "0,00"}, {"12,50", "12,50"}, {"-3,1", "-3,10"},
-        {"abc", "abc,00"},
+    struct Case {
+        const char *in, *out;
+    } cases[] = {
+        {"12", "12,00"},        {"12,5", "12,50"}, {",5", "0,50"},    {"12,", "12,00"},
+        {"12,3456", "12,3456"}, {",", "0,00"},     {" , ", "0,00"},   {"", "0,00"},
+        {"12,50", "12,50"},     {"-3,1", "-3,10"}, {"abc", "abc,00"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FormatAmountText(QString::fromUtf8(c.in)).toStdString(), c.out) << '"' << c.in << '"';

@@ -14,9 +14,9 @@ const QByteArray Tail = ExcelEpilogue;
 
 TEST(ExcelHtml, WholeFileOfASheet)
 {
-    const ExcelSheet sheet{.name = QStringLiteral("Conti & fatture"),
-                           .columns = {{QStringLiteral("Cliente"), 250, false},
-                                       {QString::fromUtf8("Importo €"), 120, true}}};
+    const ExcelSheet sheet{
+        .name = QStringLiteral("Conti & fatture"),
+        .columns = {{QStringLiteral("Cliente"), 250, false}, {QString::fromUtf8("Importo €"), 120, true}}};
     const QByteArray file =
         ExcelHtmlBytes(sheet, {{QStringLiteral("  Rossi  "), QStringLiteral("10,00")}, {QString(), QString()}});
     EXPECT_EQ(file, ExcelPrologue("Conti &amp; fatture") +
@@ -32,16 +32,19 @@ TEST(ExcelHtml, WholeFileOfASheet)
 TEST(ExcelHtml, EveryCellTextReachesTheFileAsItIs)
 {
     const struct {
-        const char *text;  // UTF-8
-        QByteArray cell;   // as written, Windows-1252
+        const char *text; // UTF-8
+        QByteArray cell;  // as written, Windows-1252
     } cases[] = {
         {"plain", "plain"},
         {" \t blanks around \r\n", "blanks around"},
         {"a < b & c > \"d\"", "a &lt; b &amp; c &gt; &quot;d&quot;"},
         {"riga 1\r\nriga 2\tfine", "riga 1&#13;&#10;riga 2&#9;fine"},
         {"Città però", "Citt\xe0 per\xf2"},
-        {"\xc2\xa0" "spazio fisso", "\xa0spazio fisso"},
-        {"1.250,00 € – “Bubi”", "1.250,00 \x80 \x96 \x93" "Bubi\x94"},
+        {"\xc2\xa0"
+         "spazio fisso",
+         "\xa0spazio fisso"},
+        {"1.250,00 € – “Bubi”", "1.250,00 \x80 \x96 \x93"
+                                "Bubi\x94"},
         {"Ω e à", "? e \xe0"},
         {"cane \xf0\x9f\x90\x95!", "cane ?!"},
         {"\xc2\x81", "\x81"},

@@ -35,7 +35,7 @@ TEST_F(CopyFile, CopiesEveryByteAndReplacesAnEarlierFile)
         SCOPED_TRACE(size);
         const QByteArray source = pattern(size);
         writeBytes(path("origine.bin"), source);
-        writeBytes(path("copia.bin"), QByteArray(3 << 20, 'v'));  // longer than any source
+        writeBytes(path("copia.bin"), QByteArray(3 << 20, 'v')); // longer than any source
         CopyFileWhole(path("origine.bin"), path("copia.bin"));
         EXPECT_EQ(readBytes(path("copia.bin")), source);
         EXPECT_EQ(entries(), (QStringList{"copia.bin", "origine.bin"})) << "no temporary file is left behind";
@@ -47,7 +47,11 @@ TEST_F(CopyFile, FailuresThrowAndLeaveTheEarlierDestinationWhole)
     writeBytes(path("origine.bin"), pattern(300 * 1024));
     writeBytes(path("copia.bin"), "versione precedente");
     QDir().mkpath(path("cartella"));
-    struct Case { const char *what; QString source, destination; qsizetype sizeLimit; } cases[] = {
+    struct Case {
+        const char *what;
+        QString source, destination;
+        qsizetype sizeLimit;
+    } cases[] = {
         {"missing source", path("manca.bin"), path("copia.bin"), 0},
         {"source is a folder", path("cartella"), path("copia.bin"), 0},
         {"destination folder missing", path("origine.bin"), path("manca/copia.bin"), 0},

@@ -12,14 +12,13 @@ TEST(LargestFittingSize, FindsTheLargestSizeThatFits)
         int low, high, limit, expected;
     };
     const Case cases[] = {
-        {7, 52, 31, 31},  // somewhere inside
-        {7, 52, 52, 52},  // the largest fits at once
-        {7, 52, 99, 52},  // everything fits
-        {7, 52, 7, 7},    // only the smallest
-        {7, 52, 3, 6},    // nothing fits
-        {7, 7, 7, 7},     // a range of one
-        {7, 7, 6, 6},
-        {7, 6, 50, 6},    // an empty range
+        {7, 52, 31, 31},                // somewhere inside
+        {7, 52, 52, 52},                // the largest fits at once
+        {7, 52, 99, 52},                // everything fits
+        {7, 52, 7, 7},                  // only the smallest
+        {7, 52, 3, 6},                  // nothing fits
+        {7, 7, 7, 7},                   // a range of one
+        {7, 7, 6, 6},    {7, 6, 50, 6}, // an empty range
     };
     for (const Case &c : cases) {
         std::vector<int> tried;

@@ -95,7 +95,7 @@ TEST(ListLinesKeys, EveryLineComesBackAsItWentIn)
 {
     QStringList lines = generatedLines(true, 500, 7);
     lines << QString() << QString(QChar(0)) << QString::fromUtf8("\x7f\xc2\x81\xc2\x8d\xc2\x9d")
-          << QString(QChar(0xDC00)) + QChar(0xD800);  // lone surrogates, out of order
+          << QString(QChar(0xDC00)) + QChar(0xD800); // lone surrogates, out of order
     ListLines list;
     for (int i = 0; i < lines.size(); ++i)
         list.append(lines[i], i);

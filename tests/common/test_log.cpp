@@ -46,7 +46,7 @@ TEST(FailureLog, AFullLogStartsAnewKeepingThePreviousOne)
 TEST(FailureLog, ALogThatCannotBeWrittenIsSkipped)
 {
     ScriptedPlatform sp;
-    ASSERT_TRUE(QDir().mkpath(sp.file(LogFileName)));  // a folder stands where the log would be
+    ASSERT_TRUE(QDir().mkpath(sp.file(LogFileName))); // a folder stands where the log would be
     const bool ok = RunGuarded([] { throw IoError("disk full"); }, [] { ShowNotice(NoticeKind::Error, "errore"); });
     EXPECT_FALSE(ok);
     EXPECT_EQ(sp.messages(), QStringList{"errore"});

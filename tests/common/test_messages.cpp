@@ -28,11 +28,11 @@ TEST(SharedMessages, ReadWordForWord)
          SharedMessage::UnstorableChar("Num", QString::fromUtf8("\u03a9"), "U+03A9")},
         {"UnstorableCharMessage, beyond the first plane", UnstorableCharMessage("Note", U'\U0001F436'),
          SharedMessage::UnstorableChar("Note", QString::fromUtf8("\U0001F436"), "U+1F436")},
-        {"NumberTooLongMessage", NumberTooLongMessage("\"Importo\"", 10), SharedMessage::NumberTooLong("\"Importo\"", 10)},
+        {"NumberTooLongMessage", NumberTooLongMessage("\"Importo\"", 10),
+         SharedMessage::NumberTooLong("\"Importo\"", 10)},
         {"NumberTooLongMessage, a field with its line", NumberTooLongMessage("\"Prezzo\" della riga 3", 15),
          SharedMessage::NumberTooLong("\"Prezzo\" della riga 3", 15)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.built, c.expected) << c.builder;
 }
-

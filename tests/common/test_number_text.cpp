@@ -16,30 +16,30 @@ TEST(NumberText, ReadsTheGrammarWithExponentAndRoundsToFourDecimalsOnce)
 {
     const struct {
         const char *text;
-        const char *value;  // toFixedText(4), or "not a number"
+        const char *value; // toFixedText(4), or "not a number"
     } cases[] = {
         {"12", "12,0000"},
         {" 12,5 ", "12,5000"},
         {"\t-3\r\n", "-3,0000"},
-        {",", "not a number"},  // a comma without digits
-        {"-,5", "-0,5000"},  // either side of the comma may be empty
+        {",", "not a number"}, // a comma without digits
+        {"-,5", "-0,5000"},    // either side of the comma may be empty
         {"5,", "5,0000"},
         {"1E3", "1000,0000"},
         {"1e+3", "1000,0000"},
         {"2,5e-1", "0,2500"},
         {"0,0001E4", "1,0000"},
         {"1,23456", "1,2346"},
-        {"5E-5", "0,0001"},   // half away from zero
+        {"5E-5", "0,0001"}, // half away from zero
         {"-5E-5", "-0,0001"},
         {"4,9999E-5", "0,0000"},
-        {"1E-999999999999999999999", "0,0000"},  // a huge exponent counts as 10^15
+        {"1E-999999999999999999999", "0,0000"}, // a huge exponent counts as 10^15
         {"1E29", "100000000000000000000000000000,0000"},
-        {"1E30", "not a number"},  // 31 integer digits
+        {"1E30", "not a number"}, // 31 integer digits
         {"999999999999999999999999999999,99995", "not a number"},
-        {"1234567890123456", "not a number"},  // cannot be written back in 15 digits
+        {"1234567890123456", "not a number"}, // cannot be written back in 15 digits
         {"", "not a number"},
         {"   ", "not a number"},
-        {"\u00a0", "not a number"},  // a non-breaking space is no blank
+        {"\u00a0", "not a number"}, // a non-breaking space is no blank
         {"\u00a012", "not a number"},
         {"1.000", "not a number"},
         {"1,2,3", "not a number"},
@@ -63,8 +63,8 @@ TEST(ExactSum, SumsExactlyAndRoundsOnce)
 {
     const struct {
         std::vector<const char *> texts;
-        const char *four;  // rounded to four decimals
-        long long whole;   // rounded to a whole number, in units of one
+        const char *four; // rounded to four decimals
+        long long whole;  // rounded to a whole number, in units of one
     } cases[] = {
         // Rounding each addend first would give 0,0003.
         {{"0,00005", "0,00005", "0,00005"}, "0,0002", 0},
@@ -74,13 +74,13 @@ TEST(ExactSum, SumsExactlyAndRoundsOnce)
         {{"0,00005", "-1E-12"}, "0,0000", 0},
         {{"-0,00005", "1E-40"}, "0,0000", 0},
         {{"-0,00005"}, "-0,0001", 0},
-        {{"0,000049999999999", "0,000000000000001"}, "0,0001", 0},  // a carry up from the far digits
+        {{"0,000049999999999", "0,000000000000001"}, "0,0001", 0}, // a carry up from the far digits
         {{"5E-10", "5E-10", "0,0000499"}, "0,0000", 0},
         {{"1E-30", "-1E-30"}, "0,0000", 0},
         {{"0,000000001", "0,999999999"}, "1,0000", 1},
         {{"1000000", "-999999,99995"}, "0,0001", 0},
         {{"1E3", "2,5e-1"}, "1000,2500", 1000},
-        {{"2,49995"}, "2,5000", 2},  // once: 2, not 2,5000 then 3
+        {{"2,49995"}, "2,5000", 2}, // once: 2, not 2,5000 then 3
         {{"2,5"}, "2,5000", 3},
         {{"-2,5"}, "-2,5000", -3},
         {{"-1,5", "0,25"}, "-1,2500", -1},

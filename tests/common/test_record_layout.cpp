@@ -10,18 +10,31 @@ namespace {
 // 8 closing fields.
 RecordLayout invoiceLayout()
 {
-    RecordLayout layout{{"NumFatt", 30},    {"Data", 20},         {"Ditta", 50},       {"ViaDitta", 50},
-                        {"CapDitta", 12},   {"CittaDitta", 50},   {"ProvDitta", 2},    {"IvaDitta", 30},
-                        {"CodFiscDitta", 30}, {"Libero01", 50},   {"Libero02", 50},    {"Cliente", 50},
-                        {"ViaCliente", 50}, {"CapCliente", 12},   {"CittaCliente", 50}, {"ProvCliente", 2},
-                        {"IvaCliente", 30}, {"CodFiscCliente", 30}, {"Riferimenti", 50}, {"Pagamento", 50},
-                        {"Banca", 50},      {"Iban", 50},         {"Veicolo", 50},     {"Marca", 50},
-                        {"Colore", 50},     {"Immatricolazione", 50}, {"Alimentazione", 50}, {"Targa", 50}};
-    layout.appendColumns({{"Quant", 6}, {"Codice", 20}, {"Desc", 55}, {"Prezzo", 10}, {"PercSconto", 6},
-                          {"Importo", 10}, {"Es", 2}},
-                         30);
-    layout.append({{"TotImponibile", 10}, {"PercIva", 10}, {"TotImposta", 10}, {"TotIva", 10},
-                   {"TotEsente", 10}, {"TotFattura", 10}, {"Note", 250}, {"Saldata", 2}});
+    RecordLayout layout{{"NumFatt", 30},       {"Data", 20},
+                        {"Ditta", 50},         {"ViaDitta", 50},
+                        {"CapDitta", 12},      {"CittaDitta", 50},
+                        {"ProvDitta", 2},      {"IvaDitta", 30},
+                        {"CodFiscDitta", 30},  {"Libero01", 50},
+                        {"Libero02", 50},      {"Cliente", 50},
+                        {"ViaCliente", 50},    {"CapCliente", 12},
+                        {"CittaCliente", 50},  {"ProvCliente", 2},
+                        {"IvaCliente", 30},    {"CodFiscCliente", 30},
+                        {"Riferimenti", 50},   {"Pagamento", 50},
+                        {"Banca", 50},         {"Iban", 50},
+                        {"Veicolo", 50},       {"Marca", 50},
+                        {"Colore", 50},        {"Immatricolazione", 50},
+                        {"Alimentazione", 50}, {"Targa", 50}};
+    layout.appendColumns(
+        {{"Quant", 6}, {"Codice", 20}, {"Desc", 55}, {"Prezzo", 10}, {"PercSconto", 6}, {"Importo", 10}, {"Es", 2}},
+        30);
+    layout.append({{"TotImponibile", 10},
+                   {"PercIva", 10},
+                   {"TotImposta", 10},
+                   {"TotIva", 10},
+                   {"TotEsente", 10},
+                   {"TotFattura", 10},
+                   {"Note", 250},
+                   {"Saldata", 2}});
     return layout;
 }
 
@@ -51,10 +64,10 @@ TEST(RecordLayout, ColumnsAreStoredColumnByColumnAsTheInvoiceRecord)
         int offset;
         int capacity;
     } cases[] = {
-        {"NumFatt", 0, 30},      {"Targa", 1075, 50},       {"Quant01", 1126, 6},   {"Quant30", 1329, 6},
-        {"Codice01", 1336, 20},  {"Codice30", 1945, 20},    {"Desc01", 1966, 55},   {"Desc30", 3590, 55},
-        {"Prezzo01", 3646, 10},  {"PercSconto01", 3976, 6}, {"Importo30", 4505, 10}, {"Es01", 4516, 2},
-        {"Es12", 4549, 2},       {"Es30", 4603, 2},         {"TotImponibile", 4606, 10}, {"Note", 4672, 250},
+        {"NumFatt", 0, 30},     {"Targa", 1075, 50},       {"Quant01", 1126, 6},        {"Quant30", 1329, 6},
+        {"Codice01", 1336, 20}, {"Codice30", 1945, 20},    {"Desc01", 1966, 55},        {"Desc30", 3590, 55},
+        {"Prezzo01", 3646, 10}, {"PercSconto01", 3976, 6}, {"Importo30", 4505, 10},     {"Es01", 4516, 2},
+        {"Es12", 4549, 2},      {"Es30", 4603, 2},         {"TotImponibile", 4606, 10}, {"Note", 4672, 250},
         {"Saldata", 4923, 2},
     };
     for (const auto &c : cases) {

@@ -10,13 +10,13 @@ TEST(RtfEscape, KeepsValuesFromChangingTheDocument)
     };
     const Case cases[] = {
         {u"", u""},
-        {u"Forlì, Città € 10", u"Forlì, Città € 10"},  // Windows-1252 text stays as it is
+        {u"Forlì, Città € 10", u"Forlì, Città € 10"}, // Windows-1252 text stays as it is
         {u"{\\b Rossi}", u"\\{\\\\b Rossi\\}"},
         {u"\\'e0", u"\\\\'e0"},
-        {u"Łódź", u"\\u321?ód\\u378?"},                // ó is Windows-1252: kept; Ł and ź are not
+        {u"Łódź", u"\\u321?ód\\u378?"}, // ó is Windows-1252: kept; Ł and ź are not
         {u"Nguyễn", u"Nguy\\u7877?n"},
-        {u"\U0001F436 Fido", u"\\u-10179?\\u-9162? Fido"},  // one escape per half of a surrogate pair
-        {u"riga\r\nriga\tfine", u"riga  riga fine"},        // no line break can reach the file
+        {u"\U0001F436 Fido", u"\\u-10179?\\u-9162? Fido"}, // one escape per half of a surrogate pair
+        {u"riga\r\nriga\tfine", u"riga  riga fine"},       // no line break can reach the file
     };
     for (const Case &c : cases) {
         const QString value = QString::fromUtf16(c.value);

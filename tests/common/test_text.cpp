@@ -5,7 +5,10 @@
 
 TEST(TextRules, TrimRemovesControlsAndBlanksAtBothEndsOnly)
 {
-    EXPECT_EQ(TrimText(QString::fromUtf8(" \t\r\n\x01" "a b\t c" "\x1f ")), QStringLiteral("a b\t c"));
+    EXPECT_EQ(TrimText(QString::fromUtf8(" \t\r\n\x01"
+                                         "a b\t c"
+                                         "\x1f ")),
+              QStringLiteral("a b\t c"));
     EXPECT_EQ(TrimText(QStringLiteral(" \t\n ")), QString());
     // A no-break space (160) is above 32 and stays, unlike QString::trimmed.
     EXPECT_EQ(TrimText(QString(QChar(0xA0)) + u'x'), QString(QChar(0xA0)) + u'x');
@@ -23,12 +26,23 @@ TEST(TextRules, CaseBlindComparisonFoldsOnlyAsciiLetters)
     EXPECT_FALSE(SameText(QStringLiteral("Nicolò"), QStringLiteral("NICOLÒ")));
     EXPECT_FALSE(SameText(QStringLiteral("Ross"), QStringLiteral("Rossi")));
 
-    struct Case { const char *a, *b; int sign; } cases[] = {
-        {"a", "A", 0}, {"a", "B", -1}, {"B", "a", 1}, {"abc", "ABCD", -1}, {"", "", 0}, {"", "a", -1},
+    struct Case {
+        const char *a, *b;
+        int sign;
+    } cases[] = {
+        {"a", "A", 0},
+        {"a", "B", -1},
+        {"B", "a", 1},
+        {"abc", "ABCD", -1},
+        {"", "", 0},
+        {"", "a", -1},
         // "_" (0x5F) lies after "Z", and a-z compare as A-Z, so it sorts after every letter.
-        {"_", "a", 1}, {"_", "Z", 1}, {"Zeta", "_x", -1},
+        {"_", "a", 1},
+        {"_", "Z", 1},
+        {"Zeta", "_x", -1},
         // Accented letters order by their own code, after every ASCII letter.
-        {"à", "z", 1}, {"À", "à", -1},
+        {"à", "z", 1},
+        {"À", "à", -1},
     };
     for (const Case &c : cases) {
         const int r = CompareTextFolded(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
@@ -86,7 +100,10 @@ TEST(Cp1252, EveryByteSurvivesARoundTrip)
 
 TEST(Cp1252, HighBytesFollowTheCodePageNotLatin1)
 {
-    struct Case { unsigned char byte; char16_t ch; } cases[] = {
+    struct Case {
+        unsigned char byte;
+        char16_t ch;
+    } cases[] = {
         {0x80, 0x20AC}, {0x8A, 0x0160}, {0x92, 0x2019}, {0x96, 0x2013}, {0x99, 0x2122},
         {0x9F, 0x0178}, {0x81, 0x0081}, {0x9D, 0x009D}, {0xE0, 0x00E0}, {0xEC, 0x00EC},
     };
@@ -116,15 +133,15 @@ TEST(Cp1252, FirstUnstorableCharacterIsFoundWhole)
 {
     const struct {
         const char *text;
-        char32_t first;  // 0: every character is held
+        char32_t first; // 0: every character is held
     } cases[] = {
-        {"\u0141ukasz", U'\u0141'},                  // Ł
-        {"Erd\u0151s", U'\u0151'},                   // ő
-        {"\u03a9mega", U'\u03a9'},                   // Ω
-        {"Fido \U0001F436 e Rex", U'\U0001F436'},   // an emoji, outside the basic plane
-        {"\u017baneta \u0106wik", U'\u017b'},        // the first of two
-        {"Nicol\u00f2 \u20ac 25\u00b0 \u2013 a\u00a0b", 0},  // è-like letters, €, °, en dash, no-break space
-        {"\u0152uvre \u0160 \u017d \u0178", 0},      // the letters of the high bytes
+        {"\u0141ukasz", U'\u0141'},                         // Ł
+        {"Erd\u0151s", U'\u0151'},                          // ő
+        {"\u03a9mega", U'\u03a9'},                          // Ω
+        {"Fido \U0001F436 e Rex", U'\U0001F436'},           // an emoji, outside the basic plane
+        {"\u017baneta \u0106wik", U'\u017b'},               // the first of two
+        {"Nicol\u00f2 \u20ac 25\u00b0 \u2013 a\u00a0b", 0}, // è-like letters, €, °, en dash, no-break space
+        {"\u0152uvre \u0160 \u017d \u0178", 0},             // the letters of the high bytes
         {"", 0},
         {"\x01\x7f", 0},
     };

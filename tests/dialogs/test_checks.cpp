@@ -17,31 +17,34 @@ const QString TaxCodeLength =
 const QString TaxCodeValid = QStringLiteral("Il codice fiscale digitato è VALIDO.");
 const QString TaxCodeWrong = QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO.");
 const QString VatLength = QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
-const QString VatWrong = QStringLiteral(
-    "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
-    "Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato.");
+const QString VatWrong =
+    QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
+                   "Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato.");
 
 QString VatValid(const QString &office)
 {
     return QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
-                          "E' stato rilasciato dall'Ufficio IVA del Comune di ")
-        + office + u'.';
+                          "E' stato rilasciato dall'Ufficio IVA del Comune di ") +
+           office + u'.';
 }
 
 } // namespace
 
 TEST(TaxCode, ControlCharacter)
 {
-    struct Case { QString code; bool valid; } cases[] = {
+    struct Case {
+        QString code;
+        bool valid;
+    } cases[] = {
         {"XYZXYZ80T01L219H", true},
         {"RSSMRA85M01H501Q", true},
         {"XYZXYZ80T01L219A", false},
         // Characters the tables have no value for are judged, never looked up.
-        {"XYZXYZ80T01L21#H", false},   // below "0"
-        {"XYZXYZ80T01L21[H", false},   // just past "Z"
-        {"xyzxyz80t01l219h", false},   // lower case: the dialog upper-cases before checking
+        {"XYZXYZ80T01L21#H", false}, // below "0"
+        {"XYZXYZ80T01L21[H", false}, // just past "Z"
+        {"xyzxyz80t01l219h", false}, // lower case: the dialog upper-cases before checking
         {QStringLiteral("XYZXYZ80T01L21ÀH"), false},
-        {"XYZXYZ80T01L219h", false},   // the control character must be a capital letter
+        {"XYZXYZ80T01L219h", false}, // the control character must be a capital letter
         {"XYZXYZ80T01L2197", false},
         // Any other length is refused.
         {"XYZXYZ80T01L219", false},
@@ -54,17 +57,20 @@ TEST(TaxCode, ControlCharacter)
 
 TEST(VatNumber, ControlDigit)
 {
-    struct Case { QString number; bool valid; } cases[] = {
+    struct Case {
+        QString number;
+        bool valid;
+    } cases[] = {
         {"00000000000", true},
         {"01234560017", true},
         {"98765431204", true},
-        {"01234560018", false},   // control digit changed
-        {"01234570017", false},   // a doubled position changed
-        {"11234560017", false},   // a plain position changed
+        {"01234560018", false}, // control digit changed
+        {"01234570017", false}, // a doubled position changed
+        {"11234560017", false}, // a plain position changed
         {"0123456001A", false},
         {"A1234560017", false},
         {" 1234560017", false},
-        {QStringLiteral("٠١٢٣٤٥٦٠٠١٧"), false},  // digits, but not "0" to "9"
+        {QStringLiteral("٠١٢٣٤٥٦٠٠١٧"), false}, // digits, but not "0" to "9"
         {"0123456001", false},
         {"012345600170", false},
         {"", false},
@@ -75,7 +81,10 @@ TEST(VatNumber, ControlDigit)
 
 TEST(VatNumber, OfficeByExactCode)
 {
-    struct Case { QString code; QString name; } cases[] = {
+    struct Case {
+        QString code;
+        QString name;
+    } cases[] = {
         {"001", "Torino"},
         {"040", QStringLiteral("Forlì")},
         {"096", "Monza (Milano 2)"},
@@ -168,7 +177,7 @@ TEST(CheckDialogs, TypingRules)
     ASSERT_TRUE(taxDialog.txtCodFisc->hasFocus());
     QTest::keyClicks(taxDialog.txtCodFisc, " xyz");
     EXPECT_EQ(taxDialog.txtCodFisc->text(), "XYZ");
-    QTest::keyClicks(taxDialog.txtCodFisc, "xyz80t01l219hQ");  // the 17th character is refused
+    QTest::keyClicks(taxDialog.txtCodFisc, "xyz80t01l219hQ"); // the 17th character is refused
     EXPECT_EQ(taxDialog.txtCodFisc->text(), "XYZXYZ80T01L219H");
     // Text set by the program is neither cut nor upper-cased, and typing adds nothing to it.
     taxDialog.txtCodFisc->setText("xyzxyz80t01l219h-too-long");
@@ -184,7 +193,7 @@ TEST(CheckDialogs, TypingRules)
     ASSERT_TRUE(vatDialog.txtPartitaIva->hasFocus());
     QTest::keyClicks(vatDialog.txtPartitaIva, "01a2 -3x");
     EXPECT_EQ(vatDialog.txtPartitaIva->text(), "0123");
-    QTest::keyClicks(vatDialog.txtPartitaIva, "45600179");  // the 12th digit is refused
+    QTest::keyClicks(vatDialog.txtPartitaIva, "45600179"); // the 12th digit is refused
     EXPECT_EQ(vatDialog.txtPartitaIva->text(), "01234560017");
     QTest::keyClick(vatDialog.txtPartitaIva, Qt::Key_Backspace);
     EXPECT_EQ(vatDialog.txtPartitaIva->text(), "0123456001");
@@ -249,7 +258,7 @@ TEST(CheckDialogs, EnterMovesToControllaWithoutPressingIt)
     EXPECT_TRUE(dialog.txtCodFisc->hasFocus());
     EXPECT_TRUE(dialog.isVisible());
 
-    QTest::keyClick(dialog.txtCodFisc, Qt::Key_Enter);  // the keypad's Enter as well
+    QTest::keyClick(dialog.txtCodFisc, Qt::Key_Enter); // the keypad's Enter as well
     EXPECT_TRUE(dialog.btnControlla->hasFocus());
     EXPECT_EQ(platform.messages().size(), 1);
 

@@ -77,7 +77,10 @@ protected:
 
 TEST_F(DatePicker, ImportWritesTheCalendarDateIntoTheCardAndCloses)
 {
-    struct Case { QDate picked; QString expected; } cases[] = {
+    struct Case {
+        QDate picked;
+        QString expected;
+    } cases[] = {
         {QDate(), "10/12/2026"},           // pressed at once: today from the platform
         {QDate(2027, 1, 5), "05/01/2027"}, // another day picked
     };
@@ -103,11 +106,11 @@ TEST_F(DatePicker, ImportWritesTheCalendarDateIntoTheCardAndCloses)
 TEST_F(DatePicker, TagsAreComparedExactlyAndAMismatchWritesNothing)
 {
     const QString tags[] = {
-        "certificato_sanitario_data ",   // not trimmed
+        "certificato_sanitario_data ", // not trimmed
         " certificato_sanitario_data",
-        "Certificato_sanitario_data",    // letter case counts
-        "certificato_inesistente_data",  // no card registered
-        "certificato_malattia_data",     // registered, but the card does not exist
+        "Certificato_sanitario_data",   // letter case counts
+        "certificato_inesistente_data", // no card registered
+        "certificato_malattia_data",    // registered, but the card does not exist
         "",
     };
     for (const QString &tag : tags) {
@@ -210,12 +213,15 @@ TEST_F(Numbering, EachTagReadsAndWritesItsOwnSection)
 
 TEST_F(Numbering, MissingOrEmptyNumberShowsOneAndUnknownTagWritesNothing)
 {
-    struct Case { QByteArray settings; QString tag; } cases[] = {
-        {QByteArray(), "certificato_decesso"},                                    // no file
-        {"[Altro]\r\nInizio=5\r\n", "certificato_decesso"},                       // no section
+    struct Case {
+        QByteArray settings;
+        QString tag;
+    } cases[] = {
+        {QByteArray(), "certificato_decesso"},                                       // no file
+        {"[Altro]\r\nInizio=5\r\n", "certificato_decesso"},                          // no section
         {"[Numerazione Certificati Decesso]\r\nInizio=\r\n", "certificato_decesso"}, // empty key
         {"[Numerazione Certificati Decesso]\r\nInizio=   \r\n", "certificato_decesso"},
-        {"[Numerazione Certificati Decesso]\r\nInizio=8\r\n", "fatture"},         // tag of no certificate
+        {"[Numerazione Certificati Decesso]\r\nInizio=8\r\n", "fatture"}, // tag of no certificate
     };
     for (const Case &c : cases) {
         QFile::remove(ini());
@@ -233,10 +239,20 @@ TEST_F(Numbering, MissingOrEmptyNumberShowsOneAndUnknownTagWritesNothing)
 
 TEST_F(Numbering, LeavingTheEditMakesAWholeNumber)
 {
-    struct Case { QString text, expected; } cases[] = {
-        {"00", "0"}, {"007", "7"}, {"", "1"}, {"   ", "1"}, {"99999", "99999"},
+    struct Case {
+        QString text, expected;
+    } cases[] = {
+        {"00", "0"},
+        {"007", "7"},
+        {"", "1"},
+        {"   ", "1"},
+        {"99999", "99999"},
         // Texts put in by the program are not filtered, so they can hold anything.
-        {"2,5", "3"}, {"2,4", "2"}, {" 12 ", "12"}, {"abc", "1"}, {"1.5", "1"},
+        {"2,5", "3"},
+        {"2,4", "2"},
+        {" 12 ", "12"},
+        {"abc", "1"},
+        {"1.5", "1"},
     };
     auto dialog = shown(QStringLiteral("certificato_malattia"));
     for (const Case &c : cases) {
@@ -312,7 +328,9 @@ TEST_F(Numbering, FailedWriteReachesTheErrorBoxAndTheDialogStays)
 
 TEST(AttachmentName, KeepsTheFileNamePartInTheCodePage)
 {
-    struct Case { QString text, expected; } cases[] = {
+    struct Case {
+        QString text, expected;
+    } cases[] = {
         {"referto.pdf", "referto.pdf"},
         {"  referto.pdf  ", "referto.pdf"},
         {"/home/studio/referto.pdf", "referto.pdf"},
@@ -322,9 +340,9 @@ TEST(AttachmentName, KeepsTheFileNamePartInTheCodePage)
         {"cartella/", ""},
         {QStringLiteral("fattura€ 2024.pdf"), QStringLiteral("fattura€ 2024.pdf")},
         {QStringLiteral("Ωmega βeta.pdf"), "_mega _eta.pdf"},
-        {QStringLiteral("cane 🐕.jpg"), "cane _.jpg"},  // one character, two halves: one "_"
+        {QStringLiteral("cane 🐕.jpg"), "cane _.jpg"}, // one character, two halves: one "_"
         {QString(260, u'a'), QString(250, u'a')},
-        {QString(249, u'a') + QStringLiteral(" b"), QString(249, u'a')},  // no blank left at the cut
+        {QString(249, u'a') + QStringLiteral(" b"), QString(249, u'a')}, // no blank left at the cut
     };
     for (const Case &c : cases)
         EXPECT_EQ(AttachmentFileName(c.text), c.expected) << c.text.toStdString();
@@ -359,7 +377,11 @@ protected:
 
 TEST_F(AttachFiles, BrowseCopiesTheFileAndPutsItsBareNameInTheSlot)
 {
-    struct Slot { QPushButton *browse; QLineEdit *file; QPushButton *open; } slots_[] = {
+    struct Slot {
+        QPushButton *browse;
+        QLineEdit *file;
+        QPushButton *open;
+    } slots_[] = {
         {dialog->btnSfoglia01, dialog->txtFile01, dialog->btnApri01},
         {dialog->btnSfoglia02, dialog->txtFile02, dialog->btnApri02},
         {dialog->btnSfoglia03, dialog->txtFile03, dialog->btnApri03},
@@ -389,7 +411,10 @@ TEST_F(AttachFiles, AnExistingNameIsReplacedOnlyAfterYes)
     const QString question = QStringLiteral(
         "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
         "Si vuole sovrascrivere il file esistente?");
-    struct Case { bool answer; QByteArray expected; } cases[] = {{false, "vecchio"}, {true, "nuovo"}};
+    struct Case {
+        bool answer;
+        QByteArray expected;
+    } cases[] = {{false, "vecchio"}, {true, "nuovo"}};
     for (const Case &c : cases) {
         QDir().mkpath(folder());
         writeBytes(folder() + "esame.pdf", "vecchio");
@@ -456,7 +481,9 @@ TEST_F(AttachFiles, AFailedCopyPutsThePreviousNameBackAndKeepsTheEarlierFile)
 
 TEST_F(AttachFiles, AFolderThatRefusesTheCopyPutsThePreviousNameBack)
 {
-    struct Case { bool folderExists; } cases[] = {{true}, {false}};
+    struct Case {
+        bool folderExists;
+    } cases[] = {{true}, {false}};
     for (const Case &c : cases) {
         QDir(folder()).removeRecursively();
         if (c.folderExists)
@@ -477,7 +504,9 @@ TEST_F(AttachFiles, AFolderThatRefusesTheCopyPutsThePreviousNameBack)
 
 TEST_F(AttachFiles, OpenPassesTheQuotedPathOfTheBareName)
 {
-    struct Case { QString slot, opened; } cases[] = {
+    struct Case {
+        QString slot, opened;
+    } cases[] = {
         {"referto.pdf", "referto.pdf"},
         {"  referto.pdf  ", "referto.pdf"},
         {"../x", "x"},
@@ -556,13 +585,18 @@ const QStringList HandedBack = {"uno.pdf", "Referto", "", "Senza file", "tre.jpg
 
 TEST_F(AttachHandBack, ApplyWritesTheTrimmedTextsIntoTheTaggedCard)
 {
-    struct Case { QString tag; bool apply; QStringList owner, other; bool staysOpen; } cases[] = {
+    struct Case {
+        QString tag;
+        bool apply;
+        QStringList owner, other;
+        bool staysOpen;
+    } cases[] = {
         {"clienti", true, HandedBack, Untouched, false},
-        {"  clienti ", true, HandedBack, Untouched, false},  // the tag is trimmed
+        {"  clienti ", true, HandedBack, Untouched, false}, // the tag is trimmed
         {"servizi", true, Untouched, HandedBack, false},
-        {"magazzino", true, Untouched, Untouched, true},     // no such card
+        {"magazzino", true, Untouched, Untouched, true}, // no such card
         {"Clienti", true, Untouched, Untouched, true},
-        {"clienti", false, Untouched, Untouched, false},     // Annulla
+        {"clienti", false, Untouched, Untouched, false}, // Annulla
     };
     for (const Case &c : cases) {
         for (QLabel *l : {frmClienti->lblFile[0], frmClienti->lblFile[1], frmClienti->lblFile[2],
@@ -592,7 +626,7 @@ TEST_F(AttachHandBack, ApplyWritesTheTrimmedTextsIntoTheTaggedCard)
 
 TEST_F(AttachHandBack, OwnerCardAttachCommandOpensTheDialogWithItsAttachments)
 {
-    frmClienti->show();  // showing the card empties it: the attachments come afterwards
+    frmClienti->show(); // showing the card empties it: the attachments come afterwards
     ASSERT_TRUE(WaitActive(frmClienti.get()));
     frmClienti->lblFile[0]->setText(QStringLiteral("  esistente.pdf "));
     frmClienti->lblDesc[0]->setText(QStringLiteral(" Documento "));

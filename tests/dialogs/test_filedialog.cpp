@@ -72,9 +72,8 @@ TEST_F(OpenFileDialog, EveryFileFilterKeepsItsTextAndListsNamesWithoutADot)
             filterShown = filters->currentText();
         listed = ListedNames(dialog, folder.path());
     });
-    const QString chosen =
-        platform.openFileName(nullptr, QStringLiteral("Selezionare il file da allegare:"), folder.path(),
-                              QStringLiteral("Tutti i file (*.*)"));
+    const QString chosen = platform.openFileName(nullptr, QStringLiteral("Selezionare il file da allegare:"),
+                                                 folder.path(), QStringLiteral("Tutti i file (*.*)"));
     EXPECT_EQ(chosen, QString()) << "the dialog was cancelled";
     EXPECT_EQ(filterShown, "Tutti i file (*.*)");
     EXPECT_EQ(listed, QStringList({"LEGGIMI", "referto.pdf"}));

@@ -14,7 +14,10 @@
 
 namespace {
 
-QString row(const char *stem, int line) { return QString::fromLatin1(stem) + QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0')); }
+QString row(const char *stem, int line)
+{
+    return QString::fromLatin1(stem) + QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+}
 
 const char *const RowStems[] = {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto", "txtImporto"};
 
@@ -58,20 +61,39 @@ TEST_F(InvoiceDocument, FillTakesEachCardTextTrimmedWithItsPrefix)
     struct Case {
         const char *what;
         std::map<QString, QString> card;
-        std::map<QString, QString> printed;   // the objects checked, with their texts
+        std::map<QString, QString> printed; // the objects checked, with their texts
     };
     const std::vector<Case> cases = {
         {"every field, with blanks and control characters around",
-         {{"txtNumFatt", " 12/2026 "}, {"txtData", "\t05/03/2026"}, {"txtDitta", " Ambulatorio Sole "},
-          {"txtViaDitta", "Via Roma 1 "}, {"txtCapDitta", "00100"}, {"txtCittaDitta", " Roma"},
-          {"txtProvDitta", "RM "}, {"txtIvaDitta", "01234567890"}, {"txtCodFiscDitta", " RSSMRA70A01H501U"},
-          {"txtLibero01", "Tel. 06 123"}, {"txtLibero02", " www.sole.it "}, {"txtCliente", " Bianchi Lucia"},
-          {"txtViaCliente", "Via Po 3"}, {"txtCapCliente", "20100 "}, {"txtCittaCliente", "Milano"},
-          {"txtProvCliente", "MI"}, {"txtIvaCliente", " 09876543210 "}, {"txtCodFiscCliente", "BNCLCU70B41H501X"},
-          {"txtRiferimenti", " Visita del 01/03 "}, {"txtPagamento", "Bonifico 30 gg"}, {"txtBanca", " Banca Uno"},
-          {"txtIban", "IT60X0542811101000000123456"}, {"txtNote", " Grazie "}, {"memVeicolo", " Fido "},
-          {"memMarca", "10%"}, {"memColore", "300,00 "}, {"memImmatricolazione", "3 rate"},
-          {"memAlimentazione", " Saldato"}, {"memTarga", "nessuno"}},
+         {{"txtNumFatt", " 12/2026 "},
+          {"txtData", "\t05/03/2026"},
+          {"txtDitta", " Ambulatorio Sole "},
+          {"txtViaDitta", "Via Roma 1 "},
+          {"txtCapDitta", "00100"},
+          {"txtCittaDitta", " Roma"},
+          {"txtProvDitta", "RM "},
+          {"txtIvaDitta", "01234567890"},
+          {"txtCodFiscDitta", " RSSMRA70A01H501U"},
+          {"txtLibero01", "Tel. 06 123"},
+          {"txtLibero02", " www.sole.it "},
+          {"txtCliente", " Bianchi Lucia"},
+          {"txtViaCliente", "Via Po 3"},
+          {"txtCapCliente", "20100 "},
+          {"txtCittaCliente", "Milano"},
+          {"txtProvCliente", "MI"},
+          {"txtIvaCliente", " 09876543210 "},
+          {"txtCodFiscCliente", "BNCLCU70B41H501X"},
+          {"txtRiferimenti", " Visita del 01/03 "},
+          {"txtPagamento", "Bonifico 30 gg"},
+          {"txtBanca", " Banca Uno"},
+          {"txtIban", "IT60X0542811101000000123456"},
+          {"txtNote", " Grazie "},
+          {"memVeicolo", " Fido "},
+          {"memMarca", "10%"},
+          {"memColore", "300,00 "},
+          {"memImmatricolazione", "3 rate"},
+          {"memAlimentazione", " Saldato"},
+          {"memTarga", "nessuno"}},
          {{"txtNumFatt", "Fattura Proforma n. 12/2026"},
           {"txtData", "Data emissione:  05/03/2026"},
           {"txtDitta", "Ambulatorio Sole"},
@@ -121,7 +143,9 @@ TEST_F(InvoiceDocument, FillTakesEachCardTextTrimmedWithItsPrefix)
           {"txtAlimentazione", "Stato pagamenti:  "},
           {"txtTarga", "Interessi di mora:  "}}},
         {"tax code without VAT number; blanks only count as empty",
-         {{"txtIvaCliente", "   "}, {"txtCodFiscCliente", " BNCLCU70B41H501X "}, {"txtIvaDitta", " "},
+         {{"txtIvaCliente", "   "},
+          {"txtCodFiscCliente", " BNCLCU70B41H501X "},
+          {"txtIvaDitta", " "},
           {"txtCodFiscDitta", "RSSMRA70A01H501U"}},
          {{"txtIvaCliente", ""},
           {"txtCodFiscCliente", "C.F. BNCLCU70B41H501X"},
@@ -151,10 +175,21 @@ TEST_F(InvoiceDocument, RowsTakeTheirOwnCardLinesAsShownWithoutWorkingAnythingOu
     emptyCard();
     // Line 1 worked out, line 7 with only a description, line 30 full, a VAT-exempt line, an amount
     // with four decimals and totals that a key emptied after the last computation.
-    set({{"txtQuant01", " 2 "}, {"txtCodice01", "VIS01"}, {"txtDesc01", " Visita clinica"}, {"txtPrezzo01", "35,00"},
-         {"txtPercSconto01", "10"}, {"txtImporto01", "63,00"}, {"txtDesc07", "Solo descrizione"},
-         {"txtQuant30", "3"}, {"txtPrezzo30", "1,2345"}, {"txtImporto30", "3,7035"}, {"txtPercIva", "22"},
-         {"txtTotImponibile", ""}, {"txtTotImposta", ""}, {"txtTotIva", ""}, {"txtTotEsente", "5,00"},
+    set({{"txtQuant01", " 2 "},
+         {"txtCodice01", "VIS01"},
+         {"txtDesc01", " Visita clinica"},
+         {"txtPrezzo01", "35,00"},
+         {"txtPercSconto01", "10"},
+         {"txtImporto01", "63,00"},
+         {"txtDesc07", "Solo descrizione"},
+         {"txtQuant30", "3"},
+         {"txtPrezzo30", "1,2345"},
+         {"txtImporto30", "3,7035"},
+         {"txtPercIva", "22"},
+         {"txtTotImponibile", ""},
+         {"txtTotImposta", ""},
+         {"txtTotIva", ""},
+         {"txtTotEsente", "5,00"},
          {"txtTotFattura", ""}});
     card->chkEs[0]->setChecked(true);
     card->chkSaldata->setChecked(true);
@@ -162,12 +197,22 @@ TEST_F(InvoiceDocument, RowsTakeTheirOwnCardLinesAsShownWithoutWorkingAnythingOu
     const PreparedReport report = fill();
 
     const std::map<QString, QString> expected = {
-        {"txtQuant01", "2"},          {"txtCodice01", "VIS01"},       {"txtDesc01", "Visita clinica"},
-        {"txtPrezzo01", "35,00"},     {"txtPercSconto01", "10"},      {"txtImporto01", "63,00"},
+        {"txtQuant01", "2"},
+        {"txtCodice01", "VIS01"},
+        {"txtDesc01", "Visita clinica"},
+        {"txtPrezzo01", "35,00"},
+        {"txtPercSconto01", "10"},
+        {"txtImporto01", "63,00"},
         {"txtDesc07", "Solo descrizione"},
-        {"txtQuant30", "3"},          {"txtPrezzo30", "1,2345"},      {"txtImporto30", "3,7035"},
-        {"txtPercIva", "22"},         {"txtTotImponibile", ""},       {"txtTotImposta", ""},
-        {"txtTotIva", ""},            {"txtTotEsente", "5,00"},       {"txtTotFattura", ""},
+        {"txtQuant30", "3"},
+        {"txtPrezzo30", "1,2345"},
+        {"txtImporto30", "3,7035"},
+        {"txtPercIva", "22"},
+        {"txtTotImponibile", ""},
+        {"txtTotImposta", ""},
+        {"txtTotIva", ""},
+        {"txtTotEsente", "5,00"},
+        {"txtTotFattura", ""},
     };
     for (int line = 1; line <= InvoiceLineCount; ++line)
         for (const char *stem : RowStems) {
@@ -201,11 +246,20 @@ TEST_F(InvoiceDocument, PageHoldsTheFixedTextsAndPlacesRowsAtTheirPitch)
     EXPECT_EQ(report.pdfInfo.creator, "Orsanti Software");
 
     const std::map<QString, QString> fixed = {
-        {"titSpettabile", "Spettabile"},   {"titRiferimenti", "Riferimenti:"},   {"titQuant", "Quant."},
-        {"titCodice", "Codice art."},      {"titDesc", "Descrizione"},           {"titPrezzo", "Prezzo"},
-        {"titPercSconto", "% Sc."},        {"titImporto", "Imp. tot."},          {"titTotImponibile", "TOT. IMPONIBILE"},
-        {"titPercIva", "% IVA"},           {"titTotImposta", "TOT. IMPOSTA"},    {"titTotIva", "TOT. IVA INCLUSA"},
-        {"titTotEsente", "TOT. ESENTE"},   {"titTotFattura", "TOT. DOCUMENTO"},
+        {"titSpettabile", "Spettabile"},
+        {"titRiferimenti", "Riferimenti:"},
+        {"titQuant", "Quant."},
+        {"titCodice", "Codice art."},
+        {"titDesc", "Descrizione"},
+        {"titPrezzo", "Prezzo"},
+        {"titPercSconto", "% Sc."},
+        {"titImporto", "Imp. tot."},
+        {"titTotImponibile", "TOT. IMPONIBILE"},
+        {"titPercIva", "% IVA"},
+        {"titTotImposta", "TOT. IMPOSTA"},
+        {"titTotIva", "TOT. IVA INCLUSA"},
+        {"titTotEsente", "TOT. ESENTE"},
+        {"titTotFattura", "TOT. DOCUMENTO"},
         {"titPrivacy", QString::fromUtf8("I dati personali del Cliente saranno trattati ai sensi della normativa "
                                          "vigente sulla privacy esclusivamente per l'erogazione del servizio e non "
                                          "saranno forniti a terzi.")},

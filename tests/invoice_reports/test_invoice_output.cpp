@@ -68,9 +68,9 @@ protected:
     void fullInvoice()
     {
         const std::map<QString, QString> head = {
-            {"txtNumFatt", "7/2026"},        {"txtData", "05/03/2026"},        {"txtDitta", "Ambulatorio Sole"},
-            {"txtCliente", "Bianchi Lucia"}, {"txtPagamento", "Bonifico"},    {"txtPercIva", "22"},
-            {"txtTotImponibile", "480,00"},  {"txtTotImposta", "105,60"},     {"txtTotIva", "585,60"},
+            {"txtNumFatt", "7/2026"},        {"txtData", "05/03/2026"},    {"txtDitta", "Ambulatorio Sole"},
+            {"txtCliente", "Bianchi Lucia"}, {"txtPagamento", "Bonifico"}, {"txtPercIva", "22"},
+            {"txtTotImponibile", "480,00"},  {"txtTotImposta", "105,60"},  {"txtTotIva", "585,60"},
             {"txtTotEsente", "0,00"},        {"txtTotFattura", "585,60"},
         };
         for (const auto &[name, text] : head)
@@ -100,11 +100,26 @@ TEST_F(InvoiceOutput, CardCommandsOpenTheirWindowsAndAnnullaDoesNothing)
         const char *heading;
     };
     const Case cases[] = {
-        {&TfrmFatture::cmdStampa, "TfrmStampaFat", " Stampa fattura proforma", {364, 287}, "Stampa",
-         {200, 243, 145, 28}, "Stampa documento"},
-        {&TfrmFatture::cmdAnteprima, "TfrmAnteprimaFat", " Anteprima di stampa", {364, 287}, "Mostra anteprima",
-         {200, 243, 145, 28}, "Anteprima di stampa"},
-        {&TfrmFatture::cmdPDF, "TfrmCrea_PDF_Fat", " Esporta in PDF", {363, 299}, "Crea PDF", {208, 254, 137, 28},
+        {&TfrmFatture::cmdStampa,
+         "TfrmStampaFat",
+         " Stampa fattura proforma",
+         {364, 287},
+         "Stampa",
+         {200, 243, 145, 28},
+         "Stampa documento"},
+        {&TfrmFatture::cmdAnteprima,
+         "TfrmAnteprimaFat",
+         " Anteprima di stampa",
+         {364, 287},
+         "Mostra anteprima",
+         {200, 243, 145, 28},
+         "Anteprima di stampa"},
+        {&TfrmFatture::cmdPDF,
+         "TfrmCrea_PDF_Fat",
+         " Esporta in PDF",
+         {363, 299},
+         "Crea PDF",
+         {208, 254, 137, 28},
          "Esporta in PDF"},
     };
     for (const Case &c : cases) {
@@ -205,11 +220,13 @@ TEST_F(InvoiceOutput, PdfIsOneA4PageWithItsInfoUncompressedAndItsTextExtractable
     const QString layout = PdfText(pdf(), true);
     EXPECT_TRUE(layout.contains("TOT. DOCUMENTO"));
     EXPECT_TRUE(words.contains("585,60"));
-    EXPECT_TRUE(words.contains(QString::fromUtf8("I dati personali del Cliente saranno trattati ai sensi della normativa "
-                                                 "vigente sulla privacy esclusivamente per l'erogazione del servizio e "
-                                                 "non saranno forniti a terzi.")));
-    EXPECT_TRUE(words.contains(QString::fromUtf8("La presente fattura proforma non ha valore fiscale. La fattura fiscale "
-                                                 "sarà emessa contestualmente al pagamento dei corrispettivi.")));
+    EXPECT_TRUE(
+        words.contains(QString::fromUtf8("I dati personali del Cliente saranno trattati ai sensi della normativa "
+                                         "vigente sulla privacy esclusivamente per l'erogazione del servizio e "
+                                         "non saranno forniti a terzi.")));
+    EXPECT_TRUE(
+        words.contains(QString::fromUtf8("La presente fattura proforma non ha valore fiscale. La fattura fiscale "
+                                         "sarà emessa contestualmente al pagamento dei corrispettivi.")));
 }
 
 TEST_F(InvoiceOutput, CreaPdfAgainReplacesTheFileAndYesOpensItThroughTheSeam)
@@ -351,7 +368,7 @@ TEST_F(InvoiceOutput, LogoComesFromLogoBmpOrTheBuiltInDefault)
     struct Case {
         const char *what;
         std::function<void()> prepare;
-        QImage expected;   // null: the default
+        QImage expected; // null: the default
     };
     const std::vector<Case> cases = {
         {"no Logo.bmp", [] {}, QImage()},

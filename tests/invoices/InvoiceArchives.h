@@ -18,8 +18,8 @@ inline Record MakeInvoice(std::initializer_list<std::pair<const char *, QString>
 }
 
 // An invoice dated `date` with its four totals, subject to VAT.
-inline Record DatedInvoice(const QString &number, const QString &date, const QString &customer,
-                           const QString &taxable, const QString &vat, const QString &exempt, const QString &total)
+inline Record DatedInvoice(const QString &number, const QString &date, const QString &customer, const QString &taxable,
+                           const QString &vat, const QString &exempt, const QString &total)
 {
     return MakeInvoice({{"NumFatt", number},
                         {"Data", date},

@@ -88,19 +88,16 @@ protected:
 TEST_F(InvoiceCard, NewNumbersFromTheStartAndTheRecordsWithTodaysYearOnRequest)
 {
     const struct {
-        const char *start;       // nullptr: no key
-        const char *solar;       // nullptr: no key
+        const char *start; // nullptr: no key
+        const char *solar; // nullptr: no key
         int records;
-        const char *year;        // the archive's year
+        const char *year; // the archive's year
         const char *number;
     } cases[] = {
-        {nullptr, nullptr, 0, "2026", "1"},
-        {"", "No", 2, "2026", "3"},
-        {"100", "Sì", 12, "2026", "112/2026"},
-        {"100", " Sì ", 12, "2026", "112/2026"},
-        {"100", "sì", 12, "2026", "112"},
-        {"100", "Si", 12, "2026", "112"},
-        {"5", "Sì", 0, "2022", "5/2026"},  // the suffix is today's year, not the archive's
+        {nullptr, nullptr, 0, "2026", "1"},    {"", "No", 2, "2026", "3"},
+        {"100", "Sì", 12, "2026", "112/2026"}, {"100", " Sì ", 12, "2026", "112/2026"},
+        {"100", "sì", 12, "2026", "112"},      {"100", "Si", 12, "2026", "112"},
+        {"5", "Sì", 0, "2022", "5/2026"}, // the suffix is today's year, not the archive's
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
@@ -168,10 +165,12 @@ TEST_F(InvoiceCard, SavedInvoiceWithLinesOnTwoPagesComesBackWhole)
     EXPECT_EQ(stored.text("ProvCliente"), "TO");
     EXPECT_EQ(stored.text("Targa"), "Fido");
     EXPECT_EQ(stored.text("Desc07"), "Vaccino");
-    EXPECT_EQ(bytes.mid(1126 + 6 * 7, 2), QByteArray("\x01" "1", 2));  // Quant07, column by column
-    EXPECT_EQ(bytes.mid(4516 + 6 * 3, 3), QByteArray("\x02\x53\xEC", 3));  // Es07 "Sì"
-    EXPECT_EQ(bytes.mid(4516, 3), QByteArray("\x02\x4E\x6F", 3));          // Es01 "No"
-    EXPECT_EQ(bytes.mid(4923, 3), QByteArray("\x02\x53\xEC", 3));          // Saldata
+    EXPECT_EQ(bytes.mid(1126 + 6 * 7, 2), QByteArray("\x01"
+                                                     "1",
+                                                     2));                 // Quant07, column by column
+    EXPECT_EQ(bytes.mid(4516 + 6 * 3, 3), QByteArray("\x02\x53\xEC", 3)); // Es07 "Sì"
+    EXPECT_EQ(bytes.mid(4516, 3), QByteArray("\x02\x4E\x6F", 3));         // Es01 "No"
+    EXPECT_EQ(bytes.mid(4923, 3), QByteArray("\x02\x53\xEC", 3));         // Saldata
 
     // A second Save overwrites the same record.
     sp.clear();
@@ -211,14 +210,10 @@ TEST_F(InvoiceCard, SaveKeepsAValidDateAsDayMonthYearAndRefusesOneThatDoesNotExi
 {
     const struct {
         const char *typed;
-        const char *stored;  // nullptr: refused
+        const char *stored; // nullptr: refused
     } cases[] = {
-        {"1/4/2022", "01/04/2022"},
-        {"29/02/2024", "29/02/2024"},
-        {" 5/11/2026", "05/11/2026"},
-        {"31/04/2022", nullptr},
-        {"29/02/2023", nullptr},
-        {"oggi", nullptr},
+        {"1/4/2022", "01/04/2022"}, {"29/02/2024", "29/02/2024"}, {" 5/11/2026", "05/11/2026"},
+        {"31/04/2022", nullptr},    {"29/02/2023", nullptr},      {"oggi", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -252,7 +247,7 @@ TEST_F(InvoiceCard, SaveRefusesANumberTooLongForItsFieldNamingTheField)
         std::function<QWidget *(TfrmFatture *)> control;
         const char *text;
         QString message;
-        int page;  // the page shown afterwards
+        int page; // the page shown afterwards
         const char *focus;
     } cases[] = {
         {[](TfrmFatture *f) { return f->txtQuant[2]; }, "1234567", tooLong("\"Quant.\" della riga 3", 6), 1,
@@ -269,7 +264,7 @@ TEST_F(InvoiceCard, SaveRefusesANumberTooLongForItsFieldNamingTheField)
         card->txtPercIva->clear();
         fillRequired();
         QWidget *w = c.control(card);
-        SetControlText(w, QString::fromUtf8(c.text));  // program-set text is never cut
+        SetControlText(w, QString::fromUtf8(c.text)); // program-set text is never cut
         ASSERT_EQ(ControlText(w), QString::fromUtf8(c.text));
         sp.clear();
         click(card->cmdSalva);
@@ -308,10 +303,10 @@ TEST_F(InvoiceCard, NavigationAtTheEndsAndOnAnEmptyArchive)
     const QString failed = SharedMessage::ArchiveAccess;
     const struct {
         int records;
-        const char *before;  // lblPosizione before the command
+        const char *before; // lblPosizione before the command
         void (TfrmFatture::*command)();
         const char *after;
-        const char *customer;  // the customer on the card afterwards
+        const char *customer; // the customer on the card afterwards
         QString message;
     } cases[] = {
         {0, "", &TfrmFatture::cmdPrimoClick, "", "prima", EmptyArchive},
@@ -389,7 +384,7 @@ TEST_F(InvoiceCard, IssuerDefaultsAreReadAtShowingAndWrittenAtClose)
     QFile::remove(settings());
     const QString section = "Ditta Emittente";
     IniWriteString(settings(), section, "Nome", "Ambulatorio Verdi");
-    IniWriteString(settings(), section, "Provincia", "Milano");  // longer than the box types
+    IniWriteString(settings(), section, "Provincia", "Milano"); // longer than the box types
     IniWriteString(settings(), section, "Aliquota Iva", "22");
     IniWriteString(settings(), section, "Iban", " IT60X0542811101000000123456 ");
     card->txtCliente->setText("resta?");
@@ -470,24 +465,27 @@ TEST_F(InvoiceCard, CalcolaWritesLineAmountsAndTotalsThatAddUp)
         std::vector<TypedLine> lines;
         const char *rate;
         std::vector<std::pair<int, const char *>> amounts;
-        const char *totals[5];  // imponibile, imposta, IVA inclusa, esente, TOTALE
+        const char *totals[5]; // imponibile, imposta, IVA inclusa, esente, TOTALE
     } cases[] = {
         // One rounding only: rounding the gross or the discount first would give 692,9386.
-        {{{1, "0,713", "999,14", "2,73", false}}, "22", {{1, "692,9387"}},
+        {{{1, "0,713", "999,14", "2,73", false}},
+         "22",
+         {{1, "692,9387"}},
          {"692,94", "152,45", "845,39", "0,00", "845,39"}},
         {{{1, "1", "1,75", "", false}}, "22", {{1, "1,75"}}, {"1,75", "0,39", "2,14", "0,00", "2,14"}},
         {{{1, "1", "1,15", "", false}}, "10", {{1, "1,15"}}, {"1,15", "0,12", "1,27", "0,00", "1,27"}},
         {{{1, "1", "1,005", "", false}}, "", {{1, "1,005"}}, {"1,01", "0,00", "1,01", "0,00", "1,01"}},
         {{{1, "1", "10", "110", false}}, "22", {{1, "-1,00"}}, {"-1,00", "-0,22", "-1,22", "0,00", "-1,22"}},
         // Lines on two pages, one of them exempt, and the exponent form that a hand-back may bring.
-        {{{2, "2", "35", "", false}, {7, "1", "20,50", "10", true}, {12, "1E1", "0,1", "", false}}, "22",
+        {{{2, "2", "35", "", false}, {7, "1", "20,50", "10", true}, {12, "1E1", "0,1", "", false}},
+         "22",
          {{2, "70,00"}, {7, "18,45"}, {12, "1,00"}},
          {"71,00", "15,62", "86,62", "18,45", "105,07"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.totals[4]);
         card->ClearInvoiceCard();
-        card->txtImporto[2]->setText("99,00");  // a stale amount on a line left blank
+        card->txtImporto[2]->setText("99,00"); // a stale amount on a line left blank
         for (const TypedLine &l : c.lines) {
             const size_t i = size_t(l.line - 1);
             card->txtQuant[i]->setText(l.quantity);
@@ -553,8 +551,8 @@ TEST_F(InvoiceCard, KeysInANumberEditEmptyTheAmountsTheyChangeAndExitTidiesTheTe
     const auto fillFigures = [&] {
         card->txtImporto[0]->setText("10,00");
         card->txtImporto[1]->setText("20,00");
-        for (QLabel *t : {card->txtTotImponibile, card->txtTotImposta, card->txtTotIva, card->txtTotEsente,
-                          card->txtTotFattura})
+        for (QLabel *t :
+             {card->txtTotImponibile, card->txtTotImposta, card->txtTotIva, card->txtTotEsente, card->txtTotFattura})
             t->setText("1,00");
     };
     // A key in a line's quantity empties that line's amount and the totals; letters are swallowed.
@@ -606,7 +604,7 @@ TEST_F(InvoiceCard, OwnerAndArticlePickersWriteIntoTheCardAndWorkNothingOut)
     EXPECT_EQ(card->txtIvaCliente->text(), "01234567890");
 
     Record article(PriceListItemRecordLayout());
-    article.setText("Supplementi", "VAX");  // the article code
+    article.setText("Supplementi", "VAX"); // the article code
     article.setText("Descrizione", "Vaccino");
     article.setText("Prezzo", "20,50");
     PriceItemHandBack("fat_art_07", article, 4);
@@ -639,7 +637,8 @@ TEST_F(InvoiceCard, ValuesPutInByThePickersAndNavigationShowTheirStart)
     OwnerHandBack("fatture", owner, 12);
     Record article(PriceListItemRecordLayout());
     article.setText("Supplementi", "VAX-CANE-TETRAVALENTE");
-    article.setText("Descrizione", QString::fromUtf8("Vaccino tetravalente per cani di taglia grande, richiamo annuale"));
+    article.setText("Descrizione",
+                    QString::fromUtf8("Vaccino tetravalente per cani di taglia grande, richiamo annuale"));
     article.setText("Prezzo", "1234567,50");
     PriceItemHandBack("fat_art_02", article, 4);
     ExpectEditsShowTheirStart(card);
@@ -655,7 +654,7 @@ TEST_F(InvoiceCard, ValuesPutInByThePickersAndNavigationShowTheirStart)
 TEST_F(InvoiceCard, TypedNumbersAreTidiedWhenTheFocusLeaves)
 {
     const struct {
-        QLineEdit *TfrmFatture::*single;  // null: line 4's edit of `column`
+        QLineEdit *TfrmFatture::*single; // null: line 4's edit of `column`
         const char *column;
         const char *typed;
         const char *left;
@@ -665,7 +664,7 @@ TEST_F(InvoiceCard, TypedNumbersAreTidiedWhenTheFocusLeaves)
         {nullptr, "Quant", "1,", "1"},
         {nullptr, "Quant", ",", "0"},
         {nullptr, "Quant", "1,2,3", ""},
-        {nullptr, "Quant", "1a2b", "12"},  // letters never get in
+        {nullptr, "Quant", "1a2b", "12"}, // letters never get in
         {nullptr, "PercSconto", "2,730", "2,73"},
         {nullptr, "Prezzo", "12", "12,00"},
         {nullptr, "Prezzo", ",5", "0,50"},
@@ -677,8 +676,9 @@ TEST_F(InvoiceCard, TypedNumbersAreTidiedWhenTheFocusLeaves)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.column) + " " + c.typed);
-        QLineEdit *edit = c.single ? card->*c.single
-                                   : card->findChild<QLineEdit *>(QStringLiteral("txt") + QLatin1String(c.column) + "04");
+        QLineEdit *edit = c.single
+                              ? card->*c.single
+                              : card->findChild<QLineEdit *>(QStringLiteral("txt") + QLatin1String(c.column) + "04");
         ASSERT_NE(edit, nullptr);
         edit->clear();
         edit->setFocus();
@@ -695,7 +695,7 @@ namespace {
 // The commands that work out the figures before they do their own part.
 struct FiguresCommand {
     const char *name;
-    ClickLabel *TfrmFatture::*picture;  // null: the button "Calcola"
+    ClickLabel *TfrmFatture::*picture; // null: the button "Calcola"
 };
 const FiguresCommand FiguresCommands[] = {{"Calcola", nullptr},
                                           {"Salva", &TfrmFatture::cmdSalva},
@@ -739,19 +739,29 @@ TEST_F(InvoiceFigures, TextsTypedButNotLeftAreTidiedBeforeCalcolaSaveAndEachDocu
 {
     using Texts = std::vector<std::pair<const char *, const char *>>;
     const struct {
-        const char *edit;  // typed into, and the focus stays there
+        const char *edit; // typed into, and the focus stays there
         const char *typed;
-        Texts set;         // other texts as a load or a hand-back leaves them
-        Texts shown;       // on the card, and in what the command produced
+        Texts set;   // other texts as a load or a hand-back leaves them
+        Texts shown; // on the card, and in what the command produced
     } cases[] = {
-        {"txtQuant01", ",33335", {{"txtPrezzo01", "1000000"}},
-         {{"txtQuant01", "0,3334"}, {"txtPrezzo01", "1000000,00"}, {"txtImporto01", "333400,00"},
+        {"txtQuant01",
+         ",33335",
+         {{"txtPrezzo01", "1000000"}},
+         {{"txtQuant01", "0,3334"},
+          {"txtPrezzo01", "1000000,00"},
+          {"txtImporto01", "333400,00"},
           {"txtTotFattura", "333400,00"}}},
-        {"txtPrezzo02", "3,14159", {{"txtQuant02", "02"}},
+        {"txtPrezzo02",
+         "3,14159",
+         {{"txtQuant02", "02"}},
          {{"txtPrezzo02", "3,1416"}, {"txtQuant02", "2"}, {"txtImporto02", "6,2832"}, {"txtTotFattura", "6,28"}}},
-        {"txtPercSconto03", "2,50", {{"txtQuant03", "1"}, {"txtPrezzo03", "100"}},
+        {"txtPercSconto03",
+         "2,50",
+         {{"txtQuant03", "1"}, {"txtPrezzo03", "100"}},
          {{"txtPercSconto03", "2,5"}, {"txtImporto03", "97,50"}, {"txtTotFattura", "97,50"}}},
-        {"txtPercIva", "10,00004", {{"txtQuant04", "1"}, {"txtPrezzo04", "100"}},
+        {"txtPercIva",
+         "10,00004",
+         {{"txtQuant04", "1"}, {"txtPrezzo04", "100"}},
          {{"txtPercIva", "10"}, {"txtPrezzo04", "100,00"}, {"txtTotImposta", "10,00"}, {"txtTotFattura", "110,00"}}},
     };
     for (const FiguresCommand &command : FiguresCommands) {
@@ -828,16 +838,14 @@ TEST_F(InvoiceCard, ADateOfAnotherYearThanTheArchiveAsksBeforeSaving)
         "\r\n\r\nSi vuole salvare ugualmente la fattura proforma?");
     const struct {
         const char *date;
-        const char *position;  // empty: a new invoice; "1": the first record written over
+        const char *position; // empty: a new invoice; "1": the first record written over
         std::deque<bool> answers;
         bool asked;
         bool saved;
     } cases[] = {
-        {"05/01/2027", "", {false}, true, false},
-        {"05/01/2027", "", {true}, true, true},
-        {"5/1/27", "", {false}, true, false},  // the year as the date is read
-        {"05/01/2027", "1", {false}, true, false},
-        {"05/01/2027", "1", {true}, true, true},
+        {"05/01/2027", "", {false}, true, false},  {"05/01/2027", "", {true}, true, true},
+        {"5/1/27", "", {false}, true, false}, // the year as the date is read
+        {"05/01/2027", "1", {false}, true, false}, {"05/01/2027", "1", {true}, true, true},
         {"31/12/2026", "", {}, false, true},
     };
     for (const auto &c : cases) {

@@ -83,8 +83,7 @@ TEST_F(InvoiceCommands, CheckCommandsOpenTheirDialogOnTheTrimmedFieldAndTakeNoth
         {&TfrmFatture::btnCodFiscCliente, &TfrmFatture::txtCodFiscCliente, "012 345", TaxCode, "012 345"},
         {&TfrmFatture::btnCodFiscDitta, &TfrmFatture::txtCodFiscDitta, "", TaxCode, ""},
         {&TfrmFatture::btnCodFiscDitta, &TfrmFatture::txtCodFiscDitta, "\t98765432109 ", Vat, "98765432109"},
-        {&TfrmFatture::btnCodFiscDitta, &TfrmFatture::txtCodFiscDitta, "VRDLGU70B12F205Z", TaxCode,
-         "VRDLGU70B12F205Z"},
+        {&TfrmFatture::btnCodFiscDitta, &TfrmFatture::txtCodFiscDitta, "VRDLGU70B12F205Z", TaxCode, "VRDLGU70B12F205Z"},
         // A VAT-number field always goes to the VAT-number check.
         {&TfrmFatture::btnIvaCliente, &TfrmFatture::txtIvaCliente, "", Vat, ""},
         {&TfrmFatture::btnIvaCliente, &TfrmFatture::txtIvaCliente, "ABC", Vat, "ABC"},
@@ -110,10 +109,10 @@ TEST_F(InvoiceCommands, ClearingTheIssuerEmptiesItsNineFieldsAsksNothingAndIsSto
     const QString section = "Ditta Emittente";
     IniWriteString(settings(), section, "Nome", "Ambulatorio Verdi");
     const QByteArray savedSettings = readBytes(settings());
-    const char *const issuer[] = {"txtDitta",   "txtViaDitta",     "txtCapDitta", "txtCittaDitta", "txtProvDitta",
+    const char *const issuer[] = {"txtDitta",    "txtViaDitta",     "txtCapDitta", "txtCittaDitta", "txtProvDitta",
                                   "txtIvaDitta", "txtCodFiscDitta", "txtLibero01", "txtLibero02"};
-    const char *const kept[] = {"txtPagamento", "txtBanca", "txtIban", "txtPercIva", "txtCliente", "txtNumFatt",
-                                "txtDesc01"};
+    const char *const kept[] = {"txtPagamento", "txtBanca",   "txtIban",  "txtPercIva",
+                                "txtCliente",   "txtNumFatt", "txtDesc01"};
     for (const char *name : issuer)
         SetControlText(Named<QWidget>(card, name), QStringLiteral("ditta %1").arg(name));
     card->txtProvDitta->setCurrentText("MI");
@@ -224,10 +223,11 @@ TEST_F(InvoiceCommands, HoveringACommandShowsItsHintAndTheBackgroundClearsIt)
 
     // The card's panels and shapes go by their names, and each is background that clears a hint.
     card->showPage(1);
-    for (const char *name : {"panContainer", "panDitta", "panCliente", "panNumFattura", "grpPage01", "shpIndietro_A",
-                             "shpAvanti_A", "titProdotti_A", "shpImporto01", "shpTotImponibile", "shpTotImposta",
-                             "shpTotIva", "shpTotEsente", "shpTotFattura", "shpNuovo", "Rectangle1", "shpStampa",
-                             "shpRecord", "shpNumerazione", "shpRiepiloghi", "shpEsci", "shpInfo"}) {
+    for (const char *name :
+         {"panContainer",   "panDitta",      "panCliente",   "panNumFattura",    "grpPage01",     "shpIndietro_A",
+          "shpAvanti_A",    "titProdotti_A", "shpImporto01", "shpTotImponibile", "shpTotImposta", "shpTotIva",
+          "shpTotEsente",   "shpTotFattura", "shpNuovo",     "Rectangle1",       "shpStampa",     "shpRecord",
+          "shpNumerazione", "shpRiepiloghi", "shpEsci",      "shpInfo"}) {
         QWidget *background = Named<QWidget>(card, name);
         ASSERT_NE(background, nullptr) << name;
         EXPECT_EQ(hover(Named<QWidget>(card, "cmdSalva")), "Salva o aggiorna la fattura proforma corrente.");

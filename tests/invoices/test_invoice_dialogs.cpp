@@ -45,9 +45,9 @@ void DriveDialog(ScriptedPlatform &sp, const std::function<void()> &open, const 
 const QString LogoNotLoaded = QString::fromUtf8(
     "Attenzione: il file selezionato non contiene un'immagine leggibile in formato Jpeg o Bitmap.\n\r\n\r"
     "Il logo non è stato modificato.");
-const QString LogoNotWritten = QString::fromUtf8(
-    "Attenzione: non è stato possibile salvare il logo nel file Logo.bmp.\n\r\n\r"
-    "Il logo salvato in precedenza non è stato modificato.");
+const QString LogoNotWritten =
+    QString::fromUtf8("Attenzione: non è stato possibile salvare il logo nel file Logo.bmp.\n\r\n\r"
+                      "Il logo salvato in precedenza non è stato modificato.");
 
 QImage Swatch(QSize size, QColor colour)
 {
@@ -80,7 +80,8 @@ protected:
     // Opens the dialog with the card's command and lets `drive` work it while it is shown.
     void withDialog(const std::function<void(TfrmLogo &)> &drive)
     {
-        DriveDialog<TfrmLogo>(sp, [&] { click(card->btnLogo); }, drive);
+        DriveDialog<TfrmLogo>(
+            sp, [&] { click(card->btnLogo); }, drive);
     }
     // A picture file of the fixture folder.
     QString pictureFile(const QString &name, const QImage &picture, const char *format)
@@ -221,7 +222,8 @@ protected:
     }
     void withDialog(const std::function<void(TfrmNumerazione &)> &drive)
     {
-        DriveDialog<TfrmNumerazione>(sp, [&] { click(card->cmdNumerazione); }, drive);
+        DriveDialog<TfrmNumerazione>(
+            sp, [&] { click(card->cmdNumerazione); }, drive);
     }
     QString year() const { return IniReadString(settings(), "Numerazione Fatture", "Indicazione Anno Solare"); }
     QString start() const { return IniReadString(settings(), "Numerazione Fatture", "Inizio"); }
@@ -244,11 +246,11 @@ TEST_F(InvoiceNumbering, NoSettingsShowOneAndApplyCreatesTheSection)
 TEST_F(InvoiceNumbering, YearSettingIsReadTrimmedAndWrittenBackAsYesOrNo)
 {
     const struct {
-        QByteArray stored;  // the value in the file, Windows-1252
+        QByteArray stored; // the value in the file, Windows-1252
         bool ticked;
     } cases[] = {
-        {"S\xec", true},       {"  S\xec\t", true}, {"s\xec", false}, {"Si", false},
-        {"S\xcc", false},      {"No", false},       {"", false},
+        {"S\xec", true},  {"  S\xec\t", true}, {"s\xec", false}, {"Si", false},
+        {"S\xcc", false}, {"No", false},       {"", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
@@ -270,7 +272,7 @@ TEST_F(InvoiceNumbering, AppliedSettingsNumberTheNextNewInvoice)
         QTest::keyClicks(dialog.txtInizio, "0a0-4,2.");
         EXPECT_EQ(dialog.txtInizio->text(), "0042");
         QTest::mouseClick(dialog.chkTipo, Qt::LeftButton);
-        EXPECT_EQ(dialog.txtInizio->text(), "42");  // normalised on leaving
+        EXPECT_EQ(dialog.txtInizio->text(), "42"); // normalised on leaving
         QTest::mouseClick(dialog.btnApplica, Qt::LeftButton);
     });
     EXPECT_EQ(start(), "42");
@@ -311,8 +313,8 @@ protected:
     {
         InvoiceWindows::SetUp();
         showCard();
-        labels = {card->memVeicolo, card->memMarca, card->memColore, card->memImmatricolazione,
-                  card->memAlimentazione, card->memTarga};
+        labels = {card->memVeicolo,          card->memMarca,         card->memColore,
+                  card->memImmatricolazione, card->memAlimentazione, card->memTarga};
     }
     static std::array<QLineEdit *, 6> edits(TfrmDatiVeicolo &d)
     {
@@ -320,7 +322,8 @@ protected:
     }
     void withDialog(const std::function<void(TfrmDatiVeicolo &)> &drive)
     {
-        DriveDialog<TfrmDatiVeicolo>(sp, [&] { QTest::mouseClick(card->cmdDatiComputer, Qt::LeftButton); }, drive);
+        DriveDialog<TfrmDatiVeicolo>(
+            sp, [&] { QTest::mouseClick(card->cmdDatiComputer, Qt::LeftButton); }, drive);
     }
     QStringList labelTexts() const
     {
@@ -387,9 +390,8 @@ TEST_F(ExtraInfo, ApplyRefusesALetterTheCardCouldNotStore)
         sp.clear();
         dialog.btnApplica->click();
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(sp.messages(),
-                  QStringList{SharedMessage::UnstorableChar("Totale terapia", QString::fromUtf8("\U0001F436"),
-                                                            "U+1F436")});
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::UnstorableChar(
+                                     "Totale terapia", QString::fromUtf8("\U0001F436"), "U+1F436")});
         EXPECT_EQ(QApplication::focusWidget(), dialog.txtColore);
         dialog.btnAnnulla->click();
     });

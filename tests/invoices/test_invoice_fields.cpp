@@ -22,12 +22,12 @@ protected:
     std::vector<QWidget *> highlightedFields() const
     {
         std::vector<QWidget *> fields{
-            card->txtDitta,      card->txtViaDitta,     card->txtCapDitta,       card->txtCittaDitta,
-            card->txtProvDitta,  card->txtIvaDitta,     card->txtCodFiscDitta,   card->txtLibero01,
-            card->txtLibero02,   card->txtCliente,      card->txtViaCliente,     card->txtCapCliente,
-            card->txtCittaCliente, card->txtProvCliente, card->txtIvaCliente,    card->txtCodFiscCliente,
-            card->txtRiferimenti, card->txtNumFatt,     card->txtData,           card->txtPagamento,
-            card->txtBanca,      card->txtIban,         card->txtNote,           card->txtPercIva,
+            card->txtDitta,        card->txtViaDitta,    card->txtCapDitta,     card->txtCittaDitta,
+            card->txtProvDitta,    card->txtIvaDitta,    card->txtCodFiscDitta, card->txtLibero01,
+            card->txtLibero02,     card->txtCliente,     card->txtViaCliente,   card->txtCapCliente,
+            card->txtCittaCliente, card->txtProvCliente, card->txtIvaCliente,   card->txtCodFiscCliente,
+            card->txtRiferimenti,  card->txtNumFatt,     card->txtData,         card->txtPagamento,
+            card->txtBanca,        card->txtIban,        card->txtNote,         card->txtPercIva,
         };
         for (size_t i = 0; i < card->txtQuant.size(); ++i)
             fields.insert(fields.end(), {card->txtQuant[i], card->txtCodice[i], card->txtDesc[i], card->txtPrezzo[i],
@@ -176,8 +176,8 @@ TEST_F(InvoiceFields, TypingRules)
     struct Case {
         const char *field;
         const char *keys;
-        const char *typed;  // the text after the last key
-        const char *left;   // the text once the focus has left
+        const char *typed; // the text after the last key
+        const char *left;  // the text once the focus has left
     };
     const Case cases[] = {
         // The VAT numbers take digits only.
@@ -187,11 +187,11 @@ TEST_F(InvoiceFields, TypingRules)
         {"txtCodFiscDitta", "rssmra80a01l219x", "RSSMRA80A01L219X", "RSSMRA80A01L219X"},
         {"txtCodFiscCliente", " abc ", "ABC", "ABC"},
         {"txtIban", "abc", "ABC", "ABC"},
-        {"txtIban", "it60 x ", "IT60X", "IT60X"},  // a blank typed at the end goes at once
+        {"txtIban", "it60 x ", "IT60X", "IT60X"}, // a blank typed at the end goes at once
         {"txtProvDitta", "mi", "MI", "MI"},
         {"txtProvCliente", "mi", "MI", "MI"},
         {"txtProvCliente", " to", "TO", "TO"},
-        {"txtProvDitta", "xyz", "XY", "XY"},  // a code outside the list is taken, two letters at most
+        {"txtProvDitta", "xyz", "XY", "XY"}, // a code outside the list is taken, two letters at most
         // Postcodes and the other texts keep what is typed, blanks and letter case included.
         {"txtCapDitta", "20a1", "20a1", "20a1"},
         {"txtCapCliente", "ab 1", "ab 1", "ab 1"},
@@ -334,14 +334,10 @@ TEST_F(InvoiceFields, EveryFieldStandsOnAYellowRectangleThatFollowsTheFocus)
         QStringList shown;
     };
     const Move moves[] = {
-        {"txtProvDitta", {"effProvDitta"}},
-        {"txtIvaCliente", {"effIvaCliente"}},
-        {"txtPercIva", {"effPercIva"}},
-        {"txtPrezzo08", {"effPrezzo08"}},
-        {"txtDesc08", {"effDesc08"}},
-        {"chkEs08", {}},  // a check box has none, and the field left hides its own
-        {"txtQuant30", {"effQuant30"}},
-        {"chkSaldata", {}},
+        {"txtProvDitta", {"effProvDitta"}}, {"txtIvaCliente", {"effIvaCliente"}},
+        {"txtPercIva", {"effPercIva"}},     {"txtPrezzo08", {"effPrezzo08"}},
+        {"txtDesc08", {"effDesc08"}},       {"chkEs08", {}}, // a check box has none, and the field left hides its own
+        {"txtQuant30", {"effQuant30"}},     {"chkSaldata", {}},
         {"txtNote", {"effNote"}},
     };
     for (const Move &m : moves) {

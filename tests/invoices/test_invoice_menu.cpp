@@ -55,8 +55,8 @@ TEST_F(InvoiceMenu, OnlyFourAsciiDigitsOpenTheCardOnThatYearsArchive)
         {"202 ", false},
         {"../2", false},
         {"20/4", false},
-        {QString::fromUtf8("２０２４"), false},  // full-width digits
-        {QString::fromUtf8("٢٠٢٤"), false},      // Arabic-Indic digits
+        {QString::fromUtf8("２０２４"), false}, // full-width digits
+        {QString::fromUtf8("٢٠٢٤"), false},     // Arabic-Indic digits
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.year.toStdString());
@@ -67,7 +67,7 @@ TEST_F(InvoiceMenu, OnlyFourAsciiDigitsOpenTheCardOnThatYearsArchive)
         menu->show();
         menu->btnApriFatture->setFocus();
         sp.clear();
-        menu->txtAnnoFatture->setText(c.year);  // as a paste or a program would put it there
+        menu->txtAnnoFatture->setText(c.year); // as a paste or a program would put it there
         QTest::mouseClick(menu->btnApriFatture, Qt::LeftButton);
         if (c.accepted) {
             EXPECT_TRUE(sp.messages().isEmpty());
@@ -98,7 +98,7 @@ TEST_F(InvoiceMenu, LeavingShowsTheLauncherAndNextShowingStartsAfresh)
 
     menu->show();
     EXPECT_EQ(menu->txtAnnoFatture->text(), "2026");
-    menu->close();  // the close box
+    menu->close(); // the close box
     EXPECT_TRUE(launcher->isVisible());
 }
 

@@ -60,25 +60,45 @@ TEST(InvoiceMoney, InvoicesWorkOutToTheCentAndAddUp)
          "0",
          {"692,9387"},
          {"692,94", "0,00", "692,94", "0,00", "692,94"}},
-        {"tax from the rounded taxable, half away from zero", {{"1", "1,75", ""}}, "22", {"1,75"},
+        {"tax from the rounded taxable, half away from zero",
+         {{"1", "1,75", ""}},
+         "22",
+         {"1,75"},
          {"1,75", "0,39", "2,14", "0,00", "2,14"}},
         {"tax of 0,115 is 0,12", {{"1", "1,15", ""}}, "10", {"1,15"}, {"1,15", "0,12", "1,27", "0,00", "1,27"}},
-        {"an amount of 1,005 is a taxable 1,01", {{"1", "1,005", ""}}, "22", {"1,005"},
+        {"an amount of 1,005 is a taxable 1,01",
+         {{"1", "1,005", ""}},
+         "22",
+         {"1,005"},
          {"1,01", "0,22", "1,23", "0,00", "1,23"}},
-        {"a discount above 100 % gives a negative line", {{"1", "10", "110"}}, "22", {"-1,00"},
+        {"a discount above 100 % gives a negative line",
+         {{"1", "10", "110"}},
+         "22",
+         {"-1,00"},
          {"-1,00", "-0,22", "-1,22", "0,00", "-1,22"}},
-        {"the tax is rounded once from the exact product: 0,00495 is 0,00", {{"1", "0,45", ""}}, "1,1", {"0,45"},
+        {"the tax is rounded once from the exact product: 0,00495 is 0,00",
+         {{"1", "0,45", ""}},
+         "1,1",
+         {"0,45"},
          {"0,45", "0,00", "0,45", "0,00", "0,45"}},
         {"plain, discounted, without quantity, without price",
          {{"2", "4,50", ""}, {"3", "2,99", "3,3"}, {"", "12,50", ""}, {"4", "", ""}},
          "22",
          {"9,00", "8,674", "12,50", "0,00"},
          {"30,17", "6,64", "36,81", "0,00", "36,81"}},
-        {"a discount of 100 % gives 0,00", {{"5", "7,30", "100"}}, "22", {"0,00"},
+        {"a discount of 100 % gives 0,00",
+         {{"5", "7,30", "100"}},
+         "22",
+         {"0,00"},
          {"0,00", "0,00", "0,00", "0,00", "0,00"}},
-        {"every line exempt", {{"1", "10", "", true}, {"2", "2,50", "", true}}, "22", {"10,00", "5,00"},
+        {"every line exempt",
+         {{"1", "10", "", true}, {"2", "2,50", "", true}},
+         "22",
+         {"10,00", "5,00"},
          {"0,00", "0,00", "0,00", "15,00", "15,00"}},
-        {"numbers with an exponent and a lone comma", {{"1E3", "2,5e-1", ""}, {"2", ",", ""}}, "2E1",
+        {"numbers with an exponent and a lone comma",
+         {{"1E3", "2,5e-1", ""}, {"2", ",", ""}},
+         "2E1",
          {"250,00", "0,00"},
          {"250,00", "50,00", "300,00", "0,00", "300,00"}},
         {"a line without quantity and price is skipped, whatever its discount",
@@ -175,19 +195,46 @@ TEST(InvoiceMoney, NumberGrammar)
 {
     struct Case {
         const char *text;
-        const char *value;  // general text, or <none>
+        const char *value; // general text, or <none>
     };
     const Case cases[] = {
-        {"12", "12"},          {" 12 ", "12"},         {"-3", "-3"},           {"+,5", "0,5"},
-        {",", "0"},            {",5", "0,5"},          {"5,", "5"},            {"02", "2"},
-        {"1E3", "1000"},       {"1e3", "1000"},        {"2,5e-1", "0,25"},     {"-1,5E+2", "-150"},
-        {",E3", "0"},          {"0,00012E4", "1,2"},   {"1e-5", "0"},          {"5e-5", "0,0001"},
-        {"-5e-5", "-0,0001"},  {"1,23456", "1,2346"},  {"0,00004", "0"},       {"1E-99999999999", "0"},
-        {"9E29", "900000000000000000000000000000"},    {"1E30", "<none>"},     {"1E99999999999", "<none>"},
-        {"", "<none>"},        {"   ", "<none>"},      {"1,2,3", "<none>"},    {",,", "<none>"},
-        {"-", "<none>"},       {"E3", "<none>"},       {"1E", "<none>"},       {"1E+", "<none>"},
-        {"1E3,5", "<none>"},   {"1.5", "<none>"},      {"1 5", "<none>"},      {"12a", "<none>"},
-        {"--1", "<none>"},     {"1234567890123456", "<none>"},
+        {"12", "12"},
+        {" 12 ", "12"},
+        {"-3", "-3"},
+        {"+,5", "0,5"},
+        {",", "0"},
+        {",5", "0,5"},
+        {"5,", "5"},
+        {"02", "2"},
+        {"1E3", "1000"},
+        {"1e3", "1000"},
+        {"2,5e-1", "0,25"},
+        {"-1,5E+2", "-150"},
+        {",E3", "0"},
+        {"0,00012E4", "1,2"},
+        {"1e-5", "0"},
+        {"5e-5", "0,0001"},
+        {"-5e-5", "-0,0001"},
+        {"1,23456", "1,2346"},
+        {"0,00004", "0"},
+        {"1E-99999999999", "0"},
+        {"9E29", "900000000000000000000000000000"},
+        {"1E30", "<none>"},
+        {"1E99999999999", "<none>"},
+        {"", "<none>"},
+        {"   ", "<none>"},
+        {"1,2,3", "<none>"},
+        {",,", "<none>"},
+        {"-", "<none>"},
+        {"E3", "<none>"},
+        {"1E", "<none>"},
+        {"1E+", "<none>"},
+        {"1E3,5", "<none>"},
+        {"1.5", "<none>"},
+        {"1 5", "<none>"},
+        {"12a", "<none>"},
+        {"--1", "<none>"},
+        {"1234567890123456", "<none>"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(number(c.text), c.value) << c.text;
@@ -197,7 +244,7 @@ TEST(InvoiceMoney, ExitRulesOfTheNumberEdits)
 {
     struct Case {
         const char *typed;
-        const char *number;     // quantity, discount, VAT rate
+        const char *number; // quantity, discount, VAT rate
         const char *unitPrice;
     };
     const Case cases[] = {
@@ -255,7 +302,7 @@ TEST_F(NumberEdit, EveryKeyButTabIsReportedAndOnlyDigitsAndCommasAreTyped)
     install(InvoiceNumberKind::Quantity);
     QTest::keyClicks(edit, "1a2 -.,5");
     EXPECT_EQ(edit->text(), "12,5");
-    EXPECT_EQ(keys, 8);  // the swallowed letter, blank, minus and full stop too
+    EXPECT_EQ(keys, 8); // the swallowed letter, blank, minus and full stop too
     QTest::keyClick(edit, Qt::Key_Left);
     EXPECT_EQ(edit->cursorPosition(), 3);
     EXPECT_EQ(keys, 9);
@@ -299,19 +346,15 @@ TEST_F(NumberEdit, LeavingTheEditNormalisesWhatWasThereWhicheverWayItCame)
 {
     struct Case {
         InvoiceNumberKind kind;
-        const char *before;  // set by the program: a loaded or handed-back text
+        const char *before; // set by the program: a loaded or handed-back text
         const char *typed;
         const char *after;
     };
     const Case cases[] = {
-        {InvoiceNumberKind::Quantity, "02", "", "2"},
-        {InvoiceNumberKind::Quantity, "", "2,50", "2,5"},
-        {InvoiceNumberKind::Discount, "", "1,2,3", ""},
-        {InvoiceNumberKind::Rate, "", "1,23456", "1,2346"},
-        {InvoiceNumberKind::Rate, "1E1", "", "10"},
-        {InvoiceNumberKind::UnitPrice, "", "12", "12,00"},
-        {InvoiceNumberKind::UnitPrice, "", "1,2,3", "0,00"},
-        {InvoiceNumberKind::UnitPrice, "   ", "", ""},
+        {InvoiceNumberKind::Quantity, "02", "", "2"},        {InvoiceNumberKind::Quantity, "", "2,50", "2,5"},
+        {InvoiceNumberKind::Discount, "", "1,2,3", ""},      {InvoiceNumberKind::Rate, "", "1,23456", "1,2346"},
+        {InvoiceNumberKind::Rate, "1E1", "", "10"},          {InvoiceNumberKind::UnitPrice, "", "12", "12,00"},
+        {InvoiceNumberKind::UnitPrice, "", "1,2,3", "0,00"}, {InvoiceNumberKind::UnitPrice, "   ", "", ""},
     };
     install(InvoiceNumberKind::Quantity);
     for (const Case &c : cases) {

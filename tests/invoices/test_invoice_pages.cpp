@@ -60,17 +60,12 @@ TEST_F(InvoicePages, ArrowsTurnOnePageAtATimeAndPutTheFocusOnItsFirstQuantity)
         int page;
         const char *focusAfter;
     } steps[] = {
-        {"imgIndietro_A", "txtCliente", 1, "txtCliente"},  // grey: leads nowhere, does nothing
-        {"imgAvanti_A", "txtCliente", 2, "txtQuant06"},
-        {"imgAvanti_B", "txtDesc08", 3, "txtQuant11"},
-        {"imgAvanti_C", "txtNote", 4, "txtQuant16"},
-        {"imgAvanti_D", "txtQuant16", 5, "txtQuant21"},
-        {"imgAvanti_E", "txtPrezzo24", 6, "txtQuant26"},
-        {"imgAvanti_F", "txtDesc27", 6, "txtDesc27"},      // grey
-        {"imgIndietro_F", "txtDitta", 5, "txtQuant21"},
-        {"imgIndietro_E", "txtQuant21", 4, "txtQuant16"},
-        {"imgIndietro_D", "txtPercSconto18", 3, "txtQuant11"},
-        {"imgIndietro_C", "txtIban", 2, "txtQuant06"},
+        {"imgIndietro_A", "txtCliente", 1, "txtCliente"}, // grey: leads nowhere, does nothing
+        {"imgAvanti_A", "txtCliente", 2, "txtQuant06"},        {"imgAvanti_B", "txtDesc08", 3, "txtQuant11"},
+        {"imgAvanti_C", "txtNote", 4, "txtQuant16"},           {"imgAvanti_D", "txtQuant16", 5, "txtQuant21"},
+        {"imgAvanti_E", "txtPrezzo24", 6, "txtQuant26"},       {"imgAvanti_F", "txtDesc27", 6, "txtDesc27"}, // grey
+        {"imgIndietro_F", "txtDitta", 5, "txtQuant21"},        {"imgIndietro_E", "txtQuant21", 4, "txtQuant16"},
+        {"imgIndietro_D", "txtPercSconto18", 3, "txtQuant11"}, {"imgIndietro_C", "txtIban", 2, "txtQuant06"},
         {"imgIndietro_B", "txtDesc09", 1, "txtQuant01"},
     };
     for (const auto &s : steps) {
@@ -156,7 +151,7 @@ QByteArray ownerArchive()
     chosen.setText("CapRes", "10100");
     chosen.setText("ComuneRes", " Torino");
     chosen.setText("ProvRes", "TO");
-    chosen.setText("PartitaIva", "");  // no VAT number: the card's is emptied
+    chosen.setText("PartitaIva", ""); // no VAT number: the card's is emptied
     chosen.setText("CodFisc", "BNCNNA80A41L219X");
     chosen.setText("TelCasa", "011 123456");
     chosen.setText("Recapito", "Via Po 3");
@@ -195,12 +190,18 @@ TEST_F(InvoicePages, CustomerImportWritesTheSevenOwnerFieldsTrimmedAndNothingEls
     click(card->impCliente);
     sp.onModal = nullptr;
 
-    const std::map<QString, QString> expected{
-        {"txtCliente", "Bianchi Anna"}, {"txtViaCliente", "Via Roma 1"}, {"txtCapCliente", "10100"},
-        {"txtCittaCliente", "Torino"},  {"txtProvCliente", "TO"},       {"txtIvaCliente", ""},
-        {"txtCodFiscCliente", "BNCNNA80A41L219X"},
-        // Everything else stays as it was.
-        {"txtRiferimenti", "Ordine 4"}, {"txtData", "01/02/2026"}, {"txtQuant01", "2"}, {"lblPosizione", "3"}};
+    const std::map<QString, QString> expected{{"txtCliente", "Bianchi Anna"},
+                                              {"txtViaCliente", "Via Roma 1"},
+                                              {"txtCapCliente", "10100"},
+                                              {"txtCittaCliente", "Torino"},
+                                              {"txtProvCliente", "TO"},
+                                              {"txtIvaCliente", ""},
+                                              {"txtCodFiscCliente", "BNCNNA80A41L219X"},
+                                              // Everything else stays as it was.
+                                              {"txtRiferimenti", "Ordine 4"},
+                                              {"txtData", "01/02/2026"},
+                                              {"txtQuant01", "2"},
+                                              {"lblPosizione", "3"}};
     for (const auto &[control, text] : expected)
         EXPECT_EQ(ControlText(Named<QWidget>(card, control.toLatin1().constData())), text) << control.toStdString();
     EXPECT_EQ(FocusedName(), "txtDesc02");
@@ -263,7 +264,7 @@ TEST_F(InvoicePages, AnArticleImportWritesCodeDescriptionAndPriceAndWorksNothing
 
     EXPECT_EQ(card->txtCodice[11]->text(), "VAX-01");
     EXPECT_EQ(card->txtDesc[11]->text(), "Vaccino trivalente");
-    EXPECT_EQ(card->txtPrezzo[11]->text(), "20,5");  // as the price list holds it
+    EXPECT_EQ(card->txtPrezzo[11]->text(), "20,5"); // as the price list holds it
     EXPECT_EQ(card->txtQuant[11]->text(), "3");
     EXPECT_EQ(card->txtPercSconto[11]->text(), "10");
     EXPECT_TRUE(card->chkEs[11]->isChecked());

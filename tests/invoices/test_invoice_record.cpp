@@ -16,13 +16,13 @@ TEST(InvoiceRecord, FieldsAtTheirOffsetsWithLinesStoredColumnByColumn)
         int offset;
         int capacity;
     } cases[] = {
-        {"NumFatt", 0, 30},        {"Data", 31, 20},           {"ProvDitta", 218, 2},     {"IvaDitta", 221, 30},
-        {"Cliente", 385, 50},      {"ProvCliente", 551, 2},    {"IvaCliente", 554, 30},   {"Targa", 1075, 50},
-        {"Quant01", 1126, 6},      {"Quant02", 1133, 6},       {"Quant30", 1329, 6},      {"Codice01", 1336, 20},
-        {"Codice30", 1945, 20},    {"Desc01", 1966, 55},       {"Desc30", 3590, 55},      {"Prezzo01", 3646, 10},
-        {"Prezzo30", 3965, 10},    {"PercSconto01", 3976, 6},  {"PercSconto30", 4179, 6}, {"Importo01", 4186, 10},
-        {"Importo30", 4505, 10},   {"Es01", 4516, 2},          {"Es12", 4549, 2},         {"Es30", 4603, 2},
-        {"TotImponibile", 4606, 10}, {"PercIva", 4617, 10},    {"TotFattura", 4661, 10},  {"Note", 4672, 250},
+        {"NumFatt", 0, 30},          {"Data", 31, 20},          {"ProvDitta", 218, 2},     {"IvaDitta", 221, 30},
+        {"Cliente", 385, 50},        {"ProvCliente", 551, 2},   {"IvaCliente", 554, 30},   {"Targa", 1075, 50},
+        {"Quant01", 1126, 6},        {"Quant02", 1133, 6},      {"Quant30", 1329, 6},      {"Codice01", 1336, 20},
+        {"Codice30", 1945, 20},      {"Desc01", 1966, 55},      {"Desc30", 3590, 55},      {"Prezzo01", 3646, 10},
+        {"Prezzo30", 3965, 10},      {"PercSconto01", 3976, 6}, {"PercSconto30", 4179, 6}, {"Importo01", 4186, 10},
+        {"Importo30", 4505, 10},     {"Es01", 4516, 2},         {"Es12", 4549, 2},         {"Es30", 4603, 2},
+        {"TotImponibile", 4606, 10}, {"PercIva", 4617, 10},     {"TotFattura", 4661, 10},  {"Note", 4672, 250},
         {"Saldata", 4923, 2},
     };
     for (const auto &c : cases) {

@@ -53,15 +53,16 @@ TEST(InvoiceListLine, FixedColumnsThenTheTotal)
                                   {"Riferimenti", "Visita"},
                                   {"TotFattura", "46,87"}});
     const QString line = InvoiceListLine(r);
-    EXPECT_EQ(line, "Fatt. n. 12/2024 del 05/03/2024     Rossi Mario" + QString(24, ' ') + "  C.F. RSSMRA80A01H501U"
-                        + "  Rif. Visita" + QString(29, ' ') + "  Tot. " + Euro + " 46,87");
+    EXPECT_EQ(line, "Fatt. n. 12/2024 del 05/03/2024     Rossi Mario" + QString(24, ' ') + "  C.F. RSSMRA80A01H501U" +
+                        "  Rif. Visita" + QString(29, ' ') + "  Tot. " + Euro + " 46,87");
     EXPECT_EQ(line.indexOf("46,87"), 145) << "the total starts at character 146";
 
     // An empty number leaves the blank of " del " first; a long customer is cut to 35; an empty
     // total ends the line with "  Tot. € ".
     const Record bare = MakeInvoice({{"Data", "01/01/2024"}, {"Cliente", QString(40, 'X')}});
     const QString bareLine = InvoiceListLine(bare);
-    EXPECT_TRUE(bareLine.startsWith("Fatt. n.  del 01/01/2024" + QString(10, ' ') + "  " + QString(35, 'X') + "  C.F. "));
+    EXPECT_TRUE(
+        bareLine.startsWith("Fatt. n.  del 01/01/2024" + QString(10, ' ') + "  " + QString(35, 'X') + "  C.F. "));
     EXPECT_TRUE(bareLine.endsWith("  Tot. " + Euro + " "));
     EXPECT_EQ(bareLine.size(), 145);
 
@@ -80,11 +81,11 @@ TEST(InvoiceListLine, FixedColumnsThenTheTotal)
 TEST_F(InvoiceLists, EachCriterionSearchesItsOwnField)
 {
     const std::pair<const char *, const char *> criteria[] = {
-        {"txtNumFatt", "NumFatt"},         {"txtData", "Data"},
-        {"txtCliente", "Cliente"},         {"txtViaCliente", "ViaCliente"},
+        {"txtNumFatt", "NumFatt"},           {"txtData", "Data"},
+        {"txtCliente", "Cliente"},           {"txtViaCliente", "ViaCliente"},
         {"txtCittaCliente", "CittaCliente"}, {"txtPagamento", "Pagamento"},
-        {"txtIvaCliente", "IvaCliente"},   {"txtCodFiscCliente", "CodFiscCliente"},
-        {"txtRiferimenti", "Riferimenti"}, {"txtNote", "Note"}};
+        {"txtIvaCliente", "IvaCliente"},     {"txtCodFiscCliente", "CodFiscCliente"},
+        {"txtRiferimenti", "Riferimenti"},   {"txtNote", "Note"}};
     for (int i = 0; i < 10; ++i) {
         const auto [edit, field] = criteria[i];
         SCOPED_TRACE(edit);
@@ -112,14 +113,14 @@ TEST_F(InvoiceLists, SearchKeepsFileOrderFoldsOnlyPlainLettersAndCountsBlanks)
     struct Case {
         const char *edit;
         QString text;
-        QStringList numbers;  // the invoices listed, in list order
+        QStringList numbers; // the invoices listed, in list order
     };
     const Case cases[] = {
-        {"txtNumFatt", "", {"3", "1", "2", "4"}},  // no criteria: every invoice, in file order
+        {"txtNumFatt", "", {"3", "1", "2", "4"}}, // no criteria: every invoice, in file order
         {"txtData", "/03/", {"3", "2"}},
         {"txtCliente", "ross", {"3", "2"}},
-        {"txtCliente", "rossi ", {"2"}},           // the trailing blank counts
-        {"txtCittaCliente", QString::fromUtf8("CITTÀ"), {}},  // accented letters are not folded
+        {"txtCliente", "rossi ", {"2"}},                     // the trailing blank counts
+        {"txtCittaCliente", QString::fromUtf8("CITTÀ"), {}}, // accented letters are not folded
         {"txtCittaCliente", QString::fromUtf8("CITTà"), {"4"}},
     };
     for (const Case &c : cases) {
@@ -132,7 +133,8 @@ TEST_F(InvoiceLists, SearchKeepsFileOrderFoldsOnlyPlainLettersAndCountsBlanks)
         for (const QString &line : search.lstRecords->lines())
             numbers << line.mid(9, 1);
         EXPECT_EQ(numbers, c.numbers);
-        EXPECT_EQ(search.lblTrovate->text(), QStringLiteral("Il presente elenco contiene %1 schede.").arg(c.numbers.size()));
+        EXPECT_EQ(search.lblTrovate->text(),
+                  QStringLiteral("Il presente elenco contiene %1 schede.").arg(c.numbers.size()));
     }
 }
 
@@ -152,8 +154,8 @@ TEST_F(InvoiceLists, MissingTornAndUnreadableArchives)
 
     // A torn last record is no invoice: the whole ones are listed and the file is left as it was.
     const QByteArray torn = ArchiveBytes({DatedInvoice("1", "01/03/2026", "A", "1", "0", "0", "1"),
-                                          DatedInvoice("2", "02/03/2026", "B", "1", "0", "0", "1")})
-        + QByteArray(300, 'x');
+                                          DatedInvoice("2", "02/03/2026", "B", "1", "0", "0", "1")}) +
+                            QByteArray(300, 'x');
     writeBytes(archive(), torn);
     TfrmTrovaFatture search;
     search.show();

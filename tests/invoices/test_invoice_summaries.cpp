@@ -128,7 +128,7 @@ TEST_F(InvoiceSummaries, PeriodsOfTheThreeSummaries)
         {true, 1, 1, "Fatture emesse nel trimestre di aprile, maggio, giugno 2026"},
         {true, 3, 0, "Fatture emesse nel trimestre di ottobre, novembre, dicembre 2026"},
         {false, 3, 1, "Fatture emesse nel mese di aprile 2026"},
-        {false, 0, 0, "Fatture emesse nel mese di gennaio 2026"},  // the title names the month all the same
+        {false, 0, 0, "Fatture emesse nel mese di gennaio 2026"}, // the title names the month all the same
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.title.toStdString());
@@ -156,7 +156,7 @@ TEST_F(InvoiceSummaries, SumsAreExactAndShownWithTwoToFourDecimals)
     writeArchive({DatedInvoice("1", "01/01/2026", "A", "0,10", "1234,5", "150", "12,34567"),
                   DatedInvoice("2", "02/01/2026", "B", "0,10", "0", "0", "0"),
                   DatedInvoice("3", "03/01/2026", "C", "0,10", "0,00", "0,00", "0,00"),
-                  DatedInvoice("4", "3/1/2026", "D", "1", "1", "1", "1"),     // not dd/mm/yyyy
+                  DatedInvoice("4", "3/1/2026", "D", "1", "1", "1", "1"), // not dd/mm/yyyy
                   DatedInvoice("5", "03/01/26", "E", "1", "1", "1", "1")});
     TfrmRiepAnnuale w;
     w.show();
@@ -207,21 +207,21 @@ TEST_F(InvoiceSummaries, EmptyMissingTornAndUnconvertibleArchives)
 TEST_F(InvoiceSummaries, ADamagedAmountIsNamedByItsInvoiceAndFieldAndNoFigureIsShown)
 {
     const struct {
-        int invoice;  // 0-based in marchArchive()
+        int invoice; // 0-based in marchArchive()
         const char *field;
         const char *stored;
-        int period;   // -1: annual; 0..11 monthly; 100 + q: quarterly
+        int period; // -1: annual; 0..11 monthly; 100 + q: quarterly
         const char *number;
         const char *date;
-        const char *caption;  // empty: the invoice is not counted, the figures are shown
+        const char *caption; // empty: the invoice is not counted, the figures are shown
     } cases[] = {
         {1, "TotEsente", "15,6,0", 2, "2", "15/03/2026", "Tot. esente"},
         {0, "TotImponibile", "", -1, "1", "02/03/2026", "Tot. imponibile"},
         {2, "TotFattura", "abc", 101, "3", "01/04/2026", "TOTALE"},
-        {2, "TotImposta", "1E30", -1, "3", "01/04/2026", "Tot. imposta"},  // 31 integer digits
-        {0, "TotImposta", "\u00a0", 100, "1", "02/03/2026", "Tot. imposta"},  // a non-breaking space
-        {2, "TotFattura", "abc", 2, "", "", ""},  // April's invoice, not counted in March
-        {3, "TotFattura", "abc", -1, "", "", ""},  // of another year
+        {2, "TotImposta", "1E30", -1, "3", "01/04/2026", "Tot. imposta"},    // 31 integer digits
+        {0, "TotImposta", "\u00a0", 100, "1", "02/03/2026", "Tot. imposta"}, // a non-breaking space
+        {2, "TotFattura", "abc", 2, "", "", ""},                             // April's invoice, not counted in March
+        {3, "TotFattura", "abc", -1, "", "", ""},                            // of another year
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.period));
@@ -258,11 +258,11 @@ TEST_F(InvoiceSummaries, ExactSumsExponentsAndTheMonthAsTwoDigits)
     writeArchive({DatedInvoice("1", "01/03/2026", "A", "0,00005", "1E3", "0", "0,00005"),
                   DatedInvoice("2", "02/03/2026", "B", "0,00005", "2,5e-1", "0", "0,00005"),
                   DatedInvoice("3", "03/03/2026", "C", "0,00005", "0", "-1E-12", "0,00005"),
-                  DatedInvoice("4", "05/13/2026", "D", "1", "0", "0", "1"),  // month 13
-                  DatedInvoice("5", "05/+3/2026", "E", "2", "0", "0", "2"),  // "+3" is no month
+                  DatedInvoice("4", "05/13/2026", "D", "1", "0", "0", "1"), // month 13
+                  DatedInvoice("5", "05/+3/2026", "E", "2", "0", "0", "2"), // "+3" is no month
                   DatedInvoice("6", "05/03/2025", "F", "x", "x", "x", "x")});
     const struct {
-        int period;  // -1: annual; 0..11 monthly; 100 + q: quarterly
+        int period; // -1: annual; 0..11 monthly; 100 + q: quarterly
         int listed;
         QStringList sums;
     } cases[] = {
@@ -327,8 +327,9 @@ TEST_F(InvoiceSummaries, TheCardsCommandsOpenTheSummariesOnItsYear)
     QTest::mouseClick(card->cmdRiepAnnuale, Qt::LeftButton);
     QTest::mouseClick(card->cmdRiepMensile, Qt::LeftButton);
     QTest::mouseClick(card->cmdRiepTrimestrale, Qt::LeftButton);
-    EXPECT_EQ(seen, (QStringList{" Tavoren - Riepilogo annuale fatture emesse", " Tavoren - Riepilogo mensile fatture emesse",
-                                 " Tavoren - Riepilogo trimestrale fatture emesse"}));
+    EXPECT_EQ(seen,
+              (QStringList{" Tavoren - Riepilogo annuale fatture emesse", " Tavoren - Riepilogo mensile fatture emesse",
+                           " Tavoren - Riepilogo trimestrale fatture emesse"}));
 }
 
 } // namespace

@@ -20,10 +20,7 @@
 
 namespace {
 
-Record dated(const QString &date, const QString &total)
-{
-    return MakeInvoice({{"Data", date}, {"TotFattura", total}});
-}
+Record dated(const QString &date, const QString &total) { return MakeInvoice({{"Data", date}, {"TotFattura", total}}); }
 
 class TakingsChartWindow : public InvoiceWindows {
 protected:
@@ -45,13 +42,18 @@ protected:
 TEST(MonthlyTakings, ExactSumsRoundedOnceToTheEuroHalfAwayFromZero)
 {
     const struct {
-        std::vector<const char *> march;  // the totals of March's invoices
+        std::vector<const char *> march; // the totals of March's invoices
         long long euros;
     } cases[] = {
-        {{"2,50"}, 3}, {{"2,49"}, 2}, {{"0,50"}, 1}, {{"16,5"}, 17}, {{"-2,50"}, -3}, {{"0"}, 0},
-        {{"2,49995"}, 2},           // rounded once: not to 2,5000 first, then to 3
-        {{"0,25", "0,25"}, 1},      // the sum is rounded, not each total
-        {{"1E3", "2,5e-1"}, 1000},  // the exponent form of the number text
+        {{"2,50"}, 3},
+        {{"2,49"}, 2},
+        {{"0,50"}, 1},
+        {{"16,5"}, 17},
+        {{"-2,50"}, -3},
+        {{"0"}, 0},
+        {{"2,49995"}, 2},          // rounded once: not to 2,5000 first, then to 3
+        {{"0,25", "0,25"}, 1},     // the sum is rounded, not each total
+        {{"1E3", "2,5e-1"}, 1000}, // the exponent form of the number text
         {{"0,00005", "0,00005", "0,00005"}, 0},
     };
     ScriptedPlatform sp;
@@ -76,11 +78,11 @@ TEST_F(TakingsChartWindow, MonthValuesOfTheOpenedYear)
     writeBytes(sp.file("2026.fat"),
                ArchiveBytes({dated("01/03/2026", "10,30"), dated("31/03/2026", "5,25"), dated("15/04/2026", "2,50"),
                              dated("15/05/2026", "0,50"), dated("15/06/2026", "2,49"),
-                             dated("15/03/2025", "100,00"),  // another year in this archive
-                             dated("5/3/2026", "100,00"),    // no leading zeros: not counted
-                             dated("15/07/2025", "non un numero"),  // not counted, so never converted
-                             dated("", "")})
-                   + QByteArray(100, 'z'));  // a torn last record is no invoice
+                             dated("15/03/2025", "100,00"),        // another year in this archive
+                             dated("5/3/2026", "100,00"),          // no leading zeros: not counted
+                             dated("15/07/2025", "non un numero"), // not counted, so never converted
+                             dated("", "")}) +
+                   QByteArray(100, 'z')); // a torn last record is no invoice
     open("2026");
     EXPECT_TRUE(sp.messages().isEmpty());
     EXPECT_FALSE(chart->panAvvio->isVisible());

@@ -15,25 +15,25 @@
 
 namespace {
 
-const QString CardEmpty = QStringLiteral(
-    "Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo.");
-const QString CardWrong = QStringLiteral(
-    "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
-    "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.");
+const QString CardEmpty =
+    QStringLiteral("Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo.");
+const QString CardWrong =
+    QStringLiteral("Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
+                   "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.");
 const QString IbanLength = QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.");
 const QString IbanValid = QStringLiteral("L'IBAN digitato è VALIDO.");
 const QString IbanWrong = QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!");
 
 QString CardValid(const QString &number, const QString &type)
 {
-    return QStringLiteral("Il numero di carta di credito ") + number
-           + QStringLiteral(" risulta valido.\r\n\r\nLa carta di credito è del tipo ") + type + u'.';
+    return QStringLiteral("Il numero di carta di credito ") + number +
+           QStringLiteral(" risulta valido.\r\n\r\nLa carta di credito è del tipo ") + type + u'.';
 }
 
 QString CardOfNoType(const QString &number)
 {
-    return QStringLiteral("Il numero di carta di credito ") + number
-           + QStringLiteral(" risulta valido.\r\n\r\nNon è possibile stabilire il tipo di carta di credito.");
+    return QStringLiteral("Il numero di carta di credito ") + number +
+           QStringLiteral(" risulta valido.\r\n\r\nNon è possibile stabilire il tipo di carta di credito.");
 }
 
 const QString ItalianIban = QStringLiteral("IT60X0542811101000000123456");
@@ -42,7 +42,10 @@ const QString ItalianIban = QStringLiteral("IT60X0542811101000000123456");
 
 TEST(CardNumber, LuhnOverTheDigitsOfTheFirstTwentyCharacters)
 {
-    struct Case { QString text; int result; } cases[] = {
+    struct Case {
+        QString text;
+        int result;
+    } cases[] = {
         // Published test numbers of each type, and the same with one digit changed.
         {"4111111111111111", 2},
         {"4012888888881881", 2},
@@ -60,7 +63,7 @@ TEST(CardNumber, LuhnOverTheDigitsOfTheFirstTwentyCharacters)
         {"6011111111111117", 4},
         {"6011000990139424", 4},
         {"6011111111111118", 0},
-        {"6111111111111117", 0},   // a digit that is not the check digit changed
+        {"6111111111111117", 0}, // a digit that is not the check digit changed
         // The first digit's code minus that of "2", right check digit or not.
         {"2221000000000009", 0},
         {"7000000000000005", 5},
@@ -73,10 +76,10 @@ TEST(CardNumber, LuhnOverTheDigitsOfTheFirstTwentyCharacters)
         {"4111-1111 1111-1111", 2},
         {"3 78282246310005", 1},
         {"    4111111111111111", 2},
-        {"     4111111111111111", 0},      // the check digit is the 21st character
+        {"     4111111111111111", 0}, // the check digit is the 21st character
         {"4111 - 1111 - 1111 - 1111", 0},
         {"4111111111111111----" + QString(40, u'9'), 2},
-        {QStringLiteral("٤111111111111111"), 0},  // a digit, but not "0" to "9"
+        {QStringLiteral("٤111111111111111"), 0}, // a digit, but not "0" to "9"
         {"", 0},
         {"nessuna cifra", 0},
         {QString(100000, u'9'), 7},
@@ -90,17 +93,21 @@ TEST(Iban, RemainderOfTheCheck)
     // A published IBAN with zeros put after its first four characters: the number it stands
     // for does not change, however long it grows.
     const QString longValid = ItalianIban.left(4) + QString(100000, u'0') + ItalianIban.mid(4);
-    struct Case { QString text; int remainder; bool valid; } cases[] = {
+    struct Case {
+        QString text;
+        int remainder;
+        bool valid;
+    } cases[] = {
         {ItalianIban, 1, true},
         {"it60x0542811101000000123456", 1, true},
         {"FR1420041010050500013M02606", 1, true},
         {"GR1601101250000000012300695", 1, true},
         {"MC5811222000010123456789030", 1, true},
-        {"IT61X0542811101000000123456", 2, false},   // check digits changed
-        {"IT60X0542811101000000123457", 28, false},  // last digit changed
-        {"IBAN IT60X0542811101000000123456", 0, true},   // the blank counts until the check drops it
+        {"IT61X0542811101000000123456", 2, false},     // check digits changed
+        {"IT60X0542811101000000123457", 28, false},    // last digit changed
+        {"IBAN IT60X0542811101000000123456", 0, true}, // the blank counts until the check drops it
         {"iban" + ItalianIban, 1, true},
-        {"IT60 X054 2811 1010 0000 0123 456", 0, true},  // the check itself drops the blanks
+        {"IT60 X054 2811 1010 0000 0123 456", 0, true}, // the check itself drops the blanks
         {"IT60X054281110-000000123456", 0, false},
         {QStringLiteral("IT60X054281110À000000123456"), 0, false},
         {"", 0, false},
@@ -147,10 +154,13 @@ TEST_F(PaymentChecks, OwnerCardCommandsOpenTheDialogAndGiveTheVerdict)
         {Card, " \t ", "", "warning", CardEmpty, true},
         {Card, " 4111111111111111 ", "4111111111111111", "information", CardValid("4111111111111111", "Visa"), false},
         {Card, "4111111111111112", "4111111111111112", "warning", CardWrong, false},
-        {Card, "5555555555554444", "5555555555554444", "information", CardValid("5555555555554444", "MasterCard"), false},
+        {Card, "5555555555554444", "5555555555554444", "information", CardValid("5555555555554444", "MasterCard"),
+         false},
         {Card, "6011111111111117", "6011111111111117", "information", CardValid("6011111111111117", "Discover"), false},
-        {Card, "378282246310005", "378282246310005", "information", CardValid("378282246310005", "American Express"), false},
-        {Card, "340000000000009", "340000000000009", "information", CardValid("340000000000009", "American Express"), false},
+        {Card, "378282246310005", "378282246310005", "information", CardValid("378282246310005", "American Express"),
+         false},
+        {Card, "340000000000009", "340000000000009", "information", CardValid("340000000000009", "American Express"),
+         false},
         {Card, "30569309025904", "30569309025904", "information",
          CardValid("30569309025904", "Diner's Club / Carte Blanche"), false},
         {Card, "36227206271667", "36227206271667", "information",
@@ -163,8 +173,8 @@ TEST_F(PaymentChecks, OwnerCardCommandsOpenTheDialogAndGiveTheVerdict)
         // The type comes from the first two characters of the text, not from the digits.
         {Card, "3 78282246310005", "3 78282246310005", "information", CardOfNoType("3 78282246310005"), false},
         {Card, "3222222222222222", "3222222222222222", "information", CardOfNoType("3222222222222222"), false},
-        {Card, "4111-1111 1111-1111", "4111-1111 1111-1111", "information",
-         CardValid("4111-1111 1111-1111", "Visa"), false},
+        {Card, "4111-1111 1111-1111", "4111-1111 1111-1111", "information", CardValid("4111-1111 1111-1111", "Visa"),
+         false},
         // Right check digit, but a first digit that names no card.
         {Card, "2221000000000009", "2221000000000009", "warning", CardWrong, false},
         {Card, "7000000000000005", "7000000000000005", "warning", CardWrong, false},

@@ -42,9 +42,9 @@ const QString NameMissing =
     QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il nome del proprietario.");
 const QString DuplicateNew = QString::fromUtf8(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
-const QString Duplicated = QString::fromUtf8(
-    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-    "Al termine premere Salva per inserire la scheda in archivio.");
+const QString Duplicated =
+    QString::fromUtf8("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                      "Al termine premere Salva per inserire la scheda in archivio.");
 
 constexpr int RecordSize = 3702;
 
@@ -93,10 +93,7 @@ protected:
     }
     void click(ClickLabel *command) { QTest::mouseClick(command, Qt::LeftButton); }
     // Moves the mouse as the window system would, so the widget under it gets the move.
-    void hover(QWidget *w, QPoint at)
-    {
-        QTest::mouseMove(card->windowHandle(), w->mapTo(card.get(), at));
-    }
+    void hover(QWidget *w, QPoint at) { QTest::mouseMove(card->windowHandle(), w->mapTo(card.get(), at)); }
     QLabel *panInfo() const { return Named<QLabel>(card.get(), "panInfo"); }
 
     ScriptedPlatform sp;
@@ -112,23 +109,21 @@ TEST_F(OwnerCard, SavedOwnerHasTheRecordLayoutOnDisk)
         int capacity;
     };
     const Field fields[] = {
-        {"Cliente", 0, 50},       {"DataNasc", 51, 30},     {"ComuneNasc", 82, 50},   {"ProvNasc", 133, 2},
-        {"Sesso", 136, 1},        {"Recapito", 138, 50},    {"IndirizzoRes", 189, 50}, {"ProvRes", 240, 2},
-        {"ComuneRes", 243, 50},   {"CapRes", 294, 5},       {"Estremi", 300, 250},    {"TelCasa", 551, 30},
-        {"TelUff", 582, 30},      {"TelCel", 613, 30},      {"Fax", 644, 30},         {"Email", 675, 50},
-        {"CodFisc", 726, 16},     {"Carta", 743, 30},       {"ScadeCarta", 774, 30},  {"PartitaIva", 805, 11},
-        {"Iban", 817, 27},        {"Documento", 845, 120},  {"Occupazione", 966, 50}, {"Civile", 1017, 50},
-        {"Titoli", 1068, 120},    {"CaniOra", 1189, 250},   {"CaniPrima", 1440, 250}, {"Questioni", 1691, 250},
-        {"Note", 1942, 250},      {"Ricontatta", 2193, 2},  {"File01", 2196, 250},    {"File02", 2447, 250},
-        {"File03", 2698, 250},    {"Desc01", 2949, 250},    {"Desc02", 3200, 250},    {"Desc03", 3451, 250},
+        {"Cliente", 0, 50},     {"DataNasc", 51, 30},    {"ComuneNasc", 82, 50},    {"ProvNasc", 133, 2},
+        {"Sesso", 136, 1},      {"Recapito", 138, 50},   {"IndirizzoRes", 189, 50}, {"ProvRes", 240, 2},
+        {"ComuneRes", 243, 50}, {"CapRes", 294, 5},      {"Estremi", 300, 250},     {"TelCasa", 551, 30},
+        {"TelUff", 582, 30},    {"TelCel", 613, 30},     {"Fax", 644, 30},          {"Email", 675, 50},
+        {"CodFisc", 726, 16},   {"Carta", 743, 30},      {"ScadeCarta", 774, 30},   {"PartitaIva", 805, 11},
+        {"Iban", 817, 27},      {"Documento", 845, 120}, {"Occupazione", 966, 50},  {"Civile", 1017, 50},
+        {"Titoli", 1068, 120},  {"CaniOra", 1189, 250},  {"CaniPrima", 1440, 250},  {"Questioni", 1691, 250},
+        {"Note", 1942, 250},    {"Ricontatta", 2193, 2}, {"File01", 2196, 250},     {"File02", 2447, 250},
+        {"File03", 2698, 250},  {"Desc01", 2949, 250},   {"Desc02", 3200, 250},     {"Desc03", 3451, 250},
     };
     ASSERT_EQ(OwnerRecordLayout().fieldCount(), 36);
     ASSERT_EQ(OwnerRecordLayout().recordSize(), RecordSize);
 
     // Program-set text: the longest texts fill each field to its capacity and one character more.
-    auto valueFor = [](const Field &f) {
-        return QString(QLatin1String(f.name)).repeated(300).left(f.capacity + 1);
-    };
+    auto valueFor = [](const Field &f) { return QString(QLatin1String(f.name)).repeated(300).left(f.capacity + 1); };
     for (const Field &f : fields) {
         if (QLatin1String(f.name) == QLatin1String("Ricontatta"))
             continue;
@@ -233,9 +228,11 @@ TEST(OwnerCardNavigation, EdgesOfTheArchive)
 
 TEST_F(OwnerCard, NavigationFillsEveryControlAndKeepsUnknownFlags)
 {
-    writeArchive(ownerRecord("Bianchi Anna", {{"ProvRes", "TO"}, {"Ricontatta", QString::fromUtf8("Sì")},
-                                               {"File02", "referto.pdf"}, {"Desc03", "Analisi"}})
-                 + ownerRecord("Verdi Luca", {{"Ricontatta", "??"}}));
+    writeArchive(ownerRecord("Bianchi Anna", {{"ProvRes", "TO"},
+                                              {"Ricontatta", QString::fromUtf8("Sì")},
+                                              {"File02", "referto.pdf"},
+                                              {"Desc03", "Analisi"}}) +
+                 ownerRecord("Verdi Luca", {{"Ricontatta", "??"}}));
     click(Named<ClickLabel>(card.get(), "cmdPrimo"));
     EXPECT_EQ(card->txtProvRes->currentText(), "TO");
     EXPECT_EQ(card->txtProvRes->currentIndex(), -1) << "loading sets the text only";
@@ -299,8 +296,11 @@ TEST_F(OwnerCard, DuplicateOfANewCardIsRefused)
 TEST_F(OwnerCard, DuplicateDropsTheAttachmentsAndSaveAppendsACopy)
 {
     QByteArray bytes = ownerArchive(4);
-    bytes += ownerRecord("Gialli Sara", {{"TelCel", "333 1234567"}, {"File01", "contratto.pdf"},
-                                          {"File03", "foto.jpg"}, {"Desc01", "Contratto"}, {"Desc02", "Lettera"}});
+    bytes += ownerRecord("Gialli Sara", {{"TelCel", "333 1234567"},
+                                         {"File01", "contratto.pdf"},
+                                         {"File03", "foto.jpg"},
+                                         {"Desc01", "Contratto"},
+                                         {"Desc02", "Lettera"}});
     bytes += ownerRecord("Proprietario 6");
     writeArchive(bytes);
 
@@ -312,8 +312,8 @@ TEST_F(OwnerCard, DuplicateDropsTheAttachmentsAndSaveAppendsACopy)
     EXPECT_EQ(sp.messages(), QStringList{Duplicated});
     EXPECT_EQ(FocusedName(), "txtCliente");
     EXPECT_EQ(card->lblPosizione->text(), "");
-    for (QLabel *l : {card->lblFile[0], card->lblFile[1], card->lblFile[2], card->lblDesc[0], card->lblDesc[1],
-                      card->lblDesc[2]})
+    for (QLabel *l :
+         {card->lblFile[0], card->lblFile[1], card->lblFile[2], card->lblDesc[0], card->lblDesc[1], card->lblDesc[2]})
         EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
     EXPECT_EQ(card->txtTelCel->text(), "333 1234567");
 
@@ -357,7 +357,7 @@ TEST_F(OwnerCard, TypingRules)
         {"txtCarta", "12ab 3-4", "1234"},
         {"txtPartitaIva", "x0123456789012", "01234567890"},
         {"txtCodFisc", " rssmra80a01l219x", "RSSMRA80A01L219X"},
-        {"txtIban", "it60 x", "IT60X"},  // a blank typed at the end is trimmed at once
+        {"txtIban", "it60 x", "IT60X"}, // a blank typed at the end is trimmed at once
         {"txtCapRes", " to1", " TO1"},
         {"txtEmail", " mario@posta.it ", "mario@posta.it"},
         {"txtCliente", "rossi mario", "rossi mario"},
@@ -427,12 +427,12 @@ TEST_F(OwnerCard, ProvinceAndEmailRulesRunAgainWhenTheFocusLeaves)
 
 TEST_F(OwnerCard, EnterWalksTheChainAndTheLastFieldLeadsBackToTheFirst)
 {
-    const QStringList chain{"txtCliente",   "txtDataNasc",   "txtComuneNasc",  "txtProvNasc",  "txtSesso",
-                            "txtRecapito",  "txtIndirizzoRes", "txtProvRes",   "txtComuneRes", "txtCapRes",
-                            "txtEstremi",   "txtTelCasa",    "txtTelUff",      "txtTelCel",    "txtFax",
-                            "txtEmail",     "txtCodFisc",    "txtCarta",       "txtScadeCarta", "txtPartitaIva",
-                            "txtIban",      "txtDocumento",  "txtOccupazione", "txtCivile",    "txtTitoli",
-                            "txtCaniOra",   "txtCaniPrima",  "txtQuestioni",   "txtNote",      "txtCliente"};
+    const QStringList chain{"txtCliente",  "txtDataNasc",     "txtComuneNasc",  "txtProvNasc",   "txtSesso",
+                            "txtRecapito", "txtIndirizzoRes", "txtProvRes",     "txtComuneRes",  "txtCapRes",
+                            "txtEstremi",  "txtTelCasa",      "txtTelUff",      "txtTelCel",     "txtFax",
+                            "txtEmail",    "txtCodFisc",      "txtCarta",       "txtScadeCarta", "txtPartitaIva",
+                            "txtIban",     "txtDocumento",    "txtOccupazione", "txtCivile",     "txtTitoli",
+                            "txtCaniOra",  "txtCaniPrima",    "txtQuestioni",   "txtNote",       "txtCliente"};
     card->txtCliente->setFocus();
     QStringList walked{FocusedName()};
     for (int i = 1; i < chain.size(); ++i) {
@@ -468,7 +468,8 @@ TEST_F(OwnerCard, HintOnHoverIsClearedOverTheBackground)
     hover(card->cmdSalva, QPoint(20, 20));
     EXPECT_EQ(panInfo()->text(), "Salva la scheda corrente in archivio.");
     // A point of a section that holds no control.
-    hover(Named<QWidget>(card.get(), "shpSezione02"), QPoint(Named<QWidget>(card.get(), "shpSezione02")->width() - 6, 4));
+    hover(Named<QWidget>(card.get(), "shpSezione02"),
+          QPoint(Named<QWidget>(card.get(), "shpSezione02")->width() - 6, 4));
     EXPECT_EQ(panInfo()->text(), "");
     hover(card->btnEmail, QPoint(5, 5));
     EXPECT_EQ(panInfo()->text(), "Invia una e-mail all'indirizzo indicato.");
@@ -546,9 +547,9 @@ TEST_F(OwnerCard, HelpShowsTheCardTitleAndTenParagraphs)
 TEST_F(OwnerCard, DamagedLengthBytesAreClamped)
 {
     QByteArray bytes = ownerRecord("Rossi Mario", {{"CodFisc", "RSSMRA80A01L219X"}, {"Sesso", "M"}});
-    bytes[0] = char(0xFF);    // Cliente: capacity 50
-    bytes[726] = char(200);   // CodFisc: capacity 16
-    bytes[136] = char(0xFF);  // Sesso: capacity 1
+    bytes[0] = char(0xFF);   // Cliente: capacity 50
+    bytes[726] = char(200);  // CodFisc: capacity 16
+    bytes[136] = char(0xFF); // Sesso: capacity 1
     writeArchive(bytes + ownerRecord("Verdi Luca"));
     click(Named<ClickLabel>(card.get(), "cmdPrimo"));
     EXPECT_EQ(card->lblPosizione->text(), "1");
@@ -637,9 +638,6 @@ TEST_F(OwnerCard, WindowCaptionAndStartState)
 namespace {
 
 // The launcher's design area: a maximised window on a 1024 x 768 screen under a title bar.
-TEST_F(OwnerCard, EveryControlIsWithinTheDesignAreaWithoutScrolling)
-{
-    ExpectWithinTheDesignArea(card.get());
-}
+TEST_F(OwnerCard, EveryControlIsWithinTheDesignAreaWithoutScrolling) { ExpectWithinTheDesignArea(card.get()); }
 
 } // namespace

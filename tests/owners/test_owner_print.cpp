@@ -23,20 +23,36 @@ namespace {
 const QString PdfQuestion =
     QString::fromUtf8("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 
-const QStringList Captions = {
-    "Cognome e nome:",       "Data di nascita:",  "Comune di nascita:", "Sesso:",
-    "Telefono preferenziale:", "Indirizzo di residenza:", "Comune di residenza:",
-    QString::fromUtf8("Modalità pagamento:"), "Tel. casa:", "Tel. ufficio:", "Tel. cellulare:", "Fax:",
-    "E-mail:", "Codice fiscale:", "Partita IVA:", "Carta di credito:", "IBAN:", "Estremi documento:",
-    "Occupazione:", "Titoli e qualifiche:", "Animali posseduti attualmente:", "Animali posseduti in passato:",
-    "Questioni in sospeso:", "Note:"};
+const QStringList Captions = {"Cognome e nome:",
+                              "Data di nascita:",
+                              "Comune di nascita:",
+                              "Sesso:",
+                              "Telefono preferenziale:",
+                              "Indirizzo di residenza:",
+                              "Comune di residenza:",
+                              QString::fromUtf8("Modalità pagamento:"),
+                              "Tel. casa:",
+                              "Tel. ufficio:",
+                              "Tel. cellulare:",
+                              "Fax:",
+                              "E-mail:",
+                              "Codice fiscale:",
+                              "Partita IVA:",
+                              "Carta di credito:",
+                              "IBAN:",
+                              "Estremi documento:",
+                              "Occupazione:",
+                              "Titoli e qualifiche:",
+                              "Animali posseduti attualmente:",
+                              "Animali posseduti in passato:",
+                              "Questioni in sospeso:",
+                              "Note:"};
 
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
 
 // An owner card on screen in its own program folder; nothing is ever saved.
 class OwnerPrint : public ::testing::Test {
@@ -70,26 +86,63 @@ TEST_F(OwnerPrint, FillsTitleTwentyFourTrimmedLinesAndFooter)
     struct Case {
         const char *what;
         std::map<QString, QString> texts;
-        std::map<int, QString> values;   // expected values by line; the others empty
+        std::map<int, QString> values; // expected values by line; the others empty
     };
     const std::vector<Case> cases = {
         {"empty card", {}, {{3, " "}, {7, " "}, {16, "N.   -  Scadenza: "}}},
         {"every field, with blanks around",
-         {{"txtCliente", "  Bianchi Lucia "}, {"txtDataNasc", " 01/02/1970"}, {"txtComuneNasc", " Roma "},
-          {"txtProvNasc", "RM"}, {"txtSesso", "F "}, {"txtRecapito", "\t333 1234567"},
-          {"txtIndirizzoRes", "Via Po 3"}, {"txtComuneRes", "Milano  "}, {"txtProvRes", " MI"},
-          {"txtCapRes", "20100"}, {"txtEstremi", "Bonifico"}, {"txtTelCasa", "02 111"}, {"txtTelUff", "02 222"},
-          {"txtTelCel", "333 333"}, {"txtFax", "02 444"}, {"txtEmail", "lucia@example.it"},
-          {"txtCodFisc", "BNCLCU70B41H501X"}, {"txtPartitaIva", "01234567890"}, {"txtCarta", " 4111 1111 "},
-          {"txtScadeCarta", " 12/28 "}, {"txtIban", "IT60X0542811101000000123456"}, {"txtDocumento", "CI AB123"},
-          {"txtOccupazione", "Medico"}, {"txtCivile", "Coniugata"}, {"txtTitoli", "Dott.ssa"},
-          {"txtCaniOra", "Fido [DATE]"}, {"txtCaniPrima", "Rex"}, {"txtQuestioni", "Nessuna"},
+         {{"txtCliente", "  Bianchi Lucia "},
+          {"txtDataNasc", " 01/02/1970"},
+          {"txtComuneNasc", " Roma "},
+          {"txtProvNasc", "RM"},
+          {"txtSesso", "F "},
+          {"txtRecapito", "\t333 1234567"},
+          {"txtIndirizzoRes", "Via Po 3"},
+          {"txtComuneRes", "Milano  "},
+          {"txtProvRes", " MI"},
+          {"txtCapRes", "20100"},
+          {"txtEstremi", "Bonifico"},
+          {"txtTelCasa", "02 111"},
+          {"txtTelUff", "02 222"},
+          {"txtTelCel", "333 333"},
+          {"txtFax", "02 444"},
+          {"txtEmail", "lucia@example.it"},
+          {"txtCodFisc", "BNCLCU70B41H501X"},
+          {"txtPartitaIva", "01234567890"},
+          {"txtCarta", " 4111 1111 "},
+          {"txtScadeCarta", " 12/28 "},
+          {"txtIban", "IT60X0542811101000000123456"},
+          {"txtDocumento", "CI AB123"},
+          {"txtOccupazione", "Medico"},
+          {"txtCivile", "Coniugata"},
+          {"txtTitoli", "Dott.ssa"},
+          {"txtCaniOra", "Fido [DATE]"},
+          {"txtCaniPrima", "Rex"},
+          {"txtQuestioni", "Nessuna"},
           {"txtNote", " Paga sempre "}},
-         {{1, "Bianchi Lucia"}, {2, "01/02/1970"}, {3, "Roma RM"}, {4, "F"}, {5, "333 1234567"},
-          {6, "Via Po 3"}, {7, "Milano MI"}, {8, "Bonifico"}, {9, "02 111"}, {10, "02 222"}, {11, "333 333"},
-          {12, "02 444"}, {13, "lucia@example.it"}, {14, "BNCLCU70B41H501X"}, {15, "01234567890"},
-          {16, "N. 4111 1111  -  Scadenza: 12/28"}, {17, "IT60X0542811101000000123456"}, {18, "CI AB123"},
-          {19, "Medico"}, {20, "Dott.ssa"}, {21, "Fido [DATE]"}, {22, "Rex"}, {23, "Nessuna"},
+         {{1, "Bianchi Lucia"},
+          {2, "01/02/1970"},
+          {3, "Roma RM"},
+          {4, "F"},
+          {5, "333 1234567"},
+          {6, "Via Po 3"},
+          {7, "Milano MI"},
+          {8, "Bonifico"},
+          {9, "02 111"},
+          {10, "02 222"},
+          {11, "333 333"},
+          {12, "02 444"},
+          {13, "lucia@example.it"},
+          {14, "BNCLCU70B41H501X"},
+          {15, "01234567890"},
+          {16, "N. 4111 1111  -  Scadenza: 12/28"},
+          {17, "IT60X0542811101000000123456"},
+          {18, "CI AB123"},
+          {19, "Medico"},
+          {20, "Dott.ssa"},
+          {21, "Fido [DATE]"},
+          {22, "Rex"},
+          {23, "Nessuna"},
           {24, "Paga sempre"}}},
         {"town without province, expiry without card",
          {{"txtComuneNasc", "Roma"}, {"txtProvRes", "TO"}, {"txtScadeCarta", "01/30"}},

@@ -30,7 +30,6 @@
 #include <map>
 #include <memory>
 
-
 namespace {
 
 const QString Si = QString::fromUtf8("Sì");
@@ -54,8 +53,6 @@ Record fullOwner(const QString &tag, const QString &flag = QStringLiteral("No"))
     return r;
 }
 
-
-
 // The owner card as the hand-backs find it, over its own program folder.
 class OwnerWindows : public ::testing::Test {
 protected:
@@ -69,14 +66,17 @@ protected:
     }
     void TearDown() override { frmClienti = previous; }
 
-    void writeArchive(const std::vector<Record> &records) { writeBytes(sp.file(OwnerArchiveName), ArchiveBytes(records)); }
+    void writeArchive(const std::vector<Record> &records)
+    {
+        writeBytes(sp.file(OwnerArchiveName), ArchiveBytes(records));
+    }
     // Every control of the card that shows a field, with the text or check state it holds.
     std::map<QString, QString> cardState() const
     {
         std::map<QString, QString> state;
         for (QWidget *w : card->findChildren<QWidget *>()) {
             if (w->window() != card.get())
-                continue;  // the windows the card owns
+                continue; // the windows the card owns
             const QString name = w->objectName();
             if (auto *chk = qobject_cast<QCheckBox *>(w))
                 state[name] = chk->isChecked() ? "checked" : "unchecked";
@@ -93,7 +93,8 @@ protected:
             const QString name = QLatin1String(layout.field(i).name);
             if (name == "Ricontatta")
                 continue;
-            QWidget *w = card->findChild<QWidget *>((name.startsWith("File") || name.startsWith("Desc") ? "lbl" : "txt") + name);
+            QWidget *w =
+                card->findChild<QWidget *>((name.startsWith("File") || name.startsWith("Desc") ? "lbl" : "txt") + name);
             ASSERT_NE(w, nullptr) << name.toStdString();
             EXPECT_EQ(ControlText(w), r.text(i)) << name.toStdString();
         }
@@ -129,9 +130,9 @@ TEST_F(OwnerWindows, TheTenCriteriaSearchTheirFields)
 {
     TfrmTrovaClienti probe;
     const std::pair<const char *, const char *> criteria[] = {
-        {"txtCliente", "Cliente"},         {"txtComuneRes", "ComuneRes"}, {"txtPartitaIva", "PartitaIva"},
-        {"txtCodFisc", "CodFisc"},         {"txtDocumento", "Documento"}, {"txtOccupazione", "Occupazione"},
-        {"txtCaniOra", "CaniOra"},         {"txtCaniPrima", "CaniPrima"}, {"txtQuestioni", "Questioni"},
+        {"txtCliente", "Cliente"}, {"txtComuneRes", "ComuneRes"}, {"txtPartitaIva", "PartitaIva"},
+        {"txtCodFisc", "CodFisc"}, {"txtDocumento", "Documento"}, {"txtOccupazione", "Occupazione"},
+        {"txtCaniOra", "CaniOra"}, {"txtCaniPrima", "CaniPrima"}, {"txtQuestioni", "Questioni"},
         {"txtNote", "Note"}};
     const QStringList captions{"Cognome e nome:",
                                "Comune di residenza:",
@@ -197,7 +198,7 @@ TEST_F(OwnerWindows, TrovaOnTheCardLoadsTheOwnerOfTheClickedLine)
     writeArchive(owners);
 
     int row = 0;
-    std::function<void(TfrmTrovaClienti *)> meanwhile;  // what another workstation does after the list
+    std::function<void(TfrmTrovaClienti *)> meanwhile; // what another workstation does after the list
     QPointer<QWidget> shown;
     sp.onModal = [&](QWidget *w) {
         shown = w;
@@ -283,8 +284,8 @@ TEST_F(OwnerWindows, EachTagWritesItsOwnControlsAndNothingElse)
 {
     // A stand-in for the cards that take an owner: every control any tag writes, and one none writes.
     QWidget target;
-    const QStringList edits{"txtProprietario", "txtSesso",        "txtDataNasc",   "txtCodFisc",    "txtComuneNasc",
-                            "txtindirizzoRes", "txtCapRes",       "txtComuneRes",  "txtProvRes",    "txtRecapito",
+    const QStringList edits{"txtProprietario", "txtSesso",          "txtDataNasc",   "txtCodFisc",    "txtComuneNasc",
+                            "txtindirizzoRes", "txtCapRes",         "txtComuneRes",  "txtProvRes",    "txtRecapito",
                             "txtCliente",      "txtCodFiscCliente", "txtIvaCliente", "txtViaCliente", "txtCapCliente",
                             "txtCittaCliente", "txtRiferimento"};
     for (const QString &name : edits)
@@ -305,23 +306,33 @@ TEST_F(OwnerWindows, EachTagWritesItsOwnControlsAndNothingElse)
                             {"ProvRes", "RM"},
                             {"Recapito", "06 1234567"},
                             {"PartitaIva", "01234567890"}});
-    const std::map<QString, QString> certificate{
-        {"txtProprietario", "Rossi Mario"}, {"txtSesso", "M"},
-        {"txtDataNasc", "01/02/1970"},       {"txtCodFisc", "RSSMRA70B01H501U"},
-        {"txtComuneNasc", "Roma"},           {"txtindirizzoRes", "Via Appia 1"},
-        {"txtCapRes", "00100"},              {"txtComuneRes", "Roma"},
-        {"txtProvRes", "RM"},                {"txtRecapito", "06 1234567"}};
+    const std::map<QString, QString> certificate{{"txtProprietario", "Rossi Mario"},
+                                                 {"txtSesso", "M"},
+                                                 {"txtDataNasc", "01/02/1970"},
+                                                 {"txtCodFisc", "RSSMRA70B01H501U"},
+                                                 {"txtComuneNasc", "Roma"},
+                                                 {"txtindirizzoRes", "Via Appia 1"},
+                                                 {"txtCapRes", "00100"},
+                                                 {"txtComuneRes", "Roma"},
+                                                 {"txtProvRes", "RM"},
+                                                 {"txtRecapito", "06 1234567"}};
     struct Case {
         QString tag;
         std::map<QString, QString> written;
     };
     const Case cases[] = {
         {"cani",
-         {{"txtProprietario", "Rossi Mario"}, {"txtRecapito", "06 1234567"}, {"txtCodFisc", "RSSMRA70B01H501U"},
+         {{"txtProprietario", "Rossi Mario"},
+          {"txtRecapito", "06 1234567"},
+          {"txtCodFisc", "RSSMRA70B01H501U"},
           {"txtComuneRes", "Roma"}}},
         {"  fatture  ",
-         {{"txtCliente", "Rossi Mario"}, {"txtCodFiscCliente", "RSSMRA70B01H501U"}, {"txtIvaCliente", "01234567890"},
-          {"txtViaCliente", "Via Appia 1"}, {"txtCapCliente", "00100"}, {"txtCittaCliente", "Roma"},
+         {{"txtCliente", "Rossi Mario"},
+          {"txtCodFiscCliente", "RSSMRA70B01H501U"},
+          {"txtIvaCliente", "01234567890"},
+          {"txtViaCliente", "Via Appia 1"},
+          {"txtCapCliente", "00100"},
+          {"txtCittaCliente", "Roma"},
           {"txtProvCliente", "RM"}}},
         {"certificato_sanitario", certificate},
         {"certificato_vaccinazione", certificate},
@@ -415,7 +426,8 @@ TEST_F(OwnerWindows, RecontactListShowsTheFlaggedOwnersAndLoadsTheOneListed)
     first.setText("Note", "nota diversa");
     Record flaggedB = owner({{"Cliente", "bianchi"}, {"Questioni", "pagamento"}});
     flaggedB.setText("Ricontatta", Si);
-    writeArchive({first, owner({{"Cliente", "Verdi"}}), flaggedB, fourth, owner({{"Cliente", "Neri"}, {"Ricontatta", "SI"}})});
+    writeArchive(
+        {first, owner({{"Cliente", "Verdi"}}), flaggedB, fourth, owner({{"Cliente", "Neri"}, {"Ricontatta", "SI"}})});
 
     QPointer<QWidget> shown;
     sp.onModal = [&](QWidget *w) {

@@ -29,27 +29,32 @@ namespace {
 const QString Confirm = QString::fromUtf8(
     "Questa procedura esporterà il modulo per il consenso al trattamento dei dati personali in un documento in "
     "formato RTF.\r\n\r\nSi conferma la creazione del file?");
-const QString Created = QString::fromUtf8(
-    "Il file del modulo per il trattamento dei dati personali è stato creato con successo.\r\n\r\n"
-    "Si vuole aprire il documento?");
+const QString Created =
+    QString::fromUtf8("Il file del modulo per il trattamento dei dati personali è stato creato con successo.\r\n\r\n"
+                      "Si vuole aprire il documento?");
 const QString ExportFailed = SharedMessage::DocumentExportFailure;
 const QString Section = QStringLiteral("Modulo Privacy");
 
 // The 21 fields in screen order.
 const char *const FieldNames[] = {
-    "txtStudioDent", "txtTelDent",    "txtIvaDent",  "txtCodFiscDent", "txtCittaDent", "txtProvDent",
-    "txtIndirizzoDent", "txtCapDent", "txtPaziente", "txtComuneNasc",  "txtProvNasc",  "txtDataNasc",
-    "txtCodFisc",    "txtComuneRes",  "txtProvRes",  "txtIndirizzo",   "txtCapRes",    "txtRecapito",
-    "txtPrivacy",    "txtData",       "txtLuogo",
+    "txtStudioDent",    "txtTelDent",   "txtIvaDent",  "txtCodFiscDent", "txtCittaDent", "txtProvDent",
+    "txtIndirizzoDent", "txtCapDent",   "txtPaziente", "txtComuneNasc",  "txtProvNasc",  "txtDataNasc",
+    "txtCodFisc",       "txtComuneRes", "txtProvRes",  "txtIndirizzo",   "txtCapRes",    "txtRecapito",
+    "txtPrivacy",       "txtData",      "txtLuogo",
 };
 
 // The fields kept in the settings, with their keys.
 const std::map<QString, QString> SettingKeys = {
-    {"txtStudioDent", "Studio Veterinario"}, {"txtTelDent", "Recapiti Studio"},
-    {"txtIvaDent", "Partita Iva Studio"},    {"txtCodFiscDent", "Codice Fiscale Studio"},
-    {"txtCittaDent", "Comune Sede"},         {"txtProvDent", "Provincia Sede"},
-    {"txtIndirizzoDent", "Via Sede"},        {"txtCapDent", "Cap Sede"},
-    {"txtPrivacy", "Titolare"},              {"txtLuogo", "Luogo"},
+    {"txtStudioDent", "Studio Veterinario"},
+    {"txtTelDent", "Recapiti Studio"},
+    {"txtIvaDent", "Partita Iva Studio"},
+    {"txtCodFiscDent", "Codice Fiscale Studio"},
+    {"txtCittaDent", "Comune Sede"},
+    {"txtProvDent", "Provincia Sede"},
+    {"txtIndirizzoDent", "Via Sede"},
+    {"txtCapDent", "Cap Sede"},
+    {"txtPrivacy", "Titolare"},
+    {"txtLuogo", "Luogo"},
 };
 
 using Values = std::map<QString, QString>;
@@ -118,18 +123,19 @@ std::vector<Fragment> expectedDocument(const Values &v)
     add(R"(\par \b0\fs28 (Informativa ai sensi del Regolamento UE 2016/679))");
     add(R"(\par )" + QByteArray(54, '_'));
     add(par);
-    add(R"(\par \pard\qj\fs24 Ai sensi del Regolamento UE 2016/679 (Regolamento Generale sulla Protezione dei Dati - General Data Protection Regulation - GDPR), il presente Studio Veterinario \b )"
-        + val("txtStudioDent") + R"(\b0 , con)" + R"( sede a \b )" + val("txtCittaDent") + R"(\b0  (\b )"
-        + val("txtProvDent") + R"(\b0 ), CAP: \b )" + val("txtCapDent") + R"(\b0 , in \b )" + val("txtIndirizzoDent")
-        + R"(\b0 , codice fiscale: \b )" + val("txtCodFiscDent") + R"(\b0 , partita)" + R"( IVA: \b )"
-        + val("txtIvaDent") + R"(\b0 , recapiti telefonici: \b )" + val("txtTelDent")
-        + R"(\b0 , informa che i dati anagrafici e sanitari qualificati come personali dalla legge (ivi compresi dati personali inerenti allo stato di salute,)"
-        + R"( alla vita sessuale e all'origine razziale ed etnica), ad esso forniti dal Cliente Sig. \b )"
-        + val("txtPaziente") + R"(\b0 , nato a \b )" + val("txtComuneNasc") + R"(\b0  (\b )" + val("txtProvNasc")
-        + R"(\b0 ) il \b )" + val("txtDataNasc") + R"(\b0 , residente)" + R"( a \b )" + val("txtComuneRes")
-        + R"(\b0  (\b )" + val("txtProvRes") + R"(\b0 ), CAP: \b )" + val("txtCapRes") + R"(\b0  in \b )"
-        + val("txtIndirizzo") + R"(\b0 , codice)" + R"( fiscale: \b )" + val("txtCodFisc")
-        + R"(\b0 , recapito telefonico: \b )" + val("txtRecapito") + R"(\b0 , saranno trattati come di seguito descritto:)");
+    add(R"(\par \pard\qj\fs24 Ai sensi del Regolamento UE 2016/679 (Regolamento Generale sulla Protezione dei Dati - General Data Protection Regulation - GDPR), il presente Studio Veterinario \b )" +
+        val("txtStudioDent") + R"(\b0 , con)" + R"( sede a \b )" + val("txtCittaDent") + R"(\b0  (\b )" +
+        val("txtProvDent") + R"(\b0 ), CAP: \b )" + val("txtCapDent") + R"(\b0 , in \b )" + val("txtIndirizzoDent") +
+        R"(\b0 , codice fiscale: \b )" + val("txtCodFiscDent") + R"(\b0 , partita)" + R"( IVA: \b )" +
+        val("txtIvaDent") + R"(\b0 , recapiti telefonici: \b )" + val("txtTelDent") +
+        R"(\b0 , informa che i dati anagrafici e sanitari qualificati come personali dalla legge (ivi compresi dati personali inerenti allo stato di salute,)" +
+        R"( alla vita sessuale e all'origine razziale ed etnica), ad esso forniti dal Cliente Sig. \b )" +
+        val("txtPaziente") + R"(\b0 , nato a \b )" + val("txtComuneNasc") + R"(\b0  (\b )" + val("txtProvNasc") +
+        R"(\b0 ) il \b )" + val("txtDataNasc") + R"(\b0 , residente)" + R"( a \b )" + val("txtComuneRes") +
+        R"(\b0  (\b )" + val("txtProvRes") + R"(\b0 ), CAP: \b )" + val("txtCapRes") + R"(\b0  in \b )" +
+        val("txtIndirizzo") + R"(\b0 , codice)" + R"( fiscale: \b )" + val("txtCodFisc") +
+        R"(\b0 , recapito telefonico: \b )" + val("txtRecapito") +
+        R"(\b0 , saranno trattati come di seguito descritto:)");
     add(par);
     add(R"(\par \b 1. Finalit\'e0 e modalit\'e0 del trattamento cui sono destinati i dati.)");
     free(R"(\par \b0 I dati vengono trattati in relazione alle esigenze contrattuali)");
@@ -144,9 +150,12 @@ std::vector<Fragment> expectedDocument(const Values &v)
     free(R"(\par \b0 Relativamente ai propri dati, gli interessati possono esercitare i diritti)");
     add(par);
     add(R"(\par \b 5. Titolare del trattamento dati.)");
-    add(R"(\par \b0 Titolare del trattamento dei dati, nonch)" "\xE9" R"( Responsabile del trattamento e Responsabile protezione dati (RPD) o Data Protection Officer (DPO) )" "\xE8"
-        R"( lo Studio Veterinario, rappresentato dal Dott. \b )" + val("txtPrivacy")
-        + R"(\b0 , domiciliato per la carica nella sede dello stesso Studio.)");
+    add(R"(\par \b0 Titolare del trattamento dei dati, nonch)"
+        "\xE9"
+        R"( Responsabile del trattamento e Responsabile protezione dati (RPD) o Data Protection Officer (DPO) )"
+        "\xE8"
+        R"( lo Studio Veterinario, rappresentato dal Dott. \b )" +
+        val("txtPrivacy") + R"(\b0 , domiciliato per la carica nella sede dello stesso Studio.)");
     add(par);
     add(R"(\par \pard\qc\b Consenso dell'interessato)");
     free(R"(\par \pard\qj\b0 Preso atto dell'informativa ricevuta ai sensi del Regolamento UE 2016/679)");
@@ -159,20 +168,20 @@ std::vector<Fragment> expectedDocument(const Values &v)
     add(par);
     add(R"(\par \pard\qc\b DICHIARAZIONE DEL CLIENTE)");
     add(par);
-    add(R"(\par \pard\qj\b0 Io sottoscritto \b )" + val("txtPaziente") + R"(\b0 , nato a \b )" + val("txtComuneNasc")
-        + R"(\b0  (\b )" + val("txtProvNasc") + R"(\b0 ) il)" + R"( \b )" + val("txtDataNasc")
-        + R"(\b0 , residente a \b )" + val("txtComuneRes") + R"(\b0  (\b )" + val("txtProvRes")
-        + R"(\b0 ), CAP: \b )" + val("txtCapRes") + R"(\b0  in \b )" + val("txtIndirizzo") + R"(\b0 , codice)"
-        + R"( fiscale: \b )" + val("txtCodFisc")
-        + R"(\b0 , esprimo il mio libero consenso al trattamento dei dati personali e particolari. A tal fine dichiaro di essere stato informato su:)");
+    add(R"(\par \pard\qj\b0 Io sottoscritto \b )" + val("txtPaziente") + R"(\b0 , nato a \b )" + val("txtComuneNasc") +
+        R"(\b0  (\b )" + val("txtProvNasc") + R"(\b0 ) il)" + R"( \b )" + val("txtDataNasc") +
+        R"(\b0 , residente a \b )" + val("txtComuneRes") + R"(\b0  (\b )" + val("txtProvRes") + R"(\b0 ), CAP: \b )" +
+        val("txtCapRes") + R"(\b0  in \b )" + val("txtIndirizzo") + R"(\b0 , codice)" + R"( fiscale: \b )" +
+        val("txtCodFisc") +
+        R"(\b0 , esprimo il mio libero consenso al trattamento dei dati personali e particolari. A tal fine dichiaro di essere stato informato su:)");
     free(R"(\par \b 1)\b0  le finalit\'e0 e le modalit\'e0 del trattamento)");
     free(R"(\par \b 2)\b0  i soggetti o le categorie di soggetti)");
     free(R"(\par \b 3)\b0  il diritto di accesso ai dati personali)");
     free(R"(\par \b 4)\b0  il nome del medico veterinario)");
     free(R"(\par \b 5)\b0  la necessit\'e0 di fornire i dati richiesti)");
-    add(R"(\par Con la presente, esprimo il mio consenso al trattamento dei dati personali e sensibili al Dottor \b )"
-        + val("txtPrivacy") + R"(\b0  esclusivamente per le attivit\'e0 di prevenzione,)"
-        + R"( diagnosi, cura e riabilitazione svolte a tutela della salute degli animali di mia propriet\'e0 e di me medesimo.)");
+    add(R"(\par Con la presente, esprimo il mio consenso al trattamento dei dati personali e sensibili al Dottor \b )" +
+        val("txtPrivacy") + R"(\b0  esclusivamente per le attivit\'e0 di prevenzione,)" +
+        R"( diagnosi, cura e riabilitazione svolte a tutela della salute degli animali di mia propriet\'e0 e di me medesimo.)");
     add(par);
     add(R"(\par \b )" + val("txtLuogo") + R"(\b0 , \b )" + val("txtData") + R"(\b0 .)");
     add(par);
@@ -189,13 +198,13 @@ std::vector<Fragment> expectedDocument(const Values &v)
 void expectDocument(const QByteArray &doc, const std::vector<Fragment> &fragments)
 {
     qsizetype pos = 0;
-    const Free *open = nullptr;  // the free paragraph being read, if any
+    const Free *open = nullptr; // the free paragraph being read, if any
     auto closeFree = [&](qsizetype end) {
         for (qsizetype i = pos; i < end; ++i) {
             const char c = doc[i];
             if (static_cast<unsigned char>(c) >= 0x80) {
-                EXPECT_TRUE(open->high.contains(c)) << "byte " << int(static_cast<unsigned char>(c)) << " in the paragraph "
-                                                   << open->opening.toStdString();
+                EXPECT_TRUE(open->high.contains(c)) << "byte " << int(static_cast<unsigned char>(c))
+                                                    << " in the paragraph " << open->opening.toStdString();
             }
         }
         EXPECT_GT(end - pos, 40) << "the paragraph " << open->opening.toStdString() << " has a text";
@@ -306,7 +315,7 @@ TEST_F(PrivacyWindow, ValuesCannotChangeTheDocumentsFormatting)
     const Case cases[] = {
         {"Rossi {Mario}", R"(Rossi \{Mario\})"},
         {R"(C:\temp\par \b0 }{)", R"(C:\\temp\\par \\b0 \}\{)"},
-        {QString::fromUtf8("Łukasz Wójcik"), "\\u321?ukasz W\xF3jcik"},  // Ł has no Windows-1252 byte
+        {QString::fromUtf8("Łukasz Wójcik"), "\\u321?ukasz W\xF3jcik"}, // Ł has no Windows-1252 byte
         {QString::fromUtf8("€ 10"), "\x80 10"},
     };
     for (const Case &c : cases) {
@@ -386,12 +395,18 @@ TEST_F(PrivacyWindow, SettingsAreReadWhenShownAndTheClientIsKept)
     w->show();
 
     const Values expected = {
-        {"txtStudioDent", "Clinica San Rocco"}, {"txtTelDent", "0543 111"},
-        {"txtIvaDent", "01234567890"},          {"txtCodFiscDent", "RSSMRA70A01D704X"},
-        {"txtCittaDent", QString::fromUtf8("Forlì")}, {"txtProvDent", "FC"},
-        {"txtIndirizzoDent", "Via Roma 1"},     {"txtCapDent", "47121"},
-        {"txtPrivacy", "Mario Rossi"},          {"txtLuogo", ""},
-        {"txtPaziente", "Bianchi Anna"},        {"txtProvNasc", "RM"},
+        {"txtStudioDent", "Clinica San Rocco"},
+        {"txtTelDent", "0543 111"},
+        {"txtIvaDent", "01234567890"},
+        {"txtCodFiscDent", "RSSMRA70A01D704X"},
+        {"txtCittaDent", QString::fromUtf8("Forlì")},
+        {"txtProvDent", "FC"},
+        {"txtIndirizzoDent", "Via Roma 1"},
+        {"txtCapDent", "47121"},
+        {"txtPrivacy", "Mario Rossi"},
+        {"txtLuogo", ""},
+        {"txtPaziente", "Bianchi Anna"},
+        {"txtProvNasc", "RM"},
         {"txtData", "10/12/2026"},
     };
     for (const auto &[name, text] : expected)

@@ -49,17 +49,17 @@ TEST_F(LowStock, ListsEachArticleAtOrBelowItsMinimumAndSkipsThoseThatAreNotNumbe
         {"Pari", "5", "5", true},
         {"Zero e zero", "0", "0", true},
         {"Negativa", "-3", "0", true},
-        {"Nove su dieci", "9", "10", true},    // numbers, not texts, are compared
+        {"Nove su dieci", "9", "10", true}, // numbers, not texts, are compared
         {"Dieci su nove", "10", "9", false},
         {"Decimale sopra", "2,5", "2", false},
         {"Decimale sotto", "2,5", "3", true},
         {"Decimale pari", " 2,5 ", "2,50", true},
         {"Zeri davanti", "007", "7", true},
-        {"Giacenza testo", "abc", "5", false},  // not a number: skipped, and the list goes on
+        {"Giacenza testo", "abc", "5", false}, // not a number: skipped, and the list goes on
         {"Giacenza vuota", "", "5", false},
         {"Minimo vuoto", "3", "", false},
         {"Virgole", "1,2,3", "9", false},
-        {"Esponente", "1E1", "2E1", true},          // 10 and 20
+        {"Esponente", "1E1", "2E1", true}, // 10 and 20
         {"Esponente sopra", "3E1", "2E1", false},
         {"Spazi non separabili", "\u00a0", "5", false},
         {"Dopo le altre", "1", "4", true},
@@ -132,8 +132,8 @@ TEST_F(LowStock, NothingLowGivesAnEmptyListThatTrovaReports)
     for (bool missing : {true, false}) {
         SCOPED_TRACE(missing);
         if (!missing)
-            writeBytes(archive(), ArchiveBytes({PriceItem({{"Descrizione", "Molti"}, {"Giacenza", "8"},
-                                                           {"Sottoscorta", "2"}})}));
+            writeBytes(archive(),
+                       ArchiveBytes({PriceItem({{"Descrizione", "Molti"}, {"Giacenza", "8"}, {"Sottoscorta", "2"}})}));
         sp.clear();
         TfrmSottoscorta list;
         list.show();

@@ -121,8 +121,8 @@ TEST_F(PriceCard, ShowAndNewPutTheDefaults)
     const struct {
         QLineEdit *edit;
         int capacity;
-    } capacities[] = {{card->txtDescrizione, 55}, {card->txtPrezzo, 10}, {card->txtGiacenza, 15},
-                      {card->txtCollocazione, 120}};
+    } capacities[] = {
+        {card->txtDescrizione, 55}, {card->txtPrezzo, 10}, {card->txtGiacenza, 15}, {card->txtCollocazione, 120}};
     for (const auto &c : capacities) {
         type(c.edit, QString(c.capacity + 5, '1'));
         EXPECT_EQ(c.edit->text().size(), c.capacity) << c.edit->objectName().toStdString();
@@ -132,10 +132,10 @@ TEST_F(PriceCard, ShowAndNewPutTheDefaults)
 TEST_F(PriceCard, SaveNormalisesTheNumbersAndWorksTheValueOut)
 {
     fillNewCard();
-    card->txtValore->setText("999,00");  // whatever the value showed, Save works it out again
+    card->txtValore->setText("999,00"); // whatever the value showed, Save works it out again
     type(card->txtCosto, "0,335");
     type(card->txtGiacenza, "3");
-    type(card->txtPrezzo, "12");  // saved without leaving the edit
+    type(card->txtPrezzo, "12"); // saved without leaving the edit
     click(card->cmdSalva);
     EXPECT_EQ(sp.messages(), QStringList{CardInserted});
     EXPECT_EQ(card->lblPosizione->text(), "1");
@@ -182,15 +182,18 @@ TEST_F(PriceCard, SaveRefusesWhatItCannotStore)
     } cases[] = {
         {card->txtDescrizione, "   ",
          "Attenzione: per salvare la scheda è necessario indicare una descrizione del prodotto o servizio."},
-        {card->txtPrezzo, " ", "Attenzione: per salvare la scheda è necessario indicare l'importo del prodotto o servizio."},
+        {card->txtPrezzo, " ",
+         "Attenzione: per salvare la scheda è necessario indicare l'importo del prodotto o servizio."},
         {card->txtPrezzo, "1,2,3",
-         "Attenzione: il campo \"Importo\" non contiene un importo valido. Correggere il valore prima di salvare la scheda."},
+         "Attenzione: il campo \"Importo\" non contiene un importo valido. Correggere il valore prima di salvare la "
+         "scheda."},
         {card->txtCosto, ",",
-         "Attenzione: il campo \"Costo\" non contiene un importo valido. Correggere il valore prima di salvare la scheda."},
-        {card->txtPrezzo, "12345678,5",  // "12345678,50" is one character more than the price holds
+         "Attenzione: il campo \"Costo\" non contiene un importo valido. Correggere il valore prima di salvare la "
+         "scheda."},
+        {card->txtPrezzo, "12345678,5", // "12345678,50" is one character more than the price holds
          SharedMessage::NumberTooLong("\"Importo\"", 10)},
         {card->txtGiacenza, "1000000000000000000000", SharedMessage::NumberTooLong("\"Giacenza\"", 15)},
-        {card->txtCosto, "99999999999,99",  // the value, 12 times that, does not fit
+        {card->txtCosto, "99999999999,99", // the value, 12 times that, does not fit
          SharedMessage::NumberTooLong("\"Valore (costo x giacenza)\"", 15)},
     };
     const QByteArray before = stored();
@@ -199,7 +202,7 @@ TEST_F(PriceCard, SaveRefusesWhatItCannotStore)
         const QString kept = c.edit->text();
         c.edit->setText(QString::fromUtf8(c.text));
         card->txtNote->setFocus();
-        c.edit->setText(QString::fromUtf8(c.text));  // as typed, without leaving the edit
+        c.edit->setText(QString::fromUtf8(c.text)); // as typed, without leaving the edit
         card->cmdSalva->setFocus();
         card->cmdSalvaClick();
         EXPECT_EQ(sp.messages(), QStringList{c.warning}) << c.text;
@@ -242,8 +245,8 @@ TEST_F(PriceCard, LeavingANumberEditBringsItToItsForm)
         const char *typed;
         const char *shown;
     } cases[] = {
-        {card->txtPrezzo, "12", "12,00"},      {card->txtPrezzo, "3,14159", "3,1416"}, {card->txtCosto, "", "0,00"},
-        {card->txtCosto, "1,2,3", "0,00"},     {card->txtValore, ",5", "0,50"},       {card->txtGiacenza, "007", "7"},
+        {card->txtPrezzo, "12", "12,00"},  {card->txtPrezzo, "3,14159", "3,1416"}, {card->txtCosto, "", "0,00"},
+        {card->txtCosto, "1,2,3", "0,00"}, {card->txtValore, ",5", "0,50"},        {card->txtGiacenza, "007", "7"},
         {card->txtSottoscorta, "", "0"},
     };
     for (const auto &c : cases) {
@@ -273,7 +276,7 @@ TEST_F(PriceCard, ValueCommand)
         {"2,50", "3", "7,50", "2,50", "3"},
         {"1,005", "1", "1,01", "1,005", "1"},
         {"", "", "0,00", "0,00", "0"},
-        {"1,2,3", "4", "0,00", "0,00", "4"},  // a cost that is no number counts as 0, the stock stays
+        {"1,2,3", "4", "0,00", "0,00", "4"}, // a cost that is no number counts as 0, the stock stays
     };
     for (const auto &c : cases) {
         card->txtCosto->setText(QString::fromUtf8(c.cost));
@@ -315,7 +318,7 @@ TEST_F(PriceCard, NavigationOverASmallArchive)
         const char *arrow;
         const char *to;
     } moves[] = {
-        {"", "cmdIndietro", "1"}, {"", "cmdAvanti", "1"},   {"", "cmdUltimo", "3"},  {"2", "cmdPrimo", "1"},
+        {"", "cmdIndietro", "1"},  {"", "cmdAvanti", "1"},  {"", "cmdUltimo", "3"},    {"2", "cmdPrimo", "1"},
         {"1", "cmdIndietro", "1"}, {"3", "cmdAvanti", "3"}, {"3", "cmdIndietro", "2"}, {"1", "cmdAvanti", "2"},
     };
     for (const auto &m : moves) {
@@ -341,8 +344,9 @@ TEST_F(PriceCard, DuplicateDropsTheAttachmentsAndSaveAppendsACopy)
     click(card->cmdDuplica);
     EXPECT_EQ(sp.messages(), QStringList{CardDuplicateNew});
 
-    std::vector<Record> records{article("Articolo 1"),
-                                article("Visita", {{"Prezzo", "35,00"}, {"File01", "listino.pdf"}, {"Desc01", "Listino"}})};
+    std::vector<Record> records{
+        article("Articolo 1"),
+        article("Visita", {{"Prezzo", "35,00"}, {"File01", "listino.pdf"}, {"Desc01", "Listino"}})};
     writeArchive(ArchiveBytes(records));
     click("cmdUltimo");
     sp.clear();
@@ -386,9 +390,10 @@ TEST_F(PriceCard, FindLowStockAndExportOpenTheirWindowsOwnedByTheCard)
 
 TEST_F(PriceCard, APickedArticleIsOnScreenAndSaveOverwritesIt)
 {
-    std::vector<Record> records{article("Articolo 1"), article("Articolo 2", {{"Giacenza", "5"}, {"Costo", "2,00"},
-                                                                             {"Valore", "10,00"}, {"File01", "a.pdf"}}),
-                                article("Articolo 3")};
+    std::vector<Record> records{
+        article("Articolo 1"),
+        article("Articolo 2", {{"Giacenza", "5"}, {"Costo", "2,00"}, {"Valore", "10,00"}, {"File01", "a.pdf"}}),
+        article("Articolo 3")};
     writeArchive(ArchiveBytes(records));
     frmServizi = card.get();
     PriceItemHandBack("servizi", records[1], 2);
@@ -421,8 +426,7 @@ TEST_F(PriceCard, StockButtonsOpenTheDialogAndOnlyApplyWritesTheStock)
         EXPECT_EQ(d->parentWidget(), card.get());
         seen << d->lblAggiunta->text() << d->txtGiacenza->text() << d->txtAggiunta->text() << d->txtTotale->text();
         d->txtAggiunta->setText("5");
-        QTest::mouseClick(d->lblAggiunta->text().contains("sottrarre") ? d->btnAggiorna : d->btnChiudi,
-                          Qt::LeftButton);
+        QTest::mouseClick(d->lblAggiunta->text().contains("sottrarre") ? d->btnAggiorna : d->btnChiudi, Qt::LeftButton);
     };
     QTest::mouseClick(card->btnAggiungi, Qt::LeftButton);
     EXPECT_EQ(seen, (QStringList{QString::fromUtf8("Quantità da aggiungere:"), "0", "0", "0"}));
@@ -475,8 +479,7 @@ TEST_F(PriceCard, HelpAndHints)
     } hints[] = {
         {card->cmdSottoscorta, "Visualizza l'elenco dei prodotti in esaurimento."},
         {card->btnAggiungi, "Aggiorna la giacenza aggiungendo una certa quantità."},
-        {card->btnValore,
-         "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+        {card->btnValore, "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
         {card->cmdEsci, "Esci da questa schermata di lavoro."},
     };
     for (const auto &h : hints) {

@@ -20,7 +20,8 @@ namespace {
 
 // The grid's columns after "N." with the header cells they become in the file.
 const ExportedColumn Columns[] = {
-    {"colDescrizione", "Descrizione", "Descrizione prodotto o servizio", 300, true, "Descrizione prodotto o servizio", 300},
+    {"colDescrizione", "Descrizione", "Descrizione prodotto o servizio", 300, true, "Descrizione prodotto o servizio",
+     300},
     {"colPrezzo", "Prezzo", "Prezzo", 120, false, "Importo", 200},
     {"colTipologia", "Tipologia", "Tipologia", 200, true, "Tipologia", 250},
     {"colTempi", "Tempi", "Tempi e orari di erogazione", 300, true, "Tempi e orari di erogazione:", 300},
@@ -92,8 +93,8 @@ TEST_F(PriceListExport, FileOfTwoArticlesWithThePriceAndNoteAsRetouched)
     secondCells[9] = "3";
     secondCells[11] = "24,00";
 
-    EXPECT_EQ(exportNow(), ExcelPrologue(SheetName) + headerRow() + bodyRow(firstCells) + bodyRow(secondCells) +
-                               ExcelEpilogue);
+    EXPECT_EQ(exportNow(),
+              ExcelPrologue(SheetName) + headerRow() + bodyRow(firstCells) + bodyRow(secondCells) + ExcelEpilogue);
     EXPECT_EQ(readBytes(sp.file(PriceListArchiveName)), archive) << "the archive does not change";
     ASSERT_EQ(sp.callsOf("question").size(), 2u);
     EXPECT_TRUE(sp.callsOf("document").empty()) << "No to the second question leaves the file unopened";

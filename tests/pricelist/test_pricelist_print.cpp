@@ -16,14 +16,24 @@
 
 namespace {
 
-const QStringList Captions = {
-    "Descrizione prodotto o servizio:", "Importo in euro:", "Tipologia:", "Tempi e orari di erogazione:",
-    "Codice articolo:", "Personale addetto:", "Note:", "Marca e modello:", "Collocazione in magazzino:",
-    "Giacenza:", "Sottoscorta:", "Costo in euro:", "Valore (costo x giacenza):", "Fornitore:",
-    QString::fromUtf8("Modalità di ordine merce:")};
-const QStringList ValueObjects = {"txtDescrizione", "txtPrezzo", "txtTipologia", "txtTempi", "txtSupplementi",
-                                  "txtPersonale", "txtNote", "txtMarca", "txtCollocazione", "txtGiacenza",
-                                  "txtSottoscorta", "txtCosto", "txtValore", "txtFornitore", "txtOrdine"};
+const QStringList Captions = {"Descrizione prodotto o servizio:",
+                              "Importo in euro:",
+                              "Tipologia:",
+                              "Tempi e orari di erogazione:",
+                              "Codice articolo:",
+                              "Personale addetto:",
+                              "Note:",
+                              "Marca e modello:",
+                              "Collocazione in magazzino:",
+                              "Giacenza:",
+                              "Sottoscorta:",
+                              "Costo in euro:",
+                              "Valore (costo x giacenza):",
+                              "Fornitore:",
+                              QString::fromUtf8("Modalità di ordine merce:")};
+const QStringList ValueObjects = {"txtDescrizione", "txtPrezzo", "txtTipologia", "txtTempi",        "txtSupplementi",
+                                  "txtPersonale",   "txtNote",   "txtMarca",     "txtCollocazione", "txtGiacenza",
+                                  "txtSottoscorta", "txtCosto",  "txtValore",    "txtFornitore",    "txtOrdine"};
 
 class PricePrint : public ::testing::Test {
 protected:
@@ -53,8 +63,13 @@ protected:
 
 TEST_F(PricePrint, OnePortraitPageWithTitleFifteenRowsAndFooter)
 {
-    set({{"txtDescrizione", "  Vaccino [polivalente] "}, {"txtPrezzo", "25,00"}, {"txtGiacenza", " 12 "},
-         {"txtSottoscorta", "3"}, {"txtCosto", "11,5"}, {"txtValore", "138,00"}, {"txtOrdine", "via e-mail"}});
+    set({{"txtDescrizione", "  Vaccino [polivalente] "},
+         {"txtPrezzo", "25,00"},
+         {"txtGiacenza", " 12 "},
+         {"txtSottoscorta", "3"},
+         {"txtCosto", "11,5"},
+         {"txtValore", "138,00"},
+         {"txtOrdine", "via e-mail"}});
     const PreparedReport report = PreparePriceCard(*card);
     EXPECT_EQ(report.name, "Scheda Prodotto o Servizio");
     EXPECT_EQ(report.orientation, QPageLayout::Portrait);

@@ -97,8 +97,8 @@ TEST_F(PriceListSearch, TheTenCriteriaSearchTheirFields)
         // Only the article holding the text in that field is found, in any letter case; the
         // stock and minimum stock, which no criterion searches, hold it in every article.
         const Record holder = PriceItem({{c.field, "XEL 123"}, {"Prezzo", "1,00"}});
-        const std::map<QString, QString> others{{"Descrizione", "Altro"}, {"Giacenza", "XEL 123"},
-                                                {"Sottoscorta", "xel 123"}, {"Costo", "xel 123"}};
+        const std::map<QString, QString> others{
+            {"Descrizione", "Altro"}, {"Giacenza", "XEL 123"}, {"Sottoscorta", "xel 123"}, {"Costo", "xel 123"}};
         writeArchive({PriceItem(others), holder, PriceItem(others)});
         TfrmTrovaServizi search;
         search.show();
@@ -139,8 +139,7 @@ TEST_F(PriceListSearch, TheLineHasFixedColumnsThenTheWholeNoteAndTheListIsSorted
     search.show();
     QTest::mouseClick(search.btnCerca, Qt::LeftButton);
     EXPECT_EQ(search.lblConta->text(), "0");
-    EXPECT_EQ(search.lstRecords->lines(),
-              (QStringList{PriceItemListLine(bath), PriceItemListLine(shave), expected}));
+    EXPECT_EQ(search.lstRecords->lines(), (QStringList{PriceItemListLine(bath), PriceItemListLine(shave), expected}));
     EXPECT_EQ(search.lblTrovate->text(), "Il presente riepilogo contiene 3 schede.");
 }
 
@@ -168,11 +167,21 @@ TEST_F(PriceListSearch, ServiziLoadsTheWholeArticleIntoTheCardAndLeavesTheArchiv
 
 TEST_F(PriceListSearch, ThePriceListCardTakesThePickAndItsSaveOverwritesTheArticle)
 {
-    const Record drops = PriceItem({{"Descrizione", "Collirio"}, {"Prezzo", "8,90"},   {"Giacenza", "4"},
-                                    {"Sottoscorta", "2"},        {"Costo", "3,00"},    {"Valore", "12,00"},
-                                    {"Supplementi", "COL-1"},    {"File01", "foto.jpg"}, {"Desc01", "Confezione"}});
-    const Record visit = PriceItem({{"Descrizione", "Visita"}, {"Prezzo", "40,00"}, {"Giacenza", "0"},
-                                    {"Sottoscorta", "0"},      {"Costo", "0,00"},   {"Valore", "0,00"}});
+    const Record drops = PriceItem({{"Descrizione", "Collirio"},
+                                    {"Prezzo", "8,90"},
+                                    {"Giacenza", "4"},
+                                    {"Sottoscorta", "2"},
+                                    {"Costo", "3,00"},
+                                    {"Valore", "12,00"},
+                                    {"Supplementi", "COL-1"},
+                                    {"File01", "foto.jpg"},
+                                    {"Desc01", "Confezione"}});
+    const Record visit = PriceItem({{"Descrizione", "Visita"},
+                                    {"Prezzo", "40,00"},
+                                    {"Giacenza", "0"},
+                                    {"Sottoscorta", "0"},
+                                    {"Costo", "0,00"},
+                                    {"Valore", "0,00"}});
     writeArchive({visit, drops, visit});
     const QByteArray before = readBytes(archive());
 
@@ -183,12 +192,14 @@ TEST_F(PriceListSearch, ThePriceListCardTakesThePickAndItsSaveOverwritesTheArtic
     RegisterPriceItemTarget("servizi", [] { return cardTarget; });
     pick(&card, "servizi", drops);
     for (const QString &name : PriceListItemRecordLayout().names())
-        EXPECT_EQ(ControlText(card.findChild<QWidget *>(PriceCardControl(name))), drops.text(name)) << name.toStdString();
+        EXPECT_EQ(ControlText(card.findChild<QWidget *>(PriceCardControl(name))), drops.text(name))
+            << name.toStdString();
     EXPECT_EQ(card.lblPosizione->text(), "2");
 
     sp.clear();
     QTest::mouseClick(card.cmdSalva, Qt::LeftButton);
-    EXPECT_EQ(sp.messages(), QStringList{"Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
+    EXPECT_EQ(sp.messages(),
+              QStringList{"Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
     EXPECT_EQ(readBytes(archive()), before) << "the article is written over itself, nothing is appended";
 }
 
@@ -240,7 +251,7 @@ TEST_F(PriceListSearch, EachTagWritesOnlyItsOwnLine)
 
     const struct {
         const char *tag;
-        int line;  // 0: no line written
+        int line; // 0: no line written
     } cases[] = {
         {"fat_art_01", 1}, {" fat_art_30 ", 30}, {"fat_art_15", 15}, {"fat_art_31", 0},
         {"fat_art_00", 0}, {"fat_art_7", 0},     {"FAT_ART_02", 0},  {"altro", 0},

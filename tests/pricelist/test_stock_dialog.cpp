@@ -48,8 +48,8 @@ TEST_F(StockDialog, TotalAddsOrSubtracts)
         const char *quantity;
         const char *total;
     } cases[] = {
-        {true, "10", "5", "15"}, {false, "10", "15", "-5"}, {false, "2", "5", "-3"}, {true, "10", "", "10"},
-        {true, "", "4", "4"},    {false, "0", "0", "0"},
+        {true, "10", "5", "15"}, {false, "10", "15", "-5"}, {false, "2", "5", "-3"},
+        {true, "10", "", "10"},  {true, "", "4", "4"},      {false, "0", "0", "0"},
     };
     for (const auto &c : cases) {
         open(c.add, "0");

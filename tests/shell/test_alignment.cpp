@@ -53,8 +53,8 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 }
 
 // The edits of the shared certificate base that every card built on it centres.
-const std::vector<std::string> BaseCentred{"txtNum", "txtData", "txtSesso", "txtDataNasc", "txtSessoAni",
-                                           "txtDataNascAni"};
+const std::vector<std::string> BaseCentred{"txtNum",      "txtData",     "txtSesso",
+                                           "txtDataNasc", "txtSessoAni", "txtDataNascAni"};
 
 Qt::Alignment horizontal(QWidget *w)
 {
@@ -86,13 +86,14 @@ TEST_F(Alignment, EveryControlThePartsAlignStandsAsTheyAlignIt)
         {"TfrmCertificato_Sanitario", [] { return frmCertificato_Sanitario.get(); }, BaseCentred, Align::Centre},
         {"TfrmCertificato_Vaccinazione", [] { return frmCertificato_Vaccinazione.get(); },
          BaseCentred + std::vector<std::string>{"txtDataSom", "txtScadeMed"}, Align::Centre},
-        {"TfrmConsenso_Privacy", [] { return frmConsenso_Privacy.get(); }, {"txtNum", "txtData", "txtDataNascAni"},
+        {"TfrmConsenso_Privacy",
+         [] { return frmConsenso_Privacy.get(); },
+         {"txtNum", "txtData", "txtDataNascAni"},
          Align::Centre},
         {"TfrmCertificato_Malattia", [] { return frmCertificato_Malattia.get(); }, BaseCentred, Align::Centre},
         {"TfrmCertificato_Decesso", [] { return frmCertificato_Decesso.get(); },
          BaseCentred + std::vector<std::string>{"txtDataDecesso"}, Align::Centre},
-        {"TfrmAutorizzazione_Eutanasia", [] { return frmAutorizzazione_Eutanasia.get(); }, BaseCentred,
-         Align::Centre},
+        {"TfrmAutorizzazione_Eutanasia", [] { return frmAutorizzazione_Eutanasia.get(); }, BaseCentred, Align::Centre},
         {"TfrmConsenso_Intervento", [] { return frmConsenso_Intervento.get(); }, BaseCentred, Align::Centre},
         {"TfrmServizi", [] { return frmServizi.get(); }, {"txtGiacenza", "txtSottoscorta"}, Align::Centre},
         {"TfrmServizi", [] { return frmServizi.get(); }, {"txtPrezzo", "txtCosto", "txtValore"}, Align::Right},
@@ -103,10 +104,12 @@ TEST_F(Alignment, EveryControlThePartsAlignStandsAsTheyAlignIt)
          std::vector<std::string>{"txtNumFatt", "txtData", "txtPercIva"} + lines("txtQuant") + lines("txtPercSconto"),
          Align::Centre},
         {"TfrmFatture", [] { return frmFatture.get(); },
-         std::vector<std::string>{"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"}
-             + lines("txtPrezzo") + lines("txtImporto"),
+         std::vector<std::string>{"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"} +
+             lines("txtPrezzo") + lines("txtImporto"),
          Align::Right},
-        {"TfrmRiepMensile", own<TfrmRiepMensile>(), {"lblTotImponibile", "lblTotImposta", "lblTotEsente", "lblTotale"},
+        {"TfrmRiepMensile",
+         own<TfrmRiepMensile>(),
+         {"lblTotImponibile", "lblTotImposta", "lblTotEsente", "lblTotale"},
          Align::Right},
     };
     for (const AlignedControls &row : table) {
@@ -122,16 +125,16 @@ TEST_F(Alignment, EveryControlThePartsAlignStandsAsTheyAlignIt)
 
     // The certificate cards centre those edits and no other.
     for (const AlignedControls &row : table) {
-        if (std::string(row.window).rfind("TfrmCert", 0) != 0 && std::string(row.window).rfind("TfrmCons", 0) != 0
-            && std::string(row.window).rfind("TfrmAut", 0) != 0)
+        if (std::string(row.window).rfind("TfrmCert", 0) != 0 && std::string(row.window).rfind("TfrmCons", 0) != 0 &&
+            std::string(row.window).rfind("TfrmAut", 0) != 0)
             continue;
         const std::set<std::string> centred(row.controls.begin(), row.controls.end());
         for (QLineEdit *edit : row.window_()->findChildren<QLineEdit *>()) {
             if (!edit->objectName().startsWith("txt"))
                 continue;
             SCOPED_TRACE(std::string(row.window) + "." + edit->objectName().toStdString());
-            EXPECT_EQ(horizontal(edit), centred.count(edit->objectName().toStdString()) ? Qt::AlignHCenter
-                                                                                        : Qt::AlignLeft);
+            EXPECT_EQ(horizontal(edit),
+                      centred.count(edit->objectName().toStdString()) ? Qt::AlignHCenter : Qt::AlignLeft);
         }
     }
 }

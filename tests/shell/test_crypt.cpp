@@ -23,8 +23,8 @@ TEST(Crypt, RoundTripGivesThePasswordBack)
         QStringLiteral("A"),
         QStringLiteral("BROMELIASPUNTO"),
         QString(255, QChar(0xFF)),
-        Chars(0, 255),          // every 8-bit code but the last
-        Chars(1, 255),          // every 8-bit code but NUL
+        Chars(0, 255),               // every 8-bit code but the last
+        Chars(1, 255),               // every 8-bit code but NUL
         QStringLiteral(" \tPERCHé ") // blanks and accents are kept as they are
     };
     for (const QString &p : cases) {

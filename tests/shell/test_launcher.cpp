@@ -186,15 +186,12 @@ protected:
 TEST_F(Launcher, InformationPicturesOpenTheirWindows)
 {
     EXPECT_EQ(frmAvvio->windowTitle(), QStringLiteral(" Tavoren"));
-    EXPECT_EQ(clickAndCatchModal(frmAvvio->imgInfo,
-                                 [](QWidget *w) {
-                                     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Informazioni su Tavoren"));
-                                 }),
-              QStringLiteral("TfrmInfo"));
+    EXPECT_EQ(
+        clickAndCatchModal(frmAvvio->imgInfo,
+                           [](QWidget *w) { EXPECT_EQ(w->windowTitle(), QStringLiteral(" Informazioni su Tavoren")); }),
+        QStringLiteral("TfrmInfo"));
     EXPECT_EQ(clickAndCatchModal(frmAvvio->imgCopyright,
-                                 [](QWidget *w) {
-                                     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Tavoren - Orsanti"));
-                                 }),
+                                 [](QWidget *w) { EXPECT_EQ(w->windowTitle(), QStringLiteral(" Tavoren - Orsanti")); }),
               QStringLiteral("TfrmSplash"));
 
     sp.clear();
@@ -355,9 +352,10 @@ TEST_F(InfoWindows, ChiudiClosesEachWindow)
 TEST_F(ShellWindows, FixedWindowsFitASmallScreen)
 {
     const QSize smallScreenClient(1016, 713);
-    const QWidget *fixed[] = {frmPassword.get(), frmCambiaPassword.get(), frmGuida.get(),          frmInfo.get(),
-                              frmSplash.get(),   frmCodFisc.get(),        frmPartitaIva.get(),     frmAllegaCartella.get(),
-                              frmCalendario.get(), frmNumerazioneDoc.get()};
+    const QWidget *fixed[] = {frmPassword.get(),      frmCambiaPassword.get(), frmGuida.get(),
+                              frmInfo.get(),          frmSplash.get(),         frmCodFisc.get(),
+                              frmPartitaIva.get(),    frmAllegaCartella.get(), frmCalendario.get(),
+                              frmNumerazioneDoc.get()};
     for (const QWidget *w : fixed) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "a fixed window";

@@ -39,7 +39,7 @@ namespace {
 struct BannerCase {
     const char *window;
     std::function<ListWindow *()> make;
-    const char *banner;  // nullptr: the window has none
+    const char *banner; // nullptr: the window has none
 };
 
 template <class W>

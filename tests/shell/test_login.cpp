@@ -238,7 +238,7 @@ TEST_F(ChangePassword, OKNeedsAllThreeNonBlank)
         const char *oldPassword, *newPassword, *confirm;
         bool enabled;
     } cases[] = {
-        {"a", "b", "c", true}, {" a ", " b", "c ", true}, {"", "b", "c", false},
+        {"a", "b", "c", true},  {" a ", " b", "c ", true}, {"", "b", "c", false},
         {"a", " ", "c", false}, {"a", "b", "   ", false},
     };
     for (const auto &c : cases) {

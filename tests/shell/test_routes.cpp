@@ -86,8 +86,8 @@ void click(QWidget *w)
 // modally, owned by the launcher.
 
 struct LauncherCase {
-    const char *command;  // the picture clicked
-    Instance shown;       // the window it shows; nullptr: a modal window
+    const char *command; // the picture clicked
+    Instance shown;      // the window it shows; nullptr: a modal window
     const char *modal = nullptr;
 };
 
@@ -155,10 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, LauncherRoute, ::testing::ValuesIn(LauncherCa
 
 struct MenuCase {
     const char *name;
-    const char *opener;                 // the launcher command that shows the menu
+    const char *opener; // the launcher command that shows the menu
     Instance menu;
-    std::function<void()> choose;       // what the user does in the menu
-    Instance shown;                     // the window shown when the menu closes
+    std::function<void()> choose; // what the user does in the menu
+    Instance shown;               // the window shown when the menu closes
     // What the shown window received from the menu, checked against the program folder.
     std::function<void(const ScriptedPlatform &)> handed = {};
 };
@@ -214,10 +214,8 @@ const MenuCase MenuCases[] = {
      }},
     // The chart asks for its own year: the menu passes none.
     {"ApriRiepStats", "imgFatture", instance<frmMenuFatture>, [] { click(frmMenuFatture->btnApriRiepStats); },
-     instance<frmStatistiche>,
-     [](const ScriptedPlatform &) { EXPECT_EQ(text(frmFatture->lblAnno->text()), ""); }},
-    {"FattureEsci", "imgFatture", instance<frmMenuFatture>, [] { click(frmMenuFatture->imgEsci); },
-     instance<frmAvvio>},
+     instance<frmStatistiche>, [](const ScriptedPlatform &) { EXPECT_EQ(text(frmFatture->lblAnno->text()), ""); }},
+    {"FattureEsci", "imgFatture", instance<frmMenuFatture>, [] { click(frmMenuFatture->imgEsci); }, instance<frmAvvio>},
     {"FattureChiusura", "btnFatture", instance<frmMenuFatture>, [] { frmMenuFatture->close(); }, instance<frmAvvio>},
 };
 
@@ -267,36 +265,67 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MenuRoute, ::testing::ValuesIn(MenuCases),
 using Fields = std::map<QString, QString>;
 
 const Fields Owner = {
-    {"Cliente", "Rossi Mario"},      {"Sesso", "M"},         {"DataNasc", "01/02/1970"},
-    {"ComuneNasc", "Napoli"},        {"ProvNasc", "NA"},     {"Recapito", "06 1234567"},
-    {"IndirizzoRes", "Via Appia 1"}, {"CapRes", "00100"},    {"ComuneRes", "Roma"},
-    {"ProvRes", "RM"},               {"CodFisc", "RSSMRA70B01F839U"}, {"PartitaIva", "01234567890"},
-    {"Occupazione", "Fornaio"},      {"Ricontatta", "Sì"},   {"Note", "cliente storico"},
+    {"Cliente", "Rossi Mario"},
+    {"Sesso", "M"},
+    {"DataNasc", "01/02/1970"},
+    {"ComuneNasc", "Napoli"},
+    {"ProvNasc", "NA"},
+    {"Recapito", "06 1234567"},
+    {"IndirizzoRes", "Via Appia 1"},
+    {"CapRes", "00100"},
+    {"ComuneRes", "Roma"},
+    {"ProvRes", "RM"},
+    {"CodFisc", "RSSMRA70B01F839U"},
+    {"PartitaIva", "01234567890"},
+    {"Occupazione", "Fornaio"},
+    {"Ricontatta", "Sì"},
+    {"Note", "cliente storico"},
 };
 
 const Fields Animal = {
-    {"Nome", "Fido"},           {"Sesso", "M"},          {"DataNasc", "03/04/2018"},
-    {"Gruppo", "Cane"},         {"Razza", "Beagle"},     {"Taglia", "Media"},
-    {"Pelo", "Corto"},          {"Mantello", "Tricolore"}, {"Microchip", "380260000123456"},
-    {"Tatuaggio", "T12"},       {"Segni", "Macchia bianca"}, {"Proprietario", "Bianchi Anna"},
-    {"Recapito", "333 1234567"}, {"CodFisc", "BNCNNA80A41F205X"}, {"ComuneRes", "Milano"},
+    {"Nome", "Fido"},
+    {"Sesso", "M"},
+    {"DataNasc", "03/04/2018"},
+    {"Gruppo", "Cane"},
+    {"Razza", "Beagle"},
+    {"Taglia", "Media"},
+    {"Pelo", "Corto"},
+    {"Mantello", "Tricolore"},
+    {"Microchip", "380260000123456"},
+    {"Tatuaggio", "T12"},
+    {"Segni", "Macchia bianca"},
+    {"Proprietario", "Bianchi Anna"},
+    {"Recapito", "333 1234567"},
+    {"CodFisc", "BNCNNA80A41F205X"},
+    {"ComuneRes", "Milano"},
 };
 
 const Fields Article = {
-    {"Descrizione", "Vaccino trivalente"}, {"Prezzo", "25,00"},  {"Tipologia", "Farmaco"},
-    {"Supplementi", "VAC01"},               {"Giacenza", "1"},    {"Sottoscorta", "5"},
+    {"Descrizione", "Vaccino trivalente"},
+    {"Prezzo", "25,00"},
+    {"Tipologia", "Farmaco"},
+    {"Supplementi", "VAC01"},
+    {"Giacenza", "1"},
+    {"Sottoscorta", "5"},
     {"Note", "in frigorifero"},
 };
 
 const Fields Certificate = {
-    {"Num", "7"},           {"Data", "05/06/2026"},   {"Luogo", "Roma"},
-    {"Veterinario", "Dott. Gialli"}, {"Proprietario", "Verdi Luca"}, {"CodFisc", "VRDLCU75C03H501Z"},
-    {"Recapito", "06 7654321"}, {"NomeAni", "Micia"},  {"Specie", "Gatto"},
-    {"Razza", "Europeo"},   {"Destinazione", "Parigi"},
+    {"Num", "7"},
+    {"Data", "05/06/2026"},
+    {"Luogo", "Roma"},
+    {"Veterinario", "Dott. Gialli"},
+    {"Proprietario", "Verdi Luca"},
+    {"CodFisc", "VRDLCU75C03H501Z"},
+    {"Recapito", "06 7654321"},
+    {"NomeAni", "Micia"},
+    {"Specie", "Gatto"},
+    {"Razza", "Europeo"},
+    {"Destinazione", "Parigi"},
 };
 
 const Fields Invoice = {
-    {"NumFatt", "3"},       {"Data", "07/07/2026"},   {"Cliente", "Neri Paolo"},
+    {"NumFatt", "3"},         {"Data", "07/07/2026"},   {"Cliente", "Neri Paolo"},
     {"CittaCliente", "Roma"}, {"TotFattura", "122,00"}, {"Saldata", "No"},
 };
 
@@ -331,16 +360,22 @@ using Filled = std::vector<std::pair<QString, QString>>;
 
 // What the six certificate cards take of an owner and of an animal.
 const Filled CertificateOwner = {
-    {"txtProprietario", "Rossi Mario"}, {"txtSesso", "M"},           {"txtDataNasc", "01/02/1970"},
-    {"txtCodFisc", "RSSMRA70B01F839U"}, {"txtComuneNasc", "Napoli"}, {"txtindirizzoRes", "Via Appia 1"},
-    {"txtCapRes", "00100"},             {"txtComuneRes", "Roma"},    {"txtProvRes", "RM"},
+    {"txtProprietario", "Rossi Mario"},
+    {"txtSesso", "M"},
+    {"txtDataNasc", "01/02/1970"},
+    {"txtCodFisc", "RSSMRA70B01F839U"},
+    {"txtComuneNasc", "Napoli"},
+    {"txtindirizzoRes", "Via Appia 1"},
+    {"txtCapRes", "00100"},
+    {"txtComuneRes", "Roma"},
+    {"txtProvRes", "RM"},
     {"txtRecapito", "06 1234567"},
 };
 const Filled CertificateAnimal = {
-    {"txtNomeAni", "Fido"},   {"txtSessoAni", "M"},       {"txtDataNascAni", "03/04/2018"},
-    {"txtSpecie", "Cane"},    {"txtRazza", "Beagle"},     {"txtTaglia", "Media"},
-    {"txtPelo", "Corto"},     {"txtMantello", "Tricolore"}, {"txtMicrochip", "380260000123456"},
-    {"txtTatuaggio", "T12"},  {"txtSegni", "Macchia bianca"},
+    {"txtNomeAni", "Fido"},  {"txtSessoAni", "M"},           {"txtDataNascAni", "03/04/2018"},
+    {"txtSpecie", "Cane"},   {"txtRazza", "Beagle"},         {"txtTaglia", "Media"},
+    {"txtPelo", "Corto"},    {"txtMantello", "Tricolore"},   {"txtMicrochip", "380260000123456"},
+    {"txtTatuaggio", "T12"}, {"txtSegni", "Macchia bianca"},
 };
 const Filled CertificateRecordShown = {
     {"txtNum", "7"}, {"txtData", "05/06/2026"}, {"txtProprietario", "Verdi Luca"}, {"lblPosizione", "1"}};
@@ -414,15 +449,15 @@ void ChooseExtraInfo(QWidget *picker)
 
 struct HandBackCase {
     QString name;
-    Instance caller;       // the window whose command opens the picker, and which receives the choice
-    QString command;       // that command (a key press in it when it is an edit)
-    const char *picker;    // the class of the picker it opens
-    QString tag;           // what the caller writes into the picker's lblMemory; empty: the picker has none
-    Choice choice;         // null: a window that hands nothing back, only opened
-    Filled filled;         // the caller's controls after the choice (and after `then`)
-    std::function<void()> prepare = {};  // brings the command into view on the shown caller
-    QString then = {};     // a command of the caller clicked after the choice
-    QString caption = {};  // the picker's caption, where the caller sets it
+    Instance caller;    // the window whose command opens the picker, and which receives the choice
+    QString command;    // that command (a key press in it when it is an edit)
+    const char *picker; // the class of the picker it opens
+    QString tag;        // what the caller writes into the picker's lblMemory; empty: the picker has none
+    Choice choice;      // null: a window that hands nothing back, only opened
+    Filled filled;      // the caller's controls after the choice (and after `then`)
+    std::function<void()> prepare = {}; // brings the command into view on the shown caller
+    QString then = {};                  // a command of the caller clicked after the choice
+    QString caption = {};               // the picker's caption, where the caller sets it
 };
 
 // The animal card's owner data stand in its pedigree section.
@@ -439,38 +474,91 @@ std::vector<HandBackCase> HandBackCases()
     const Filled attached = {{"lblFile01", "referto.pdf"}, {"lblDesc01", "Referto della visita"}};
     std::vector<HandBackCase> cases = {
         // The owner search and its hand-back.
-        {"owner_clienti", instance<frmClienti>, "cmdTrova", "TfrmTrovaClienti", "clienti", ChooseFirstLine,
-         {{"txtCliente", "Rossi Mario"}, {"txtCodFisc", "RSSMRA70B01F839U"}, {"txtComuneRes", "Roma"},
-          {"txtOccupazione", "Fornaio"}, {"txtNote", "cliente storico"}, {"lblPosizione", "1"}}},
-        {"owner_cani", instance<frmCani>, "btnCarta", "TfrmTrovaClienti", "cani", ChooseFirstLine,
-         {{"txtProprietario", "Rossi Mario"}, {"txtRecapito", "06 1234567"}, {"txtCodFisc", "RSSMRA70B01F839U"},
+        {"owner_clienti",
+         instance<frmClienti>,
+         "cmdTrova",
+         "TfrmTrovaClienti",
+         "clienti",
+         ChooseFirstLine,
+         {{"txtCliente", "Rossi Mario"},
+          {"txtCodFisc", "RSSMRA70B01F839U"},
+          {"txtComuneRes", "Roma"},
+          {"txtOccupazione", "Fornaio"},
+          {"txtNote", "cliente storico"},
+          {"lblPosizione", "1"}}},
+        {"owner_cani",
+         instance<frmCani>,
+         "btnCarta",
+         "TfrmTrovaClienti",
+         "cani",
+         ChooseFirstLine,
+         {{"txtProprietario", "Rossi Mario"},
+          {"txtRecapito", "06 1234567"},
+          {"txtCodFisc", "RSSMRA70B01F839U"},
           {"txtComuneRes", "Roma"}},
          OpenOwnerSection},
-        {"owner_fatture", instance<frmFatture>, "impCliente", "TfrmTrovaClienti", "fatture", ChooseFirstLine,
-         {{"txtCliente", "Rossi Mario"}, {"txtCodFiscCliente", "RSSMRA70B01F839U"}, {"txtIvaCliente", "01234567890"},
-          {"txtViaCliente", "Via Appia 1"}, {"txtCapCliente", "00100"}, {"txtCittaCliente", "Roma"},
+        {"owner_fatture",
+         instance<frmFatture>,
+         "impCliente",
+         "TfrmTrovaClienti",
+         "fatture",
+         ChooseFirstLine,
+         {{"txtCliente", "Rossi Mario"},
+          {"txtCodFiscCliente", "RSSMRA70B01F839U"},
+          {"txtIvaCliente", "01234567890"},
+          {"txtViaCliente", "Via Appia 1"},
+          {"txtCapCliente", "00100"},
+          {"txtCittaCliente", "Roma"},
           {"txtProvCliente", "RM"}}},
         {"owner_certificato_sanitario", instance<frmCertificato_Sanitario>, "impProprietario", "TfrmTrovaClienti",
          "certificato_sanitario", ChooseFirstLine, CertificateOwner},
-        {"owner_certificato_vaccinazione", instance<frmCertificato_Vaccinazione>, "impProprietario",
-         "TfrmTrovaClienti", "certificato_vaccinazione", ChooseFirstLine, CertificateOwner},
+        {"owner_certificato_vaccinazione", instance<frmCertificato_Vaccinazione>, "impProprietario", "TfrmTrovaClienti",
+         "certificato_vaccinazione", ChooseFirstLine, CertificateOwner},
         {"owner_consenso_intervento", instance<frmConsenso_Intervento>, "impProprietario", "TfrmTrovaClienti",
          "consenso_intervento", ChooseFirstLine, CertificateOwner},
-        {"owner_certificato_movimento", instance<frmConsenso_Privacy>, "impProprietario", "TfrmTrovaClienti",
-         "certificato_movimento", ChooseFirstLine, {{"txtProprietario", "Rossi Mario"}}},
+        {"owner_certificato_movimento",
+         instance<frmConsenso_Privacy>,
+         "impProprietario",
+         "TfrmTrovaClienti",
+         "certificato_movimento",
+         ChooseFirstLine,
+         {{"txtProprietario", "Rossi Mario"}}},
         // The list of owners to recontact writes into the owner card as its search does.
-        {"owner_ricontatta", instance<frmClienti>, "cmdRicontatta", "TfrmRicontatta", "", ChooseFirstLine,
+        {"owner_ricontatta",
+         instance<frmClienti>,
+         "cmdRicontatta",
+         "TfrmRicontatta",
+         "",
+         ChooseFirstLine,
          {{"txtCliente", "Rossi Mario"}, {"txtCodFisc", "RSSMRA70B01F839U"}, {"lblPosizione", "1"}}},
 
         // The animal search and its hand-back.
-        {"animal_cani", instance<frmCani>, "cmdTrova", "TfrmTrovaCani", "cani", ChooseFirstLine,
-         {{"txtNome", "Fido"}, {"txtRazza", "Beagle"}, {"txtMicrochip", "380260000123456"},
-          {"txtProprietario", "Bianchi Anna"}, {"lblPosizione", "1"}}},
-        {"animal_scadenzario", instance<frmScadenzario>, "cmdImporta", "TfrmTrovaCani", "scadenzario",
+        {"animal_cani",
+         instance<frmCani>,
+         "cmdTrova",
+         "TfrmTrovaCani",
+         "cani",
          ChooseFirstLine,
-         {{"txtNome", "Fido"}, {"txtDataNasc", "03/04/2018"}, {"txtRazza", "Beagle"}, {"txtMantello", "Tricolore"},
-          {"txtMicrochip", "380260000123456"}, {"txtSegni", "Macchia bianca"}, {"txtProprietario", "Bianchi Anna"},
-          {"txtRecapito", "333 1234567"}, {"txtCodFisc", "BNCNNA80A41F205X"}},
+         {{"txtNome", "Fido"},
+          {"txtRazza", "Beagle"},
+          {"txtMicrochip", "380260000123456"},
+          {"txtProprietario", "Bianchi Anna"},
+          {"lblPosizione", "1"}}},
+        {"animal_scadenzario",
+         instance<frmScadenzario>,
+         "cmdImporta",
+         "TfrmTrovaCani",
+         "scadenzario",
+         ChooseFirstLine,
+         {{"txtNome", "Fido"},
+          {"txtDataNasc", "03/04/2018"},
+          {"txtRazza", "Beagle"},
+          {"txtMantello", "Tricolore"},
+          {"txtMicrochip", "380260000123456"},
+          {"txtSegni", "Macchia bianca"},
+          {"txtProprietario", "Bianchi Anna"},
+          {"txtRecapito", "333 1234567"},
+          {"txtCodFisc", "BNCNNA80A41F205X"}},
          OpenAppointmentYear},
         {"animal_certificato_sanitario", instance<frmCertificato_Sanitario>, "impNomeAni", "TfrmTrovaCani",
          "certificato_sanitario", ChooseFirstLine, CertificateAnimal},
@@ -478,51 +566,129 @@ std::vector<HandBackCase> HandBackCases()
          "certificato_vaccinazione", ChooseFirstLine, CertificateAnimal},
         {"animal_consenso_intervento", instance<frmConsenso_Intervento>, "impNomeAni", "TfrmTrovaCani",
          "consenso_intervento", ChooseFirstLine, CertificateAnimal},
-        {"animal_certificato_movimento", instance<frmConsenso_Privacy>, "impNomeAni", "TfrmTrovaCani",
-         "certificato_movimento", ChooseFirstLine,
+        {"animal_certificato_movimento",
+         instance<frmConsenso_Privacy>,
+         "impNomeAni",
+         "TfrmTrovaCani",
+         "certificato_movimento",
+         ChooseFirstLine,
          {{"txtNomeAni", "Fido"}, {"txtSessoAni", "M"}, {"txtDataNascAni", "03/04/2018"}, {"txtSpecie", "Cane"}}},
 
         // The price-list search and the low-stock list into the price-list card.
-        {"article_servizi", instance<frmServizi>, "cmdTrova", "TfrmTrovaServizi", "servizi", ChooseFirstLine,
-         {{"txtDescrizione", "Vaccino trivalente"}, {"txtPrezzo", "25,00"}, {"txtSupplementi", "VAC01"},
+        {"article_servizi",
+         instance<frmServizi>,
+         "cmdTrova",
+         "TfrmTrovaServizi",
+         "servizi",
+         ChooseFirstLine,
+         {{"txtDescrizione", "Vaccino trivalente"},
+          {"txtPrezzo", "25,00"},
+          {"txtSupplementi", "VAC01"},
           {"lblPosizione", "1"}}},
-        {"article_sottoscorta", instance<frmServizi>, "cmdSottoscorta", "TfrmSottoscorta", "", ChooseFirstLine,
+        {"article_sottoscorta",
+         instance<frmServizi>,
+         "cmdSottoscorta",
+         "TfrmSottoscorta",
+         "",
+         ChooseFirstLine,
          {{"txtDescrizione", "Vaccino trivalente"}, {"txtGiacenza", "1"}, {"lblPosizione", "1"}}},
 
         // The stock update into the card's stock, from a stock of 10 on the card.
-        {"stock_aggiungi", instance<frmServizi>, "btnAggiungi", "TfrmGiacenza", "", ChooseQuantity3,
-         {{"txtGiacenza", "13"}}, StockOf10},
-        {"stock_sottrai", instance<frmServizi>, "btnSottrai", "TfrmGiacenza", "", ChooseQuantity3,
-         {{"txtGiacenza", "7"}}, StockOf10},
+        {"stock_aggiungi",
+         instance<frmServizi>,
+         "btnAggiungi",
+         "TfrmGiacenza",
+         "",
+         ChooseQuantity3,
+         {{"txtGiacenza", "13"}},
+         StockOf10},
+        {"stock_sottrai",
+         instance<frmServizi>,
+         "btnSottrai",
+         "TfrmGiacenza",
+         "",
+         ChooseQuantity3,
+         {{"txtGiacenza", "7"}},
+         StockOf10},
 
         // The date picker into each certificate card's date.
-        {"date_certificato_sanitario", instance<frmCertificato_Sanitario>, "txtData", "TfrmCalendario",
-         "certificato_sanitario_data", ChooseDate, {{"txtData", "15/03/2026"}}},
-        {"date_certificato_vaccinazione", instance<frmCertificato_Vaccinazione>, "txtData", "TfrmCalendario",
-         "certificato_vaccinazione_data", ChooseDate, {{"txtData", "15/03/2026"}}},
-        {"date_consenso_intervento", instance<frmConsenso_Intervento>, "txtData", "TfrmCalendario",
-         "consenso_intervento_data", ChooseDate, {{"txtData", "15/03/2026"}}},
-        {"date_certificato_movimento", instance<frmConsenso_Privacy>, "txtData", "TfrmCalendario",
-         "certificato_movimento_data", ChooseDate, {{"txtData", "15/03/2026"}}},
+        {"date_certificato_sanitario",
+         instance<frmCertificato_Sanitario>,
+         "txtData",
+         "TfrmCalendario",
+         "certificato_sanitario_data",
+         ChooseDate,
+         {{"txtData", "15/03/2026"}}},
+        {"date_certificato_vaccinazione",
+         instance<frmCertificato_Vaccinazione>,
+         "txtData",
+         "TfrmCalendario",
+         "certificato_vaccinazione_data",
+         ChooseDate,
+         {{"txtData", "15/03/2026"}}},
+        {"date_consenso_intervento",
+         instance<frmConsenso_Intervento>,
+         "txtData",
+         "TfrmCalendario",
+         "consenso_intervento_data",
+         ChooseDate,
+         {{"txtData", "15/03/2026"}}},
+        {"date_certificato_movimento",
+         instance<frmConsenso_Privacy>,
+         "txtData",
+         "TfrmCalendario",
+         "certificato_movimento_data",
+         ChooseDate,
+         {{"txtData", "15/03/2026"}}},
 
         // The numbering dialog: the start it keeps is the card's next number (25 + the one record).
-        {"numbering_certificato_sanitario", instance<frmCertificato_Sanitario>, "cmdNumerazione",
-         "TfrmNumerazioneDoc", "certificato_sanitario", ChooseStart25, {{"txtNum", "26"}}, {}, "cmdNuovo",
+        {"numbering_certificato_sanitario",
+         instance<frmCertificato_Sanitario>,
+         "cmdNumerazione",
+         "TfrmNumerazioneDoc",
+         "certificato_sanitario",
+         ChooseStart25,
+         {{"txtNum", "26"}},
+         {},
+         "cmdNuovo",
          " Numerazione certificati sanitari"},
-        {"numbering_certificato_vaccinazione", instance<frmCertificato_Vaccinazione>, "cmdNumerazione",
-         "TfrmNumerazioneDoc", "certificato_vaccinazione", ChooseStart25, {{"txtNum", "26"}}, {}, "cmdNuovo",
+        {"numbering_certificato_vaccinazione",
+         instance<frmCertificato_Vaccinazione>,
+         "cmdNumerazione",
+         "TfrmNumerazioneDoc",
+         "certificato_vaccinazione",
+         ChooseStart25,
+         {{"txtNum", "26"}},
+         {},
+         "cmdNuovo",
          " Numerazione certificati vaccinazione"},
-        {"numbering_consenso_intervento", instance<frmConsenso_Intervento>, "cmdNumerazione", "TfrmNumerazioneDoc",
-         "consenso_intervento", ChooseStart25, {{"txtNum", "26"}}, {}, "cmdNuovo",
+        {"numbering_consenso_intervento",
+         instance<frmConsenso_Intervento>,
+         "cmdNumerazione",
+         "TfrmNumerazioneDoc",
+         "consenso_intervento",
+         ChooseStart25,
+         {{"txtNum", "26"}},
+         {},
+         "cmdNuovo",
          " Numerazione consensi interventi"},
-        {"numbering_certificato_movimento", instance<frmConsenso_Privacy>, "cmdNumerazione", "TfrmNumerazioneDoc",
-         "certificato_movimento", ChooseStart25, {{"txtNum", "26"}}, {}, "cmdNuovo",
+        {"numbering_certificato_movimento",
+         instance<frmConsenso_Privacy>,
+         "cmdNumerazione",
+         "TfrmNumerazioneDoc",
+         "certificato_movimento",
+         ChooseStart25,
+         {{"txtNum", "26"}},
+         {},
+         "cmdNuovo",
          " Numerazione certificati movimento"},
 
         // The attach-files dialog into the three cards that keep attachments.
-        {"attach_clienti", instance<frmClienti>, "cmdFile", "TfrmAllegaCartella", "clienti", ChooseAttachment, attached},
+        {"attach_clienti", instance<frmClienti>, "cmdFile", "TfrmAllegaCartella", "clienti", ChooseAttachment,
+         attached},
         {"attach_cani", instance<frmCani>, "cmdFile", "TfrmAllegaCartella", "cani", ChooseAttachment, attached},
-        {"attach_servizi", instance<frmServizi>, "cmdFile", "TfrmAllegaCartella", "servizi", ChooseAttachment, attached},
+        {"attach_servizi", instance<frmServizi>, "cmdFile", "TfrmAllegaCartella", "servizi", ChooseAttachment,
+         attached},
 
         // Each certificate card's own search.
         {"certificate_certificato_sanitario", instance<frmCertificato_Sanitario>, "cmdTrova",
@@ -531,26 +697,62 @@ std::vector<HandBackCase> HandBackCases()
          "TfrmTrovaCertificati_Vaccinazione", "certificato_vaccinazione", ChooseFirstLine, CertificateRecordShown},
         {"certificate_consenso_intervento", instance<frmConsenso_Intervento>, "cmdTrova",
          "TfrmTrovaConsensi_Interventi", "consenso_intervento", ChooseFirstLine, CertificateRecordShown},
-        {"certificate_certificato_movimento", instance<frmConsenso_Privacy>, "cmdTrova",
-         "TfrmTrovaCertificati_Movimento", "certificato_movimento", ChooseFirstLine,
+        {"certificate_certificato_movimento",
+         instance<frmConsenso_Privacy>,
+         "cmdTrova",
+         "TfrmTrovaCertificati_Movimento",
+         "certificato_movimento",
+         ChooseFirstLine,
          {{"txtNum", "7"}, {"txtProprietario", "Verdi Luca"}, {"txtDestinazione", "Parigi"}, {"lblPosizione", "1"}}},
 
         // The appointment search (its tag begins with a capital) and the lists into the appointment card.
-        {"appointment_Scadenzario", instance<frmScadenzario>, "cmdTrova", "TfrmTrovaScadenzario", "Scadenzario",
-         ChooseFirstLine, {{"txtProprietario", "Blu Carla"}, {"txtNome", "Rex"}, {"lblPosizione", "1"}},
+        {"appointment_Scadenzario",
+         instance<frmScadenzario>,
+         "cmdTrova",
+         "TfrmTrovaScadenzario",
+         "Scadenzario",
+         ChooseFirstLine,
+         {{"txtProprietario", "Blu Carla"}, {"txtNome", "Rex"}, {"lblPosizione", "1"}},
          OpenAppointmentYear},
-        {"appointment_daconfermare", instance<frmScadenzario>, "cmdDaConfermare", "TfrmDaConfermare", "",
-         ChooseFirstLine, {{"txtProprietario", "Blu Carla"}, {"lblPosizione", "1"}}, OpenAppointmentYear},
-        {"appointment_daeffettuare", instance<frmScadenzario>, "cmdDaEffettuare", "TfrmConfermati", "",
-         ChooseFirstLine, {{"txtProprietario", "Blu Carla"}, {"lblPosizione", "1"}}, OpenAppointmentYear},
-        {"appointment_effettuate", instance<frmScadenzario>, "cmdEffettuate", "TfrmNonConfermati", "",
-         ChooseFirstLine, {{"txtProprietario", "Blu Carla"}, {"txtNome", "Max"}, {"lblPosizione", "2"}},
+        {"appointment_daconfermare",
+         instance<frmScadenzario>,
+         "cmdDaConfermare",
+         "TfrmDaConfermare",
+         "",
+         ChooseFirstLine,
+         {{"txtProprietario", "Blu Carla"}, {"lblPosizione", "1"}},
+         OpenAppointmentYear},
+        {"appointment_daeffettuare",
+         instance<frmScadenzario>,
+         "cmdDaEffettuare",
+         "TfrmConfermati",
+         "",
+         ChooseFirstLine,
+         {{"txtProprietario", "Blu Carla"}, {"lblPosizione", "1"}},
+         OpenAppointmentYear},
+        {"appointment_effettuate",
+         instance<frmScadenzario>,
+         "cmdEffettuate",
+         "TfrmNonConfermati",
+         "",
+         ChooseFirstLine,
+         {{"txtProprietario", "Blu Carla"}, {"txtNome", "Max"}, {"lblPosizione", "2"}},
          OpenAppointmentYear},
 
         // The invoice search and the list of invoices subject to VAT into the invoice card.
-        {"invoice_fatture", instance<frmFatture>, "cmdTrova", "TfrmTrovaFatture", "fatture", ChooseFirstLine,
+        {"invoice_fatture",
+         instance<frmFatture>,
+         "cmdTrova",
+         "TfrmTrovaFatture",
+         "fatture",
+         ChooseFirstLine,
          {{"txtNumFatt", "3"}, {"txtData", "07/07/2026"}, {"txtCliente", "Neri Paolo"}, {"lblPosizione", "1"}}},
-        {"invoice_sospese", instance<frmFatture>, "cmdSospese", "TfrmSospese", "", ChooseFirstLine,
+        {"invoice_sospese",
+         instance<frmFatture>,
+         "cmdSospese",
+         "TfrmSospese",
+         "",
+         ChooseFirstLine,
          {{"txtNumFatt", "3"}, {"txtCliente", "Neri Paolo"}, {"lblPosizione", "1"}}},
     };
     // The three clinical certificate cards take owners, animals, dates, numbering and their own records
@@ -572,24 +774,52 @@ std::vector<HandBackCase> HandBackCases()
     for (const Clinical &c : clinical) {
         cases.push_back({"owner_" + c.tag, c.card, "impProprietario", "TfrmTrovaClienti", c.tag, ChooseFirstLine,
                          CertificateOwner});
-        cases.push_back({"animal_" + c.tag, c.card, "impNomeAni", "TfrmTrovaCani", c.tag, ChooseFirstLine,
-                         CertificateAnimal});
-        cases.push_back({"date_" + c.tag, c.card, "txtData", "TfrmCalendario", c.tag + "_data", ChooseDate,
+        cases.push_back(
+            {"animal_" + c.tag, c.card, "impNomeAni", "TfrmTrovaCani", c.tag, ChooseFirstLine, CertificateAnimal});
+        cases.push_back({"date_" + c.tag,
+                         c.card,
+                         "txtData",
+                         "TfrmCalendario",
+                         c.tag + "_data",
+                         ChooseDate,
                          {{"txtData", "15/03/2026"}}});
-        cases.push_back({"numbering_" + c.tag, c.card, "cmdNumerazione", "TfrmNumerazioneDoc", c.tag, ChooseStart25,
-                         {{"txtNum", "26"}}, {}, "cmdNuovo", c.caption});
-        cases.push_back({"certificate_" + c.tag, c.card, "cmdTrova", c.search, c.tag, ChooseFirstLine,
-                         CertificateRecordShown});
+        cases.push_back({"numbering_" + c.tag,
+                         c.card,
+                         "cmdNumerazione",
+                         "TfrmNumerazioneDoc",
+                         c.tag,
+                         ChooseStart25,
+                         {{"txtNum", "26"}},
+                         {},
+                         "cmdNuovo",
+                         c.caption});
+        cases.push_back(
+            {"certificate_" + c.tag, c.card, "cmdTrova", c.search, c.tag, ChooseFirstLine, CertificateRecordShown});
     }
 
     // The invoice card's dialogs and document windows.
-    cases.push_back({"numbering_fatture", instance<frmFatture>, "cmdNumerazione", "TfrmNumerazione", "fatture",
-                     ChooseStart25, {{"txtNumFatt", "26"}}, {}, "cmdNuovo",
+    cases.push_back({"numbering_fatture",
+                     instance<frmFatture>,
+                     "cmdNumerazione",
+                     "TfrmNumerazione",
+                     "fatture",
+                     ChooseStart25,
+                     {{"txtNumFatt", "26"}},
+                     {},
+                     "cmdNuovo",
                      " Impostazione inizio numerazione fatture"});
-    cases.push_back({"extra_fatture", instance<frmFatture>, "cmdDatiComputer", "TfrmDatiVeicolo", "fatture",
+    cases.push_back({"extra_fatture",
+                     instance<frmFatture>,
+                     "cmdDatiComputer",
+                     "TfrmDatiVeicolo",
+                     "fatture",
                      ChooseExtraInfo,
-                     {{"memVeicolo", "Fido"}, {"memMarca", "10%"}, {"memColore", "300,00"},
-                      {"memImmatricolazione", "3 rate"}, {"memAlimentazione", "Saldata"}, {"memTarga", "Nessuno"}}});
+                     {{"memVeicolo", "Fido"},
+                      {"memMarca", "10%"},
+                      {"memColore", "300,00"},
+                      {"memImmatricolazione", "3 rate"},
+                      {"memAlimentazione", "Saldata"},
+                      {"memTarga", "Nessuno"}}});
     cases.push_back({"logo", instance<frmFatture>, "btnLogo", "TfrmLogo", "", nullptr, {}});
     cases.push_back({"document_stampa", instance<frmFatture>, "cmdStampa", "TfrmStampaFat", "", nullptr, {}});
     cases.push_back({"document_anteprima", instance<frmFatture>, "cmdAnteprima", "TfrmAnteprimaFat", "", nullptr, {}});
@@ -598,10 +828,15 @@ std::vector<HandBackCase> HandBackCases()
     // The price-list picker of each invoice line fills that line only.
     for (int line = 1; line <= InvoiceLineCount; ++line) {
         const QString nn = QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
-        cases.push_back({"article_fat_art_" + nn, instance<frmFatture>, "impMag" + nn, "TfrmTrovaServizi",
-                         "fat_art_" + nn, ChooseFirstLine,
-                         {{"txtCodice" + nn, "VAC01"}, {"txtDesc" + nn, "Vaccino trivalente"}, {"txtPrezzo" + nn, "25,00"}},
-                         [page = (line - 1) / 5 + 1] { frmFatture->showPage(page); }});
+        cases.push_back(
+            {"article_fat_art_" + nn,
+             instance<frmFatture>,
+             "impMag" + nn,
+             "TfrmTrovaServizi",
+             "fat_art_" + nn,
+             ChooseFirstLine,
+             {{"txtCodice" + nn, "VAC01"}, {"txtDesc" + nn, "Vaccino trivalente"}, {"txtPrezzo" + nn, "25,00"}},
+             [page = (line - 1) / 5 + 1] { frmFatture->showPage(page); }});
     }
     return cases;
 }
@@ -618,8 +853,7 @@ protected:
         writeBytes(sp.file(VaccinationCertificateArchiveName),
                    recordOf(VaccinationCertificateLayout(), Certificate).bytes());
         writeBytes(sp.file(SurgeryConsentArchiveName), recordOf(SurgeryConsentLayout(), Certificate).bytes());
-        writeBytes(sp.file(MovementCertificateArchiveName),
-                   recordOf(MovementCertificateLayout(), Certificate).bytes());
+        writeBytes(sp.file(MovementCertificateArchiveName), recordOf(MovementCertificateLayout(), Certificate).bytes());
         writeBytes(sp.file(SicknessCertificateArchiveName), recordOf(SicknessCertificateLayout(), Certificate).bytes());
         writeBytes(sp.file(DeathCertificateArchiveName), recordOf(DeathCertificateLayout(), Certificate).bytes());
         writeBytes(sp.file(EuthanasiaAuthorizationArchiveName),
@@ -627,9 +861,10 @@ protected:
         writeBytes(sp.file("2026.fat"), recordOf(InvoiceRecordLayout(), Invoice).bytes());
         writeBytes(AppointmentArchivePath(sp.folder(), QStringLiteral("2026")),
                    recordOf(AppointmentRecordLayout(), Appointment).bytes() +
-                       recordOf(AppointmentRecordLayout(),
-                                with(Appointment, {{"Nome", "Max"}, {"Dettagli", "B richiamo"},
-                                                   {"DaConfermare", "No"}, {"Effettuata", "Sì"}}))
+                       recordOf(AppointmentRecordLayout(), with(Appointment, {{"Nome", "Max"},
+                                                                              {"Dettagli", "B richiamo"},
+                                                                              {"DaConfermare", "No"},
+                                                                              {"Effettuata", "Sì"}}))
                            .bytes());
         // The invoice card works on the year that the menu chose.
         frmFatture->lblFile->setText(sp.file("2026.fat"));

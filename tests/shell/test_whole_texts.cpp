@@ -68,8 +68,9 @@ TEST_F(WholeTexts, TheCertificateCardsAndTheirMenu)
 {
     EXPECT_EQ(cutOn(frmMenuCertificati.get()), "");
     for (QWidget *card : std::initializer_list<QWidget *>{
-             frmCertificato_Sanitario.get(), frmCertificato_Vaccinazione.get(), frmConsenso_Privacy.get(), frmCertificato_Malattia.get(),
-             frmCertificato_Decesso.get(), frmAutorizzazione_Eutanasia.get(), frmConsenso_Intervento.get()}) {
+             frmCertificato_Sanitario.get(), frmCertificato_Vaccinazione.get(), frmConsenso_Privacy.get(),
+             frmCertificato_Malattia.get(), frmCertificato_Decesso.get(), frmAutorizzazione_Eutanasia.get(),
+             frmConsenso_Intervento.get()}) {
         SCOPED_TRACE(card->objectName().toStdString());
         EXPECT_EQ(cutOn(card), "");
         card->hide();

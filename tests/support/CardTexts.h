@@ -8,9 +8,9 @@ inline const QString CardOverwritten =
 inline const QString CardEmptyArchive = QString::fromUtf8("L'archivio non contiene nessuna scheda.");
 inline const QString CardDuplicateNew = QString::fromUtf8(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
-inline const QString CardDuplicated = QString::fromUtf8(
-    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-    "Al termine premere Salva per inserire la scheda in archivio.");
+inline const QString CardDuplicated =
+    QString::fromUtf8("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                      "Al termine premere Salva per inserire la scheda in archivio.");
 inline const QString CardRequired = QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ");
 // New over a start number "Inizio" that is no whole number, naming the settings value.
 inline QString StartNumberMessage(const QString &section)

@@ -21,8 +21,8 @@ inline void ExpectWithinTheDesignArea(QWidget *window)
     ShowInTheDesignArea(window);
     const QRect area = window->rect();
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisible() || w->objectName().isEmpty() || w->objectName() == "scrScheda"
-            || w->objectName() == "hostScheda")
+        if (!w->isVisible() || w->objectName().isEmpty() || w->objectName() == "scrScheda" ||
+            w->objectName() == "hostScheda")
             continue;
         const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
         EXPECT_TRUE(area.contains(r)) << w->objectName().toStdString();

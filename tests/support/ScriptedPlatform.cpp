@@ -7,10 +7,10 @@
 ScriptedPlatform::ScriptedPlatform()
 {
     folder_ = dir_.path() + '/';
-    installPlatform(this);
+    InstallPlatform(this);
 }
 
-ScriptedPlatform::~ScriptedPlatform() { installPlatform(nullptr); }
+ScriptedPlatform::~ScriptedPlatform() { InstallPlatform(nullptr); }
 
 std::vector<PlatformCall> ScriptedPlatform::callsOf(const QString &kind) const
 {
@@ -108,8 +108,8 @@ bool ScriptedPlatform::printDialog(QPrinter &printer, QWidget *)
             printer.setFromTo(answer.fromPage, answer.toPage);
         }
     }
-    printers.push_back({answer.accepted, printer.copyCount(), printer.pageLayout().orientation(),
-                        printer.printRange(), printer.fromPage(), printer.toPage()});
+    printers.push_back({answer.accepted, printer.copyCount(), printer.pageLayout().orientation(), printer.printRange(),
+                        printer.fromPage(), printer.toPage()});
     return answer.accepted;
 }
 

@@ -11,11 +11,11 @@
 
 // One call that went through the platform, as a test sees it.
 struct PlatformCall {
-    QString kind;     // "warning", "error", "information", "question", "plain", "errorbox", "modal", "open",
-                      // "save", "input", "print", "document", "sound", "stopsound", "quit"
-    QString text;     // message text, document target, window class name or dialog caption
+    QString kind; // "warning", "error", "information", "question", "plain", "errorbox", "modal", "open",
+                  // "save", "input", "print", "document", "sound", "stopsound", "quit"
+    QString text; // message text, document target, window class name or dialog caption
     QStringList buttons;
-    bool whileBusy = false;  // made during long work (between beginBusy and endBusy)
+    bool whileBusy = false; // made during long work (between beginBusy and endBusy)
 };
 
 // One answer of the print dialog: cancelled, or accepted with what the user set in it.
@@ -31,8 +31,8 @@ struct PrintAnswer {
         return a;
     }
     bool accepted = true;
-    int copies = 0;     // 0: as the printer was
-    int fromPage = 0;   // 0: every page
+    int copies = 0;   // 0: as the printer was
+    int fromPage = 0; // 0: every page
     int toPage = 0;
 };
 
@@ -57,7 +57,7 @@ public:
     std::deque<bool> yesNoAnswers;        // next answers of askYesNo (Yes when empty)
     std::deque<QString> fileNames;        // next answers of the file dialogs (empty: cancelled)
     std::deque<QString> inputAnswers;     // next answers of the input box (none: cancelled)
-    std::deque<PrintAnswer> printAnswers;  // next answers of the print dialog (accepted when empty)
+    std::deque<PrintAnswer> printAnswers; // next answers of the print dialog (accepted when empty)
     // Drives a modal window; the window is closed afterwards if still open.
     std::function<void(QWidget *)> onModal;
     QDate todayValue = QDate(2026, 12, 10);
@@ -68,8 +68,8 @@ public:
 
     // --- what the test reads ---
     std::vector<PlatformCall> calls;
-    std::vector<PrinterAfterDialog> printers;  // one per print dialog, in order
-    QStringList fileFilters; // the filter of each file dialog, in order
+    std::vector<PrinterAfterDialog> printers; // one per print dialog, in order
+    QStringList fileFilters;                  // the filter of each file dialog, in order
     // The sign of life of long work: "busy" and "idle" as it begins and ends, in order, and the
     // clock's last reading at each repaint it allowed.
     QStringList busyLog;

@@ -10,9 +10,9 @@ inline const QString ArchiveAccess = QString::fromUtf8(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
-inline const QString PrintFailure = QString::fromUtf8(
-    "Attenzione: il sistema non permette di stampare il documento.\n\r\n\r"
-    "Accertarsi che la stampante sia collegata e disponibile.");
+inline const QString PrintFailure =
+    QString::fromUtf8("Attenzione: il sistema non permette di stampare il documento.\n\r\n\r"
+                      "Accertarsi che la stampante sia collegata e disponibile.");
 
 inline const QString PreviewFailure =
     QString::fromUtf8("Attenzione: il sistema non permette di visualizzare l'anteprima di stampa.");
@@ -22,14 +22,14 @@ inline const QString SettingsWriteFailure = QString::fromUtf8(
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
 // An export to a word-processor document that could not be written.
-inline const QString DocumentExportFailure = QString::fromUtf8(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il documento non sia già aperto.");
+inline const QString DocumentExportFailure =
+    QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                      "Accertarsi che il documento non sia già aperto.");
 
 // An export to Excel that could not be written.
-inline const QString ExcelExportFailure = QString::fromUtf8(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il file di Excel non sia già aperto.");
+inline const QString ExcelExportFailure =
+    QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                      "Accertarsi che il file di Excel non sia già aperto.");
 
 inline QString PdfFailure(const QString &fileName)
 {
@@ -55,4 +55,4 @@ inline QString NumberTooLong(const QString &where, int capacity)
                              "Per poter salvare la scheda è necessario correggerlo.");
 }
 
-}  // namespace SharedMessage
+} // namespace SharedMessage

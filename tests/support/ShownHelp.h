@@ -8,8 +8,8 @@
 class QWidget;
 
 struct ShownHelp {
-    bool shown = false;          // a help window was shown modally
-    QWidget *owner = nullptr;    // its owner
+    bool shown = false;       // a help window was shown modally
+    QWidget *owner = nullptr; // its owner
     QString title;
     QString text;
     // The text's paragraphs, split at the empty lines.

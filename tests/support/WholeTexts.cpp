@@ -55,8 +55,8 @@ QStringList CutTexts(QWidget *window)
         if (!w->isVisibleTo(window))
             continue;
         if (auto *tile = qobject_cast<ClickLabel *>(w)) {
-            if (!tile->accessibleName().isEmpty()
-                && CommandWordPixels(tile->accessibleName(), tile->size()) < ReadableTilePixels)
+            if (!tile->accessibleName().isEmpty() &&
+                CommandWordPixels(tile->accessibleName(), tile->size()) < ReadableTilePixels)
                 cut << described(tile, tile->accessibleName());
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             if (!labelShowsWhole(label))
@@ -79,8 +79,8 @@ QStringList CutTexts(QWidget *window)
                              Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(w, &move);
             if (!labelShowsWhole(status))
-                cut << described(status, status->text()) + QStringLiteral(" (over ") + w->objectName()
-                           + QLatin1Char(')');
+                cut << described(status, status->text()) + QStringLiteral(" (over ") + w->objectName() +
+                           QLatin1Char(')');
         }
         status->setText(before);
     }

@@ -61,8 +61,8 @@ public:
         first->setGeometry(8, 8, 520, 110);
         QFrame *second = MakeRoundedPanel(panel, QStringLiteral("shpSezione02"), Qt::white);
         second->setGeometry(8, 126, 520, 140);
-        const FieldGrid grid{.rowPitch = 52, .captionTop = 2, .editTop = 22, .editHeight = 28,
-                             .editFont = Look::Verdana(12, true)};
+        const FieldGrid grid{
+            .rowPitch = 52, .captionTop = 2, .editTop = 22, .editHeight = 28, .editFont = Look::Verdana(12, true)};
         MakeFields(grid,
                    {
                        {first,
@@ -70,15 +70,23 @@ public:
                             {&txtNome, "Nome", "<b>Nome</b>:", 8, 0, 200},
                             {&txtProv, "Prov", "Prov.", 216, 0, 60, {}, &Codes},
                             {&chkSocio, "Socio", "Socio", 290, 0, 100},
-                            {&txtCodice, "Codice", "Codice:", 8, 1, 100,
-                             {.typing = EditRules::Case::UpperTrim}, nullptr, Qt::AlignCenter},
+                            {&txtCodice,
+                             "Codice",
+                             "Codice:",
+                             8,
+                             1,
+                             100,
+                             {.typing = EditRules::Case::UpperTrim},
+                             nullptr,
+                             Qt::AlignCenter},
                         }},
                        {second, {{&memNote, "Note", "Note:", 8, 0, 400, {.maxLength = 12}, nullptr, Qt::AlignLeft, 2}}},
                    },
                    &KitLayout());
         status = new StatusLine(panel, QStringLiteral("Pronto"));
         status->setGeometry(8, 280, 300, 40);
-        auto *navigator = new RecordNavigator(panel, QPoint(panelSize.width() - 8 - RecordNavigator::Width, 280), status);
+        auto *navigator =
+            new RecordNavigator(panel, QPoint(panelSize.width() - 8 - RecordNavigator::Width, 280), status);
         QFrame *column = MakeRoundedPanel(panel, QStringLiteral("shpComandi"), Look::Pale);
         column->setGeometry(536, 8, 156, 258);
         MakeCommandStrip(column, {.origin = QPoint(8, 8), .tile = QSize(140, 38), .pitch = 43},
@@ -155,9 +163,9 @@ TEST_F(CardKit, TypingIsLimitedToTheCapacityOfTheRecordField)
         const char *expected;
     };
     const Case cases[] = {
-        {"txtNome", "abcdefghijklmno", "abcdefghij"},  // capacity 10
-        {"txtProv", "rmx", "RM"},                      // a code box: capacity 2, upper-cased
-        {"txtCodice", " ab cdefg", "ABCDE"},           // its own rule and the capacity together
+        {"txtNome", "abcdefghijklmno", "abcdefghij"}, // capacity 10
+        {"txtProv", "rmx", "RM"},                     // a code box: capacity 2, upper-cased
+        {"txtCodice", " ab cdefg", "ABCDE"},          // its own rule and the capacity together
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field);
@@ -281,7 +289,9 @@ TEST_F(CardKit, NavigatorArrowsBrowseTheArchive)
         const char *position;
         const char *name;
     } steps[] = {
-        {"cmdUltimo", "3", "<b>Tre</b>"}, {"cmdIndietro", "2", "Due"}, {"cmdPrimo", "1", "Uno"},
+        {"cmdUltimo", "3", "<b>Tre</b>"},
+        {"cmdIndietro", "2", "Due"},
+        {"cmdPrimo", "1", "Uno"},
         {"cmdAvanti", "2", "Due"},
     };
     for (const auto &s : steps) {

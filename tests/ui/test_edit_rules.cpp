@@ -73,7 +73,14 @@ TEST(EditRules, PastedOrDroppedControlCharactersBecomeBlanks)
     } cases[] = {
         {"line break and tab", {}, "", 0, "Rossi\nMario\tRoma", "Rossi Mario Roma"},
         {"CR LF is one blank", {}, "", 0, "Rossi\r\nMario\rRoma", "Rossi Mario Roma"},
-        {"other control characters", {}, "", 0, QString::fromUtf8("\x01" "a\x1f" "b\x7f"), QString::fromUtf8("a b\x7f")},
+        {"other control characters",
+         {},
+         "",
+         0,
+         QString::fromUtf8("\x01"
+                           "a\x1f"
+                           "b\x7f"),
+         QString::fromUtf8("a b\x7f")},
         {"inside a text", {}, "AB", 1, "\n", "A B"},
         {"the limit counts the blank", limited(8), "", 0, "Rossi\r\nMario", "Rossi Ma"},
         {"digits only drops them", digits(), "", 0, "12\n34\t", "1234"},
@@ -112,15 +119,22 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
         QString pasted;
         QString after;
     } cases[] = {
-        {"tax code with a leading blank", {.maxLength = 16, .typing = C::UpperTrim}, "", 0, " rssmra80a01h501u",
+        {"tax code with a leading blank",
+         {.maxLength = 16, .typing = C::UpperTrim},
+         "",
+         0,
+         " rssmra80a01h501u",
          "RSSMRA80A01H501U"},
         {"date with a leading blank", {.maxLength = 10}, "", 0, " 01/02/2020", "01/02/2020"},
         {"date with trailing blanks", {.maxLength = 10}, "", 0, "01/02/2020   ", "01/02/2020"},
         {"tab and line break around", {.maxLength = 10}, "", 0, "\t01/02/2020\r\n", "01/02/2020"},
         {"lower case upper-cased", {.maxLength = 2, .typing = C::Upper}, "", 0, " rm\n", "RM"},
         {"filtered tax code keeps its letters and digits",
-         {.maxLength = 16, .digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true}, "", 0,
-         "rss-mra 80a01.h501u", "RSSMRA80A01H501U"},
+         {.maxLength = 16, .digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true},
+         "",
+         0,
+         "rss-mra 80a01.h501u",
+         "RSSMRA80A01H501U"},
         {"digits only", {.maxLength = 5, .digitsOnly = true}, "", 0, " 12 345 ", "12345"},
         {"amount", {.maxLength = 8, .digitsOnly = true, .commaToo = true}, "", 0, "€ 1.234,50 ", "1234,50"},
         {"a blank between words stays", {.maxLength = 50}, "Rossi", 5, " Mario ", "Rossi Mario"},
@@ -143,8 +157,8 @@ TEST(EditRules, CtrlVIntoAFilteredEditKeepsTheAcceptedCharacters)
 {
     QLineEdit edit;
     edit.show();
-    ApplyEditRules(&edit, {.maxLength = 16, .digitsOnly = true, .typing = EditRules::Case::UpperTrim,
-                           .lettersToo = true});
+    ApplyEditRules(&edit,
+                   {.maxLength = 16, .digitsOnly = true, .typing = EditRules::Case::UpperTrim, .lettersToo = true});
     edit.setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral(" rss mra-80a01 h501u\n"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);

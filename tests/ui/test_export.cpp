@@ -26,8 +26,8 @@ namespace {
 const QString Confirm = QString::fromUtf8(
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
     "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString Done =
-    QString::fromUtf8("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+const QString Done = QString::fromUtf8(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
 const QString Failure = SharedMessage::ExcelExportFailure;
 
 // The worksheet header that every export writes before its table, for the sheet "Riepilogo prova".
@@ -222,9 +222,9 @@ TEST_F(ExportWindow, TypedCellIsExportedAndEachExportReplacesTheFile)
 
 TEST_F(ExportWindow, GridCellsKeepWhatIsTypedBesideTheirNeighbours)
 {
-    writeBytes(sp.file("Prova.pro"), record(QString::fromUtf8("Però & C."), QString::fromUtf8("Città"), "PG",
-                                            QString::fromUtf8("5 €")) +
-                                         record("Verdi", "Lodi", "LO", "1,00"));
+    writeBytes(sp.file("Prova.pro"),
+               record(QString::fromUtf8("Però & C."), QString::fromUtf8("Città"), "PG", QString::fromUtf8("5 €")) +
+                   record("Verdi", "Lodi", "LO", "1,00"));
     open();
     // A text the code page cannot hold stays whole in the grid and is written as "?".
     window->setCell(0, 2, QString::fromUtf8("Ωmega  "));

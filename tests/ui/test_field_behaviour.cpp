@@ -20,10 +20,10 @@ namespace {
 // only a button: the sectioned form of the field behaviour with the background highlight.
 class SectionedCard : public QWidget {
 public:
-    QLineEdit *txtA = nullptr, *txtB = nullptr;          // head
-    QLineEdit *txtC = nullptr, *txtD = nullptr;          // section 1
-    QLineEdit *txtE = nullptr;                           // section 2
-    QPushButton *btnF = nullptr;                         // section 3, no fields
+    QLineEdit *txtA = nullptr, *txtB = nullptr; // head
+    QLineEdit *txtC = nullptr, *txtD = nullptr; // section 1
+    QLineEdit *txtE = nullptr;                  // section 2
+    QPushButton *btnF = nullptr;                // section 3, no fields
     QFrame *sections[3]{};
     int pressed = 0;
 
@@ -41,18 +41,17 @@ public:
         btnF->setGeometry(10, 10, 80, 30);
         QObject::connect(btnF, &QPushButton::clicked, [this] { ++pressed; });
         MakeEnterButtons({btnF});
-        const FieldGrid grid{.rowPitch = 50, .captionTop = 2, .editTop = 20, .editHeight = 22,
-                             .editFont = QFont()};
-        MakeFields(grid,
-                   {
-                       {head, {{&txtA, "A", "A:", 10, 0, 200}, {&txtB, "B", "B:", 220, 0, 200}}},
-                       {sections[0], {{&txtC, "C", "C:", 10, 0, 200}, {&txtD, "D", "D:", 220, 0, 200}}},
-                       {sections[1], {{&txtE, "E", "E:", 10, 0, 200}}},
-                       {sections[2], {}, btnF},
-                   },
-                   nullptr,
-                   {.highlight = FieldBehaviour::Highlight::Background,
-                    .chain = FieldBehaviour::Chain::HeadThenSection});
+        const FieldGrid grid{.rowPitch = 50, .captionTop = 2, .editTop = 20, .editHeight = 22, .editFont = QFont()};
+        MakeFields(
+            grid,
+            {
+                {head, {{&txtA, "A", "A:", 10, 0, 200}, {&txtB, "B", "B:", 220, 0, 200}}},
+                {sections[0], {{&txtC, "C", "C:", 10, 0, 200}, {&txtD, "D", "D:", 220, 0, 200}}},
+                {sections[1], {{&txtE, "E", "E:", 10, 0, 200}}},
+                {sections[2], {}, btnF},
+            },
+            nullptr,
+            {.highlight = FieldBehaviour::Highlight::Background, .chain = FieldBehaviour::Chain::HeadThenSection});
         show(0);
     }
     void show(int section)
@@ -82,9 +81,9 @@ TEST_F(FieldBehaviourTest, EnterLeadsFromTheHeadIntoTheSectionShownAndBackToTheH
 {
     const struct {
         int section;
-        QString fromHead;                 // where Enter in the head's last field goes
-        QList<QLineEdit *> walk;          // the section's fields, Enter from each in turn
-        QStringList after;                // where each of those Enters goes
+        QString fromHead;        // where Enter in the head's last field goes
+        QList<QLineEdit *> walk; // the section's fields, Enter from each in turn
+        QStringList after;       // where each of those Enters goes
     } cases[] = {
         {0, "txtC", {card->txtC, card->txtD}, {"txtD", "txtA"}},
         {1, "txtE", {card->txtE}, {"txtA"}},
@@ -111,8 +110,9 @@ TEST_F(FieldBehaviourTest, EnterLeadsFromTheHeadIntoTheSectionShownAndBackToTheH
 
 TEST_F(FieldBehaviourTest, ModifiersDoNotChangeTheDirectionOfEnter)
 {
-    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
-                                    Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    for (Qt::KeyboardModifiers m :
+         {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+          Qt::KeyboardModifiers(Qt::AltModifier)}) {
         card->txtB->setFocus();
         QTest::keyClick(card->txtB, Qt::Key_Enter, m);
         EXPECT_EQ(FocusedName(), "txtC");

@@ -38,7 +38,7 @@ class QtPlatformDuringWork : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        installPlatform(&qt);
+        InstallPlatform(&qt);
         auto *layout = new QVBoxLayout(&window);
         button = new QPushButton(QStringLiteral("Cerca"), &window);
         edit = new QLineEdit(&window);
@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(WaitActive(&window));
         edit->setFocus();
     }
-    void TearDown() override { installPlatform(nullptr); }
+    void TearDown() override { InstallPlatform(nullptr); }
 
     // What the user does: a click on the button, "abc" typed, the window's close button.
     void userActs()
@@ -62,7 +62,7 @@ protected:
         QApplication::sendEvent(&window, &close);
     }
 
-    ScriptedPlatform folder;  // a program folder of its own; the Qt platform replaces it
+    ScriptedPlatform folder; // a program folder of its own; the Qt platform replaces it
     QtPlatform qt;
     QWidget window;
     QPushButton *button = nullptr;
@@ -91,7 +91,7 @@ TEST_F(QtPlatformDuringWork, InputIsIgnoredWhileTheWindowsStillPaint)
         timer.start(0);
         const int before = painted.paints;
         window.update();
-        platform().paintWhileBusy();
+        CurrentPlatform().paintWhileBusy();
         EXPECT_GT(painted.paints, before);
         EXPECT_EQ(fired, 0) << "no timer runs while the windows repaint";
     }
@@ -123,7 +123,7 @@ TEST_F(QtPlatformDuringWork, ADialogDuringTheWorkTakesItsInputWithTheNormalCurso
         normalCursor = QApplication::overrideCursor() == nullptr;
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    platform().showModal(&dialog);
+    CurrentPlatform().showModal(&dialog);
     EXPECT_TRUE(normalCursor);
     EXPECT_EQ(dialogClicks, 1);
     // Back in the work, the cursor is busy and input held off again.

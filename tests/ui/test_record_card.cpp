@@ -100,10 +100,11 @@ public:
             .firstField = memNote,
             .afterClear = [this] { ++afterClearCalls; },
             .afterNew = [this] { ++afterNewCalls; },
-            .afterDuplicate = [this] {
-                ++afterDuplicateCalls;
-                txtNum->setFocus();
-            },
+            .afterDuplicate =
+                [this] {
+                    ++afterDuplicateCalls;
+                    txtNum->setFocus();
+                },
         };
     }
     RecordCard &makeCard(RecordCardSetup s)
@@ -150,8 +151,8 @@ TEST_F(CardTest, NavigationAtTheEdges)
         int records;
         const char *before;
         Command command;
-        const char *after;  // lblPosizione afterwards
-        bool shown;         // a record was put on the card (its number is after)
+        const char *after; // lblPosizione afterwards
+        bool shown;        // a record was put on the card (its number is after)
         QString message;
     } cases[] = {
         {0, "", &RecordCard::First, "", false, empty},
@@ -177,8 +178,7 @@ TEST_F(CardTest, NavigationAtTheEdges)
     };
     makeCard();
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.records << " records, from \"" << c.before << "\" case "
-                                        << (&c - cases));
+        SCOPED_TRACE(testing::Message() << c.records << " records, from \"" << c.before << "\" case " << (&c - cases));
         QFile::remove(archive());
         if (c.records > 0)
             writeArchive(testArchive(c.records));
@@ -224,7 +224,7 @@ TEST_F(CardTest, ShowingKeepsACheckBoxOnAnUnknownFlag)
 TEST_F(CardTest, DamagedLengthByteIsClampedToTheField)
 {
     QByteArray bytes = testArchive(2);
-    const int num = RecordSize + 31;  // the length byte of Num in record 2
+    const int num = RecordSize + 31; // the length byte of Num in record 2
     bytes[num] = char(0xFF);
     bytes.replace(num + 1, 10, "1234567890");
     writeArchive(bytes);
@@ -242,9 +242,9 @@ TEST_F(CardTest, NewClearsAllButTheKeptControlsAndNumbers)
     // A start that is no whole number is named as the settings value it is.
     const QString failed = "error: " + StartNumberMessage(Section);
     const struct {
-        const char *settings;  // the settings file; nullptr: none
+        const char *settings; // the settings file; nullptr: none
         int records;
-        const char *number;    // empty: not numbered
+        const char *number; // empty: not numbered
         bool yearSuffix = false;
     } cases[] = {
         {nullptr, 0, "1"},
@@ -265,7 +265,9 @@ TEST_F(CardTest, NewClearsAllButTheKeptControlsAndNumbers)
         delete card;
         RecordCardSetup s = setup();
         if (c.yearSuffix)
-            s.numbering->text = [](qint64 n, const IniFile &) { return QString::number(n) + "/" + QString::number(Today().year()); };
+            s.numbering->text = [](qint64 n, const IniFile &) {
+                return QString::number(n) + "/" + QString::number(Today().year());
+            };
         makeCard(std::move(s));
         QFile::remove(sp.file("Tavoren.ini"));
         if (c.settings)
@@ -315,16 +317,16 @@ TEST_F(CardTest, SaveOfANewRecordRefusesANumberAnotherAlreadyCarries)
 {
     const struct {
         const char *num;
-        const char *position;  // empty: a new card
+        const char *position; // empty: a new card
         bool numbering;
-        QString message;       // "kind: text" of the one notice
+        QString message; // "kind: text" of the one notice
     } cases[] = {
         {"2", "", true, "warning: " + NumberTakenMessage("2")},
-        {"  3 ", "", true, "warning: " + NumberTakenMessage("3")},  // compared trimmed, as stored
-        {"02", "", true, "information: " + CardInserted},   // another text, another number
+        {"  3 ", "", true, "warning: " + NumberTakenMessage("3")}, // compared trimmed, as stored
+        {"02", "", true, "information: " + CardInserted},          // another text, another number
         {"4", "", true, "information: " + CardInserted},
-        {"2", "1", true, "information: " + CardOverwritten},  // a record written over in place: as before
-        {"2", "", false, "information: " + CardInserted},   // a card without numbering checks nothing
+        {"2", "1", true, "information: " + CardOverwritten}, // a record written over in place: as before
+        {"2", "", false, "information: " + CardInserted},    // a card without numbering checks nothing
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.num << " at " << c.position << (c.numbering ? "" : " unnumbered"));
@@ -421,7 +423,7 @@ TEST_F(CardTest, DuplicateThatOpensTheArchiveReportsItsFailure)
     blockArchive();
     card->Duplicate();
     EXPECT_EQ(shown(sp), QStringList{"error: " + SharedMessage::ArchiveAccess});
-    EXPECT_EQ(lblPosizione->text(), "");  // what was done stays done: the card is detached
+    EXPECT_EQ(lblPosizione->text(), ""); // what was done stays done: the card is detached
     EXPECT_EQ(afterDuplicateCalls, 0);
 }
 
@@ -480,7 +482,8 @@ TEST_F(CardTest, SaveThatStopsWritesNothing)
         const char *focus;
     } cases[] = {
         {"both required blank", "   ", "", "", true, false, "warning: " + CardRequired + "lo studio.", "txtStudio"},
-        {"second required blank", "Studio A", " ", "", true, false, "warning: " + CardRequired + "il numero.", "txtNum"},
+        {"second required blank", "Studio A", " ", "", true, false, "warning: " + CardRequired + "il numero.",
+         "txtNum"},
         {"own check refuses", "Studio A", "1", "", false, false, "", ""},
         {"own step fails", "Studio A", "1", "", true, true, failed, ""},
         {"record past the end", "Studio A", "1", "7", true, false, failed, ""},
@@ -632,8 +635,8 @@ TEST_F(CardTest, FailureNoticeKindFollowsTheSetup)
     card->Save();
     card->New();
     const QString message = SharedMessage::ArchiveAccess;
-    EXPECT_EQ(shown(sp), QStringList({"warning: " + message, "error: " + message, "warning: " + message,
-                                      "error: " + message}));
+    EXPECT_EQ(shown(sp),
+              QStringList({"warning: " + message, "error: " + message, "warning: " + message, "error: " + message}));
     // New failed before clearing: the card is as it was.
     EXPECT_EQ(afterClearCalls, 0);
     EXPECT_EQ(txtNum->text(), "3");
@@ -645,19 +648,23 @@ TEST_F(CardTest, WiringFaultsAreReportedWhenTheCardIsBuilt)
     const struct {
         const char *name;
         std::function<void(CardTest &)> damage;
-        const char *named;  // what the fault report names
+        const char *named; // what the fault report names
     } cases[] = {
         {"field without control", [](CardTest &t) { delete t.memNote; }, "Note"},
-        {"field with two controls",
-         [](CardTest &t) { (new QLabel(t.window.get()))->setObjectName("lblNote"); }, "Note"},
-        {"flag in a label", [](CardTest &t) {
+        {"field with two controls", [](CardTest &t) { (new QLabel(t.window.get()))->setObjectName("lblNote"); },
+         "Note"},
+        {"flag in a label",
+         [](CardTest &t) {
              delete t.chkAttivo;
              (new QLabel(t.window.get()))->setObjectName("chkAttivo");
-         }, "Attivo"},
-        {"text in a check box", [](CardTest &t) {
+         },
+         "Attivo"},
+        {"text in a check box",
+         [](CardTest &t) {
              delete t.txtNum;
              (new QCheckBox(t.window.get()))->setObjectName("txtNum");
-         }, "Num"},
+         },
+         "Num"},
         {"no position label", [](CardTest &t) { delete t.lblPosizione; }, "lblPosizione"},
     };
     for (const auto &c : cases) {

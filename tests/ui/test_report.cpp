@@ -74,8 +74,8 @@ bool inked(const QImage &image, const QRectF &mm)
 // What the PDF checks look at, read with qpdf.
 struct PdfFacts {
     int pages = 0;
-    QSizeF mediaBox;             // points, of the first page
-    int filteredContents = 0;    // page content streams that carry a /Filter
+    QSizeF mediaBox;          // points, of the first page
+    int filteredContents = 0; // page content streams that carry a /Filter
     int contentStreams = 0;
     QMap<QString, QString> info;
 };
@@ -110,7 +110,6 @@ PdfFacts readPdf(const QString &path)
     return facts;
 }
 
-
 // The landscape list printout: a title band, the lines in a block that splits over pages, a closing band.
 struct ListReport {
     ReportTemplate tpl{QStringLiteral("Riepilogo dati")};
@@ -130,8 +129,9 @@ struct ListReport {
         block.style.font = {QStringLiteral("Courier New"), 8};
         block.linePitch = ReportUnitsToMm(12.822);
         banner.font.pointSize = 8;
-        tpl.addBand(QStringLiteral("Footer"), 8).add<ReportText>(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5)).style =
-            banner;
+        tpl.addBand(QStringLiteral("Footer"), 8)
+            .add<ReportText>(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5))
+            .style = banner;
     }
     PreparedReport print(const QStringList &lines)
     {
@@ -165,7 +165,7 @@ TEST(CardReport, FillSetsTitleLinesAndFooterLiterally)
     CardReportTemplate card(Author, Creator);
     QList<CardLine> lines = sampleLines();
     lines[4].value = QStringLiteral("[DATE] e [Cliente]");
-    lines.resize(20);   // lines not given print empty, not as their design texts
+    lines.resize(20); // lines not given print empty, not as their design texts
 
     const PreparedReport report = card.fill(QStringLiteral("SCHEDA DI PROVA"), lines);
 
@@ -174,9 +174,9 @@ TEST(CardReport, FillSetsTitleLinesAndFooterLiterally)
     EXPECT_EQ(report.texts("txtTitolo"), QStringList{"SCHEDA DI PROVA"});
     for (int i = 1; i <= 24; ++i) {
         const QString caption = i <= 20 ? QStringLiteral("Didascalia %1:").arg(i) : QString();
-        const QString value = i == 5 ? QStringLiteral("[DATE] e [Cliente]")
-                            : i <= 20 ? QStringLiteral("Valore %1").arg(i)
-                                      : QString();
+        const QString value = i == 5    ? QStringLiteral("[DATE] e [Cliente]")
+                              : i <= 20 ? QStringLiteral("Valore %1").arg(i)
+                                        : QString();
         EXPECT_EQ(report.texts(CardReportTemplate::captionName(i)), QStringList{caption}) << i;
         EXPECT_EQ(report.texts(CardReportTemplate::valueName(i)), QStringList{value}) << i;
     }
@@ -252,7 +252,7 @@ TEST(CardReport, PageFollowsTheObjectTable)
     EXPECT_EQ(colour(34, 14), QColor(255, 140, 0));
     EXPECT_EQ(colour(196, 20.5), QColor(255, 140, 0));
     EXPECT_EQ(colour(14, 35), QColor(0, 128, 128));
-    EXPECT_EQ(colour(64, 264 + 5.5), QColor(0, 128, 128));   // line 24 at 254 mm
+    EXPECT_EQ(colour(64, 264 + 5.5), QColor(0, 128, 128)); // line 24 at 254 mm
     EXPECT_EQ(colour(14, 264 + 6.6), QColor(Qt::white));
     EXPECT_EQ(colour(100, 282), QColor(255, 140, 0));
     // The logo: yellow inside 13..30 x 13..26 mm.
@@ -313,7 +313,7 @@ TEST(ReportPdf, FailureThrowsAndLeavesTheOldFileWhole)
             writeFile(path, "old file");
             guard = std::make_unique<ReadOnlyFolder>(sp.folder());
             if (!guard->ok())
-                continue;   // the folder cannot be made read-only here
+                continue; // the folder cannot be made read-only here
         } else {
             ASSERT_TRUE(QDir(sp.folder()).mkpath("Scheda.pdf/inside"));
         }
@@ -325,10 +325,8 @@ TEST(ReportPdf, FailureThrowsAndLeavesTheOldFileWhole)
             EXPECT_EQ(readFile(path), "old file");
         else
             EXPECT_TRUE(QFileInfo(path).isDir());
-        const QStringList expected =
-            obstacle == Obstacle::ReadOnlyFolder ? QStringList{"Scheda.pdf"} : QStringList{};
-        EXPECT_EQ(QDir(sp.folder()).entryList(QDir::Files | QDir::Hidden), expected)
-            << "temporary file left behind";
+        const QStringList expected = obstacle == Obstacle::ReadOnlyFolder ? QStringList{"Scheda.pdf"} : QStringList{};
+        EXPECT_EQ(QDir(sp.folder()).entryList(QDir::Files | QDir::Hidden), expected) << "temporary file left behind";
     }
 }
 
@@ -499,7 +497,12 @@ TEST(ReportPrint, DialogAnswersReachThePrinterAndAreRecorded)
     }
 
     ASSERT_EQ(sp.printers.size(), 3u);
-    struct Expected { bool accepted; int copies; QPrinter::PrintRange range; int from, to; } expected[] = {
+    struct Expected {
+        bool accepted;
+        int copies;
+        QPrinter::PrintRange range;
+        int from, to;
+    } expected[] = {
         {false, 1, QPrinter::AllPages, 0, 0},
         {true, 3, QPrinter::PageRange, 2, 3},
         {true, 2, QPrinter::AllPages, 0, 0},
@@ -560,8 +563,8 @@ TEST(ReportPainting, RoutineGetsItsBoxInDevicePixelsAndIsClippedToIt)
         EXPECT_NEAR(given.height(), 20 * perMm, 0.01);
         EXPECT_TRUE(transform.isIdentity()) << "the routine draws in the device's own pixels";
 
-        EXPECT_EQ(pixelAt(image, 40, 50), qRgb(0, 0, 255));    // left half
-        EXPECT_EQ(pixelAt(image, 60, 50), qRgb(255, 0, 0));    // right half
+        EXPECT_EQ(pixelAt(image, 40, 50), qRgb(0, 0, 255)); // left half
+        EXPECT_EQ(pixelAt(image, 60, 50), qRgb(255, 0, 0)); // right half
         for (auto [x, y] : {std::pair{28.0, 50.0}, {72.0, 50.0}, {50.0, 38.0}, {50.0, 62.0}})
             EXPECT_EQ(pixelAt(image, x, y), qRgb(255, 255, 255)) << x << "," << y;
     }
@@ -592,8 +595,8 @@ TEST(ReportRectangle, FrameColourAndWidthBesideTheFill)
     struct Case {
         const char *what;
         std::optional<ReportPen> frame;
-        QRgb onEdge;   // on the rectangle's left edge
-        QRgb inside;   // 1 mm inside it
+        QRgb onEdge; // on the rectangle's left edge
+        QRgb inside; // 1 mm inside it
     } cases[] = {
         {"coloured wide frame", ReportPen{QColor(0, 0, 255), 2.5}, qRgb(0, 0, 255), qRgb(0, 0, 255)},
         {"default thin black frame", ReportPen{}, qRgb(0, 0, 0), qRgb(255, 255, 0)},

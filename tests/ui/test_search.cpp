@@ -24,13 +24,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
 #include <vector>
-
 
 namespace {
 
@@ -60,7 +58,6 @@ Record record(const QString &nome, const QString &citta = {}, const QString &not
     r.setText("F4", f4);
     return r;
 }
-
 
 int fieldIndex(const char *name) { return testLayout().indexOf(QLatin1String(name)); }
 
@@ -150,8 +147,11 @@ TEST(ArchiveSearchRule, CriteriaMatchAsTypedWithOnlyAToZFolded)
         {"a criterion of blanks alone lists everything", {{"Citta", "   "}}, "Chiunque", "Senza", true},
         // A criterion of blanks is left out: an invisible blank typed in a second field must not
         // list owners without the name that was asked for.
-        {"blanks in another field do not stand in for the name", {{"Nome", "Rossi"}, {"Citta", " "}}, "Verdi",
-         "San Marino", false},
+        {"blanks in another field do not stand in for the name",
+         {{"Nome", "Rossi"}, {"Citta", " "}},
+         "Verdi",
+         "San Marino",
+         false},
         {"blanks in another field do not hide the name", {{"Nome", "Rossi"}, {"Citta", " "}}, "Rossi", "Roma", true},
         {"a criterion longer than the field", {{"Nome", "Rossi Mario e altri"}}, "Rossi Mario", "", false},
     };
@@ -209,10 +209,10 @@ TEST(ListOrder, CharacterCodesWithSmallLettersAsCapitals)
     };
     // Each pair in ascending order.
     const Case ordered[] = {
-        {"Zeta", "_uno"},        // the six signs between Z and a come after every letter
-        {"zeta", "[uno"},        {"Zeta", EGrave},  // accented capitals after Z
-        {"Ros", "Rossi"},        // a line that begins another comes first
-        {"abete", "Betulla"},    {"ALFA 2", "alfa 3"}, {" blank", "0"},
+        {"Zeta", "_uno"},                       // the six signs between Z and a come after every letter
+        {"zeta", "[uno"},     {"Zeta", EGrave}, // accented capitals after Z
+        {"Ros", "Rossi"},                       // a line that begins another comes first
+        {"abete", "Betulla"}, {"ALFA 2", "alfa 3"}, {" blank", "0"},
     };
     for (const Case &c : ordered) {
         SCOPED_TRACE(c.first.toStdString() + " < " + c.second.toStdString());
@@ -288,8 +288,8 @@ TEST(ListLine, ColumnsArePaddedOrCutAndTheLastIsWhole)
     put("Citta", QByteArray(30, 'x'), 200);
     put("Nota", QByteArray("  \x93tra virgolette\x94  "), 19);
     const Record stored(testLayout(), bytes);
-    const QString expected = PadCut(stored.text("Nome"), 12) + "  Citta: " + PadCut(stored.text("Citta"), 10) + "  " +
-                             stored.text("Nota");
+    const QString expected =
+        PadCut(stored.text("Nome"), 12) + "  Citta: " + PadCut(stored.text("Citta"), 10) + "  " + stored.text("Nota");
     EXPECT_EQ(testLine()(stored), expected);
     EXPECT_EQ(testLine()(stored).left(12), QString::fromUtf8("€uro è caffè"));
 }
@@ -409,7 +409,7 @@ TEST_F(SearchWindowTest, OpensOnTheCriteriaWithTheFocusOnTheFirst)
 TEST_F(SearchWindowTest, EnterWalksTheCriteriaRoundAndNeverSearches)
 {
     showWindow();
-    const QStringList cycle{"txtCitta", "txtNota", "txtF4", "txtF5", "txtF6",
+    const QStringList cycle{"txtCitta", "txtNota", "txtF4", "txtF5",  "txtF6",
                             "txtF7",    "txtF8",   "txtF9", "txtF10", "txtNome"};
     for (const QString &next : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -470,7 +470,7 @@ TEST_F(SearchWindowTest, CriteriaNarrowTheListAndAMissingArchiveIsCreatedEmpty)
 
 TEST_F(SearchWindowTest, AnArchiveThatCannotBeOpenedGivesThePlainBoxAndKeepsTheCriteria)
 {
-    ASSERT_TRUE(QDir(sp.folder()).mkdir(ArchiveName));  // a folder where the archive should be
+    ASSERT_TRUE(QDir(sp.folder()).mkdir(ArchiveName)); // a folder where the archive should be
     showWindow();
     search("Rossi", " Roma");
 
@@ -541,7 +541,7 @@ TEST_F(SearchWindowTest, DoubleClickOnARecordChangedSinceTheListHandsBackOnlyAnU
 {
     struct Case {
         const char *what;
-        std::vector<Record> meanwhile;  // the archive as another workstation left it
+        std::vector<Record> meanwhile; // the archive as another workstation left it
         std::vector<std::pair<int, QString>> expected;
     };
     const Case cases[] = {
@@ -642,8 +642,6 @@ public:
         return true;
     }
 };
-
-
 
 } // namespace
 

@@ -30,7 +30,8 @@ ListReportTemplate::ListReportTemplate() : ReportTemplate(QStringLiteral("Riepil
     orientation = QPageLayout::Landscape;
     margins = QMarginsF(10, 10, 10, 10);
 
-    auto &title = addBand(QStringLiteral("ReportTitle"), 8).add<ReportText>(QStringLiteral("txtTitolo"), QRectF(2, 1, 273, 5));
+    auto &title =
+        addBand(QStringLiteral("ReportTitle"), 8).add<ReportText>(QStringLiteral("txtTitolo"), QRectF(2, 1, 273, 5));
     title.setText(QStringLiteral("Riepilogo"));
     title.style = bannerStyle(9);
 
@@ -40,7 +41,8 @@ ListReportTemplate::ListReportTemplate() : ReportTemplate(QStringLiteral("Riepil
     block.style.color = Qt::black;
     block.linePitch = ReportUnitsToMm(LineHeightUnits);
 
-    auto &closing = addBand(QStringLiteral("Footer"), 8).add<ReportText>(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5));
+    auto &closing =
+        addBand(QStringLiteral("Footer"), 8).add<ReportText>(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5));
     closing.style = bannerStyle(8);
 }
 
@@ -54,12 +56,12 @@ PreparedReport ListReportTemplate::fill(const QString &title, const QStringList 
     block.setHeightUnits(double(lines.size()) * LineHeightUnits);
     find<ReportBand>(QStringLiteral("MasterData")).setHeightUnits(block.heightUnits() + 10);
     // The date is written in here: the page model prints its texts literally.
-    find<ReportText>(QStringLiteral("txtPagina")).setText(QStringLiteral("Stampa eseguita in data ") + FormatDate(Today()));
+    find<ReportText>(QStringLiteral("txtPagina"))
+        .setText(QStringLiteral("Stampa eseguita in data ") + FormatDate(Today()));
     return prepare();
 }
 
 void PrintListReport(const QString &title, const QStringList &lines, QWidget *parent)
 {
-    RunReportingErrors([&] { PrintReport(ListReportTemplate().fill(title, lines), parent); },
-                       PrintFailureMessage());
+    RunReportingErrors([&] { PrintReport(ListReportTemplate().fill(title, lines), parent); }, PrintFailureMessage());
 }

@@ -78,7 +78,7 @@ bool PrintReport(const PreparedReport &report, QWidget *parent)
 bool PrintReport(const PreparedReport &report, QPrinter &printer, QWidget *parent)
 {
     ApplyReportPage(report, printer);
-    if (!platform().printDialog(printer, parent))
+    if (!CurrentPlatform().printDialog(printer, parent))
         return false;
     int from = 1;
     int to = 0;

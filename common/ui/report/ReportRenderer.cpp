@@ -13,9 +13,9 @@ namespace {
 // out the same on paper, on screen and in the PDF file.
 constexpr double DotsPerInch = 1200;
 constexpr double DotsPerMm = DotsPerInch / 25.4;
-constexpr double ThinLine = DotsPerInch / 96;      // one report unit
-constexpr double GapX = 2 * DotsPerInch / 96;      // inner margin of text boxes, left and right
-constexpr double GapY = 1 * DotsPerInch / 96;      // inner margin above top-aligned text
+constexpr double ThinLine = DotsPerInch / 96; // one report unit
+constexpr double GapX = 2 * DotsPerInch / 96; // inner margin of text boxes, left and right
+constexpr double GapY = 1 * DotsPerInch / 96; // inner margin above top-aligned text
 
 QRectF toDots(const QRectF &mm)
 {
@@ -58,7 +58,7 @@ void drawText(QPainter &p, const PreparedText &t)
         const QRectF inner = box.adjusted(GapX, top ? GapY : 0, -GapX, 0);
         int flags = top ? Qt::AlignTop : Qt::AlignVCenter;
         Qt::Alignment h = s.hAlign == ReportHAlign::Center  ? Qt::AlignHCenter
-                        : s.hAlign == ReportHAlign::Right   ? Qt::AlignRight
+                          : s.hAlign == ReportHAlign::Right ? Qt::AlignRight
                                                             : Qt::AlignLeft;
         if (s.wordWrap) {
             flags |= Qt::TextWordWrap;
