@@ -7,20 +7,29 @@ struct Row {
     const char *caption, *captionWords, *value, *valueText;
 };
 
-void rows(std::vector<CertificatePrintObject> &to, const PrintRowGeometry &g, const Row *first, const Row *last,
-          double top)
+void rows(std::vector<PageObject> &to, const PrintRowGeometry &g, const Row *first, const Row *last, double top)
 {
     for (const Row *r = first; r != last; ++r, top += g.pitch) {
-        to.push_back(PrintText(r->caption, QRectF(g.captionLeft, top, g.captionWidth, 4.6), 9, PrintFace::Plain,
+        to.push_back(PrintText(r->caption, QRectF(g.captionLeft, top, g.captionWidth, 4.6), 9, PageStyle::Plain,
                                r->captionWords));
         to.push_back(
-            PrintText(r->value, QRectF(g.valueLeft, top, g.valueWidth, 4.6), 9, PrintFace::Plain, r->valueText));
+            PrintText(r->value, QRectF(g.valueLeft, top, g.valueWidth, 4.6), 9, PageStyle::Plain, r->valueText));
     }
 }
 
 } // namespace
 
-void PrintAnimalRows(std::vector<CertificatePrintObject> &to, const PrintRowGeometry &g, double top)
+void PrintHead(std::vector<PageObject> &to, const char *numberWords, double top, double bandTop, const char *title)
+{
+    to.push_back(PrintText("txtNum", QRectF(12.0, top, 108.0, 4.2), 9, PageStyle::Plain, numberWords));
+    to.push_back(PrintText("txtData", QRectF(122.8, top, 75.0, 4.2), 9, PageStyle::Plain | PageStyle::Right,
+                           "{txtLuogo}, {txtData}"));
+    to.push_back(PrintBand("Shape1", QRectF(11.2, bandTop, 187.8, 8.0), PrintPalette::Beige));
+    to.push_back(
+        PrintText("Memo1", QRectF(11.7, bandTop + 1.2, 186.8, 5.6), 14, PageStyle::Bold | PageStyle::Centre, title));
+}
+
+void PrintAnimalRows(std::vector<PageObject> &to, const PrintRowGeometry &g, double top)
 {
     static const Row animal[] = {
         {"Memo6", "Nome dell'animale:", "txtNomeAni", "{txtNomeAni}"},
@@ -38,8 +47,7 @@ void PrintAnimalRows(std::vector<CertificatePrintObject> &to, const PrintRowGeom
     rows(to, g, std::begin(animal), std::end(animal), top);
 }
 
-void PrintOwnerRows(std::vector<CertificatePrintObject> &to, const PrintRowGeometry &g, double top,
-                    const char *nameCaption)
+void PrintOwnerRows(std::vector<PageObject> &to, const PrintRowGeometry &g, double top, const char *nameCaption)
 {
     const Row owner[] = {
         {"Memo28", nameCaption, "txtProprietario", "{txtProprietario}"},
@@ -55,22 +63,22 @@ void PrintOwnerRows(std::vector<CertificatePrintObject> &to, const PrintRowGeome
     rows(to, g, std::begin(owner), std::end(owner), top);
 }
 
-void PrintAnimalAndOwnerRows(std::vector<CertificatePrintObject> &to, const PrintRowGeometry &g)
+void PrintAnimalAndOwnerRows(std::vector<PageObject> &to, const PrintRowGeometry &g)
 {
     PrintAnimalRows(to, g, g.animalTop);
-    to.push_back(PrintLine("Line5", QPointF(18.0, g.ruleAt), QPointF(192.0, g.ruleAt)));
+    to.push_back(PageLine("Line5", QRectF(QPointF(18.0, g.ruleAt), QPointF(192.0, g.ruleAt))));
     PrintOwnerRows(to, g, g.ownerTop, "Nome del proprietario:");
 }
 
-void PrintVetSignature(std::vector<CertificatePrintObject> &to, const char *statementName, double statementTop,
-                       double captionTop, double lineAt, double nameTop)
+void PrintVetSignature(std::vector<PageObject> &to, const char *statementName, double statementTop, double captionTop,
+                       double lineAt, double nameTop)
 {
-    const ReportHAlign centre = ReportHAlign::Center;
-    to.push_back(PrintText(statementName, QRectF(16.0, statementTop, 100.0, 4.0), 8, PrintFace::Plain,
+    constexpr int centre = PageStyle::Centre;
+    to.push_back(PrintText(statementName, QRectF(16.0, statementTop, 100.0, 4.0), 8, PageStyle::Plain,
                            "Si rilascia il presente certificato per gli usi consentiti dalla Legge."));
-    to.push_back(
-        PrintText("Memo8", QRectF(121.0, captionTop, 73.0, 4.0), 8, PrintFace::Plain, "FIRMA DEL VETERINARIO", centre));
-    to.push_back(PrintLine("Line11", QPointF(121.0, lineAt), QPointF(194.0, lineAt)));
-    to.push_back(PrintText("txtVeterinario", QRectF(121.0, nameTop, 73.0, 5.0), 8, PrintFace::Plain,
-                           "Dr. {txtVeterinario}", centre));
+    to.push_back(PrintText("Memo8", QRectF(121.0, captionTop, 73.0, 4.0), 8, PageStyle::Plain | centre,
+                           "FIRMA DEL VETERINARIO"));
+    to.push_back(PageLine("Line11", QRectF(QPointF(121.0, lineAt), QPointF(194.0, lineAt))));
+    to.push_back(PrintText("txtVeterinario", QRectF(121.0, nameTop, 73.0, 5.0), 8, PageStyle::Plain | centre,
+                           "Dr. {txtVeterinario}"));
 }

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-// The colours of the printouts' bands and boxes.
-inline const QColor PrintBeige(245, 245, 220);
-inline const QColor PrintLavender(230, 230, 250);
-inline const QColor PrintAliceBlue(240, 248, 255);
+// The head of an Italian certificate under the page frame: `numberWords` (holding "{txtNum}") at the
+// left and "{txtLuogo}, {txtData}" at the right on the line at `top`, then the title in bold on a
+// beige band from `bandTop`.
+void PrintHead(std::vector<PageObject> &to, const char *numberWords, double top, double bandTop, const char *title);
 
 // Where a printout puts the rows of its animal and owner box.
 struct PrintRowGeometry {
@@ -19,15 +19,14 @@ struct PrintRowGeometry {
 };
 
 // The eleven animal rows from `top`, `pitch` apart.
-void PrintAnimalRows(std::vector<CertificatePrintObject> &to, const PrintRowGeometry &g, double top);
+void PrintAnimalRows(std::vector<PageObject> &to, const PrintRowGeometry &g, double top);
 // The nine owner rows from `top`, the first captioned `nameCaption`.
-void PrintOwnerRows(std::vector<CertificatePrintObject> &to, const PrintRowGeometry &g, double top,
-                    const char *nameCaption);
+void PrintOwnerRows(std::vector<PageObject> &to, const PrintRowGeometry &g, double top, const char *nameCaption);
 // The eleven animal rows, the rule and the nine owner rows, with their Italian captions.
-void PrintAnimalAndOwnerRows(std::vector<CertificatePrintObject> &to, const PrintRowGeometry &g);
+void PrintAnimalAndOwnerRows(std::vector<PageObject> &to, const PrintRowGeometry &g);
 
 // The foot of an Italian certificate: the statement on the left (object `statementName` at
 // `statementTop`), "FIRMA DEL VETERINARIO" at `captionTop` on the right, the signature rule at
 // `lineAt` and the vet's name "Dr. ..." under it at `nameTop`.
-void PrintVetSignature(std::vector<CertificatePrintObject> &to, const char *statementName, double statementTop,
-                       double captionTop, double lineAt, double nameTop);
+void PrintVetSignature(std::vector<PageObject> &to, const char *statementName, double statementTop, double captionTop,
+                       double lineAt, double nameTop);

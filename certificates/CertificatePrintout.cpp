@@ -15,13 +15,13 @@
 
 namespace {
 
-using Kind = CertificatePrintObject::Kind;
+// The reference of the emblem in the shared page frame.
+constexpr QLatin1StringView Emblem("emblema");
 
-CertificatePrintObject headerText(const char *name, QRectF mm, double points, bool bold)
+PageObject headerText(const char *name, QRectF mm, double points, int style)
 {
-    CertificatePrintObject o{name, Kind::Text, mm, QStringLiteral("{%1}").arg(QLatin1String(name)), points, bold};
-    o.hAlign = ReportHAlign::Center;
-    return o;
+    return PageValue(QString::fromLatin1(name), mm, points, style | PageStyle::Centre | PageStyle::Middle,
+                     QStringLiteral("{%1}").arg(QLatin1String(name)));
 }
 
 // One of the snakes of the caduceus: a wave round the staff from its tail to its head.
@@ -96,88 +96,42 @@ QImage drawEmblem()
     return image;
 }
 
-void addObject(ReportTemplate &report, const CertificatePrintObject &o, const QWidget *card)
-{
-    const QString name = QString::fromLatin1(o.name);
-    switch (o.kind) {
-    case Kind::Text: {
-        auto &text = report.add<ReportText>(name, o.mm);
-        text.style.font.family = QStringLiteral("Arial");
-        text.style.font.pointSize = o.pointSize;
-        text.style.font.bold = o.bold;
-        text.style.font.italic = o.italic;
-        text.style.hAlign = o.hAlign;
-        text.style.vAlign = o.vAlign;
-        text.style.wordWrap = o.wordWrap;
-        text.style.fill = o.fill;
-        if (o.value) {
-            text.setText(o.value(card));
-            break;
-        }
-        text.setText(ComposeCertificateText(o.text, [card](const QString &edit) {
-            const QWidget *control = card->findChild<const QWidget *>(edit);
-            if (!control)
-                throw TavorenError("the certificate card has no edit " + edit.toStdString());
-            return TrimText(ControlText(control));
-        }));
-        break;
-    }
-    case Kind::Line:
-        report.add<ReportLine>(name, o.mm);
-        break;
-    case Kind::Rectangle: {
-        auto &box = report.add<ReportRectangle>(name, o.mm);
-        box.fill = o.fill;
-        // A filled rectangle shows as a band of one colour: its frame takes the fill's colour.
-        box.frame = ReportPen{o.fill.value_or(Qt::black), 0};
-        break;
-    }
-    case Kind::Picture:
-        report.add<ReportPicture>(name, o.mm).picture = o.picture ? o.picture() : QImage();
-        break;
-    }
-}
-
 } // namespace
 
-CertificatePrintObject PrintText(const char *name, QRectF mm, double points, PrintFace face, const char *words,
-                                 ReportHAlign align)
+PageObject PrintText(const char *name, QRectF mm, double points, int style, const char *words)
 {
-    CertificatePrintObject o{
-        name, Kind::Text, mm, QString::fromUtf8(words), points, face == PrintFace::Bold, face == PrintFace::Italic};
-    o.hAlign = align;
-    return o;
+    const QString text = QString::fromUtf8(words);
+    // Words that name an edit are composed when the page is prepared; the others print as they stand.
+    if (text.contains(QLatin1Char('{')))
+        return PrintValue(name, mm, points, style, text);
+    return PageText(QString::fromLatin1(name), mm, points, style | PageStyle::Middle, text);
 }
 
-CertificatePrintObject PrintBand(const char *name, QRectF mm, const QColor &fill)
+PageObject PrintValue(const char *name, QRectF mm, double points, int style, const QString &reference)
 {
-    CertificatePrintObject o{name, Kind::Rectangle, mm};
-    o.fill = fill;
-    return o;
+    return PageValue(QString::fromLatin1(name), mm, points, style | PageStyle::Middle, reference);
 }
 
-CertificatePrintObject PrintLine(const char *name, QPointF from, QPointF to)
+PageObject PrintBand(const char *name, QRectF mm, const QColor &fill)
 {
-    return {name, Kind::Line, QRectF(from, to)};
+    PageObject band = PageBand(QString::fromLatin1(name), mm, fill);
+    band.frame = ReportPen{fill};
+    return band;
 }
 
-const std::vector<CertificatePrintObject> &CertificatePageFrame()
+const std::vector<PageObject> &CertificatePageFrame()
 {
-    static const std::vector<CertificatePrintObject> frame = [] {
-        CertificatePrintObject logo{"imgLogo", Kind::Picture, QRectF(10.2, 10.2, 20.0, 18.2)};
-        logo.picture = CertificateEmblemPicture;
-        return std::vector<CertificatePrintObject>{
-            headerText("txtStudio", QRectF(35.2, 10.0, 164.6, 5.6), 14, true),
-            logo,
-            headerText("txtIntRigo02", QRectF(35.2, 15.8, 164.6, 4.2), 9, false),
-            headerText("txtIntRigo03", QRectF(35.2, 20.0, 164.6, 4.2), 9, false),
-            headerText("txtIntRigo04", QRectF(35.2, 24.6, 164.6, 4.2), 9, false),
-            PrintLine("Line3", QPointF(10.2, 29.6), QPointF(199.8, 29.6)),
-            PrintLine("Line1", QPointF(10.0, 30.0), QPointF(10.0, 287.0)),
-            PrintLine("Line4", QPointF(200.0, 30.0), QPointF(200.0, 287.0)),
-            PrintLine("Line2", QPointF(10.0, 287.0), QPointF(200.0, 287.0)),
-        };
-    }();
+    static const std::vector<PageObject> frame = {
+        headerText("txtStudio", QRectF(35.2, 10.0, 164.6, 5.6), 14, PageStyle::Bold),
+        PagePicture(QStringLiteral("imgLogo"), QRectF(10.2, 10.2, 20.0, 18.2), QString(Emblem)),
+        headerText("txtIntRigo02", QRectF(35.2, 15.8, 164.6, 4.2), 9, PageStyle::Plain),
+        headerText("txtIntRigo03", QRectF(35.2, 20.0, 164.6, 4.2), 9, PageStyle::Plain),
+        headerText("txtIntRigo04", QRectF(35.2, 24.6, 164.6, 4.2), 9, PageStyle::Plain),
+        PageLine(QStringLiteral("Line3"), QRectF(QPointF(10.2, 29.6), QPointF(199.8, 29.6))),
+        PageLine(QStringLiteral("Line1"), QRectF(QPointF(10.0, 30.0), QPointF(10.0, 287.0))),
+        PageLine(QStringLiteral("Line4"), QRectF(QPointF(200.0, 30.0), QPointF(200.0, 287.0))),
+        PageLine(QStringLiteral("Line2"), QRectF(QPointF(10.0, 287.0), QPointF(200.0, 287.0))),
+    };
     return frame;
 }
 
@@ -212,8 +166,27 @@ PreparedReport PrepareCertificate(const QWidget *card, const CertificateType &ty
     report.orientation = QPageLayout::Portrait;
     report.margins = QMarginsF(0, 0, 0, 0);
     report.pdfInfo.title = type.printName;
-    for (const CertificatePrintObject &o : type.printout)
-        addObject(report, o, card);
+    const auto editText = [card](const QString &edit) {
+        const QWidget *control = card->findChild<const QWidget *>(edit);
+        if (!control)
+            throw TavorenError("the certificate card has no edit " + edit.toStdString());
+        return TrimText(ControlText(control));
+    };
+    const PageValues values{
+        .text =
+            [&](const QString &reference) {
+                if (reference.contains(QLatin1Char('{')))
+                    return ComposeCertificateText(reference, editText);
+                return type.printValue ? type.printValue(card, reference) : QString();
+            },
+        .picture =
+            [&](const QString &reference) {
+                if (reference == Emblem)
+                    return CertificateEmblemPicture();
+                return type.printPicture ? type.printPicture(reference) : QImage();
+            },
+    };
+    AddPageObjects(report, type.printout, values);
     return report.prepare();
 }
 

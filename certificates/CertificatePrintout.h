@@ -1,6 +1,8 @@
 #pragma once
 #include "certificates/CertificateType.h"
+#include "common/report/PageObjects.h"
 #include "common/report/PreparedReport.h"
+#include "common/report/PrintPalette.h"
 
 #include <QImage>
 #include <functional>
@@ -13,18 +15,19 @@ class QWidget;
 // class) into its texts, prepare the page and print or show it. They read nothing but the edits on
 // screen and change nothing; a failure is reported in the framework's error box.
 
-// The builders of the objects of the types' printouts: a text in Arial at `points` in a face, with
-// its words (UTF-8, "{txtF}" standing for the edit txtF), a rectangle filled with one colour, a line.
-enum class PrintFace { Plain, Bold, Italic };
-CertificatePrintObject PrintText(const char *name, QRectF mm, double points, PrintFace face, const char *words,
-                                 ReportHAlign align = ReportHAlign::Left);
-CertificatePrintObject PrintBand(const char *name, QRectF mm, const QColor &fill);
-CertificatePrintObject PrintLine(const char *name, QPointF from, QPointF to);
+// The builders of the rows of the types' printout tables. A text in Arial at `points` in `style`
+// (PageStyle), centred in its box's height, with its words (UTF-8): words holding "{txtF}" are a
+// value reference the printout composes from the card's edits (see ComposeCertificateText); others
+// print as they stand. A value the type reads otherwise, by name (`CertificateType::printValue`). A
+// band of one colour, outlined in it.
+PageObject PrintText(const char *name, QRectF mm, double points, int style, const char *words);
+PageObject PrintValue(const char *name, QRectF mm, double points, int style, const QString &reference);
+PageObject PrintBand(const char *name, QRectF mm, const QColor &fill);
 
 // The page frame with the practice header that the health, vaccination, sickness, death and
 // euthanasia printouts share: the practice's name and three header lines beside the emblem, and
 // the four rules that frame the body.
-const std::vector<CertificatePrintObject> &CertificatePageFrame();
+const std::vector<PageObject> &CertificatePageFrame();
 
 // The emblem of the certificate printouts: a black caduceus over a light-blue cross, 320 x 324.
 QImage CertificateEmblemPicture();

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/ArchiveSearch.h"
 #include "common/Record.h"
-#include "common/report/ReportObjects.h"
+#include "common/report/PageObjects.h"
 #include "common/ui/ExcelExport.h"
 #include "common/ui/SearchWindow.h"
 
@@ -87,26 +87,6 @@ struct ClearValue {
     QString value;
 };
 
-// One object of a certificate printout, on an A4 page in millimetres from its top left corner.
-// A text's `text` is printed as it is, except that each "{txtF}" in it stands for the trimmed
-// text of the card's edit txtF.
-struct CertificatePrintObject {
-    enum class Kind { Text, Line, Rectangle, Picture };
-    const char *name = nullptr;
-    Kind kind;
-    QRectF mm;
-    QString text{};
-    double pointSize = 9;
-    bool bold = false;
-    bool italic = false;
-    ReportHAlign hAlign = ReportHAlign::Left;
-    ReportVAlign vAlign = ReportVAlign::Center;
-    bool wordWrap = false;
-    std::optional<QColor> fill{};
-    QImage (*picture)() = nullptr;                   // a picture's image, drawn when the page is prepared
-    QString (*value)(const QWidget *card) = nullptr; // a text read from the card otherwise than from an edit
-};
-
 class CertificateSearchWindow;
 class CertificateExportWindow;
 
@@ -167,7 +147,12 @@ struct CertificateType {
     CertificateSearch search{};
     CertificateExport exportWindow{};
     QString printName; // the report template's name
-    std::vector<CertificatePrintObject> printout{};
+    // The printout's table (certificates/CertificatePrintout.h builds its rows), and the values it
+    // reads otherwise than from the card's edits, by reference: a text read from the card (the death
+    // card's choice), a picture (the movement form).
+    std::vector<PageObject> printout{};
+    QString (*printValue)(const QWidget *card, const QString &reference) = nullptr;
+    QImage (*printPicture)(const QString &reference) = nullptr;
     // Where a type has controls of its own (the death card's choice): made on its band of kind
     // Own once the band's edits exist, set by clearing after the presets, and set from every
     // record put on the card.

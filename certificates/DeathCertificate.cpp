@@ -141,8 +141,9 @@ std::vector<ExportColumn> exportColumns()
 // The death certificate's printout: one A4 page in Italian inside the shared page frame; the
 // opening sentence carries the date of death and the phrase follows the card's choice.
 
-// The phrase of the choice checked on the card at this print; none when neither is checked.
-QString phrase(const QWidget *card)
+// The phrase of the choice checked on the card at this print, the printout's one value read
+// otherwise than from an edit ("scelta"); none when neither is checked.
+QString phrase(const QWidget *card, const QString & /*reference*/)
 {
     const auto checked = [card](const char *name) {
         const auto *b = card->findChild<const QRadioButton *>(QString::fromLatin1(name));
@@ -156,32 +157,23 @@ QString phrase(const QWidget *card)
     return QString();
 }
 
-std::vector<CertificatePrintObject> printout()
+std::vector<PageObject> printout()
 {
-    constexpr auto Centre = ReportHAlign::Center;
-    std::vector<CertificatePrintObject> o = CertificatePageFrame();
+    std::vector<PageObject> o = CertificatePageFrame();
     // This page's top rule stops short of the right-hand one.
-    for (CertificatePrintObject &frameObject : o)
-        if (QByteArray(frameObject.name) == "Line3")
+    for (PageObject &frameObject : o)
+        if (frameObject.name == QLatin1String("Line3"))
             frameObject.mm = QRectF(QPointF(10.2, 29.8), QPointF(199.4, 29.8));
-    o.push_back(PrintText("txtNum", QRectF(12.0, 33.0, 108.0, 4.2), 9, PrintFace::Plain, "Certificato n. {txtNum}"));
-    o.push_back(PrintText("txtData", QRectF(122.8, 33.0, 75.0, 4.2), 9, PrintFace::Plain, "{txtLuogo}, {txtData}",
-                          ReportHAlign::Right));
-    o.push_back(PrintBand("Shape1", QRectF(11.2, 39.8, 187.8, 8.0), PrintBeige));
-    o.push_back(PrintText("Memo1", QRectF(11.7, 41.0, 186.8, 5.6), 14, PrintFace::Bold,
-                          "CERTIFICATO DI DECESSO ANIMALE DA COMPAGNIA", Centre));
+    PrintHead(o, "Certificato n. {txtNum}", 33.0, 39.8, "CERTIFICATO DI DECESSO ANIMALE DA COMPAGNIA");
     o.push_back(
-        PrintText("txtIntroduzione", QRectF(16.0, 54.0, 184.0, 5.4), 11, PrintFace::Plain,
+        PrintText("txtIntroduzione", QRectF(16.0, 54.0, 184.0, 5.4), 11, PageStyle::Plain,
                   "Il sottoscritto Veterinario con la presente certifica che in data {txtDataDecesso} l'animale:"));
-    o.push_back(
-        CertificatePrintObject{"Shape2", CertificatePrintObject::Kind::Rectangle, QRectF(16.0, 63.0, 178.0, 148.0)});
+    o.push_back(PageBox("Shape2", QRectF(16.0, 63.0, 178.0, 148.0)));
     PrintAnimalAndOwnerRows(o, {19.0, 60.0, 85.0, 108.0, 7.0, 66.0, 143.8, 147.0});
-    CertificatePrintObject chosen =
-        PrintText("txtDataDecesso", QRectF(16.0, 218.0, 184.0, 5.4), 11, PrintFace::Plain, "");
-    chosen.value = phrase;
-    o.push_back(chosen);
-    CertificatePrintObject cause =
-        PrintText("txtCausaDecesso", QRectF(16.0, 226.0, 178.0, 21.4), 11, PrintFace::Plain, "{txtCausaDecesso}");
+    o.push_back(
+        PrintValue("txtDataDecesso", QRectF(16.0, 218.0, 184.0, 5.4), 11, PageStyle::Plain, QStringLiteral("scelta")));
+    PageObject cause =
+        PrintText("txtCausaDecesso", QRectF(16.0, 226.0, 178.0, 21.4), 11, PageStyle::Plain, "{txtCausaDecesso}");
     cause.vAlign = ReportVAlign::Top;
     cause.wordWrap = true;
     o.push_back(cause);
@@ -235,6 +227,7 @@ const CertificateType &DeathCertificateType()
             },
         .printName = QStringLiteral("Certificato Decesso"),
         .printout = printout(),
+        .printValue = phrase,
         .ownControls = makeChoice,
         .ownClear =
             [](QWidget *card) {

@@ -11,46 +11,43 @@ namespace {
 
 // The health certificate's printout: bilingual, one A4 page inside the shared page frame.
 
-using Kind = CertificatePrintObject::Kind;
+using Kind = PageObject::Kind;
 
-constexpr auto Plain = PrintFace::Plain;
-constexpr auto Bold = PrintFace::Bold;
-constexpr auto Italic = PrintFace::Italic;
-
-const QColor Beige(245, 245, 220);
-const QColor Lavender(230, 230, 250);
+constexpr int Plain = PageStyle::Plain;
+constexpr int Bold = PageStyle::Bold;
+constexpr int Italic = PageStyle::Italic;
 
 // A caption of the framed box, 66 mm wide at the left.
-CertificatePrintObject caption(const char *name, double top, const char *words)
+PageObject caption(const char *name, double top, const char *words)
 {
     return PrintText(name, QRectF(19.0, top, 66.0, 4.6), 9, Plain, words);
 }
 
 // A value of the framed box: the edit's text alone, 101 mm wide at the right.
-CertificatePrintObject value(const char *name, double top, const char *words)
+PageObject value(const char *name, double top, const char *words)
 {
     return PrintText(name, QRectF(90.0, top, 101.0, 4.6), 9, Plain, words);
 }
 
-std::vector<CertificatePrintObject> printout()
+std::vector<PageObject> printout()
 {
-    constexpr auto Centre = ReportHAlign::Center;
-    constexpr auto Right = ReportHAlign::Right;
-    std::vector<CertificatePrintObject> objects = CertificatePageFrame();
-    const std::vector<CertificatePrintObject> own = {
+    constexpr int Centre = PageStyle::Centre;
+    constexpr int Right = PageStyle::Right;
+    std::vector<PageObject> objects = CertificatePageFrame();
+    const std::vector<PageObject> own = {
         PrintText("txtNum", QRectF(12.0, 33.0, 108.0, 4.2), 9, Plain, "Certificato n. / Certificate No. {txtNum}"),
-        PrintText("txtData", QRectF(122.8, 33.0, 75.0, 4.2), 9, Plain, "Data / Date: {txtData}", Right),
-        PrintBand("Shape1", QRectF(11.2, 39.8, 187.8, 8.0), Beige),
-        PrintText("Memo1", QRectF(11.7, 41.0, 186.8, 5.6), 14, Bold, "CERTIFICATO SANITARIO PER ANIMALE DA COMPAGNIA",
-                  Centre),
-        PrintBand("Shape6", QRectF(11.0, 49.0, 187.8, 8.0), Lavender),
-        PrintText("Memo2", QRectF(11.7, 50.2, 186.8, 5.6), 14, Bold, "HEALTH CERTIFICATE FOR PET ANIMAL", Centre),
-        PrintText("txtLuogo", QRectF(122.8, 60.0, 75.0, 4.2), 9, Plain, "Luogo / Place: {txtLuogo}", Right),
+        PrintText("txtData", QRectF(122.8, 33.0, 75.0, 4.2), 9, Plain | Right, "Data / Date: {txtData}"),
+        PrintBand("Shape1", QRectF(11.2, 39.8, 187.8, 8.0), PrintPalette::Beige),
+        PrintText("Memo1", QRectF(11.7, 41.0, 186.8, 5.6), 14, Bold | Centre,
+                  "CERTIFICATO SANITARIO PER ANIMALE DA COMPAGNIA"),
+        PrintBand("Shape6", QRectF(11.0, 49.0, 187.8, 8.0), PrintPalette::Lavender),
+        PrintText("Memo2", QRectF(11.7, 50.2, 186.8, 5.6), 14, Bold | Centre, "HEALTH CERTIFICATE FOR PET ANIMAL"),
+        PrintText("txtLuogo", QRectF(122.8, 60.0, 75.0, 4.2), 9, Plain | Right, "Luogo / Place: {txtLuogo}"),
         PrintText("Memo4", QRectF(16.0, 70.0, 184.0, 5.4), 12, Plain,
                   "Il sottoscritto Veterinario con la presente certifica che l'animale:"),
         PrintText("Memo5", QRectF(16.0, 76.0, 184.0, 5.4), 12, Italic,
                   "I, the undersigned Veterinarian, hereby certify that the animal:"),
-        {"Shape2", Kind::Rectangle, QRectF(16.0, 85.0, 178.0, 148.0)},
+        PageBox("Shape2", QRectF(16.0, 85.0, 178.0, 148.0)),
         caption("Memo6", 88.0, "Nome dell'animale / Animal's name:"),
         value("txtNomeAni", 88.0, "{txtNomeAni}"),
         caption("Memo7", 95.0, "Specie / Species:"),
@@ -73,7 +70,7 @@ std::vector<CertificatePrintObject> printout()
         value("txtTatuaggio", 151.0, "{txtTatuaggio}"),
         caption("txtSegn", 158.0, "Segni particolari / Distinguishing marks:"),
         value("txtSegni", 158.0, "{txtSegni}"),
-        PrintLine("Line5", QPointF(18.0, 165.8), QPointF(192.0, 165.8)),
+        PageLine("Line5", QRectF(QPointF(18.0, 165.8), QPointF(192.0, 165.8))),
         caption("Memo28", 169.0, "Nome del proprietario / Owner's name:"),
         value("txtProprietario", 169.0, "{txtProprietario}"),
         caption("Memo30", 176.0, "Sesso / Sex:"),
@@ -98,14 +95,14 @@ std::vector<CertificatePrintObject> printout()
         PrintText("Memo47", QRectF(16.0, 247.0, 184.0, 5.4), 12, Italic,
                   "does not show any clinical sign of infectious and diffusive disease proper of the species"),
         PrintText("Memo15", QRectF(16.0, 252.4, 184.0, 5.4), 12, Italic, "and/or transmissible to humans."),
-        PrintText("Memo8", QRectF(121.0, 260.0, 73.0, 4.0), 8, Plain, "FIRMA DEL VETERINARIO", Centre),
+        PrintText("Memo8", QRectF(121.0, 260.0, 73.0, 4.0), 8, Plain | Centre, "FIRMA DEL VETERINARIO"),
         PrintText("Memo11", QRectF(16.0, 263.0, 102.0, 4.0), 8, Plain,
                   "Si rilascia il presente certificato per gli usi consentiti dalla Legge."),
-        PrintText("Memo3", QRectF(121.0, 264.2, 73.0, 4.0), 8, Italic, "VETERINARIAN'S SIGNATURE", Centre),
+        PrintText("Memo3", QRectF(121.0, 264.2, 73.0, 4.0), 8, Italic | Centre, "VETERINARIAN'S SIGNATURE"),
         PrintText("Memo9", QRectF(16.0, 267.2, 102.0, 4.0), 8, Italic,
                   "This certification is being issued for whatever legal purpose it may serve."),
-        PrintLine("Line11", QPointF(121.0, 279.0), QPointF(194.0, 279.0)),
-        PrintText("txtVeterinario", QRectF(121.0, 280.0, 73.0, 5.0), 8, Plain, "Dr. {txtVeterinario}", Centre),
+        PageLine("Line11", QRectF(QPointF(121.0, 279.0), QPointF(194.0, 279.0))),
+        PrintText("txtVeterinario", QRectF(121.0, 280.0, 73.0, 5.0), 8, Plain | Centre, "Dr. {txtVeterinario}"),
     };
     objects.insert(objects.end(), own.begin(), own.end());
     return objects;

@@ -23,8 +23,6 @@ constexpr int L = 72;
 // The movement certificate's printout: the twelve values over a picture of the official bilingual
 // form, which is drawn here in sheet millimetres.
 
-using Kind = CertificatePrintObject::Kind;
-
 // The picture's box on the sheet and its pixels: fitted to the box's width, it covers 190 x 271 mm.
 const QRectF PictureBox(10.0, 10.0, 190.0, 275.0);
 constexpr QSize PicturePixels(1201, 1713);
@@ -35,10 +33,9 @@ constexpr double TableTop = 54.0, Row2 = 64.1, Row3 = 74.5, Box7Top = 89.9, Row5
 constexpr double FrameBottom = 252.7;
 
 // A value object: Arial 8 bold, one line unless it wraps from the top of its box.
-CertificatePrintObject value(const char *name, QRectF mm, ReportHAlign align, bool wraps = false)
+PageObject value(const char *name, QRectF mm, int align, bool wraps = false)
 {
-    CertificatePrintObject o = PrintText(name, mm, 8, PrintFace::Bold, "", align);
-    o.text = QStringLiteral("{%1}").arg(QLatin1String(name));
+    PageObject o = PrintValue(name, mm, 8, PageStyle::Bold | align, QStringLiteral("{%1}").arg(QLatin1String(name)));
     if (wraps) {
         o.wordWrap = true;
         o.vAlign = ReportVAlign::Top;
@@ -210,14 +207,12 @@ QImage formPicture(QSize size)
     return image;
 }
 
-std::vector<CertificatePrintObject> printout()
+std::vector<PageObject> printout()
 {
-    constexpr auto Centre = ReportHAlign::Center;
-    constexpr auto Flush = ReportHAlign::Left;
-    CertificatePrintObject form{"picSfondo", Kind::Picture, PictureBox};
-    form.picture = [] { return formPicture(PicturePixels); };
+    constexpr int Centre = PageStyle::Centre;
+    constexpr int Flush = PageStyle::Plain;
     return {
-        form,
+        PagePicture(QStringLiteral("picSfondo"), PictureBox, QStringLiteral("modulo")),
         value("txtNum", QRectF(15.0, 59.6, 88.7, 4.0), Centre),
         value("txtNomeAni", QRectF(119.0, 59.6, 84.7, 4.0), Flush),
         value("txtSpecie", QRectF(15.0, 69.9, 88.7, 4.0), Centre),
@@ -375,6 +370,8 @@ const CertificateType &MovementCertificateType()
             },
         .printName = QStringLiteral("Certificato Movimento Animale"),
         .printout = printout(),
+        // The printout's one picture, "modulo".
+        .printPicture = [](const QString &) { return formPicture(PicturePixels); },
     };
     return type;
 }

@@ -52,51 +52,49 @@ QString exportHelp()
 // The surgery consent's printout: one A4 page inside the shared page frame, with the owner's and
 // the animal's boxes, the procedures authorised, the declaration and the owner's signature.
 
-using Kind = CertificatePrintObject::Kind;
+using Kind = PageObject::Kind;
 
-constexpr auto Plain = PrintFace::Plain;
-constexpr auto Bold = PrintFace::Bold;
+constexpr int Plain = PageStyle::Plain;
+constexpr int Bold = PageStyle::Bold;
 
-constexpr auto Centre = ReportHAlign::Center;
-constexpr auto Right = ReportHAlign::Right;
-
-const QColor Beige(245, 245, 220);
+constexpr int Centre = PageStyle::Centre;
+constexpr int Right = PageStyle::Right;
 
 // A caption of the owner's or the animal's box: 60 mm at the left.
-CertificatePrintObject caption(const char *name, double top, const char *words)
+PageObject caption(const char *name, double top, const char *words)
 {
     return PrintText(name, QRectF(19.0, top, 60.0, 4.0), 8, Plain, words);
 }
 
 // A value of the owner's or the animal's box: 108 mm at the right.
-CertificatePrintObject value(const char *name, double top, const char *words)
+PageObject value(const char *name, double top, const char *words)
 {
     return PrintText(name, QRectF(85.0, top, 108.0, 4.0), 8, Plain, words);
 }
 
 // A fixed line of the procedures or of the declaration, across the page.
-CertificatePrintObject fine(const char *name, double top, const char *words)
+PageObject fine(const char *name, double top, const char *words)
 {
     return PrintText(name, QRectF(16.0, top, 183.0, 4.0), 8, Plain, words);
 }
 
 // A procedure's value, written on its own rule.
-CertificatePrintObject filled(const char *name, double top, const char *words, ReportHAlign align = ReportHAlign::Left)
+PageObject filled(const char *name, double top, const char *words, int align = PageStyle::Plain)
 {
-    return PrintText(name, QRectF(16.0, top, 178.0, 4.0), 8, Plain, words, align);
+    return PrintText(name, QRectF(16.0, top, 178.0, 4.0), 8, Plain | align, words);
 }
 
-std::vector<CertificatePrintObject> printout()
+std::vector<PageObject> printout()
 {
-    std::vector<CertificatePrintObject> objects = CertificatePageFrame();
-    const std::vector<CertificatePrintObject> own = {
+    std::vector<PageObject> objects = CertificatePageFrame();
+    const std::vector<PageObject> own = {
         PrintText("txtNum", QRectF(12.0, 32.0, 108.0, 4.2), 9, Plain, "Consenso n. {txtNum}"),
-        PrintText("txtData", QRectF(122.8, 32.0, 75.0, 4.2), 9, Plain, "{txtLuogo}, {txtData}", Right),
-        PrintBand("Shape1", QRectF(11.2, 37.8, 187.8, 7.0), Beige),
-        PrintText("Memo1", QRectF(11.7, 38.8, 186.8, 5.0), 13, Bold,
-                  "CONSENSO INFORMATO ALL'ANESTESIA E ALL'INTERVENTO CHIRURGICO", Centre),
+        PrintText("txtData", QRectF(122.8, 32.0, 75.0, 4.2), 9, Plain | Right, "{txtLuogo}, {txtData}"),
+        PrintBand("Shape1", QRectF(11.2, 37.8, 187.8, 7.0), PrintPalette::Beige),
+        PrintText("Memo1", QRectF(11.7, 38.8, 186.8, 5.0), 13, Bold | Centre,
+                  "CONSENSO INFORMATO ALL'ANESTESIA E ALL'INTERVENTO CHIRURGICO"),
         PrintText("Memo2", QRectF(16.0, 47.5, 184.0, 4.8), 10, Plain, "Il sottoscritto:"),
-        {"Shape2", Kind::Rectangle, QRectF(16.0, 54.0, 178.0, 42.2)},
+        PageBox("Shape2", QRectF(16.0, 54.0, 178.0, 42.2)),
         caption("Memo3", 55.6, "Cognome e nome:"),
         value("txtProprietario", 55.6, "{txtProprietario}"),
         caption("Memo4", 60.0, "Sesso:"),
@@ -116,7 +114,7 @@ std::vector<CertificatePrintObject> printout()
         caption("Memo11", 90.8, "Telefono:"),
         value("txtRecapito", 90.8, "{txtRecapito}"),
         PrintText("Memo12", QRectF(16.0, 98.5, 184.0, 4.8), 10, Plain, "proprietario dell'animale:"),
-        {"Shape3", Kind::Rectangle, QRectF(16.0, 105.0, 178.0, 51.2)},
+        PageBox("Shape3", QRectF(16.0, 105.0, 178.0, 51.2)),
         caption("Memo13", 106.6, "Nome dell'animale:"),
         value("txtNomeAni", 106.6, "{txtNomeAni}"),
         caption("Memo14", 111.0, "Specie:"),
@@ -139,23 +137,23 @@ std::vector<CertificatePrintObject> printout()
         value("txtTatuaggio", 146.2, "{txtTatuaggio}"),
         caption("txtSegn", 150.6, "Segni particolari:"),
         value("txtSegni", 150.6, "{txtSegni}"),
-        PrintText("Memo23", QRectF(16.0, 158.0, 178.0, 5.0), 12, Bold,
-                  "DICHIARA DI AUTORIZZARE LE SEGUENTI PROCEDURE:", Centre),
+        PrintText("Memo23", QRectF(16.0, 158.0, 178.0, 5.0), 12, Bold | Centre,
+                  "DICHIARA DI AUTORIZZARE LE SEGUENTI PROCEDURE:"),
         fine("Memo24", 164.0,
              "1. Anestesia generale, accettando che il medico anestesista impieghi la tecnica anestesiologica più "
              "idonea al tipo d'intervento e alle"),
         fine("Memo25", 168.0, "condizioni generali dell'animale."),
         fine("Memo26", 173.0, "2. Intervento chirurgico in anestesia generale consistente in:"),
         filled("txtIntervento", 177.0, "{txtIntervento}"),
-        PrintLine("Line5", QPointF(16.0, 182.0), QPointF(194.0, 182.0)),
+        PageLine("Line5", QRectF(QPointF(16.0, 182.0), QPointF(194.0, 182.0))),
         fine("Memo27", 183.0, "3. Ulteriori trattamenti terapeutici medici e/o chirurgici:"),
         filled("txtTrattamenti", 187.0, "{txtTrattamenti}"),
-        PrintLine("Line6", QPointF(16.0, 192.0), QPointF(194.0, 192.0)),
+        PageLine("Line6", QRectF(QPointF(16.0, 192.0), QPointF(194.0, 192.0))),
         fine("Memo28", 193.0,
              "Il sottoscritto dichiara di autorizzare tutti gli esami diagnostici ritenuti necessari dal Medico "
              "Veterinario:"),
         filled("txtVeterinario", 197.0, "Dr. {txtVeterinario}", Centre),
-        PrintLine("Line7", QPointF(16.0, 202.0), QPointF(194.0, 202.0)),
+        PageLine("Line7", QRectF(QPointF(16.0, 202.0), QPointF(194.0, 202.0))),
         fine("Memo29", 204.0,
              "Dichiara di essere stato informato che l'animale sarà sottoposto ad anestesia generale e che tale "
              "pratica non è esente da complicanze"),
@@ -198,9 +196,9 @@ std::vector<CertificatePrintObject> printout()
         fine("Memo45", 268.0,
              "imprevedibili dello stesso possano condizionare negativamente l'esito dell'intervento o esporne a rischi "
              "la vita."),
-        PrintText("Memo46", QRectF(49.0, 279.0, 74.0, 4.0), 8, Plain, "FIRMA DEL PROPRIETARIO DELL'ANIMALE:", Right),
-        PrintLine("Line8", QPointF(125.0, 281.2), QPointF(194.0, 281.2)),
-        PrintText("txtProprietarioAni", QRectF(125.0, 281.6, 69.0, 4.4), 8, Plain, "{txtProprietario}", Centre),
+        PrintText("Memo46", QRectF(49.0, 279.0, 74.0, 4.0), 8, Plain | Right, "FIRMA DEL PROPRIETARIO DELL'ANIMALE:"),
+        PageLine("Line8", QRectF(QPointF(125.0, 281.2), QPointF(194.0, 281.2))),
+        PrintText("txtProprietarioAni", QRectF(125.0, 281.6, 69.0, 4.4), 8, Plain | Centre, "{txtProprietario}"),
     };
     objects.insert(objects.end(), own.begin(), own.end());
     return objects;

@@ -4,7 +4,10 @@
 // The colours of the printed pages, defined once; the windows' own palette is Look's.
 namespace PrintPalette {
 
-inline const QColor Lavender(230, 230, 250);       // light bands and boxes of the invoice and the animal card
+inline const QColor Lavender(230, 230, 250);       // light bands and boxes of the invoice, the animal card and
+                                                   // the certificates
+inline const QColor Beige(245, 245, 220);          // the certificates' title bands
+inline const QColor AliceBlue(240, 248, 255);      // the sickness certificate's diagnosis
 inline const QColor Orange(255, 165, 0);           // the invoice's total
 inline const QColor DarkOrange(255, 140, 0);       // title and footer of the record card printout
 inline const QColor Teal(0, 128, 128);             // captions of the record card printout

@@ -211,7 +211,7 @@ TEST_F(CertificatePrint, ThePageFrameAndEmblemComeFirstAndTheBandsAreFilled)
 {
     const PreparedReport report = PrepareCertificate(&card, type);
     const auto &items = report.pages[0].items;
-    const std::vector<CertificatePrintObject> &frame = CertificatePageFrame();
+    const std::vector<PageObject> &frame = CertificatePageFrame();
     ASSERT_GE(items.size(), frame.size());
     ASSERT_EQ(frame.size(), 9u);
 

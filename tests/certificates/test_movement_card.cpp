@@ -302,11 +302,11 @@ TEST_F(MovementPrint, TheFormIsBlankWhereEveryValuePrintsAndRuledWhereItsBoxesEn
                 ink += dark(x, y);
         return ink;
     };
-    for (const CertificatePrintObject &o : MovementCertificateType().printout) {
-        if (o.kind != CertificatePrintObject::Kind::Text)
+    for (const PageObject &o : MovementCertificateType().printout) {
+        if (o.kind != PageObject::Kind::Text)
             continue;
         // Box 3's value runs on over the table's right rule, which is the only ink it may cross.
-        SCOPED_TRACE(o.name);
+        SCOPED_TRACE(o.name.toStdString());
         const QRectF inside = o.mm.intersected(QRectF(QPointF(0, 0), QPointF(195.4, 297)));
         const QRectF beyond = o.mm.intersected(QRectF(QPointF(196.0, 0), QPointF(210, 297)));
         EXPECT_EQ(inkIn(inside), 0);
