@@ -2,7 +2,7 @@
 
 #include "animals/AnimalRecord.h"
 #include "common/Text.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "dialogs/TagTargets.h"
 
 #include <QList>

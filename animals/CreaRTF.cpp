@@ -8,7 +8,7 @@
 #include "common/Rtf.h"
 #include "common/Text.h"
 #include "common/ui/ActionPanel.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/Widgets.h"
 
 #include <QLabel>

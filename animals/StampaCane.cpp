@@ -11,7 +11,7 @@
 #include "common/report/PrintPalette.h"
 #include "common/ui/ActionPanel.h"
 #include "common/ui/CommandPictures.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/report/ReportOutput.h"
 

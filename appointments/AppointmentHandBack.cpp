@@ -5,7 +5,7 @@
 #include "common/ArchiveSearch.h"
 #include "common/Platform.h"
 #include "common/Text.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

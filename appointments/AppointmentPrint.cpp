@@ -4,7 +4,7 @@
 #include "common/Guard.h"
 #include "common/Messages.h"
 #include "common/Text.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/report/ReportOutput.h"
 
 #include <QCheckBox>

@@ -24,6 +24,7 @@
 #include "common/ui/CodeCombo.h"
 #include "common/ui/CommandPictures.h"
 #include "common/ui/CommandStrip.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/EditRules.h"
 #include "common/ui/FieldTable.h"
 #include "common/ui/Look.h"

@@ -16,6 +16,7 @@
 #include "common/ui/CardPanel.h"
 #include "common/ui/CommandPictures.h"
 #include "common/ui/CommandStrip.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/FieldTable.h"
 #include "common/ui/Look.h"
 #include "common/ui/RecordCard.h"

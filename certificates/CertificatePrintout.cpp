@@ -5,7 +5,7 @@
 #include "common/Messages.h"
 #include "common/Text.h"
 #include "common/report/ReportTemplate.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/report/ReportOutput.h"
 
 #include <QPainter>

@@ -3,6 +3,7 @@
 
 #include "certificates/CertificateRecord.h"
 #include "common/Text.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/RecordCard.h"
 #include "dialogs/TagTargets.h"
 

@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/Text.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/RecordCard.h"
 #include "invoices/Fatture.h"
 

@@ -1,8 +1,9 @@
 #include "owners/OwnerHandBack.h"
 
 #include "common/ArchiveSearch.h"
-#include "common/ui/RecordCard.h"
 #include "common/Text.h"
+#include "common/ui/ControlText.h"
+#include "common/ui/RecordCard.h"
 #include "owners/Clienti.h"
 #include "owners/OwnerRecord.h"
 #include "dialogs/TagTargets.h"

@@ -5,7 +5,7 @@
 #include "common/Platform.h"
 #include "common/Text.h"
 #include "common/WholeFileExport.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/report/ReportOutput.h"
 #include "owners/Clienti.h"
 

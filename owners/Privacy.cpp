@@ -11,9 +11,9 @@
 #include "common/WholeFileExport.h"
 #include "common/ui/CardPanel.h"
 #include "common/ui/CodeCombo.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/FieldTable.h"
 #include "common/ui/Look.h"
-#include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"
 #include "owners/OwnerRecord.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/ArchiveSearch.h"
 #include "common/Text.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "dialogs/TagTargets.h"
 #include "pricelist/PriceListRecord.h"
 

@@ -7,6 +7,7 @@
 #include "common/IniFile.h"
 #include "common/Messages.h"
 #include "common/Text.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/EditRules.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,6 @@
 #pragma once
 #include "common/Platform.h"
 #include "common/Record.h"
-#include "common/ui/ControlText.h"
 #include "common/ui/StoredTexts.h"
 
 #include <QList>

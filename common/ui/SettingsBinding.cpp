@@ -2,7 +2,7 @@
 
 #include "common/IniFile.h"
 #include "common/Text.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/StoredTexts.h"
 
 void SettingsBinding::load(const QString &path) const

@@ -4,7 +4,7 @@
 #include "common/Messages.h"
 #include "common/Platform.h"
 #include "common/Text.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/report/ReportRenderer.h"
 #include "invoice_reports/InvoiceDocument.h"
 #include "tests/invoices/InvoiceFixture.h"

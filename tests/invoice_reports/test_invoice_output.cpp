@@ -1,4 +1,4 @@
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/report/ReportOutput.h"
 #include "common/ui/report/ReportPreview.h"
 #include "invoice_reports/AnteprimaFat.h"

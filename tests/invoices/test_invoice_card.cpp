@@ -1,7 +1,7 @@
 #include "InvoiceFixture.h"
 
 #include "common/Record.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "invoices/InvoiceRecord.h"
 #include "owners/OwnerHandBack.h"
 #include "owners/OwnerRecord.h"

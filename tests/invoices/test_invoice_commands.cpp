@@ -2,7 +2,7 @@
 // customer, clearing the issuer block, exit, help and the hover hints.
 #include "InvoiceFixture.h"
 
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/StatusLine.h"
 #include "dialogs/CodFisc.h"
 #include "dialogs/PartitaIVA.h"

@@ -1,6 +1,6 @@
 #include "InvoiceFixture.h"
 
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 

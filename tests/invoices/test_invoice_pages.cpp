@@ -4,7 +4,7 @@
 #include "InvoiceFixture.h"
 
 #include "common/Record.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/StatusLine.h"
 #include "owners/OwnerRecord.h"
 #include "owners/TrovaClienti.h"

@@ -1,6 +1,6 @@
 #include "tests/support/QStringPrinter.h"
 #include "common/Record.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/Widgets.h"
 #include "owners/Clienti.h"
 #include "owners/OwnerRecord.h"

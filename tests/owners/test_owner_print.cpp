@@ -1,3 +1,4 @@
+#include "common/ui/ControlText.h"
 #include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/report/ReportPreview.h"

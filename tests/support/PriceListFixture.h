@@ -1,7 +1,7 @@
 #pragma once
 // Articles of the price list and stand-ins for the windows the price-list hand-back writes into.
 #include "common/Record.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/Widgets.h"
 #include "pricelist/PriceListRecord.h"
 

@@ -2,7 +2,7 @@
 // A command that stores texts refuses one the archive or the settings file could not keep as the
 // user sees it: the checks every card and dialog shares.
 #include "common/Text.h"
-#include "common/ui/RecordCard.h"
+#include "common/ui/ControlText.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"

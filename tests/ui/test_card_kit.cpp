@@ -1,6 +1,7 @@
 #include "common/Record.h"
 #include "common/ui/CardPanel.h"
 #include "common/ui/CommandStrip.h"
+#include "common/ui/ControlText.h"
 #include "common/ui/FieldTable.h"
 #include "common/ui/Look.h"
 #include "common/ui/RecordCard.h"
