@@ -32,24 +32,12 @@ const QString DeathPhrase = QString::fromUtf8("è deceduto per la seguente causa
 const QString EuthanasiaPhrase =
     QString::fromUtf8("è stato sottoposto a eutanasia (preceduta da anestesia) per la seguente grave malattia:");
 
-const std::map<QString, QString> Complete{
-    {"Studio", "Studio Veterinario Aurora"},
-    {"Num", "12"},
-    {"Data", "09/12/2026"},
-    {"Luogo", "Milano"},
-    {"Veterinario", "Bruni"},
-    {"Proprietario", "Rossi Mario"},
-    {"CodFisc", "RSSMRA80A01F205X"},
-    {"NomeAni", "Fido"},
-    {"Razza", "Meticcio"},
-};
-
 enum Choice { Death, Euthanasia, Neither };
 
 Record deathRecord(const QString &morte, const QString &eutanasia, const QString &cause)
 {
     Record r(DeathCertificateLayout());
-    for (const auto &[field, value] : Complete)
+    for (const auto &[field, value] : RequiredFilled)
         r.setText(field, value);
     r.setText("Morte", morte);
     r.setText("Eutanasia", eutanasia);
@@ -118,7 +106,7 @@ TEST_F(DeathCard, TheChoiceIsSavedAsTwoFlags)
         QFile::remove(archive());
         QTest::mouseClick(card->cmdNuovo, Qt::LeftButton);
         EXPECT_EQ(choice(), Death) << "New starts with death";
-        for (const auto &[field, value] : Complete)
+        for (const auto &[field, value] : RequiredFilled)
             e(field)->setText(value);
         e("DataDecesso")->setText(" ieri ");
         choose(c.chosen);
@@ -205,7 +193,7 @@ TEST_F(DeathCard, DuplicateKeepsTheDeathFieldsAndTheEnterChainRunsThroughThem)
 
 TEST_F(DeathCard, ThePrintoutTellsTheDateAndThePhraseOfTheChoiceAtEveryPrint)
 {
-    for (const auto &[field, value] : Complete)
+    for (const auto &[field, value] : RequiredFilled)
         e(field)->setText(value);
     e("DataDecesso")->setText(" 01/12/2026 ");
     e("CausaDecesso")->setText("insufficienza renale");

@@ -32,22 +32,10 @@ const QString ScriptedToday = QStringLiteral("10/12/2026"); // the scripted plat
 const QString Default =
     QString::fromUtf8("Il corpo dell'animale sarà consegnato a un centro di cremazione per essere incenerito.");
 
-const std::map<QString, QString> Complete{
-    {"Studio", "Studio Veterinario Aurora"},
-    {"Num", "12"},
-    {"Data", "09/12/2026"},
-    {"Luogo", "Milano"},
-    {"Veterinario", "Bruni"},
-    {"Proprietario", "Rossi Mario"},
-    {"CodFisc", "RSSMRA80A01F205X"},
-    {"NomeAni", "Fido"},
-    {"Razza", "Meticcio"},
-};
-
 Record authorization(const QString &disposal)
 {
     Record r(EuthanasiaAuthorizationLayout());
-    for (const auto &[field, value] : Complete)
+    for (const auto &[field, value] : RequiredFilled)
         r.setText(field, value);
     r.setText("Smaltimento", disposal);
     return r;
@@ -65,7 +53,7 @@ protected:
     QString archive() const { return sp.file(EuthanasiaAuthorizationArchiveName); }
     void fill()
     {
-        for (const auto &[field, value] : Complete)
+        for (const auto &[field, value] : RequiredFilled)
             e(field)->setText(value);
     }
     void save()
@@ -108,8 +96,8 @@ TEST_F(EuthanasiaCard, EveryClearingPresetsTheDisposalTextAndNavigationShowsTheR
     EXPECT_EQ(e("Num")->text(), "1");
     EXPECT_EQ(e("Data")->text(), ScriptedToday);
     EXPECT_EQ(e("Proprietario")->text(), "");
-    EXPECT_EQ(e("Studio")->text(), Complete.at("Studio"));
-    EXPECT_EQ(e("Veterinario")->text(), Complete.at("Veterinario"));
+    EXPECT_EQ(e("Studio")->text(), RequiredFilled.at("Studio"));
+    EXPECT_EQ(e("Veterinario")->text(), RequiredFilled.at("Veterinario"));
     EXPECT_EQ(disposal()->text(), Default);
     EXPECT_EQ(FocusedName(), "txtProprietario");
 
@@ -160,7 +148,7 @@ TEST_F(EuthanasiaCard, SaveNamesTheAuthorizationAndNeverRequiresTheDisposalText)
         save();
         EXPECT_EQ(sp.messages(), QStringList{CardRequired + QString::fromUtf8(r.phrase)});
         EXPECT_EQ(FocusedName(), "txt" + QString::fromLatin1(r.field));
-        e(r.field)->setText(Complete.at(r.field));
+        e(r.field)->setText(RequiredFilled.at(r.field));
     }
     // Emptied with Backspace the date is missing, not wrong.
     e("Data")->setFocus();
@@ -176,7 +164,7 @@ TEST_F(EuthanasiaCard, SaveNamesTheAuthorizationAndNeverRequiresTheDisposalText)
     EXPECT_FALSE(QFile::exists(archive()));
 
     // Saved trimmed; an empty text is saved empty, and shows empty again.
-    e("Data")->setText(Complete.at("Data"));
+    e("Data")->setText(RequiredFilled.at("Data"));
     for (const char *typed : {"  ceneri al proprietario  ", ""}) {
         SCOPED_TRACE(typed);
         QFile::remove(archive());

@@ -30,18 +30,6 @@ const QStringList Findings = {"Condizioni", "Temperatura", "AppMus",   "AppRes",
                               "AppCar",     "AppDig",      "Sistema",  "Linfonodi", "Cute",
                               "Mucose",     "Occhi",       "Orecchie", "Denti",     "Diagnosi"};
 
-const std::map<QString, QString> Complete{
-    {"Studio", "Studio Veterinario Aurora"},
-    {"Num", "12"},
-    {"Data", "09/12/2026"},
-    {"Luogo", "Milano"},
-    {"Veterinario", "Bruni"},
-    {"Proprietario", "Rossi Mario"},
-    {"CodFisc", "RSSMRA80A01F205X"},
-    {"NomeAni", "Fido"},
-    {"Razza", "Meticcio"},
-};
-
 class SicknessCard : public CertificateCardFixture<TfrmCertificato_Malattia, frmCertificato_Malattia> {
 protected:
     void SetUp() override
@@ -84,7 +72,7 @@ TEST_F(SicknessCard, FindingsAreSavedTrimmedAndLoadedBack)
         QTest::mouseClick(card->cmdNuovo, Qt::LeftButton);
         for (const QString &f : Findings)
             EXPECT_EQ(e(f)->text(), "") << f.toStdString();
-        fill(Complete);
+        fill(RequiredFilled);
         e("Num")->setText(QString::number(11 + i)); // two certificates, two numbers
         if (i == 1)
             fillFindings(QString::number(i));
@@ -123,7 +111,7 @@ TEST_F(SicknessCard, FindingsAreSavedTrimmedAndLoadedBack)
 TEST_F(SicknessCard, DuplicateKeepsTheFindingsAndANewSaveAppends)
 {
     QTest::mouseClick(card->cmdNuovo, Qt::LeftButton);
-    fill(Complete);
+    fill(RequiredFilled);
     fillFindings("a");
     QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
     sp.clear();
@@ -142,7 +130,7 @@ TEST_F(SicknessCard, DuplicateKeepsTheFindingsAndANewSaveAppends)
 
     // Neither a missing breed is excused by findings nor an empty diagnosis refused.
     QTest::mouseClick(card->cmdNuovo, Qt::LeftButton);
-    fill(Complete);
+    fill(RequiredFilled);
     fillFindings("b");
     e("Razza")->clear();
     sp.clear();
@@ -195,7 +183,7 @@ TEST_F(SicknessCard, EnterRunsThroughTheGridRowByRowAndTheDiagnosisIsBrown)
 
 TEST_F(SicknessCard, ThePrintoutFillsTheFindingsRowsAndTheWrappingDiagnosis)
 {
-    fill(Complete);
+    fill(RequiredFilled);
     fillFindings("x");
     e("Occhi")->clear();
     e("Diagnosi")->setText(" Gastroenterite acuta ");

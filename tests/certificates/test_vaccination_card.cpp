@@ -45,18 +45,6 @@ TEST(VaccinationRecord, VaccineFieldsFollowTheBaseTo2458Bytes)
                                               "31/02/2021"));
 }
 
-const std::map<QString, QString> Complete{
-    {"Studio", "Studio Veterinario Aurora"},
-    {"Num", "12"},
-    {"Data", "09/12/2026"},
-    {"Luogo", "Milano"},
-    {"Veterinario", "Bruni"},
-    {"Proprietario", "Rossi Mario"},
-    {"CodFisc", "RSSMRA80A01F205X"},
-    {"NomeAni", "Fido"},
-    {"Razza", "Meticcio"},
-};
-
 class VaccinationCard : public CertificateCardFixture<TfrmCertificato_Vaccinazione, frmCertificato_Vaccinazione> {
 protected:
     // The colour inside an edit, away from its border and text.
@@ -81,7 +69,7 @@ TEST_F(VaccinationCard, VaccineEditsAreFreeTextSavedAsTypedAfterTheBase)
         EXPECT_EQ(e(c.field)->text().size(), c.capacity) << "the next character is refused";
     }
     // All four empty is no obstacle; then a saved certificate with what no date check would accept.
-    fill(Complete);
+    fill(RequiredFilled);
     for (const auto &c : edits)
         e(c.field)->clear();
     QTest::mouseClick(card->cmdSalva, Qt::LeftButton);

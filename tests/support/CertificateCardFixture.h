@@ -12,6 +12,19 @@
 #include <map>
 #include <memory>
 
+// The fields Save requires on the cards whose record begins with the shared base, filled.
+inline const std::map<QString, QString> RequiredFilled{
+    {"Studio", "Studio Veterinario Aurora"},
+    {"Num", "12"},
+    {"Data", "09/12/2026"},
+    {"Luogo", "Milano"},
+    {"Veterinario", "Bruni"},
+    {"Proprietario", "Rossi Mario"},
+    {"CodFisc", "RSSMRA80A01F205X"},
+    {"NomeAni", "Fido"},
+    {"Razza", "Meticcio"},
+};
+
 // A certificate card of class Card, the instance its global hands out, over its own program folder,
 // with a stand-in launcher to return to; show() shows it as the menu does.
 template <typename Card, WindowHandle<Card> &Global>
