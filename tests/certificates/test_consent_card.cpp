@@ -35,19 +35,11 @@ namespace {
 constexpr int RecordSize = 2836;
 
 // The issuer's data, the nine required fields and the two consent fields.
-const std::map<QString, QString> Complete{
-    {"Studio", "Studio Veterinario Aurora"},
-    {"Num", "12"},
-    {"Data", "09/12/2026"},
-    {"Luogo", "Milano"},
+const std::map<QString, QString> Complete = RequiredFilledAnd({
     {"Veterinario", "Dott. Bruni"},
-    {"Proprietario", "Rossi Mario"},
-    {"CodFisc", "RSSMRA80A01F205X"},
-    {"NomeAni", "Fido"},
-    {"Razza", "Meticcio"},
     {"Intervento", "  Ovariectomia  "},
     {"Trattamenti", " Detartrasi "},
-};
+});
 
 // The consent card over its own program folder, shown as the menu shows it.
 class ConsentCard : public CertificateCardFixture<TfrmConsenso_Intervento, frmConsenso_Intervento> {

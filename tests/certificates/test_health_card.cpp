@@ -54,20 +54,12 @@ const QString DateMessage = QString::fromUtf8(
     "valida nel formato gg/mm/anno.");
 
 // The issuer's data and the nine required fields, as a complete certificate has them.
-const std::map<QString, QString> Complete{
-    {"Studio", "Studio Veterinario Aurora"},
+const std::map<QString, QString> Complete = RequiredFilledAnd({
     {"IntRigo02", "Via Roma 1"},
     {"IntRigo03", "20100 Milano"},
     {"IntRigo04", "Tel. 02 1234567"},
-    {"Num", "12"},
-    {"Data", "09/12/2026"},
-    {"Luogo", "Milano"},
     {"Veterinario", "Dott. Bruni"},
-    {"Proprietario", "Rossi Mario"},
-    {"CodFisc", "RSSMRA80A01F205X"},
-    {"NomeAni", "Fido"},
-    {"Razza", "Meticcio"},
-};
+});
 
 Record certificate(const QString &number, const std::map<QString, QString> &fields = Complete)
 {

@@ -25,6 +25,13 @@ inline const std::map<QString, QString> RequiredFilled{
     {"Razza", "Meticcio"},
 };
 
+// RequiredFilled with the fields of `more` added, or set to the values `more` gives.
+inline std::map<QString, QString> RequiredFilledAnd(std::map<QString, QString> more)
+{
+    more.insert(RequiredFilled.begin(), RequiredFilled.end()); // keeps the keys `more` already has
+    return more;
+}
+
 // A certificate card of class Card, the instance its global hands out, over its own program folder,
 // with a stand-in launcher to return to; show() shows it as the menu does.
 template <typename Card, WindowHandle<Card> &Global>
