@@ -109,7 +109,7 @@ struct CertificateExport {
     QString sheetName;
     std::vector<ExportColumn> columns{};
     QString helpTitle;
-    QString helpData;   // what the help says is exported ("i dati dei certificati sanitari ...")
+    QString helpData{}; // what the shared help says is exported ("i dati dei certificati sanitari ...")
     QString helpText{}; // the whole help text where the type words its own; empty: the shared one
     CertificateExportWindow *(*window)(QWidget *owner) = nullptr; // `ExportWindowOf<TfrmExp...>`
 };

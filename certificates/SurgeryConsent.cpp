@@ -31,24 +31,6 @@ std::vector<ExportColumn> exportColumns()
     return columns;
 }
 
-// The consent's export help, worded for the consents.
-QString exportHelp()
-{
-    return QStringList{
-        QString::fromUtf8("Il pulsante Esporta archivio consente di esportare i dati dei consensi a interventi "
-                          "chirurgici in un foglio di lavoro di Microsoft Excel, che potrà essere aperto con "
-                          "qualsiasi software in grado di gestire i file in formato XLS (ad esempio, con Open "
-                          "Office, Libre Office o Microsoft Office)."),
-        QString::fromUtf8("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic "
-                          "sull'icona di Excel. Questa operazione crea in tempo reale un file in formato XLS "
-                          "contenente le schede in archivio, che potrà essere aperto immediatamente rispondendo "
-                          "affermativamente al messaggio di domanda che appare."),
-        QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un "
-                       "nome qualsiasi."),
-    }
-        .join(QStringLiteral("\r\n\r\n"));
-}
-
 // The surgery consent's printout: one A4 page inside the shared page frame, with the owner's and
 // the animal's boxes, the procedures authorised, the declaration and the owner's signature.
 
@@ -245,8 +227,7 @@ const CertificateType &SurgeryConsentType()
                 .columns = exportColumns(),
                 .helpTitle =
                     QStringLiteral("Esportazione archivio consensi a interventi chirurgici in Microsoft Excel."),
-                .helpData = QStringLiteral("i dati dei consensi a interventi chirurgici"),
-                .helpText = exportHelp(),
+                .helpText = ExportButtonHelpText(QStringLiteral("i dati dei consensi a interventi chirurgici")),
                 .window = ExportWindowOf<TfrmExpConsensi_Interventi>,
             },
         .printName = QStringLiteral("Consenso Intervento Chirurgico"),

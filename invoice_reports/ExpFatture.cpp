@@ -48,7 +48,7 @@ ExcelExportDefinition InvoiceExport()
         {"colSaldata", "IVA esente", 100, false, "Saldata", "IVA esente", 100},
     };
     d.helpTitle = QStringLiteral("Esportazione archivio fatture proforma in Microsoft Excel.");
-    d.helpText = ExportHelpText(QStringLiteral("tutte le fatture proforma emesse in un anno solare"));
+    d.helpText = ExportButtonHelpText(QStringLiteral("tutte le fatture proforma emesse in un anno solare"));
     d.showHelp = ShowHelp;
     return d;
 }

@@ -4,8 +4,6 @@
 #include "dialogs/Guida.h"
 #include "pricelist/PriceListRecord.h"
 
-#include <QStringList>
-
 WindowHandle<TfrmExpServizi> frmExpServizi;
 
 namespace {
@@ -38,20 +36,7 @@ ExcelExportDefinition PriceListExport()
         {"colOrdine", "Modalit\u00e0 ordine merce", 300, true, "Ordine", "Modalit\u00e0 ordine merce", 300},
     };
     d.helpTitle = QStringLiteral("Esportazione tariffario prodotti e servizi in Microsoft Excel.");
-    d.helpText =
-        QStringList{
-            QStringLiteral("Il pulsante Esporta archivio consente di esportare il tariffario dei prodotti e servizi in "
-                           "un foglio di lavoro di Microsoft Excel, che potr\u00e0 essere aperto con qualsiasi "
-                           "software in grado di gestire i file in formato XLS (ad esempio, con Open Office, Libre "
-                           "Office o Microsoft Office)."),
-            QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic "
-                           "sull'icona di Excel. Questa operazione crea in tempo reale un file in formato XLS "
-                           "contenente le schede in archivio, che potr\u00e0 essere aperto immediatamente "
-                           "rispondendo affermativamente al messaggio di domanda che appare."),
-            QStringLiteral("A questo punto \u00e8 sufficiente salvare il file sul proprio disco fisso assegnandogli "
-                           "un nome qualsiasi."),
-        }
-            .join(QStringLiteral("\r\n\r\n"));
+    d.helpText = ExportButtonHelpText(QStringLiteral("il tariffario dei prodotti e servizi"));
     d.showHelp = ShowHelp;
     return d;
 }

@@ -123,6 +123,23 @@ QString ExportHelpText(const QString &data)
         .join(QStringLiteral("\r\n\r\n"));
 }
 
+QString ExportButtonHelpText(const QString &data)
+{
+    return QStringList{
+        QStringLiteral("Il pulsante Esporta archivio consente di esportare ") + data +
+            QStringLiteral(" in un foglio di lavoro di Microsoft Excel, che potr\u00e0 essere aperto con qualsiasi "
+                           "software in grado di gestire i file in formato XLS (ad esempio, con Open Office, Libre "
+                           "Office o Microsoft Office)."),
+        QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
+                       "Excel. Questa operazione crea in tempo reale un file in formato XLS contenente le schede in "
+                       "archivio, che potr\u00e0 essere aperto immediatamente rispondendo affermativamente al "
+                       "messaggio di domanda che appare."),
+        QStringLiteral("A questo punto \u00e8 sufficiente salvare il file sul proprio disco fisso assegnandogli un "
+                       "nome qualsiasi."),
+    }
+        .join(QStringLiteral("\r\n\r\n"));
+}
+
 ExcelExportWindow::ExcelExportWindow(ExcelExportDefinition definition, QWidget *owner)
     : QDialog(owner), definition_(std::move(definition))
 {

@@ -57,6 +57,9 @@ struct ExcelExportDefinition {
 // The three help paragraphs of an export window, joined by an empty line; `data` names what is
 // exported ("i dati anagrafici di tutti i proprietari").
 QString ExportHelpText(const QString &data);
+// The three help paragraphs of the exports whose help names the Esporta archivio button, joined by
+// an empty line; `data` names what is exported ("il tariffario dei prodotti e servizi").
+QString ExportButtonHelpText(const QString &data);
 
 // The export window shared by every archive and view of the suite: the data in a grid, and a
 // command that writes the grid to an HTML table that spreadsheets open as an Excel worksheet.

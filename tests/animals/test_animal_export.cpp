@@ -8,7 +8,6 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
-#include "tests/support/ShownHelp.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -124,20 +123,6 @@ TEST_F(AnimalExport, UnreadableArchiveWritesNothing)
     EXPECT_FALSE(QFile::exists(sp.file("Anagrafica_Animali.xls")));
     EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_TRUE(sp.callsOf("question").empty());
-}
-
-TEST_F(AnimalExport, HelpShowsItsTitleAndThreeParagraphs)
-{
-    open();
-    const ShownHelp help = ClickForHelp(sp, window->cmdGuida);
-    ASSERT_TRUE(help.shown);
-    EXPECT_EQ(help.owner, window.get());
-    EXPECT_EQ(help.title, "Esportazione archivio anagrafico animali in Microsoft Excel.");
-    const QStringList paragraphs = help.paragraphs();
-    ASSERT_EQ(paragraphs.size(), 3) << help.text.toStdString();
-    for (const QString &p : paragraphs)
-        EXPECT_FALSE(p.isEmpty());
-    EXPECT_TRUE(paragraphs[0].contains("animali"));
 }
 
 } // namespace

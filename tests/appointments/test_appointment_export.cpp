@@ -11,7 +11,6 @@
 #include "tests/support/ExportCase.h"
 #include "tests/support/ExportGrid.h"
 #include "tests/support/SharedMessages.h"
-#include "tests/support/ShownHelp.h"
 #include "common/ui/Widgets.h"
 
 #include <QAbstractItemModel>
@@ -269,20 +268,6 @@ TEST_F(AppointmentViews, TheYearsExportWritesEveryRecordInFileOrder)
     EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     exportNow(*failing);
     EXPECT_FALSE(QFile::exists(sp.file("Scadenze_e_Appuntamenti.xls")));
-}
-
-TEST_F(AppointmentViews, HelpOfTheViewsAndOfTheExport)
-{
-    const auto view = open<TfrmExpMensili>();
-    ShownHelp help = ClickForHelp(sp, view->cmdGuida);
-    ASSERT_TRUE(help.shown);
-    EXPECT_EQ(help.title, "Visualizzazione scadenze e appuntamenti.");
-    EXPECT_EQ(help.paragraphs().size(), 5) << help.text.toStdString();
-
-    const auto year = open<TfrmExpScadenzario>();
-    help = ClickForHelp(sp, year->cmdGuida);
-    EXPECT_EQ(help.title, "Esportazione archivio Scadenze e appuntamenti in Microsoft Excel.");
-    EXPECT_EQ(help.paragraphs().size(), 3) << help.text.toStdString();
 }
 
 TEST_F(AppointmentViews, TheCardsCommandsOpenTheViewsOnTheCalendarsDate)

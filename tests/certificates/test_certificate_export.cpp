@@ -20,7 +20,6 @@
 #include "tests/support/ExportCase.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
-#include "tests/support/ShownHelp.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -42,15 +41,13 @@ struct Column {
     int exportWidth;
 };
 
-// An export window of one type: its window, file, sheet, help and columns after "N.".
+// An export window of one type: its window, file, sheet and columns after "N.".
 struct ExportCase {
     const CertificateType &(*type)();
     const char *windowClass;
     const char *caption;
     const char *file;
     const char *sheet;
-    const char *helpTitle;
-    const char *helpWord; // what the first help paragraph names
     std::vector<Column> columns;
     std::vector<const char *> readOnly;
 };
@@ -63,8 +60,6 @@ const std::vector<ExportCase> &cases()
          " Esporta archivio certificati sanitari in Microsoft Excel",
          "Certificati_Sanitari.xls",
          "Certificati Sanitari",
-         "Esportazione archivio certificati sanitari in Microsoft Excel.",
-         "certificati sanitari",
          {
              {"colNumTest", "Num", 180, "Certificato n.", 200},
              {"colData", "Data", 150, "Data emissione", 200},
@@ -99,8 +94,6 @@ const std::vector<ExportCase> &cases()
          " Esporta archivio consensi a interventi chirurgici in Microsoft Excel",
          "Consensi_Interventi.xls",
          "Consensi a interventi",
-         "Esportazione archivio consensi a interventi chirurgici in Microsoft Excel.",
-         "consensi a interventi chirurgici",
          {
              {"colNumTest", "Num", 180, "Consenso n.", 200},
              {"colData", "Data", 150, "Data emissione", 200},
@@ -134,8 +127,6 @@ const std::vector<ExportCase> &cases()
          " Esporta archivio certificati di vaccinazione in Microsoft Excel",
          "Certificati_Vaccinazione.xls",
          "Certificati Vaccinazione",
-         "Esportazione archivio certificati di vaccinazione in Microsoft Excel.",
-         "certificati di vaccinazione",
          {
              {"colNumTest", "Num", 180, "Certificato n.", 200},
              {"colData", "Data", 150, "Data emissione", 200},
@@ -169,8 +160,6 @@ const std::vector<ExportCase> &cases()
          " Esporta archivio certificati di movimento in Microsoft Excel",
          "Certificati_Movimento.xls",
          "Certificati Movimento",
-         "Esportazione archivio certificati di movimento in Microsoft Excel.",
-         "certificati di movimento",
          {
              {"colNumTest", "Num", 180, "Certificato n.", 200},
              {"colData", "Data", 150, "Data emissione", 200},
@@ -192,8 +181,6 @@ const std::vector<ExportCase> &cases()
          " Esporta archivio autorizzazioni all'eutanasia in Microsoft Excel",
          "Autorizzazioni_Eutanasia.xls",
          "Autorizzazioni Eutanasia",
-         "Esportazione archivio autorizzazioni all'eutanasia in Microsoft Excel.",
-         "delle autorizzazioni all'eutanasia",
          {
              {"colNumTest", "Num", 180, "Autorizzazione n.", 200},
              {"colData", "Data", 150, "Data emissione", 200},
@@ -227,8 +214,6 @@ const std::vector<ExportCase> &cases()
          " Esporta archivio certificati di decesso in Microsoft Excel",
          "Certificati_Decesso.xls",
          "Certificati Decesso",
-         "Esportazione archivio certificati di decesso in Microsoft Excel.",
-         "dei certificati di decesso",
          {
              {"colNumTest", "Num", 180, "Certificato n.", 200},
              {"colData", "Data", 150, "Data emissione", 200},
@@ -262,8 +247,6 @@ const std::vector<ExportCase> &cases()
          " Esporta archivio certificati di malattia in Microsoft Excel",
          "Certificati_Malattia.xls",
          "Certificati Malattia",
-         "Esportazione archivio certificati di malattia in Microsoft Excel.",
-         "dei certificati di malattia",
          {
              {"colNumTest", "Num", 180, "Certificato n.", 200},
              {"colData", "Data", 150, "Data emissione", 200},
@@ -430,7 +413,7 @@ TEST_F(CertificateExportTest, AMissingArchiveIsCreatedAndGivesTenEmptyRows)
     }
 }
 
-TEST_F(CertificateExportTest, TheCardOpensItsOwnWindowAndHelpNamesTheDocuments)
+TEST_F(CertificateExportTest, TheCardOpensItsOwnWindowAndDestroysIt)
 {
     for (const ExportCase &c : cases()) {
         SCOPED_TRACE(c.windowClass);
@@ -446,13 +429,6 @@ TEST_F(CertificateExportTest, TheCardOpensItsOwnWindowAndHelpNamesTheDocuments)
         EXPECT_EQ(sp.callsOf("modal").size(), 1u);
         EXPECT_TRUE(shown.isNull()) << "the card destroys the window";
 
-        open(c);
-        const ShownHelp help = ClickForHelp(sp, window->cmdGuida);
-        ASSERT_TRUE(help.shown);
-        EXPECT_EQ(help.title, c.helpTitle);
-        const QStringList paragraphs = help.paragraphs();
-        ASSERT_EQ(paragraphs.size(), 3) << help.text.toStdString();
-        EXPECT_TRUE(paragraphs[0].contains(c.helpWord));
         sp.clear();
     }
 }

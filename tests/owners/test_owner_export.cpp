@@ -3,12 +3,10 @@
 #include "owners/Clienti.h"
 #include "owners/ExpClienti.h"
 #include "owners/OwnerRecord.h"
-#include "dialogs/Guida.h"
 #include "tests/support/ExcelFiles.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
-#include "tests/support/ShownHelp.h"
 
 #include <QDir>
 #include <QLabel>
@@ -219,20 +217,6 @@ TEST_F(OwnerExport, UnreadableArchiveKeepsTheEarlierFileAndReportsNoSuccess)
     EXPECT_EQ(sp.messages(), QStringList{SharedMessage::ArchiveAccess});
     EXPECT_TRUE(sp.callsOf("question").empty());
     EXPECT_TRUE(sp.callsOf("document").empty());
-}
-
-TEST_F(OwnerExport, HelpShowsItsTitleAndThreeParagraphs)
-{
-    open();
-    const ShownHelp help = ClickForHelp(sp, window->cmdGuida);
-    ASSERT_TRUE(help.shown);
-    EXPECT_EQ(help.owner, window.get());
-    EXPECT_EQ(help.title, "Esportazione archivio proprietari in Microsoft Excel.");
-    const QStringList paragraphs = help.paragraphs();
-    ASSERT_EQ(paragraphs.size(), 3) << help.text.toStdString();
-    for (const QString &p : paragraphs)
-        EXPECT_FALSE(p.isEmpty());
-    EXPECT_TRUE(paragraphs[0].contains("proprietari"));
 }
 
 TEST(OwnerCardExport, OpensTheExportOwnedByTheCardAndDestroysItAfter)

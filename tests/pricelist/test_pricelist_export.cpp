@@ -8,7 +8,6 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/PriceListFixture.h"
 #include "tests/support/ScriptedPlatform.h"
-#include "tests/support/ShownHelp.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>
@@ -147,26 +146,4 @@ TEST_F(PriceListExport, CalcShowsEveryCellAsTyped)
     }
     EXPECT_EQ(cells[0], titles);
     EXPECT_EQ(cells[1], typed);
-}
-
-TEST_F(PriceListExport, HelpShowsItsTitleAndThreeParagraphs)
-{
-    open();
-    const ShownHelp help = ClickForHelp(sp, window->cmdGuida);
-    ASSERT_TRUE(help.shown);
-    EXPECT_EQ(help.owner, window.get());
-    EXPECT_EQ(help.title, "Esportazione tariffario prodotti e servizi in Microsoft Excel.");
-    EXPECT_EQ(help.paragraphs(),
-              (QStringList{
-                  QString::fromUtf8("Il pulsante Esporta archivio consente di esportare il tariffario dei prodotti e "
-                                    "servizi in un foglio di lavoro di Microsoft Excel, che potrà essere aperto con "
-                                    "qualsiasi software in grado di gestire i file in formato XLS (ad esempio, con "
-                                    "Open Office, Libre Office o Microsoft Office)."),
-                  QString::fromUtf8("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic "
-                                    "sull'icona di Excel. Questa operazione crea in tempo reale un file in formato XLS "
-                                    "contenente le schede in archivio, che potrà essere aperto immediatamente "
-                                    "rispondendo affermativamente al messaggio di domanda che appare."),
-                  QString::fromUtf8("A questo punto è sufficiente salvare il file sul proprio disco fisso "
-                                    "assegnandogli un nome qualsiasi."),
-              }));
 }

@@ -1,3 +1,4 @@
+#include "GeneralHelpWords.h"
 #include "ShellFixture.h"
 
 #include "animals/Cani.h"
@@ -71,7 +72,6 @@
 #include "shell/CambiaPassword.h"
 #include "dialogs/CodFisc.h"
 #include "dialogs/Guida.h"
-#include "shell/HelpTexts.h"
 #include "shell/Info.h"
 #include "common/Maker.h"
 #include "dialogs/NumerazioneDoc.h"
@@ -216,9 +216,8 @@ TEST_F(Launcher, GeneralHelpShowsItsTitleAndText)
                                  }),
               QStringLiteral("TfrmGuida"));
     EXPECT_EQ(title, QStringLiteral("Uno sguardo a Tavoren."));
-    EXPECT_TRUE(text.startsWith(GeneralHelpParagraphs().value(0))) << text.left(80).toStdString();
-    // The paragraphs stand apart by one empty line.
-    EXPECT_EQ(text, QString(GeneralHelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // The text from its first paragraph, the paragraphs standing apart by one empty line.
+    EXPECT_EQ(text, GeneralHelpExpected().join(QStringLiteral("\n\n")));
     EXPECT_EQ(client, QSize(670, 572));
 }
 
