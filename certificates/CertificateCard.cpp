@@ -69,7 +69,7 @@ EditRules rulesFor(CertificateInput input)
     case CertificateInput::UpperCaseKeepBlanks:
         return {.typing = C::Upper};
     case CertificateInput::TaxCode:
-        return {.digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true};
+        return {.digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true, .code = true};
     case CertificateInput::Plain:
     case CertificateInput::Date:
         break;

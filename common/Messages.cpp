@@ -35,14 +35,25 @@ QString SettingsWriteFailureMessage()
                           "del programma.");
 }
 
-QString UnstorableCharMessage(const QString &caption, char32_t character)
+namespace {
+
+// A character as a message names it: itself in quotes and its code, so that a blank or a character
+// the font cannot draw is still told apart ("\"Ż\" (U+017B)").
+QString namedCharacter(char32_t character)
 {
     const QString shown = QString::fromUcs4(&character, 1);
     const QString code =
         QStringLiteral("U+") + UpperText(QStringLiteral("%1").arg(uint(character), 4, 16, QLatin1Char('0')));
-    return QString::fromUtf8("Attenzione: il campo \"%1\" contiene il carattere \"%2\" (%3), che non può essere "
+    return QStringLiteral("\"%1\" (%2)").arg(shown, code);
+}
+
+} // namespace
+
+QString UnstorableCharMessage(const QString &caption, char32_t character)
+{
+    return QString::fromUtf8("Attenzione: il campo \"%1\" contiene il carattere %2, che non può essere "
                              "memorizzato.\n\r\n\rPer poter salvare è necessario sostituirlo o eliminarlo.")
-        .arg(caption, shown, code);
+        .arg(caption, namedCharacter(character));
 }
 
 QString NumberTooLongMessage(const QString &where, int capacity)
@@ -51,4 +62,20 @@ QString NumberTooLongMessage(const QString &where, int capacity)
                              "contenere.\n\r\n\rPer poter salvare la scheda è necessario correggerlo.")
         .arg(where)
         .arg(capacity);
+}
+
+QString PasteRefusedCharMessage(const QString &caption, char32_t character)
+{
+    return QString::fromUtf8("Attenzione: il testo incollato nel campo \"%1\" contiene il carattere %2, che il campo "
+                             "non accetta.\n\r\n\rIl testo non è stato inserito e il campo è rimasto invariato.")
+        .arg(caption, namedCharacter(character));
+}
+
+QString PasteTooLongMessage(const QString &caption, int capacity)
+{
+    return QString::fromUtf8(
+               "Attenzione: il numero incollato nel campo \"%1\" è troppo lungo: il campo può contenere al "
+               "massimo %2 %3.\n\r\n\rIl numero non è stato inserito e il campo è rimasto invariato.")
+        .arg(caption, QString::number(capacity),
+             capacity == 1 ? QStringLiteral("carattere") : QStringLiteral("caratteri"));
 }

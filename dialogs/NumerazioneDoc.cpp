@@ -110,6 +110,7 @@ TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget *parent) : QDialog(parent)
     txtInizio->setGeometry(104, 36, 110, 34);
     txtInizio->setFont(Look::Verdana(12, true));
     txtInizio->setAlignment(Qt::AlignCenter);
+    txtInizio->setAccessibleName(QStringLiteral("Inizia numerazione da")); // its name in messages
     effInizio = AttachFieldHighlight(txtInizio, QStringLiteral("effInizio"));
     EditRules rules;
     rules.maxLength = 5;

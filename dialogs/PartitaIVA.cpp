@@ -235,11 +235,12 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
                            QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
                            QStringLiteral("txtPartitaIva"),
                            QStringLiteral("shpPartitaIva"),
-                           {11, true},
+                           {.maxLength = 11, .digitsOnly = true, .code = true},
                            true})
 {
     shpPartitaIva = shape;
     txtPartitaIva = edit;
+    txtPartitaIva->setAccessibleName(QStringLiteral("Partita IVA")); // its name in messages
 }
 
 void TfrmPartitaIva::btnControllaClick()

@@ -259,7 +259,7 @@ void TfrmFatture::buildLayout()
                  {&txtCapDitta, "CapDitta", "CAP:", 8, 2, 60},
                  {&txtCittaDitta, "CittaDitta", "Città:", 74, 2, 180},
                  {&txtProvDitta, "ProvDitta", "Prov.", 260, 2, 62, {}, provinces},
-                 {&txtIvaDitta, "IvaDitta", "Partita IVA:", 8, 3, 104, {.digitsOnly = true}},
+                 {&txtIvaDitta, "IvaDitta", "Partita IVA:", 8, 3, 104, {.digitsOnly = true, .code = true}},
                  {&txtCodFiscDitta, "CodFiscDitta", "Codice fiscale:", 144, 3, 150, {.typing = C::UpperTrim}},
                  {&txtLibero01, "Libero01", "Campo libero 1:", 8, 4, 153},
                  {&txtLibero02, "Libero02", "Campo libero 2:", 169, 4, 153},
@@ -271,7 +271,7 @@ void TfrmFatture::buildLayout()
                  {&txtCapCliente, "CapCliente", "CAP:", 8, 2, 60},
                  {&txtCittaCliente, "CittaCliente", "Città:", 74, 2, 180},
                  {&txtProvCliente, "ProvCliente", "Prov.", 260, 2, 62, {}, provinces},
-                 {&txtIvaCliente, "IvaCliente", "Partita IVA:", 8, 3, 104, {.digitsOnly = true}},
+                 {&txtIvaCliente, "IvaCliente", "Partita IVA:", 8, 3, 104, {.digitsOnly = true, .code = true}},
                  {&txtCodFiscCliente, "CodFiscCliente", "Codice fiscale:", 144, 3, 150, {.typing = C::UpperTrim}},
                  {&txtRiferimenti, "Riferimenti", "Riferimenti:", 8, 4, 190},
              }},
@@ -476,11 +476,14 @@ void TfrmFatture::buildLines(QWidget *area)
             txtQuant[i] = edit("Quant", Quant, Qt::AlignCenter, InvoiceNumberKind::Quantity);
             txtCodice[i] = edit("Codice", Codice, left, std::nullopt);
             txtDesc[i] = edit("Desc", Desc, left, std::nullopt);
+            txtPrezzo[i] = edit("Prezzo", Prezzo, Qt::AlignRight | Qt::AlignVCenter, InvoiceNumberKind::UnitPrice);
+            txtPercSconto[i] = edit("PercSconto", Sconto, Qt::AlignCenter, InvoiceNumberKind::Discount);
             // Named in messages by their column and line.
             txtCodice[i]->setAccessibleName(QStringLiteral("Codice articolo della riga %1").arg(line));
             txtDesc[i]->setAccessibleName(QStringLiteral("Descrizione della riga %1").arg(line));
-            txtPrezzo[i] = edit("Prezzo", Prezzo, Qt::AlignRight | Qt::AlignVCenter, InvoiceNumberKind::UnitPrice);
-            txtPercSconto[i] = edit("PercSconto", Sconto, Qt::AlignCenter, InvoiceNumberKind::Discount);
+            txtQuant[i]->setAccessibleName(QStringLiteral("Quant. della riga %1").arg(line));
+            txtPrezzo[i]->setAccessibleName(QStringLiteral("Prezzo della riga %1").arg(line));
+            txtPercSconto[i]->setAccessibleName(QStringLiteral("% Sc. della riga %1").arg(line));
             txtImporto[i] =
                 amountLabel(page, QStringLiteral("txtImporto") + nn, QStringLiteral("shpImporto") + nn, place(Importo));
             chkEs[i] = MakeNamed<QCheckBox>(page, QStringLiteral("chkEs") + nn);

@@ -115,10 +115,11 @@ TfrmCarta::TfrmCarta(QWidget *parent)
                    QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
                    QStringLiteral("txtNumero"),
                    QString(),
-                   {30, true, EditRules::Case::UpperTrim},
+                   {.maxLength = 30, .digitsOnly = true, .typing = EditRules::Case::UpperTrim, .code = true},
                    false})
 {
     txtNumero = edit;
+    txtNumero->setAccessibleName(QStringLiteral("Carta di credito n.")); // its name in messages
 }
 
 void TfrmCarta::btnControllaClick()

@@ -121,9 +121,9 @@ void TfrmClienti::buildLayout()
             {s[2],
              {
                  {&txtCodFisc, "CodFisc", "Codice fiscale:", L, 0, 200, {.typing = C::UpperTrim}},
-                 {&txtCarta, "Carta", "Carta di credito n.", L + 248, 0, 250, {.digitsOnly = true}},
+                 {&txtCarta, "Carta", "Carta di credito n.", L + 248, 0, 250, {.digitsOnly = true, .code = true}},
                  {&txtScadeCarta, "ScadeCarta", "Scadenza:", L + 546, 0, 206},
-                 {&txtPartitaIva, "PartitaIva", "Partita IVA:", L, 1, 200, {.digitsOnly = true}},
+                 {&txtPartitaIva, "PartitaIva", "Partita IVA:", L, 1, 200, {.digitsOnly = true, .code = true}},
                  {&txtIban, "Iban", "IBAN:", L + 248, 1, 340, {.typing = C::UpperTrim}},
              }},
             {s[3],

@@ -68,6 +68,7 @@ TfrmPrivacy::TfrmPrivacy(QWidget *parent) : QDialog(parent)
     QFrame *signature = makeSection(this, QStringLiteral("shpFirma"), client, 1);
     const EditRules upper{.typing = EditRules::Case::UpperTrim};
     const EditRules province{.maxLength = 2};
+    const EditRules vatNumber{.digitsOnly = true, .code = true};
     const QStringList *provinces = &ProvinceCodes();
     const Qt::Alignment centred = Qt::AlignCenter;
     // Screen order, which is also the tab order and the Enter chain.
@@ -77,7 +78,7 @@ TfrmPrivacy::TfrmPrivacy(QWidget *parent) : QDialog(parent)
                               {
                                   {&txtStudioDent, "StudioDent", "Studio Veterinario:", 14, 0, 440},
                                   {&txtTelDent, "TelDent", "Recapiti telefonici:", 466, 0, 256},
-                                  {&txtIvaDent, "IvaDent", "Partita IVA:", 14, 1, 200, {.digitsOnly = true}},
+                                  {&txtIvaDent, "IvaDent", "Partita IVA:", 14, 1, 200, vatNumber},
                                   {&txtCodFiscDent, "CodFiscDent", "C.F.", 226, 1, 228, upper},
                                   {&txtCittaDent, "CittaDent", "Comune sede legale:", 14, 2, 250},
                                   {&txtProvDent, "ProvDent", "Prov.", 276, 2, 64, province, provinces},

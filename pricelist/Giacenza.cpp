@@ -64,6 +64,9 @@ TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
     txtGiacenza = quantityEdit(this, "txtGiacenza", 30);
     lblAggiunta = caption(this, "lblAggiunta", AddCaption(), 90);
     txtAggiunta = quantityEdit(this, "txtAggiunta", 90);
+    // The captions name their edits in messages.
+    lblGiacenza->setBuddy(txtGiacenza);
+    lblAggiunta->setBuddy(txtAggiunta);
     btnTotale = MakeNamed<QPushButton>(this, QStringLiteral("btnTotale"), QStringLiteral("Calcola totale"));
     btnTotale->setGeometry(194, 150, 150, 34);
     txtTotale = quantityEdit(this, "txtTotale", 210);

@@ -1,6 +1,9 @@
 #include "common/ui/EditRules.h"
 
+#include "common/Messages.h"
+#include "common/Platform.h"
 #include "common/Text.h"
+#include "common/ui/StoredTexts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -21,13 +24,30 @@ bool allowedChar(QChar c, const EditRules &rules)
     return (c >= '0' && c <= '9') || (rules.commaToo && c == ',') || (rules.lettersToo && letter);
 }
 
-int countNonDigits(const QString &s, const EditRules &rules)
+// The first character of `s` that the rules do not let in (a character beyond the first plane
+// whole), or 0 when they take every one.
+char32_t firstRefusedChar(QStringView s, const EditRules &rules)
 {
-    int n = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (allowedChar(s[i], rules))
+            continue;
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            return QChar::surrogateToUcs4(s[i], s[i + 1]);
+        return s[i].unicode();
+    }
+    return 0;
+}
+
+// A code as it is written for people ("RSS MRA 80A01-H501U", "4111 1111 1111 1111") without the
+// blanks, hyphens, points and slashes that group it.
+QString withoutCodeFormatting(const QString &s)
+{
+    QString out;
+    out.reserve(s.size());
     for (QChar c : s)
-        if (!allowedChar(c, rules))
-            ++n;
-    return n;
+        if (c != u' ' && c != u'-' && c != u'.' && c != u'/')
+            out += c;
+    return out;
 }
 
 // A one-line field keeps one line: control characters (codes below 32: line breaks, tabs) become
@@ -73,6 +93,17 @@ public:
                 this->edit->setCursorPosition(0);
         });
         connect(edit, &QLineEdit::textEdited, this, [this](const QString &t) { onEdited(t); });
+        // The edit signals its selection and caret after the text of a change: what was recorded
+        // last is what a paste replaced, to be put back if the paste is refused.
+        const auto recordSelection = [this] {
+            if (inEdit)
+                return;
+            selectionStart = this->edit->hasSelectedText() ? this->edit->selectionStart() : -1;
+            selectionLength = int(this->edit->selectedText().size());
+            caretBefore = this->edit->cursorPosition();
+        };
+        connect(edit, &QLineEdit::selectionChanged, this, recordSelection);
+        connect(edit, &QLineEdit::cursorPositionChanged, this, recordSelection);
     }
 
     bool eventFilter(QObject *, QEvent *e) override
@@ -90,8 +121,10 @@ public:
             if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
                 return false;
             QString t = k->text();
-            bool digit = t.size() == 1 && allowedChar(t[0], rules);
-            return !digit; // every other key is swallowed
+            if (t.size() == 1 && allowedChar(t[0], rules))
+                return false;
+            keyText = QString(); // every other key is swallowed, and inserts nothing
+            return true;
         }
         if (e->type() == QEvent::KeyRelease && rules.upperOnKeyRelease) {
             QString up = UpperText(edit->text());
@@ -132,7 +165,7 @@ private:
     void onEdited(const QString &typed)
     {
         edited = typed;
-        QString t = typed;
+        const QString &t = typed;
         int cursor = edit->cursorPosition();
         // What the user inserted, between what stayed in front and behind.
         int front = 0;
@@ -143,20 +176,37 @@ private:
                t[t.size() - 1 - back] == previous[previous.size() - 1 - back])
             ++back;
         const QString raw = t.mid(front, t.size() - front - back);
-        // One key typed inserts its own text; anything else (a paste, a drop) is cleaned whole
-        // before it is cut to the room left.
+        // One key typed inserts its own text; anything else (a paste, a drop) is taken as a whole.
         const bool keyed = !raw.isEmpty() && raw == keyText;
         keyText = QString();
         QString inserted = blankControls(raw);
-        QString kept = previous.left(front) + previous.right(back);
-        if (rules.digitsOnly && countNonDigits(t, rules) > countNonDigits(previous, rules)) {
-            QString digits;
-            for (QChar c : inserted)
-                if (allowedChar(c, rules))
-                    digits += c;
-            inserted = digits;
-        }
-        if (!keyed) {
+        const QString kept = previous.left(front) + previous.right(back);
+        if (keyed) {
+            if (rules.digitsOnly) {
+                QString accepted;
+                for (QChar c : inserted)
+                    if (allowedChar(c, rules))
+                        accepted += c;
+                inserted = accepted;
+            }
+        } else if (rules.digitsOnly) {
+            // A filtered edit never holds a blank: the paste's own ends are trimmed, a code loses
+            // its formatting, and any other character the edit refuses refuses the whole paste.
+            inserted = TrimText(inserted);
+            if (rules.code)
+                inserted = withoutCodeFormatting(inserted);
+            if (const char32_t refused = firstRefusedChar(inserted, rules)) {
+                refusePaste(PasteRefusedCharMessage(FieldCaption(edit), refused));
+                return;
+            }
+            // A number cut to the room left would be another number. (A text the program set past
+            // the limit may still be edited without growing.)
+            if (!rules.code && rules.maxLength >= 0 &&
+                kept.size() + inserted.size() > qMax(qsizetype(rules.maxLength), previous.size())) {
+                refusePaste(PasteTooLongMessage(FieldCaption(edit), rules.maxLength));
+                return;
+            }
+        } else {
             // The value is stored trimmed: blanks that would stand at an end of the text go first.
             const auto blank = [](QChar c) { return c.unicode() <= 32; };
             if (TrimmedView(QStringView(previous).left(front)).isEmpty())
@@ -179,10 +229,30 @@ private:
         if (result.size() < fitted.size())
             while (removedFront < fitted.size() && fitted[removedFront].unicode() <= 32)
                 ++removedFront;
-        inEdit = true;
-        edit->setText(result);
-        inEdit = false;
+        putUserText(result);
         edit->setCursorPosition(qBound(0, caret - removedFront, int(result.size())));
+    }
+
+    // Puts back the text as it was before a paste or drop, with its selection or caret, and says
+    // why; the focus stays in the edit.
+    void refusePaste(const QString &message)
+    {
+        const int start = selectionStart, length = selectionLength, caret = caretBefore;
+        putUserText(previous);
+        if (start >= 0 && start + length <= previous.size())
+            edit->setSelection(start, length);
+        else
+            edit->setCursorPosition(qBound(0, caret, int(previous.size())));
+        ShowNotice(NoticeKind::Warning, message);
+        FocusField(edit);
+    }
+
+    // Sets the text that a user edit has been turned into, without taking it for the program's.
+    void putUserText(const QString &t)
+    {
+        inEdit = true;
+        edit->setText(t);
+        inEdit = false;
     }
 
     QLineEdit *edit;
@@ -191,6 +261,10 @@ private:
     std::optional<QString> edited; // the text of the last user edit, until its change signal
     QString keyText;               // the text of the last key pressed, until the edit it makes
     bool inEdit = false;
+    // The selection (start -1: none) and caret before the change under way.
+    int selectionStart = -1;
+    int selectionLength = 0;
+    int caretBefore = 0;
 };
 
 class HintFilter : public QObject {
@@ -247,7 +321,7 @@ void AmountKeyFilter(QLineEdit *edit, int maxLength)
 
 void AlphanumericKeyFilter(QLineEdit *edit, int maxLength)
 {
-    ApplyEditRules(edit, {.maxLength = maxLength, .digitsOnly = true, .lettersToo = true});
+    ApplyEditRules(edit, {.maxLength = maxLength, .digitsOnly = true, .lettersToo = true, .code = true});
 }
 
 void UpperCaseWhileTyping(QLineEdit *edit, bool trim)

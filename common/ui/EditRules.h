@@ -22,12 +22,20 @@ struct EditRules {
     bool reapplyOnExit = false;     // the typing rule runs again when the focus leaves
     bool commaToo = false;          // with digitsOnly: the comma passes as well (amounts)
     bool lettersToo = false;        // with digitsOnly: the letters A-Z and a-z pass as well (codes)
+    // With digitsOnly: the text is a code (tax code, VAT number, card number), not a quantity, so
+    // the blanks, hyphens, points and slashes that format a pasted code may be dropped.
+    bool code = false;
 };
 
 // Installs the rules on an edit (a combo box's line edit too). Calling it again replaces them.
 // With any rules, a text the program sets shows from its first character, and a pasted or dropped
-// text is cleaned whole (control characters blanked, refused characters dropped, the blanks that
-// would stand at an end of the text trimmed) before it is cut to the room left.
+// text has its control characters blanked and the blanks that would stand at an end of the text
+// trimmed. In a digitsOnly edit a paste or drop is taken whole or not at all: trimmed at its own
+// ends, and in a code edit stripped of its formatting, it is refused whole while it holds a
+// character the edit does not accept, or, in a number edit, while it is longer than the room left,
+// since dropping or cutting characters would change the value. A refused paste leaves the edit as
+// it was, names the field and the character (or the room) in a warning and keeps the focus in the
+// edit. Otherwise the paste is cut to the room left.
 void ApplyEditRules(QLineEdit *edit, const EditRules &rules);
 // The same for an edit without rules of its own; one that has rules keeps them.
 void ShowProgramTextFromStart(QLineEdit *edit);
@@ -36,7 +44,7 @@ void ShowProgramTextFromStart(QLineEdit *edit);
 void DigitOnlyKeyFilter(QLineEdit *edit);
 // Digits and the comma only: `AmountKeyFilter`.
 void AmountKeyFilter(QLineEdit *edit, int maxLength = -1);
-// Letters A-Z, a-z and digits only, the others swallowed: `AlphanumericKeyFilter`.
+// Letters A-Z, a-z and digits only, the others swallowed; a code: `AlphanumericKeyFilter`.
 void AlphanumericKeyFilter(QLineEdit *edit, int maxLength = -1);
 // The upper-case rule alone: `UpperCaseWhileTyping`, trimmed unless told otherwise.
 void UpperCaseWhileTyping(QLineEdit *edit, bool trim = true);

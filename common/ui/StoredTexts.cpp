@@ -36,10 +36,16 @@ QString FieldCaption(const QWidget *control)
     if (!control->accessibleName().isEmpty())
         return control->accessibleName();
     const QString bare = bareName(control->objectName());
-    if (const QWidget *window = control->window())
+    if (const QWidget *window = control->window()) {
         if (auto *label = window->findChild<QLabel *>(QStringLiteral("tit") + bare))
             if (const QString caption = withoutColon(label->text()); !caption.isEmpty())
                 return caption;
+        // A caption named otherwise, whose label is given the control as its buddy.
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label->buddy() == control)
+                if (const QString caption = withoutColon(label->text()); !caption.isEmpty())
+                    return caption;
+    }
     if (auto *box = qobject_cast<const QAbstractButton *>(control))
         if (const QString caption = withoutColon(box->text()); !caption.isEmpty())
             return caption;

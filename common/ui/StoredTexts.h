@@ -13,8 +13,8 @@ class QWidget;
 using RevealField = std::function<void(QWidget *)>;
 
 // The caption that names a control in a message: its accessible name where it has one, else the
-// label "tit" + its name without the three-letter prefix (trimmed, cut at its colon), a check
-// box's own text, or that name.
+// label "tit" + its name without the three-letter prefix or the label whose buddy it is (trimmed,
+// cut at its colon), a check box's own text, or that name.
 QString FieldCaption(const QWidget *control);
 
 // Puts the focus on a control, showing its page first where it is not shown.

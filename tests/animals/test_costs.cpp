@@ -409,15 +409,25 @@ TEST_F(CostRegister, SaveOverAnEntryGoneFromTheFileWritesNothing)
     EXPECT_EQ(readBytes(sp.file(CostFile)), before);
 }
 
-TEST_F(CostRegister, PastedAmountKeepsOnlyDigitsAndTheComma)
+// A pasted amount is taken whole or refused whole, naming the field: the words and the point around
+// a figure are never dropped from it silently.
+TEST_F(CostRegister, APastedAmountIsTakenWholeOrRefusedNamingTheField)
 {
     open();
     QTest::mouseClick(window->btnAggiungi, Qt::LeftButton);
     window->txtImporto->clear();
     window->txtImporto->setFocus();
+    sp.clear();
     QApplication::clipboard()->setText(QStringLiteral("EUR 1.234,5 circa"));
     window->txtImporto->paste();
+    EXPECT_EQ(window->txtImporto->text(), "");
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteRefusedChar("Importo", "E", "U+0045")});
+    EXPECT_EQ(FocusedName(), "txtImporto");
+    sp.clear();
+    QApplication::clipboard()->setText(QStringLiteral(" 1234,5 "));
+    window->txtImporto->paste();
     EXPECT_EQ(window->txtImporto->text(), "1234,5");
+    EXPECT_TRUE(sp.messages().isEmpty());
 }
 
 namespace {

@@ -32,6 +32,15 @@ TEST(SharedMessages, ReadWordForWord)
          SharedMessage::NumberTooLong("\"Importo\"", 10)},
         {"NumberTooLongMessage, a field with its line", NumberTooLongMessage("\"Prezzo\" della riga 3", 15),
          SharedMessage::NumberTooLong("\"Prezzo\" della riga 3", 15)},
+        {"PasteRefusedCharMessage", PasteRefusedCharMessage("Prezzo della riga 1", U'.'),
+         SharedMessage::PasteRefusedChar("Prezzo della riga 1", ".", "U+002E")},
+        {"PasteRefusedCharMessage, a blank", PasteRefusedCharMessage("Importo", U' '),
+         SharedMessage::PasteRefusedChar("Importo", " ", "U+0020")},
+        {"PasteRefusedCharMessage, beyond the first plane", PasteRefusedCharMessage("IVA", U'\U0001F4B6'),
+         SharedMessage::PasteRefusedChar("IVA", QString::fromUtf8("\U0001F4B6"), "U+1F4B6")},
+        {"PasteTooLongMessage", PasteTooLongMessage("Inizio", 5), SharedMessage::PasteTooLong("Inizio", "5 caratteri")},
+        {"PasteTooLongMessage, room for one", PasteTooLongMessage("Quant.", 1),
+         SharedMessage::PasteTooLong("Quant.", "1 carattere")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.built, c.expected) << c.builder;

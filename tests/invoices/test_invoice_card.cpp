@@ -17,6 +17,7 @@
 #include "invoice_reports/InvoiceOutput.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -686,6 +687,47 @@ TEST_F(InvoiceCard, TypedNumbersAreTidiedWhenTheFocusLeaves)
         card->txtNote->setFocus();
         EXPECT_EQ(edit->text(), c.left);
     }
+}
+
+// Ctrl+V into a number edit of the card takes the number whole or leaves the edit as it was, naming
+// the field: a point, a sign or a letter dropped would change the value.
+TEST_F(InvoiceCard, APastedNumberIsTakenWholeOrRefusedNamingTheField)
+{
+    const struct {
+        QLineEdit *TfrmFatture::*single; // null: line 1's price, or its quantity
+        bool quantity;
+        const char *pasted;
+        const char *caption;
+        const char *refused;
+        const char *code;
+    } cases[] = {
+        {nullptr, false, "12.50", "Prezzo della riga 1", ".", "U+002E"},
+        {nullptr, true, "2.5", "Quant. della riga 1", ".", "U+002E"},
+        {&TfrmFatture::txtPercIva, false, "22.0", "IVA", ".", "U+002E"},
+        {nullptr, false, "1e3", "Prezzo della riga 1", "e", "U+0065"},
+        {nullptr, false, "-5", "Prezzo della riga 1", "-", "U+002D"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        QLineEdit *edit = c.single ? card->*c.single : c.quantity ? card->txtQuant[0] : card->txtPrezzo[0];
+        edit->setText("4");
+        edit->setFocus();
+        edit->selectAll();
+        sp.clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), "4");
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteRefusedChar(c.caption, c.refused, c.code)});
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+    }
+    // The same price with the comma is taken, and leaving the edit keeps its value.
+    sp.clear();
+    QGuiApplication::clipboard()->setText("12,50");
+    QTest::keyClick(card->txtPrezzo[0], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(card->txtPrezzo[0]->text(), "12,50");
+    card->txtNote->setFocus();
+    EXPECT_EQ(card->txtPrezzo[0]->text(), "12,50");
+    EXPECT_TRUE(sp.messages().isEmpty());
 }
 
 } // namespace

@@ -308,8 +308,8 @@ TEST_F(NumberEdit, EveryKeyButTabIsReportedAndOnlyDigitsAndCommasAreTyped)
     EXPECT_EQ(keys, 9);
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(keys, 10);
-    // Ctrl+V pastes what the edit takes of the clipboard, and is still reported.
-    QGuiApplication::clipboard()->setText(" x7 ");
+    // Ctrl+V pastes the clipboard's number, trimmed, and is still reported.
+    QGuiApplication::clipboard()->setText(" 7 ");
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_GT(keys, 10);
     EXPECT_EQ(edit->text(), "12,75");

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 // The start-up windows over a scripted platform whose program folder holds the installed
 // password file.
@@ -34,6 +37,17 @@ protected:
         QFile f(passwordFile());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+
+    // Makes a window of class W for the test, kept until its end; the main windows are start-up's.
+    template <class W>
+    std::function<QWidget *()> own()
+    {
+        return [this] {
+            made.emplace_back(new W());
+            return made.back().get();
+        };
+    }
+    std::vector<std::unique_ptr<QWidget>> made;
 };
 
 // Types a text as the user would; characters outside ASCII go as key events with their text.

@@ -65,19 +65,7 @@ Qt::Alignment horizontal(QWidget *w)
     return {};
 }
 
-class Alignment : public ShellWindows {
-protected:
-    // Windows made here for the test; the main windows are start-up's.
-    template <class W>
-    std::function<QWidget *()> own()
-    {
-        return [this] {
-            made.emplace_back(new W());
-            return made.back().get();
-        };
-    }
-    std::vector<std::unique_ptr<QWidget>> made;
-};
+using Alignment = ShellWindows;
 
 TEST_F(Alignment, EveryControlThePartsAlignStandsAsTheyAlignIt)
 {

@@ -55,4 +55,21 @@ inline QString NumberTooLong(const QString &where, int capacity)
                              "Per poter salvare la scheda è necessario correggerlo.");
 }
 
+// A paste refused whole: `shown` is the character itself, `code` its code as "U+002E".
+inline QString PasteRefusedChar(const QString &caption, const QString &shown, const QString &code)
+{
+    return QString::fromUtf8("Attenzione: il testo incollato nel campo \"") + caption +
+           QString::fromUtf8("\" contiene il carattere \"") + shown + QString::fromUtf8("\" (") + code +
+           QString::fromUtf8("), che il campo non accetta.\n\r\n\r"
+                             "Il testo non è stato inserito e il campo è rimasto invariato.");
+}
+
+// A number paste refused whole, longer than the edit has room for.
+inline QString PasteTooLong(const QString &caption, const QString &capacity)
+{
+    return QString::fromUtf8("Attenzione: il numero incollato nel campo \"") + caption +
+           QString::fromUtf8("\" è troppo lungo: il campo può contenere al massimo ") + capacity +
+           QString::fromUtf8(".\n\r\n\rIl numero non è stato inserito e il campo è rimasto invariato.");
+}
+
 } // namespace SharedMessage

@@ -1,9 +1,12 @@
 #include "tests/support/QStringPrinter.h"
 #include "common/ui/EditRules.h"
+#include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -49,6 +52,7 @@ EditRules alphanumeric()
     EditRules r;
     r.digitsOnly = true;
     r.lettersToo = true;
+    r.code = true;
     return r;
 }
 
@@ -83,8 +87,8 @@ TEST(EditRules, PastedOrDroppedControlCharactersBecomeBlanks)
          QString::fromUtf8("a b\x7f")},
         {"inside a text", {}, "AB", 1, "\n", "A B"},
         {"the limit counts the blank", limited(8), "", 0, "Rossi\r\nMario", "Rossi Ma"},
-        {"digits only drops them", digits(), "", 0, "12\n34\t", "1234"},
-        {"letters and digits drop the rest", alphanumeric(), "", 0, QString::fromUtf8("rs-s.m à1\n"), "rssm1"},
+        {"a number edit trims them at the ends", digits(), "", 0, "\t1234\r\n", "1234"},
+        {"a code edit drops them as formatting", alphanumeric(), "", 0, "rs-s.m\t1\n", "rssm1"},
         {"trimmed rules trim them", upperTrim(), "", 0, "\trossi\r\n", "ROSSI"},
     };
     for (const Case &c : cases) {
@@ -130,13 +134,18 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
         {"tab and line break around", {.maxLength = 10}, "", 0, "\t01/02/2020\r\n", "01/02/2020"},
         {"lower case upper-cased", {.maxLength = 2, .typing = C::Upper}, "", 0, " rm\n", "RM"},
         {"filtered tax code keeps its letters and digits",
-         {.maxLength = 16, .digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true},
+         {.maxLength = 16, .digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true, .code = true},
          "",
          0,
          "rss-mra 80a01.h501u",
          "RSSMRA80A01H501U"},
-        {"digits only", {.maxLength = 5, .digitsOnly = true}, "", 0, " 12 345 ", "12345"},
-        {"amount", {.maxLength = 8, .digitsOnly = true, .commaToo = true}, "", 0, "€ 1.234,50 ", "1234,50"},
+        {"digit code", {.maxLength = 5, .digitsOnly = true, .code = true}, "", 0, " 12 345 ", "12345"},
+        {"a code is cut after its formatting goes",
+         {.maxLength = 11, .digitsOnly = true, .code = true},
+         "",
+         0,
+         "0123-4567-8901-2",
+         "01234567890"},
         {"a blank between words stays", {.maxLength = 50}, "Rossi", 5, " Mario ", "Rossi Mario"},
         {"a blank before the text stays", {.maxLength = 50}, "Mario", 0, " Rossi ", "Rossi Mario"},
         {"only blanks add nothing", {.maxLength = 5}, "", 0, "  \t ", ""},
@@ -152,13 +161,110 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
     }
 }
 
-// Ctrl+V reaches an edit that takes only some characters, which keeps the ones it takes.
-TEST(EditRules, CtrlVIntoAFilteredEditKeepsTheAcceptedCharacters)
+// A filtered edit takes a paste or a drop whole or not at all. A number edit refuses one that holds
+// a character it does not accept, or that is longer than its room, since dropping or cutting
+// characters would change the value; a code edit first drops the blanks, hyphens, points and slashes
+// that format the code. A refused paste leaves the edit as it was, its selection too, names the
+// field by its caption and the character, and the focus stays in the edit.
+TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
+{
+    using C = EditRules::Case;
+    const EditRules amount{.maxLength = 10, .digitsOnly = true, .commaToo = true};
+    const EditRules days{.maxLength = 3, .digitsOnly = true};
+    const EditRules taxCode{
+        .maxLength = 16, .digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true, .code = true};
+    const EditRules vatNumber{.maxLength = 11, .digitsOnly = true, .code = true};
+    const EditRules cardNumber{.maxLength = 20, .digitsOnly = true, .code = true};
+    const auto refused = [](const char *caption, const char *shown, const char *code) {
+        return SharedMessage::PasteRefusedChar(caption, QString::fromUtf8(shown), code);
+    };
+    struct Case {
+        const char *caption;
+        EditRules rules;
+        QString before; // wholly selected when the paste comes
+        QString pasted;
+        QString after;
+        QString warning; // empty: taken without a word
+    } cases[] = {
+        {"Importo", amount, "", "12.50", "", refused("Importo", ".", "U+002E")},
+        {"Quant.", amount, "", "2.5", "", refused("Quant.", ".", "U+002E")},
+        {"Importo", amount, "", "1.234,50", "", refused("Importo", ".", "U+002E")},
+        {"Importo", amount, "", QString::fromUtf8("€ 12,50"), "", refused("Importo", "€", "U+20AC")},
+        {"Importo", amount, "", "-5", "", refused("Importo", "-", "U+002D")},
+        {"Importo", amount, "", "1e3", "", refused("Importo", "e", "U+0065")},
+        {"Avvisa n.", days, "", " 15 giorni", "", refused("Avvisa n.", " ", "U+0020")},
+        {"Importo", amount, "", "12\t50", "", refused("Importo", " ", "U+0020")},
+        {"Importo", amount, "7,00", "12.50", "7,00", refused("Importo", ".", "U+002E")},
+        {"Importo", amount, "", "12345678,90", "", SharedMessage::PasteTooLong("Importo", "10 caratteri")},
+        {"Avvisa n.", days, "", "1500", "", SharedMessage::PasteTooLong("Avvisa n.", "3 caratteri")},
+        {"Importo", amount, "", "12,50", "12,50", ""},
+        {"Importo", amount, "", " 3 ", "3", ""},
+        {"Importo", amount, "", "1234,50", "1234,50", ""},
+        {"Importo", amount, "7,00", "\t12,50\r\n", "12,50", ""},
+        {"Importo", amount, "", "1234567,90", "1234567,90", ""},
+        {"Codice fiscale", taxCode, "", "rss-mra 80a01.h501u", "RSSMRA80A01H501U", ""},
+        {"Carta di credito n.", cardNumber, "", "4111 1111 1111 1111", "4111111111111111", ""},
+        {"Partita IVA", vatNumber, "", "01/234.567-890", "01234567890", ""},
+        {"Partita IVA", vatNumber, "", "IT 01234567890", "", refused("Partita IVA", "I", "U+0049")},
+        {"Codice fiscale", taxCode, "", "rss_mra", "", refused("Codice fiscale", "_", "U+005F")},
+    };
+    ScriptedPlatform sp;
+    QWidget window;
+    auto *caption = new QLabel(&window);
+    caption->setObjectName("titCampo");
+    caption->setGeometry(0, 0, 200, 24);
+    auto *edit = new QLineEdit(&window);
+    edit->setObjectName("txtCampo");
+    edit->setGeometry(0, 30, 300, 24);
+    window.show();
+    ASSERT_TRUE(WaitActive(&window));
+    for (const Case &c : cases) {
+        // A drop lands at the end of the text: over an empty edit only.
+        for (bool dropped : {false, true}) {
+            if (dropped && !c.before.isEmpty())
+                continue;
+            SCOPED_TRACE(c.pasted.toStdString() + (dropped ? " (drop)" : " (paste)"));
+            caption->setText(QString::fromUtf8(c.caption) + ":");
+            ApplyEditRules(edit, c.rules);
+            edit->setText(c.before);
+            edit->setFocus();
+            edit->selectAll();
+            sp.clear();
+            if (dropped)
+                drop(*edit, c.pasted);
+            else
+                paste(*edit, c.pasted);
+            EXPECT_EQ(edit->text(), c.after);
+            EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            if (!c.warning.isEmpty()) {
+                EXPECT_EQ(edit->selectedText(), c.before);
+            }
+        }
+    }
+}
+
+// A number the program set past the limit may still be edited by a paste that does not lengthen it.
+TEST(EditRules, AProgramTextPastTheLimitTakesAPasteThatDoesNotLengthenIt)
+{
+    ScriptedPlatform sp;
+    QLineEdit edit;
+    ApplyEditRules(&edit, {.maxLength = 4, .digitsOnly = true});
+    edit.setText("123456");
+    edit.setSelection(0, 2);
+    paste(edit, "9");
+    EXPECT_EQ(edit.text(), "93456");
+    EXPECT_TRUE(sp.messages().isEmpty());
+}
+
+// Ctrl+V reaches a code edit, which drops the blanks and hyphens that format the code.
+TEST(EditRules, CtrlVIntoACodeEditDropsItsFormatting)
 {
     QLineEdit edit;
     edit.show();
-    ApplyEditRules(&edit,
-                   {.maxLength = 16, .digitsOnly = true, .typing = EditRules::Case::UpperTrim, .lettersToo = true});
+    ApplyEditRules(
+        &edit,
+        {.maxLength = 16, .digitsOnly = true, .typing = EditRules::Case::UpperTrim, .lettersToo = true, .code = true});
     edit.setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral(" rss mra-80a01 h501u\n"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
