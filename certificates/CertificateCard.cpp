@@ -2,6 +2,7 @@
 #include "common/ui/WindowHandle.h"
 
 #include "animals/AnimalHandBack.h"
+#include "animals/AnimalRecord.h"
 #include "animals/TrovaCani.h"
 #include "certificates/CertificateExport.h"
 #include "certificates/CertificateHelp.h"
@@ -30,6 +31,7 @@
 #include "dialogs/NumerazioneDoc.h"
 #include "dialogs/ReturnToLauncher.h"
 #include "owners/OwnerHandBack.h"
+#include "owners/OwnerRecord.h"
 #include "owners/TrovaClienti.h"
 
 #include <QCloseEvent>
@@ -99,6 +101,31 @@ bool passesDateEdit(int key)
     }
 }
 
+// The edits an import fills, each with the field of the owner or animal it takes, in table order.
+// A type whose card has the import's command and no edit for it, or an edit that names a field
+// the owner or animal lacks, is a wiring fault: its import would write nothing.
+QList<ControlField> importedFields(const CertificateType &type, const char *CertificateEdit::*from,
+                                   CertificateEditCommand command, const RecordLayout &source)
+{
+    const char *const what = command == CertificateEditCommand::ImportOwner ? "owner" : "animal";
+    QList<ControlField> controls;
+    bool commanded = false;
+    for (const CertificateBand &b : type.bands)
+        for (const CertificateEdit &e : b.edits) {
+            commanded = commanded || e.command == command;
+            if (!(e.*from))
+                continue;
+            if (source.indexOf(QString::fromLatin1(e.*from)) < 0)
+                ReportWiringFault(
+                    QStringLiteral("%1: the %2 import fills %3 from %4, which no %2 has")
+                        .arg(type.contextTag, QLatin1String(what), CertificateEditName(e), QLatin1String(e.*from)));
+            controls.append({CertificateEditName(e), QString::fromLatin1(e.*from)});
+        }
+    if (commanded && controls.isEmpty())
+        ReportWiringFault(QStringLiteral("%1: the %2 import fills no edit").arg(type.contextTag, QLatin1String(what)));
+    return controls;
+}
+
 } // namespace
 
 void CertificateCard::RegisterTargets(const CertificateType &type, std::function<CertificateCard *()> card)
@@ -106,7 +133,14 @@ void CertificateCard::RegisterTargets(const CertificateType &type, std::function
     RegisterDateTarget(type.dateTag(), [card]() -> QLineEdit * { return card()->edit(QStringLiteral("Data")); });
     const auto window = [card]() -> QWidget * { return card(); };
     RegisterOwnerTarget(type.contextTag, window);
+    RegisterOwnerFields(type.contextTag, importedFields(type, &CertificateEdit::fromOwner,
+                                                        CertificateEditCommand::ImportOwner, OwnerRecordLayout()));
     RegisterAnimalTarget(type.contextTag, window);
+    RegisterAnimalFields(type.contextTag, importedFields(type, &CertificateEdit::fromAnimal,
+                                                         CertificateEditCommand::ImportAnimal, AnimalRecordLayout()));
+    if (type.numberingSection.isEmpty() || type.numberingCaption.isEmpty())
+        ReportWiringFault(type.contextTag + QStringLiteral(": no numbering section or caption"));
+    RegisterNumberingSection(type.contextTag, {.section = type.numberingSection, .caption = type.numberingCaption});
     RegisterCertificateTarget(type.contextTag, window);
 }
 

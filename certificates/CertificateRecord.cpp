@@ -1,7 +1,5 @@
 #include "certificates/CertificateRecord.h"
 
-#include "dialogs/NumerazioneDoc.h"
-
 const RecordLayout &CertificateBaseLayout()
 {
     static const RecordLayout layout{
@@ -85,24 +83,4 @@ const RecordLayout &EuthanasiaAuthorizationLayout()
 {
     static const RecordLayout layout = baseFollowedBy({{"Smaltimento", 250}});
     return layout;
-}
-
-const QList<CertificateArchive> &CertificateArchives()
-{
-    // The numbering sections are the numbering dialog's, looked up by the same tag.
-    static const QList<CertificateArchive> archives = [] {
-        QList<CertificateArchive> list{
-            {QStringLiteral("certificato_sanitario"), HealthCertificateArchiveName, 2334, {}},
-            {QStringLiteral("certificato_vaccinazione"), VaccinationCertificateArchiveName, 2458, {}},
-            {QStringLiteral("certificato_movimento"), MovementCertificateArchiveName, 1512, {}},
-            {QStringLiteral("certificato_malattia"), SicknessCertificateArchiveName, 6099, {}},
-            {QStringLiteral("certificato_decesso"), DeathCertificateArchiveName, 2602, {}},
-            {QStringLiteral("autorizzazione_eutanasia"), EuthanasiaAuthorizationArchiveName, 2585, {}},
-            {QStringLiteral("consenso_intervento"), SurgeryConsentArchiveName, 2836, {}},
-        };
-        for (CertificateArchive &a : list)
-            a.numberingSection = NumberingStartByTag(a.contextTag);
-        return list;
-    }();
-    return archives;
 }

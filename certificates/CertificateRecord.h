@@ -1,7 +1,6 @@
 #pragma once
 #include "common/Record.h"
 
-#include <QList>
 #include <QString>
 
 // The archives of the certificates and consents, one file each in the program folder.
@@ -12,19 +11,6 @@ inline const QString SicknessCertificateArchiveName = QStringLiteral("Certificat
 inline const QString DeathCertificateArchiveName = QStringLiteral("Certificati_Decesso.pro");
 inline const QString EuthanasiaAuthorizationArchiveName = QStringLiteral("Autorizzazioni_Eutanasia.pro");
 inline const QString SurgeryConsentArchiveName = QStringLiteral("Consensi_Interventi.pro");
-
-// One kind of certificate on disk: its context tag, its archive, the size of its records and the
-// settings section whose "Inizio" starts its numbering.
-struct CertificateArchive {
-    QString contextTag;
-    QString archiveName;
-    int recordSize;
-    QString numberingSection;
-};
-
-// The seven kinds, in the order of the certificates menu's table of archives: health,
-// vaccination, movement, sickness, death, euthanasia authorisation, surgery consent.
-const QList<CertificateArchive> &CertificateArchives();
 
 // `TCertificateBase`: the 29 fields with which six of the seven certificate records begin,
 // 2334 bytes: the document and its issuer, the owner, the animal.

@@ -39,6 +39,10 @@ struct CertificateEdit {
     int width;
     CertificateInput input = CertificateInput::Plain;
     CertificateEditCommand command = CertificateEditCommand::None;
+    // The field of an owner (owners/OwnerRecord.h) or an animal (animals/AnimalRecord.h) that the
+    // owner or animal import writes into this edit; the imports fill these edits in table order.
+    const char *fromOwner = nullptr;
+    const char *fromAnimal = nullptr;
     const char *control = nullptr;
     QColor rest = Qt::white; // the edit's colour while it has not the focus
     QColor colour{};         // the text colour of the edit and its caption, where it is not the default
@@ -117,7 +121,10 @@ struct CertificateExport {
 // Everything one certificate type says of itself, declared in one file of its own
 // (certificates/HealthCertificate.cpp is the model). The card, search, export and printout windows
 // run any type: the card's search and export open the declared windows, its preview and print run
-// the declared printout. A type adds code only where it truly differs.
+// the declared printout. From the declaration alone the card registers the tag with the date
+// picker, the owner and animal imports (the edits' `fromOwner` and `fromAnimal`), the numbering
+// dialog (section and caption) and the certificate search. A type adds code only where it truly
+// differs.
 struct CertificateType {
     QString contextTag; // handed to the pickers, the numbering dialog and the searches
     QString menuTag;    // the route the certificates menu writes for it
@@ -127,6 +134,7 @@ struct CertificateType {
     const RecordLayout *layout = nullptr;
     QList<HeaderKey> headerKeys{};  // read when shown, written when closed; kept by New
     QString numberingSection;       // holds "Inizio"
+    QString numberingCaption;       // the numbering dialog's caption, beginning with a blank
     QList<CertificateBand> bands{}; // the card, top to bottom
     QString title;                  // the title picture's words
     // The declaration picture's Italian words and its English words, line by line ('\n' between
@@ -166,7 +174,8 @@ struct CertificateType {
 
 // What every type whose record begins with the shared base declares alike: the six keys of the
 // practice header, and the bands of the header, of the document's number, date, place and
-// veterinarian (the number under its own caption), of the owner and of the animal.
+// veterinarian (the number under its own caption), of the owner and of the animal, each of these
+// two with what its import fills.
 QList<HeaderKey> PracticeHeaderKeys();
 CertificateBand PracticeHeaderBand();
 CertificateBand IssueBand(const char *numberCaption);

@@ -196,6 +196,7 @@ const CertificateType &DeathCertificateType()
         .layout = &DeathCertificateLayout(),
         .headerKeys = PracticeHeaderKeys(),
         .numberingSection = QStringLiteral("Numerazione Certificati Decesso"),
+        .numberingCaption = QStringLiteral(" Numerazione certificati decesso"),
         .bands = PracticeBands("Certificato n.", deathBand()),
         .title = QStringLiteral("CERTIFICATO DI DECESSO PER ANIMALE DA COMPAGNIA"),
         .declaration = QStringLiteral("Il Veterinario certifica che l'animale:"),

@@ -88,6 +88,7 @@ const CertificateType &EuthanasiaAuthorizationType()
         .layout = &EuthanasiaAuthorizationLayout(),
         .headerKeys = PracticeHeaderKeys(),
         .numberingSection = QStringLiteral("Numerazione Autorizzazioni Eutanasia"),
+        .numberingCaption = QStringLiteral(" Numerazione autorizzazioni eutanasia"),
         .bands = PracticeBands(
             "Autorizzazione n.",
             {CertificateBandKind::Declaration,

@@ -121,6 +121,7 @@ const CertificateType &HealthCertificateType()
         .layout = &HealthCertificateLayout(),
         .headerKeys = PracticeHeaderKeys(),
         .numberingSection = QStringLiteral("Numerazione Certificati Sanitari"),
+        .numberingCaption = QStringLiteral(" Numerazione certificati sanitari"),
         .bands = PracticeBands("Certificato n.", {CertificateBandKind::Declaration, 84}),
         .title = QStringLiteral("CERTIFICATO SANITARIO PER ANIMALE DA COMPAGNIA - HEALTH CERTIFICATE FOR PET ANIMAL"),
         .declaration = QStringLiteral("Il Veterinario certifica che l'animale non presenta segni clinici di malattie "

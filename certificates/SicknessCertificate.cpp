@@ -125,6 +125,7 @@ const CertificateType &SicknessCertificateType()
         .layout = &SicknessCertificateLayout(),
         .headerKeys = PracticeHeaderKeys(),
         .numberingSection = QStringLiteral("Numerazione Certificati Malattia"),
+        .numberingCaption = QStringLiteral(" Numerazione certificati malattia"),
         .bands = PracticeBands("Certificato n.", clinicalBand()),
         .title = QStringLiteral("CERTIFICATO DI MALATTIA PER ANIMALE DA COMPAGNIA"),
         .declaration = QString(), // no declaration and no signature box

@@ -199,6 +199,7 @@ const CertificateType &SurgeryConsentType()
         .layout = &SurgeryConsentLayout(),
         .headerKeys = PracticeHeaderKeys(),
         .numberingSection = QStringLiteral("Numerazione Consensi Interventi"),
+        .numberingCaption = QStringLiteral(" Numerazione consensi interventi"),
         .bands = PracticeBands("Consenso n.", consentBand()),
         .title = QStringLiteral("CONSENSO INFORMATO ALL'ANESTESIA E ALL'INTERVENTO CHIRURGICO"),
         .declaration = QStringLiteral("Il proprietario autorizza l'intervento chirurgico in anestesia generale e "

@@ -163,6 +163,7 @@ const CertificateType &VaccinationCertificateType()
         .layout = &VaccinationCertificateLayout(),
         .headerKeys = PracticeHeaderKeys(),
         .numberingSection = QStringLiteral("Numerazione Certificati Vaccinazione"),
+        .numberingCaption = QStringLiteral(" Numerazione certificati vaccinazione"),
         .bands = PracticeBands("Certificato n.", vaccineBand()),
         .title = QStringLiteral("CERTIFICATO DI VACCINAZIONE ANTIRABBICA"),
         .declaration = QStringLiteral("Il Veterinario certifica di aver vaccinato l'animale contro la rabbia."),

@@ -17,6 +17,12 @@ void StopOnWiringFault([[maybe_unused]] const std::logic_error &e)
 #endif
 }
 
+void ReportWiringFault(const QString &what)
+{
+    LogFailure(QStringLiteral("wiring fault: ") + what);
+    StopOnWiringFault(std::logic_error(what.toStdString()));
+}
+
 bool RunGuarded(const std::function<void()> &body, const std::function<void()> &onFailure)
 {
     try {
@@ -25,8 +31,7 @@ bool RunGuarded(const std::function<void()> &body, const std::function<void()> &
     } catch (const TavorenError &e) {
         LogFailure(QString::fromStdString(e.what()));
     } catch (const std::logic_error &e) {
-        LogFailure(QStringLiteral("wiring fault: ") + QString::fromStdString(e.what()));
-        StopOnWiringFault(e);
+        ReportWiringFault(QString::fromStdString(e.what()));
     } catch (const std::exception &e) {
         LogFailure(QStringLiteral("unexpected failure: ") + QString::fromStdString(e.what()));
     }

@@ -13,6 +13,11 @@ bool RunGuarded(const std::function<void()> &body, const std::function<void()> &
 void StopOnWiringFault(const std::logic_error &e);
 
 class QString;
+// A wiring fault found where nothing is thrown (a command whose opener was never registered, a
+// declaration that contradicts itself): logged as a guard logs a thrown one, and in a debug build
+// the program stops on it.
+void ReportWiringFault(const QString &what);
+
 // Runs a command that has no guard of its own: a failure ends it in the error box, which shows
 // `message`, the Italian text the caller composes. Returns false after a failure.
 bool RunReportingErrors(const std::function<void()> &body, const QString &message);

@@ -12,6 +12,7 @@
 #include "common/Text.h"
 #include "common/ui/Widgets.h"
 #include "dialogs/DialogPictures.h"
+#include "dialogs/TagTargets.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 WindowHandle<TfrmNumerazioneDoc> frmNumerazioneDoc;
 
@@ -31,30 +33,14 @@ namespace {
 
 const QString StartKey = QStringLiteral("Inizio");
 
-struct NumberingType {
-    const char *tag;
-    const char *section;
-    const char *caption;
-};
-
-const NumberingType NumberingTypes[] = {
-    {"certificato_sanitario", "Numerazione Certificati Sanitari", " Numerazione certificati sanitari"},
-    {"certificato_vaccinazione", "Numerazione Certificati Vaccinazione", " Numerazione certificati vaccinazione"},
-    {"certificato_movimento", "Numerazione Certificati Movimento", " Numerazione certificati movimento"},
-    {"certificato_malattia", "Numerazione Certificati Malattia", " Numerazione certificati malattia"},
-    {"certificato_decesso", "Numerazione Certificati Decesso", " Numerazione certificati decesso"},
-    {"autorizzazione_eutanasia", "Numerazione Autorizzazioni Eutanasia", " Numerazione autorizzazioni eutanasia"},
-    {"consenso_intervento", "Numerazione Consensi Interventi", " Numerazione consensi interventi"},
-};
-
-const NumberingType *numberingType(const QString &tag)
+// The tags the certificate types registered, with their section and caption.
+TagTargets<NumberingSection> &numberingSections()
 {
-    const QString t = TrimText(tag);
-    for (const NumberingType &type : NumberingTypes)
-        if (t == QLatin1String(type.tag))
-            return &type;
-    return nullptr;
+    static TagTargets<NumberingSection> sections;
+    return sections;
 }
+
+NumberingSection numberingOf(const QString &tag) { return numberingSections().find(TrimText(tag)); }
 
 using Look::Pale;
 
@@ -67,11 +53,12 @@ const QString Paragraph2 =
 
 } // namespace
 
-QString NumberingStartByTag(const QString &tag)
+void RegisterNumberingSection(const QString &tag, NumberingSection numbering)
 {
-    const NumberingType *type = numberingType(tag);
-    return type ? QString::fromLatin1(type->section) : QString();
+    numberingSections().set(tag, std::move(numbering));
 }
+
+QString NumberingStartByTag(const QString &tag) { return numberingOf(tag).section; }
 
 TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget *parent) : QDialog(parent)
 {
@@ -201,7 +188,7 @@ void OpenNumberingDialog(QWidget *card, const QString &tag)
 {
     OpenModal<TfrmNumerazioneDoc>(card, [&](TfrmNumerazioneDoc &dialog) {
         dialog.lblMemory->setText(tag);
-        if (const NumberingType *type = numberingType(tag))
-            dialog.setWindowTitle(QString::fromLatin1(type->caption));
+        if (const QString caption = numberingOf(tag).caption; !caption.isEmpty())
+            dialog.setWindowTitle(caption);
     });
 }

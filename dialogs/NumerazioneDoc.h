@@ -45,10 +45,20 @@ protected:
 
 extern WindowHandle<TfrmNumerazioneDoc> frmNumerazioneDoc;
 
-// The settings section of the certificate type that a tag names (the tag is trimmed first), or
-// the empty text when it names none.
+// What a certificate type's tag selects in the numbering dialog: the settings section whose
+// "Inizio" starts the type's numbering, and the dialog's caption.
+struct NumberingSection {
+    QString section;
+    QString caption;
+};
+// Each certificate type registers its tag with its section and caption (its card does, at start);
+// registering a tag again replaces them.
+void RegisterNumberingSection(const QString &tag, NumberingSection numbering);
+
+// The settings section registered for a tag (the tag is trimmed first), or the empty text when
+// none is.
 QString NumberingStartByTag(const QString &tag);
 
 // How a certificate card opens the numbering dialog: owned by the card, with the card's tag and
-// the caption that goes with it, shown modally and destroyed when it closes.
+// the caption registered with it, shown modally and destroyed when it closes.
 void OpenNumberingDialog(QWidget *card, const QString &tag);

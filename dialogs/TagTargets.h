@@ -6,8 +6,9 @@
 #include <vector>
 
 // The windows that a dialog's context tag names, each with a function that finds what the dialog
-// writes into (the window may not exist yet when the tag is registered). Tags are kept in the
-// order they were first registered; registering a tag again replaces its finder.
+// writes into (the window may not exist yet when the tag is registered), or what else a tag selects
+// (a settings section, the controls a hand-back fills). Tags are kept in the order they were first
+// registered; registering a tag again replaces its finder.
 template <typename Target>
 class TagTargets {
 public:
@@ -21,6 +22,12 @@ public:
                 return;
             }
         rows_.emplace_back(tag, std::move(find));
+    }
+
+    // A tag whose finder always gives `value` (what a tag selects rather than a window).
+    void set(const QString &tag, Target value)
+    {
+        add(tag, [value = std::move(value)] { return value; });
     }
 
     // What the first row with exactly this tag finds; a default Target when none matches.

@@ -1,6 +1,7 @@
 #include "invoices/InvoiceOutputs.h"
 
 #include "common/Errors.h"
+#include "common/Guard.h"
 #include "common/Text.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/RecordCard.h"
@@ -25,11 +26,21 @@ void RegisterInvoiceOutput(InvoiceOutputKind output, std::function<void(QWidget 
     outputs()[output] = std::move(open);
 }
 
-void OpenInvoiceOutput(InvoiceOutputKind output, QWidget *opener)
+bool InvoiceOutputRegistered(InvoiceOutputKind output)
 {
     const auto it = outputs().find(output);
-    if (it != outputs().end() && it->second)
-        it->second(opener);
+    return it != outputs().end() && it->second;
+}
+
+void OpenInvoiceOutput(InvoiceOutputKind output, QWidget *opener)
+{
+    if (!InvoiceOutputRegistered(output)) {
+        // A row missing from the outputs' registration: the command must not pass for done.
+        ReportWiringFault(
+            QStringLiteral("no opener registered for invoice output %1 (InvoiceOutputKind)").arg(int(output)));
+        return;
+    }
+    outputs().at(output)(opener);
 }
 
 InvoiceTexts InvoiceOnCard()

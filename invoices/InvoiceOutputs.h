@@ -9,7 +9,8 @@ class Record;
 
 // What the invoice card and menu open of the invoice outputs (documents, lists, summaries, export,
 // chart), and what those outputs read of the card. The outputs register their windows here at
-// start, so that the invoices never include them; an output not registered opens nothing.
+// start, so that the invoices never include them; opening an output that was never registered is a
+// wiring fault, logged.
 enum class InvoiceOutputKind {
     Search,  // the invoice search
     VatList, // the invoices subject to VAT
@@ -21,11 +22,15 @@ enum class InvoiceOutputKind {
     QuarterlySummary,
     AnnualSummary,
     Chart, // the takings chart, opened by the menu
+    Count, // not an output: the number of kinds above, so that a check can go over them all
 };
 
 // Registers how `output` opens over the window that asks for it (the card, or the menu).
 void RegisterInvoiceOutput(InvoiceOutputKind output, std::function<void(QWidget *opener)> open);
-// Opens `output` over `opener`.
+// Whether `output` has a way to open (start-up registers every kind).
+bool InvoiceOutputRegistered(InvoiceOutputKind output);
+// Opens `output` over `opener`; one never registered opens nothing and is reported as a wiring
+// fault (`ReportWiringFault`).
 void OpenInvoiceOutput(InvoiceOutputKind output, QWidget *opener);
 
 // The texts of an invoice by the field names of the invoice record ("NumFatt", "Quant01" ...),

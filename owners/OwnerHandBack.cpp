@@ -11,59 +11,40 @@
 #include <QList>
 #include <QWidget>
 #include <utility>
-#include <vector>
 
 namespace {
 
-// What the six certificate cards take of an owner.
-const QList<ControlField> CertificateOwner = {
-    {"txtProprietario", "Cliente"}, {"txtSesso", "Sesso"},           {"txtDataNasc", "DataNasc"},
-    {"txtCodFisc", "CodFisc"},      {"txtComuneNasc", "ComuneNasc"}, {"txtindirizzoRes", "IndirizzoRes"},
-    {"txtCapRes", "CapRes"},        {"txtComuneRes", "ComuneRes"},   {"txtProvRes", "ProvRes"},
-    {"txtRecapito", "Recapito"},
-};
-
-struct HandBackRow {
-    const char *tag;
-    QList<ControlField> controls; // empty: the whole owner, on the owner card
-};
-
-const std::vector<HandBackRow> &handBackRows()
-{
-    static const std::vector<HandBackRow> rows = {
-        {"clienti", {}},
-        {"cani",
-         {{"txtProprietario", "Cliente"},
-          {"txtRecapito", "Recapito"},
-          {"txtCodFisc", "CodFisc"},
-          {"txtComuneRes", "ComuneRes"}}},
-        {"fatture",
-         {{"txtCliente", "Cliente"},
-          {"txtCodFiscCliente", "CodFisc"},
-          {"txtIvaCliente", "PartitaIva"},
-          {"txtViaCliente", "IndirizzoRes"},
-          {"txtCapCliente", "CapRes"},
-          {"txtCittaCliente", "ComuneRes"},
-          {"txtProvCliente", "ProvRes"}}},
-        {"certificato_sanitario", CertificateOwner},
-        {"certificato_vaccinazione", CertificateOwner},
-        {"certificato_malattia", CertificateOwner},
-        {"certificato_decesso", CertificateOwner},
-        {"autorizzazione_eutanasia", CertificateOwner},
-        {"consenso_intervento", CertificateOwner},
-        {"certificato_movimento", {{"txtProprietario", "Cliente"}}},
-    };
-    return rows;
-}
+// The owner card takes the whole owner; the other windows the controls registered for their tag.
+const QString OwnerCardTag = QStringLiteral("clienti");
 
 TagTargets<QWidget *> &ownerTargets()
 {
     static TagTargets<QWidget *> targets = [] {
         TagTargets<QWidget *> t;
-        t.add(QStringLiteral("clienti"), [] { return static_cast<QWidget *>(frmClienti.get()); });
+        t.add(OwnerCardTag, [] { return static_cast<QWidget *>(frmClienti.get()); });
         return t;
     }();
     return targets;
+}
+
+TagTargets<QList<ControlField>> &ownerFields()
+{
+    static TagTargets<QList<ControlField>> fields = [] {
+        TagTargets<QList<ControlField>> t;
+        t.set(QStringLiteral("cani"), {{"txtProprietario", "Cliente"},
+                                       {"txtRecapito", "Recapito"},
+                                       {"txtCodFisc", "CodFisc"},
+                                       {"txtComuneRes", "ComuneRes"}});
+        t.set(QStringLiteral("fatture"), {{"txtCliente", "Cliente"},
+                                          {"txtCodFiscCliente", "CodFisc"},
+                                          {"txtIvaCliente", "PartitaIva"},
+                                          {"txtViaCliente", "IndirizzoRes"},
+                                          {"txtCapCliente", "CapRes"},
+                                          {"txtCittaCliente", "ComuneRes"},
+                                          {"txtProvCliente", "ProvRes"}});
+        return t;
+    }();
+    return fields;
 }
 
 // The owner's columns, then the whole trimmed text of `last`.
@@ -95,21 +76,23 @@ void RegisterOwnerTarget(const QString &tag, std::function<QWidget *()> findWind
     ownerTargets().add(tag, std::move(findWindow));
 }
 
+void RegisterOwnerFields(const QString &tag, QList<ControlField> controls)
+{
+    ownerFields().set(tag, std::move(controls));
+}
+
 void OwnerHandBack(const QString &tag, const Record &owner, int number)
 {
     const QString wanted = TrimText(tag);
-    for (const HandBackRow &row : handBackRows()) {
-        if (wanted != QLatin1String(row.tag))
-            continue;
-        QWidget *target = ownerTargets().find(wanted);
-        if (!target)
-            return;
-        if (row.controls.isEmpty()) {
-            if (auto *card = qobject_cast<TfrmClienti *>(target))
-                card->card->showRecord(owner, number);
-            return;
-        }
-        WriteFieldsToControls(target, owner, row.controls);
+    if (wanted == OwnerCardTag) {
+        if (auto *card = qobject_cast<TfrmClienti *>(ownerTargets().find(wanted)))
+            card->card->showRecord(owner, number);
         return;
     }
+    // A window is looked for (and so made) only where it takes something.
+    const QList<ControlField> controls = ownerFields().find(wanted);
+    if (controls.isEmpty())
+        return;
+    if (QWidget *target = ownerTargets().find(wanted))
+        WriteFieldsToControls(target, owner, controls);
 }

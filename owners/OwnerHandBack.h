@@ -1,6 +1,8 @@
 #pragma once
 #include "common/Record.h"
+#include "common/ui/ControlText.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -14,12 +16,16 @@ QString RecontactListLine(const Record &owner);
 
 // `OwnerHandBack`: writes an owner chosen in a list into the window that the context tag
 // (trimmed, compared exactly) names, each control receiving its field trimmed. "clienti" loads
-// the whole owner into the owner card with its record number; the other tags write the few
-// controls of their card. A tag that names no window, or whose window does not exist (yet),
-// writes nothing.
+// the whole owner into the owner card with its record number; the other tags write the controls
+// registered for them ("cani" and "fatture" have theirs already). A tag that names no window, or
+// whose window does not exist (yet), writes nothing.
 void OwnerHandBack(const QString &tag, const Record &owner, int number);
 
 // A window that the owner hand-back writes into registers the tag with a function that finds
-// its single instance (nullptr while there is none); the controls each tag receives are fixed
-// by the hand-back. "clienti" is registered already. Registering a tag again replaces its finder.
+// its single instance (nullptr while there is none). "clienti" is registered already.
+// Registering a tag again replaces its finder, and leaves its controls as they are.
 void RegisterOwnerTarget(const QString &tag, std::function<QWidget *()> findWindow);
+// The controls a tag's window takes of an owner, each with the owner's field it receives, in the
+// order written (a certificate card registers those its type declares). Registering a tag again
+// replaces them.
+void RegisterOwnerFields(const QString &tag, QList<ControlField> controls);

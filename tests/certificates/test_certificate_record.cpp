@@ -4,7 +4,10 @@
 #include "certificates/Certificato_Decesso.h"
 #include "certificates/Certificato_Malattia.h"
 #include "certificates/Certificato_Sanitario.h"
+#include "certificates/Certificato_Vaccinazione.h"
 #include "certificates/Consenso_Intervento.h"
+#include "certificates/Consenso_Privacy.h"
+#include "dialogs/NumerazioneDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -69,29 +72,41 @@ TEST(CertificateRecord, FieldsAreStoredTrimmedCutAndInWindows1252)
     EXPECT_EQ(r.text("Segni"), "macchia bianca  sul petto");
 }
 
-TEST(CertificateRecord, SevenArchivesWithTheirNumberingSections)
+TEST(CertificateType, SevenTypesWithTheirArchivesAndNumbering)
 {
     const struct {
+        const CertificateType &(*type)();
         const char *tag;
         const char *archive;
         int size;
         const char *section;
+        const char *caption;
     } cases[] = {
-        {"certificato_sanitario", "Certificati_Sanitari.pro", 2334, "Numerazione Certificati Sanitari"},
-        {"certificato_vaccinazione", "Certificati_Vaccinazione.pro", 2458, "Numerazione Certificati Vaccinazione"},
-        {"certificato_movimento", "Certificati_Movimento.pro", 1512, "Numerazione Certificati Movimento"},
-        {"certificato_malattia", "Certificati_Malattia.pro", 6099, "Numerazione Certificati Malattia"},
-        {"certificato_decesso", "Certificati_Decesso.pro", 2602, "Numerazione Certificati Decesso"},
-        {"autorizzazione_eutanasia", "Autorizzazioni_Eutanasia.pro", 2585, "Numerazione Autorizzazioni Eutanasia"},
-        {"consenso_intervento", "Consensi_Interventi.pro", 2836, "Numerazione Consensi Interventi"},
+        {HealthCertificateType, "certificato_sanitario", "Certificati_Sanitari.pro", 2334,
+         "Numerazione Certificati Sanitari", " Numerazione certificati sanitari"},
+        {VaccinationCertificateType, "certificato_vaccinazione", "Certificati_Vaccinazione.pro", 2458,
+         "Numerazione Certificati Vaccinazione", " Numerazione certificati vaccinazione"},
+        {MovementCertificateType, "certificato_movimento", "Certificati_Movimento.pro", 1512,
+         "Numerazione Certificati Movimento", " Numerazione certificati movimento"},
+        {SicknessCertificateType, "certificato_malattia", "Certificati_Malattia.pro", 6099,
+         "Numerazione Certificati Malattia", " Numerazione certificati malattia"},
+        {DeathCertificateType, "certificato_decesso", "Certificati_Decesso.pro", 2602,
+         "Numerazione Certificati Decesso", " Numerazione certificati decesso"},
+        {EuthanasiaAuthorizationType, "autorizzazione_eutanasia", "Autorizzazioni_Eutanasia.pro", 2585,
+         "Numerazione Autorizzazioni Eutanasia", " Numerazione autorizzazioni eutanasia"},
+        {SurgeryConsentType, "consenso_intervento", "Consensi_Interventi.pro", 2836, "Numerazione Consensi Interventi",
+         " Numerazione consensi interventi"},
     };
-    const QList<CertificateArchive> &archives = CertificateArchives();
-    ASSERT_EQ(archives.size(), 7);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(archives[i].contextTag, cases[i].tag);
-        EXPECT_EQ(archives[i].archiveName, cases[i].archive);
-        EXPECT_EQ(archives[i].recordSize, cases[i].size);
-        EXPECT_EQ(archives[i].numberingSection, cases[i].section);
+    for (const auto &c : cases) {
+        const CertificateType &t = c.type();
+        SCOPED_TRACE(c.tag);
+        EXPECT_EQ(t.contextTag, c.tag);
+        EXPECT_EQ(t.archiveName, c.archive);
+        EXPECT_EQ(t.layout->recordSize(), c.size);
+        EXPECT_EQ(t.numberingSection, c.section);
+        EXPECT_EQ(t.numberingCaption, c.caption);
+        // What the program's start registered for the tag is what the type declares.
+        EXPECT_EQ(NumberingStartByTag(t.contextTag), c.section);
     }
 }
 
@@ -100,22 +115,18 @@ TEST(CertificateType, DeclarationsCoverEveryFieldOnce)
     const struct {
         const CertificateType &(*type)();
         const char *dateTag;
-        int archive;            // its row in the table of archives
         QStringList notEdits{}; // fields held by controls of the type's own
     } cases[] = {
-        {HealthCertificateType, "certificato_sanitario_data", 0},
-        {SicknessCertificateType, "certificato_malattia_data", 3},
-        {DeathCertificateType, "certificato_decesso_data", 4, {"Morte", "Eutanasia"}},
-        {EuthanasiaAuthorizationType, "autorizzazione_eutanasia_data", 5},
-        {SurgeryConsentType, "consenso_intervento_data", 6},
+        {HealthCertificateType, "certificato_sanitario_data"},
+        {SicknessCertificateType, "certificato_malattia_data"},
+        {DeathCertificateType, "certificato_decesso_data", {"Morte", "Eutanasia"}},
+        {EuthanasiaAuthorizationType, "autorizzazione_eutanasia_data"},
+        {SurgeryConsentType, "consenso_intervento_data"},
     };
     for (const auto &c : cases) {
         const CertificateType &t = c.type();
         SCOPED_TRACE(t.objectName.toStdString());
         EXPECT_EQ(t.dateTag(), c.dateTag);
-        EXPECT_EQ(t.numberingSection, CertificateArchives()[c.archive].numberingSection);
-        EXPECT_EQ(t.archiveName, CertificateArchives()[c.archive].archiveName);
-        EXPECT_EQ(t.layout->recordSize(), CertificateArchives()[c.archive].recordSize);
         // Every field of the record has exactly one edit, in record order, which is also the Enter chain.
         QStringList fields;
         QStringList edits;

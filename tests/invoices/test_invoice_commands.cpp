@@ -2,10 +2,12 @@
 // customer, clearing the issuer block, exit, help and the hover hints.
 #include "InvoiceFixture.h"
 
+#include "common/Log.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/StatusLine.h"
 #include "dialogs/CodFisc.h"
 #include "dialogs/PartitaIVA.h"
+#include "invoices/InvoiceOutputs.h"
 #include "tests/support/CardControls.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
@@ -283,6 +285,24 @@ TEST_F(InvoiceCommands, HoveringACommandShowsItsHintAndTheBackgroundClearsIt)
     }
     // The status text stands on its strip.
     EXPECT_EQ(card->panInfo->parentWidget(), Named<QWidget>(card, "shpInfo"));
+}
+
+// A command whose output was never registered opens nothing, and says so in the log as a wiring
+// fault instead of passing for done.
+TEST_F(InvoiceCommands, AnOutputNeverRegisteredOpensNothingAndIsLoggedAsAWiringFault)
+{
+#ifndef NDEBUG
+    GTEST_SKIP() << "a debug build stops on a wiring fault";
+#endif
+    RegisterInvoiceOutput(InvoiceOutputKind::Search, {});
+    sp.clear();
+    click(card->cmdTrova);
+    RegisterInvoiceOutputs();
+    EXPECT_TRUE(sp.calls.empty());
+    const QList<QByteArray> lines = readBytes(sp.file(LogFileName)).split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith("wiring fault: no opener registered for invoice output 0 (InvoiceOutputKind)"))
+        << lines[0].toStdString();
 }
 
 } // namespace

@@ -58,6 +58,7 @@
 #include "dialogs/AllegaCartella.h"
 #include "invoices/Fatture.h"
 #include "invoices/MenuFatture.h"
+#include "invoices/InvoiceOutputs.h"
 #include "invoice_reports/Riepiloghi.h"
 #include "invoice_reports/Sospese.h"
 #include "invoice_reports/ExpFatture.h"
@@ -153,6 +154,19 @@ TEST(Startup, CreatesTheLoginWindowFirstAndEveryOtherOnFirstUse)
     EXPECT_TRUE(ExistingStartupWindows().empty());
     EXPECT_FALSE(frmPassword.exists());
     EXPECT_FALSE(frmFatture.exists());
+}
+
+// Start-up registers an opener for every invoice output, so that no command of the invoice card
+// or menu is left doing nothing.
+TEST(Startup, RegistersEveryInvoiceOutput)
+{
+    ScriptedPlatform sp;
+    for (int kind = 0; kind < int(InvoiceOutputKind::Count); ++kind)
+        RegisterInvoiceOutput(InvoiceOutputKind(kind), {});
+    CreateStartupWindows();
+    for (int kind = 0; kind < int(InvoiceOutputKind::Count); ++kind)
+        EXPECT_TRUE(InvoiceOutputRegistered(InvoiceOutputKind(kind))) << kind;
+    DestroyStartupWindows();
 }
 
 class Launcher : public ShellWindows {
