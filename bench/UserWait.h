@@ -30,10 +30,19 @@ inline double SecondsSince(BenchClock::time_point start)
 
 // The Qt platform of the program with the program folder in a temporary folder, every question
 // answered Yes and no document opened. A benchmark may watch the long work through `onBusy` and
-// `onPaint`, called as it begins and each time the windows may repaint.
+// `onPaint`, called as it begins and each time the windows may repaint, and take the notices
+// through `onNotice` in place of the message box.
 class BenchPlatform : public QtPlatform {
 public:
     bool askYesNo(const QString &) override { return true; }
+    void notice(NoticeKind kind, const QString &text) override
+    {
+        if (onNotice) {
+            onNotice(kind, text);
+            return;
+        }
+        QtPlatform::notice(kind, text);
+    }
     void openDocument(const QString &) override {}
     QString programFolder() override { return folder_.isEmpty() ? dir_.path() + '/' : folder_; }
     // Another program folder (ending with "/"); empty: the temporary one.
@@ -62,6 +71,7 @@ public:
 
     std::function<void()> onBusy;
     std::function<void()> onPaint;
+    std::function<void(NoticeKind, const QString &)> onNotice;
     std::function<void(QWidget *)> onModal;
 
 private:

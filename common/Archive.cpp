@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -22,12 +23,15 @@ namespace {
     throw IoError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(err));
 }
 
-// Holds an exclusive advisory lock on the file for one append.
+std::atomic<qint64> bytesRead{0};
+
+// Holds an advisory lock on the file: exclusive for one append, shared for a read that no append
+// may cut through.
 class FileLock {
 public:
-    FileLock(int fd, const QString &path) : fd_(fd)
+    FileLock(int fd, const QString &path, int operation = LOCK_EX) : fd_(fd)
     {
-        while (::flock(fd_, LOCK_EX) != 0)
+        while (::flock(fd_, operation) != 0)
             if (errno != EINTR)
                 fail(path, "cannot lock");
     }
@@ -79,10 +83,19 @@ Archive::~Archive()
 int Archive::count() const
 {
     // Asked of the file each time: another workstation may have appended meanwhile.
+    return int(qMin<qint64>(stamp().size / size_, INT_MAX));
+}
+
+ArchiveStamp Archive::stamp() const
+{
     struct stat st;
     if (::fstat(fd_, &st) != 0)
         fail(path_, "cannot measure");
-    return int(qMin<qint64>(st.st_size / size_, INT_MAX));
+    return {.device = st.st_dev,
+            .inode = st.st_ino,
+            .size = qint64(st.st_size),
+            .modifiedSeconds = qint64(st.st_mtim.tv_sec),
+            .modifiedNanoseconds = long(st.st_mtim.tv_nsec)};
 }
 
 void Archive::seek(int index)
@@ -107,6 +120,7 @@ QByteArray Archive::read()
         if (n == 0)
             throw IoError("read past the end of " + path_.toStdString());
         done += n;
+        bytesRead += n;
     }
     ++pos_;
     return record;
@@ -128,6 +142,7 @@ int Archive::readRecords(char *buffer, int maxRecords)
         if (n == 0)
             break;
         done += n;
+        bytesRead += n;
     }
     const int whole = int(done / size_);
     pos_ += whole;
@@ -185,6 +200,12 @@ int Archive::appendIf(const QByteArray &record, const std::function<bool(Archive
     return pos_;
 }
 
+void Archive::readShared(const std::function<void(Archive &)> &read)
+{
+    const FileLock lock(fd_, path_, LOCK_SH);
+    read(*this);
+}
+
 void Archive::close()
 {
     if (fd_ < 0)
@@ -193,6 +214,8 @@ void Archive::close()
     if (r != 0)
         fail(path_, "cannot close");
 }
+
+qint64 ArchiveBytesRead() { return bytesRead.load(); }
 
 Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
 {

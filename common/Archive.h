@@ -3,6 +3,22 @@
 #include <QString>
 
 #include <functional>
+#include <sys/types.h>
+
+// What the file system says of an open archive: which file it is, its size and when it was last
+// written (seconds and nanoseconds since the epoch, as the file system stamped them).
+struct ArchiveStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    qint64 modifiedSeconds = 0;
+    long modifiedNanoseconds = 0;
+    bool sameFile(const ArchiveStamp &other) const { return device == other.device && inode == other.inode; }
+    bool sameModification(const ArchiveStamp &other) const
+    {
+        return modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
+    }
+};
 
 // A file of fixed-size records laid back to back, open for one command.
 // Every operation is checked; a failure throws IoError. The file is closed by close() or
@@ -36,6 +52,11 @@ public:
     // append until the record is written. Returns the new record's number, or 0 when `admit`
     // refused and nothing was written.
     int appendIf(const QByteArray &record, const std::function<bool(Archive &)> &admit);
+    // Runs `read` under a shared advisory lock: no append can begin or be half done meanwhile,
+    // other readers go on.
+    void readShared(const std::function<void(Archive &)> &read);
+    // The file's identity, size and last modification, asked of the open file each time.
+    ArchiveStamp stamp() const;
     // Records before the position: after reading or writing record k it is k.
     int position() const { return pos_; }
     int recordSize() const { return size_; }
@@ -50,6 +71,9 @@ private:
     int pos_ = 0;
     QString path_;
 };
+
+// The bytes this process has read from archives so far: tests and benchmarks watch what a command reads.
+qint64 ArchiveBytesRead();
 
 // Opens an archive for reading and writing, positioned before record 1. A relative name lies in
 // the program folder; an existing file whose name differs only in letter case is used. A missing

@@ -198,16 +198,16 @@ void ScanArchive(const QString &file, const RecordLayout &layout, const std::fun
 }
 
 void ScanRecords(Archive &archive, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
-                 int blockBytes)
+                 int blockBytes, int first)
 {
     const BusyWork busy;
     const int size = layout.recordSize();
-    archive.seek(0);
+    archive.seek(first);
     const int count = archive.count();
     const int perBlock = qMax(1, blockBytes / size);
-    // The buffer is no larger than the archive: a short list costs no megabyte.
-    QByteArray block(qsizetype(qMin(perBlock, qMax(count, 1))) * size, Qt::Uninitialized);
-    int number = 0;
+    // The buffer is no larger than what is read: a short list costs no megabyte.
+    QByteArray block(qsizetype(qMin(perBlock, qMax(count - first, 1))) * size, Qt::Uninitialized);
+    int number = first;
     while (number < count) {
         const int wanted = qMin(perBlock, count - number);
         if (archive.readRecords(block.data(), wanted) != wanted)

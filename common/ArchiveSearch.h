@@ -103,10 +103,10 @@ inline constexpr int ScanBlockBytes = 1 << 20;
 // IoError, also when the file gets shorter during the scan.
 void ScanArchive(const QString &file, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
                  int blockBytes = ScanBlockBytes);
-// The same over an archive already open: every record present when the scan starts, from record 1;
-// the archive stays open.
+// The same over an archive already open: every record present when the scan starts, from record
+// `first` + 1 (0: from record 1); the archive stays open.
 void ScanRecords(Archive &archive, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
-                 int blockBytes = ScanBlockBytes);
+                 int blockBytes = ScanBlockBytes, int first = 0);
 
 // The double-click on a list line: reads the record the line was made from (its 1-based
 // `number`), builds its line again and runs `handBack` with it only when that line, trimmed, still

@@ -1,7 +1,7 @@
 #include "common/ui/RecordCard.h"
 
 #include "common/Archive.h"
-#include "common/ArchiveSearch.h"
+#include "common/ArchiveNumbers.h"
 #include "common/Errors.h"
 #include "common/Guard.h"
 #include "common/IniFile.h"
@@ -117,12 +117,23 @@ RecordCard::RecordCard(QWidget *window, RecordCardSetup setup)
         if (target == controls_.end())
             wiringFault(QStringLiteral("the numbering's target holds no field"));
         numberField_ = int(target - controls_.begin());
+        numbers_ = std::make_unique<ArchiveNumbers>(layout, numberField_);
     }
 
     const QList<QWidget *> positions = byName.value(QStringLiteral("lblPosizione"));
     if (positions.size() != 1 || !qobject_cast<QLabel *>(positions.front()))
         wiringFault(QStringLiteral("no single label lblPosizione"));
     position_ = static_cast<QLabel *>(positions.front());
+}
+
+RecordCard::~RecordCard() = default;
+
+Archive RecordCard::openArchive()
+{
+    Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
+    if (numbers_)
+        a.readShared([this](Archive &shared) { numbers_->refresh(shared); });
+    return a;
 }
 
 bool RecordCard::guarded(NoticeKind failure, const std::function<void()> &body)
@@ -229,7 +240,7 @@ void RecordCard::New()
         const DocumentNumbering &numbering = *setup_.numbering;
         const IniFile settings(ProgramFile(SettingsFileName));
         const QString start = settings.readString(numbering.section, QStringLiteral("Inizio"));
-        Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
+        Archive a = openArchive();
         const int count = a.count();
         a.close();
         clear();
@@ -265,7 +276,7 @@ void RecordCard::Duplicate()
             SetControlText(w, QString());
         position_->clear();
         if (setup_.duplicateOpensArchive) {
-            Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
+            Archive a = openArchive();
             focusFirstField();
             a.close();
         } else {
@@ -279,17 +290,13 @@ void RecordCard::Duplicate()
     });
 }
 
-bool RecordCard::numberTaken(Archive &locked, const Record &record) const
+bool RecordCard::numberTaken(Archive &locked, const Record &record)
 {
-    if (numberField_ < 0)
+    if (!numbers_ || record.trimmedBytes(numberField_).isEmpty())
         return false;
-    const QByteArray number = record.trimmedBytes(numberField_).toByteArray();
-    if (number.isEmpty())
-        return false;
-    bool taken = false;
-    ScanRecords(locked, layout(),
-                [&](const Record &other, int) { taken = taken || other.trimmedBytes(numberField_) == number; });
-    return taken;
+    // Under the append lock: what another workstation appended since is read now.
+    numbers_->refresh(locked);
+    return numbers_->contains(record.trimmedBytes(numberField_));
 }
 
 void RecordCard::Save()
@@ -348,7 +355,7 @@ void RecordCard::Save()
 void RecordCard::First()
 {
     guarded(setup_.failures.first, [&] {
-        Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
+        Archive a = openArchive();
         if (a.count() == 0) {
             a.close();
             emptyArchiveNotice();
@@ -362,7 +369,7 @@ void RecordCard::First()
 void RecordCard::Last()
 {
     guarded(setup_.failures.last, [&] {
-        Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
+        Archive a = openArchive();
         int count = a.count();
         if (count == 0) {
             a.close();
@@ -377,7 +384,7 @@ void RecordCard::Last()
 void RecordCard::Next()
 {
     guarded(setup_.failures.next, [&] {
-        Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
+        Archive a = openArchive();
         // A new card counts as standing before record 1; its label stays empty until a record is
         // shown, so a failed read leaves it a new card that Save can still append.
         const int k = TrimText(position_->text()).isEmpty() ? 0 : currentNumber();
@@ -397,7 +404,7 @@ void RecordCard::Next()
 void RecordCard::Previous()
 {
     guarded(setup_.failures.previous, [&] {
-        Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
+        Archive a = openArchive();
         QString pos = TrimText(position_->text());
         if (pos == QLatin1String("1")) {
             a.close();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 class QLabel;
 class QWidget;
 class Archive;
+class ArchiveNumbers;
 class IniFile;
 
 // A field Save refuses to leave empty, and the end of its warning
@@ -38,8 +40,11 @@ struct CardFailureNotices {
 // How New numbers a document: the start number "Inizio" of a settings section plus the records
 // already in the archive (`NextDocumentNumber`). A start that is not a whole number is reported
 // naming the settings value. Save of a new record keeps the numbers unique: under the archive's
-// append lock, a number (trimmed, not empty) that another record already carries is refused with
-// a warning naming it, nothing is written and the focus goes to `target`.
+// append lock, a number (trimmed, not empty) that another record already carries ("0250" when
+// 250 is: two whole numbers compare by value) is refused with a warning naming it, nothing is
+// written and the focus goes to `target`. The card keeps the archive's numbers between commands,
+// read whole where it opens the archive to show a record or number a new one, so that Save reads
+// only the records added since.
 struct DocumentNumbering {
     QString section{};         // section of "Tavoren.ini" holding "Inizio"
     QWidget *target = nullptr; // the control that receives the number
@@ -100,6 +105,7 @@ class RecordCard : public QObject {
     Q_OBJECT
 public:
     RecordCard(QWidget *window, RecordCardSetup setup);
+    ~RecordCard() override;
 
     // --- commands ---
     void New();
@@ -124,6 +130,8 @@ public:
 
 private:
     QString archivePath() const { return setup_.archiveFile(); }
+    // Opens the archive and, with numbering, brings its numbers up to date.
+    Archive openArchive();
     bool guarded(NoticeKind failure, const std::function<void()> &body);
     void emptyArchiveNotice() const;
     // The record number in lblPosizione; throws ConversionError when it is not a number.
@@ -133,11 +141,12 @@ private:
     void focusFirstField();
     // Whether another record of `locked` already carries the number of `record` (Save of a new
     // numbered record, under the append lock).
-    bool numberTaken(Archive &locked, const Record &record) const;
+    bool numberTaken(Archive &locked, const Record &record);
 
     QWidget *window_ = nullptr;
     RecordCardSetup setup_;
     std::vector<QWidget *> controls_;
     QLabel *position_ = nullptr;
-    int numberField_ = -1; // the field of the numbering's target
+    int numberField_ = -1;                    // the field of the numbering's target
+    std::unique_ptr<ArchiveNumbers> numbers_; // the numbers in the archive, with numbering
 };

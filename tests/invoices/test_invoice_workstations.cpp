@@ -1,7 +1,10 @@
 // Two workstations sharing the program folder: two processes, each with its own invoice card over
-// one archive, press New and Save at the same moment, round after round.
+// one archive, press New and Save at the same moment, round after round; and the other workstation,
+// played by the test, changes the archive between two Saves of this one.
+#include "InvoiceArchives.h"
 #include "InvoiceFixture.h"
 
+#include "common/Archive.h"
 #include "common/Record.h"
 #include "invoices/InvoiceRecord.h"
 #include "tests/support/CardTexts.h"
@@ -16,8 +19,10 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -47,6 +52,25 @@ bool meet(const QString &folder, const QString &me, const QString &other, const 
 }
 
 class InvoiceWorkstation : public InvoiceWindows {};
+class OtherWorkstation : public InvoiceWindows {};
+
+// The numbers of the invoices in an archive, in order.
+QStringList storedNumbers(const QString &archive)
+{
+    const QByteArray bytes = readBytes(archive);
+    QStringList numbers;
+    for (qsizetype at = 0; at + RecordSize <= bytes.size(); at += RecordSize)
+        numbers << Record(InvoiceRecordLayout(), bytes.mid(at, RecordSize)).text("NumFatt");
+    return numbers;
+}
+
+QByteArray invoices(const QStringList &numbers)
+{
+    QByteArray bytes;
+    for (const QString &n : numbers)
+        bytes += MakeInvoice({{"NumFatt", n}, {"Cliente", QStringLiteral("Altra postazione")}}).bytes();
+    return bytes;
+}
 
 } // namespace
 
@@ -122,5 +146,86 @@ TEST(TwoWorkstations, NeverIssueOneInvoiceNumberTwice)
         const QString refused = number + '\t' + NumberTakenMessage(number);
         EXPECT_TRUE((a[round] == saved && b[round] == refused) || (a[round] == refused && b[round] == saved))
             << round << ": " << a[round].toStdString() << " / " << b[round].toStdString();
+    }
+}
+
+// This workstation saves invoice 4, then numbers the next one 5 (or the user types another number);
+// the other workstation changes the archive before this one saves it. This Save reads what changed
+// under the append lock: never a number twice, never a number refused that no invoice carries.
+TEST_F(OtherWorkstation, ChangesTheArchiveBetweenTwoSavesOfThisOne)
+{
+    const struct {
+        const char *what;
+        const char *number; // on the card when Save is clicked
+        std::function<void(const QString &)> meanwhile;
+        bool refused;
+        qint64 recordsRead; // by the second Save
+        QStringList stored; // the archive afterwards
+    } cases[] = {
+        {"appends invoice 5",
+         "5",
+         [](const QString &archive) {
+             Archive a = OpenOrCreateArchive(archive, RecordSize);
+             a.append(invoices({"5"}));
+             a.close();
+         },
+         true,
+         2,
+         {"1", "2", "3", "4", "5"}},
+        {"writes invoice 2 over in place as number 5: only the modification time tells",
+         "5",
+         [](const QString &archive) {
+             Archive a = OpenOrCreateArchive(archive, RecordSize);
+             a.seek(1);
+             a.write(invoices({"5"}));
+             a.close();
+         },
+         true,
+         4,
+         {"1", "5", "3", "4"}},
+        {"puts back a shorter copy that holds a number 5",
+         "5",
+         [](const QString &archive) {
+             writeBytes(archive, invoices({"1", "2", "5"}));
+         },
+         true,
+         3,
+         {"1", "2", "5"}},
+        {"puts back a shorter copy without invoice 4, typed on the card",
+         "4",
+         [](const QString &archive) {
+             writeBytes(archive, invoices({"1", "2", "3"}));
+         },
+         false,
+         3,
+         {"1", "2", "3", "4"}},
+    };
+    int round = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case on an archive of its own, which the card has never read.
+        const QString shared = sp.file(QStringLiteral("Caso%1.fat").arg(++round));
+        writeBytes(shared, invoices({"1", "2", "3"}));
+        setModifiedLongAgo(shared);
+        showCard();
+        card->lblFile->setText(shared);
+        click(card->cmdNuovo);
+        card->txtCliente->setText(QStringLiteral("Cliente"));
+        click(card->cmdSalva);
+        ASSERT_EQ(card->lblPosizione->text(), "4");
+
+        setModifiedLongAgo(shared); // the user takes a while over the next invoice
+        click(card->cmdNuovo);
+        ASSERT_EQ(card->txtNumFatt->text(), "5");
+        card->txtCliente->setText(QStringLiteral("Cliente"));
+        card->txtNumFatt->setText(QString::fromLatin1(c.number));
+        c.meanwhile(shared);
+        sp.clear();
+        const qint64 before = ArchiveBytesRead();
+        click(card->cmdSalva);
+        EXPECT_EQ((ArchiveBytesRead() - before) / RecordSize, c.recordsRead);
+        EXPECT_EQ(sp.messages(), QStringList{c.refused ? NumberTakenMessage(c.number) : CardInserted});
+        EXPECT_EQ(storedNumbers(shared), c.stored);
+        EXPECT_EQ(card->lblPosizione->text(), c.refused ? "" : QString::number(c.stored.size()));
     }
 }

@@ -1,12 +1,16 @@
 #pragma once
-// Helpers of the file tests: whole-file bytes in and out, and a cap on the size of written files.
+// Helpers of the file tests: whole-file bytes in and out, a cap on the size of written files, and
+// modification times set.
 #include "common/Record.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)
@@ -50,3 +54,14 @@ public:
 private:
     rlimit old_{};
 };
+
+// Sets a file's modification time (seconds since the epoch and nanoseconds), as a file server
+// would have stamped it.
+inline void setModified(const QString &path, qint64 seconds, long nanoseconds)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0) << path.toStdString();
+}
+
+// Dates a file's last change an hour back, as when time has passed since the last write.
+inline void setModifiedLongAgo(const QString &path) { setModified(path, ::time(nullptr) - 3600, 123456789); }

@@ -1,5 +1,6 @@
 #include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
+#include "common/Archive.h"
 #include "common/Record.h"
 #include "common/ui/RecordCard.h"
 #include "tests/support/CardTexts.h"
@@ -323,7 +324,8 @@ TEST_F(CardTest, SaveOfANewRecordRefusesANumberAnotherAlreadyCarries)
     } cases[] = {
         {"2", "", true, "warning: " + NumberTakenMessage("2")},
         {"  3 ", "", true, "warning: " + NumberTakenMessage("3")}, // compared trimmed, as stored
-        {"02", "", true, "information: " + CardInserted},          // another text, another number
+        {"02", "", true, "warning: " + NumberTakenMessage("02")},  // two whole numbers compare by value
+        {"2a", "", true, "information: " + CardInserted},          // any other text compares as it stands
         {"4", "", true, "information: " + CardInserted},
         {"2", "1", true, "information: " + CardOverwritten}, // a record written over in place: as before
         {"2", "", false, "information: " + CardInserted},    // a card without numbering checks nothing
@@ -351,6 +353,47 @@ TEST_F(CardTest, SaveOfANewRecordRefusesANumberAnotherAlreadyCarries)
             EXPECT_EQ(FocusedName(), "txtNum");
         }
     }
+}
+
+TEST_F(CardTest, SaveOfANewRecordReadsOnlyWhatChangedSinceTheCardLooked)
+{
+    // Records read from the archive by one command.
+    const auto recordsRead = [](const std::function<void()> &command) {
+        const qint64 before = ArchiveBytesRead();
+        command();
+        return (ArchiveBytesRead() - before) / RecordSize;
+    };
+    writeArchive(testArchive(3));
+    setModifiedLongAgo(archive());
+    makeCard();
+
+    // New reads the archive whole; Save then reads nothing of an archive nobody changed.
+    EXPECT_EQ(recordsRead([&] { card->New(); }), 3);
+    EXPECT_EQ(txtNum->text(), "4");
+    EXPECT_EQ(recordsRead([&] { card->Save(); }), 0);
+    EXPECT_EQ(lblPosizione->text(), "4");
+
+    // Later, the next New reads only the record saved (and the one before it, unchanged).
+    setModifiedLongAgo(archive());
+    EXPECT_EQ(recordsRead([&] { card->New(); }), 2);
+    EXPECT_EQ(txtNum->text(), "5");
+    EXPECT_EQ(recordsRead([&] { card->Save(); }), 0);
+
+    // A card that first shows a record reads the archive whole there, and its copy's Save nothing.
+    delete card;
+    makeCard();
+    setModifiedLongAgo(archive());
+    EXPECT_EQ(recordsRead([&] { card->Last(); }), 5 + 1);
+    card->Duplicate();
+    txtNum->setText("05");
+    sp.clear();
+    EXPECT_EQ(recordsRead([&] { card->Save(); }), 0);
+    EXPECT_EQ(shown(sp), QStringList{"warning: " + NumberTakenMessage("05")});
+    txtNum->setText("6");
+    sp.clear();
+    EXPECT_EQ(recordsRead([&] { card->Save(); }), 0);
+    EXPECT_EQ(shown(sp), QStringList{"information: " + CardInserted});
+    EXPECT_EQ(readBytes(archive()).size(), 6 * RecordSize);
 }
 
 TEST_F(CardTest, NewWithoutNumberingTouchesNoArchive)
