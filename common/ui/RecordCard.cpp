@@ -128,7 +128,7 @@ RecordCard::RecordCard(QWidget *window, RecordCardSetup setup)
 
 RecordCard::~RecordCard() = default;
 
-Archive RecordCard::openArchive()
+Archive RecordCard::openArchiveForNewRecord()
 {
     Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
     if (numbers_)
@@ -240,7 +240,7 @@ void RecordCard::New()
         const DocumentNumbering &numbering = *setup_.numbering;
         const IniFile settings(ProgramFile(SettingsFileName));
         const QString start = settings.readString(numbering.section, QStringLiteral("Inizio"));
-        Archive a = openArchive();
+        Archive a = openArchiveForNewRecord();
         const int count = a.count();
         a.close();
         clear();
@@ -276,7 +276,7 @@ void RecordCard::Duplicate()
             SetControlText(w, QString());
         position_->clear();
         if (setup_.duplicateOpensArchive) {
-            Archive a = openArchive();
+            Archive a = openArchiveForNewRecord();
             focusFirstField();
             a.close();
         } else {
@@ -355,7 +355,7 @@ void RecordCard::Save()
 void RecordCard::First()
 {
     guarded(setup_.failures.first, [&] {
-        Archive a = openArchive();
+        Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
         if (a.count() == 0) {
             a.close();
             emptyArchiveNotice();
@@ -369,7 +369,7 @@ void RecordCard::First()
 void RecordCard::Last()
 {
     guarded(setup_.failures.last, [&] {
-        Archive a = openArchive();
+        Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
         int count = a.count();
         if (count == 0) {
             a.close();
@@ -384,7 +384,7 @@ void RecordCard::Last()
 void RecordCard::Next()
 {
     guarded(setup_.failures.next, [&] {
-        Archive a = openArchive();
+        Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
         // A new card counts as standing before record 1; its label stays empty until a record is
         // shown, so a failed read leaves it a new card that Save can still append.
         const int k = TrimText(position_->text()).isEmpty() ? 0 : currentNumber();
@@ -404,7 +404,7 @@ void RecordCard::Next()
 void RecordCard::Previous()
 {
     guarded(setup_.failures.previous, [&] {
-        Archive a = openArchive();
+        Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
         QString pos = TrimText(position_->text());
         if (pos == QLatin1String("1")) {
             a.close();

@@ -130,8 +130,10 @@ public:
 
 private:
     QString archivePath() const { return setup_.archiveFile(); }
-    // Opens the archive and, with numbering, brings its numbers up to date.
-    Archive openArchive();
+    // Opens the archive for a record about to be made (New, Duplicate) and, with numbering, brings
+    // the numbers it holds up to date, so that the Save that follows reads only what changed since.
+    // Browsing leaves them alone: a look at a record never pays for a read of the whole archive.
+    Archive openArchiveForNewRecord();
     bool guarded(NoticeKind failure, const std::function<void()> &body);
     void emptyArchiveNotice() const;
     // The record number in lblPosizione; throws ConversionError when it is not a number.

@@ -379,15 +379,16 @@ TEST_F(CardTest, SaveOfANewRecordReadsOnlyWhatChangedSinceTheCardLooked)
     EXPECT_EQ(txtNum->text(), "5");
     EXPECT_EQ(recordsRead([&] { card->Save(); }), 0);
 
-    // A card that first shows a record reads the archive whole there, and its copy's Save nothing.
+    // Browsing reads only the record shown; the first Save of a copy then reads the archive whole,
+    // and the next nothing.
     delete card;
     makeCard();
     setModifiedLongAgo(archive());
-    EXPECT_EQ(recordsRead([&] { card->Last(); }), 5 + 1);
+    EXPECT_EQ(recordsRead([&] { card->Last(); }), 1);
     card->Duplicate();
     txtNum->setText("05");
     sp.clear();
-    EXPECT_EQ(recordsRead([&] { card->Save(); }), 0);
+    EXPECT_EQ(recordsRead([&] { card->Save(); }), 5);
     EXPECT_EQ(shown(sp), QStringList{"warning: " + NumberTakenMessage("05")});
     txtNum->setText("6");
     sp.clear();
