@@ -54,9 +54,75 @@ TEST(NumberText, ReadsTheGrammarWithExponentAndRoundsToFourDecimalsOnce)
     for (const auto &c : cases)
         EXPECT_EQ(fixed(ParseNumberText(QString::fromUtf8(c.text))), c.value) << c.text;
     // The invoice card's edits read a lone comma as 0.
-    EXPECT_EQ(fixed(ParseNumberText(u",", LoneComma::Zero)), "0,0000");
-    EXPECT_EQ(fixed(ParseNumberText(u"-,E3", LoneComma::Zero)), "0,0000");
-    EXPECT_EQ(fixed(ParseNumberText(u"-", LoneComma::Zero)), "not a number");
+    EXPECT_EQ(fixed(ParseNumberText(u",", Decimal::Places, LoneComma::Zero)), "0,0000");
+    EXPECT_EQ(fixed(ParseNumberText(u"-,E3", Decimal::Places, LoneComma::Zero)), "0,0000");
+    EXPECT_EQ(fixed(ParseNumberText(u"-", Decimal::Places, LoneComma::Zero)), "not a number");
+}
+
+// Rounded once, straight from the digits to the places asked: never to four decimals first.
+TEST(NumberText, RoundsOnceToThePlacesAsked)
+{
+    const struct {
+        const char *text;
+        int decimals;
+        const char *value; // toFixedText(4), or "not a number"
+    } cases[] = {
+        {"0,00499", 2, "0,0000"},
+        {"0,005", 2, "0,0100"},
+        {"2,674995", 2, "2,6700"}, // four decimals first would give 2,6750 and then 2,68
+        {"-2,674995", 2, "-2,6700"},
+        {"2,675", 2, "2,6800"},
+        {"1E3", 2, "1000,0000"},
+        {"2,49995", 0, "2,0000"},
+        {"2,5", 0, "3,0000"},
+        {"-2,5", 0, "-3,0000"},
+        {"0,4999999999", 0, "0,0000"},
+        {"5E-1", 0, "1,0000"},
+        {"4,9E-1", 0, "0,0000"},
+        {"9,995", 2, "10,0000"}, // the carry runs through every nine
+        {"99,5", 0, "100,0000"},
+        {"-0,004", 2, "0,0000"},  // no negative zero
+        {"1,23456", 7, "1,2346"}, // past four decimals counts as four
+        {"1,5", -1, "2,0000"},    // below none counts as none
+        // What can be written back is judged on the rounded value.
+        {"1234567890123,456", 2, "1234567890123,4600"},
+        {"1234567890123,456", 4, "not a number"},
+        {"999999999999999,4", 0, "999999999999999,0000"},
+        {"999999999999999,4", 4, "not a number"},
+        {"999999999999999,5", 0, "1000000000000000,0000"}, // the carry leaves one significant digit
+        {"99999999999999,95", 1, "100000000000000,0000"},
+        {"999999999999999999999999999999,5", 0, "not a number"}, // a 31st integer digit
+        {"abc", 2, "not a number"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fixed(ParseNumberText(QString::fromUtf8(c.text), c.decimals)), c.value)
+            << c.text << " to " << c.decimals;
+}
+
+TEST(NumberText, AmountFormHasAtLeastTwoDecimals)
+{
+    const struct {
+        const char *text;
+        int decimals;
+        std::optional<QString> form;
+    } cases[] = {
+        {"12", 4, "12,00"},
+        {"12,5", 2, "12,50"},
+        {"3,14159", 4, "3,1416"},
+        {"3,14159", 2, "3,14"},
+        {",5", 2, "0,50"},
+        {"1E3", 2, "1000,00"},
+        {"0,00499", 2, "0,00"},
+        {"-0,5", 4, "-0,50"},
+        {"", 2, "0,00"},
+        {" \t ", 4, "0,00"},
+        {",", 2, std::nullopt},
+        {"1,2,3", 4, std::nullopt},
+        {"dieci", 2, std::nullopt},
+        {"1234567890123456", 4, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AmountFormText(QString::fromUtf8(c.text), c.decimals), c.form) << c.text << " to " << c.decimals;
 }
 
 TEST(ExactSum, SumsExactlyAndRoundsOnce)
