@@ -250,6 +250,8 @@ TEST_F(Numbering, LeavingTheEditMakesAWholeNumber)
         // Texts put in by the program are not filtered, so they can hold anything.
         {"2,5", "3"},
         {"2,4", "2"},
+        {"2,49995", "2"}, // rounded once, straight to a whole number
+        {"1E3", "1000"},
         {" 12 ", "12"},
         {"abc", "1"},
         {"1.5", "1"},
@@ -262,6 +264,21 @@ TEST_F(Numbering, LeavingTheEditMakesAWholeNumber)
         dialog->btnAnnulla->setFocus();
         EXPECT_EQ(dialog->txtInizio->text(), c.expected) << c.text.toStdString();
         EXPECT_FALSE(dialog->effInizio->isVisible());
+    }
+}
+
+TEST_F(Numbering, AStoredStartIsRoundedOnceWhenApplied)
+{
+    const struct {
+        const char *stored, *written;
+    } cases[] = {{"2,49995", "2"}, {"2,5", "3"}};
+    for (const auto &c : cases) {
+        IniWriteString(ini(), "Numerazione Certificati Malattia", "Inizio", c.stored);
+        auto dialog = shown(QStringLiteral("certificato_malattia"));
+        EXPECT_EQ(dialog->txtInizio->text(), c.stored);
+        QTest::mouseClick(dialog->btnApplica, Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(IniReadString(ini(), "Numerazione Certificati Malattia", "Inizio"), c.written) << c.stored;
     }
 }
 
