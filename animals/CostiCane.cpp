@@ -7,10 +7,10 @@
 #include "common/Archive.h"
 #include "common/ArchiveSearch.h"
 #include "common/Dates.h"
-#include "common/Decimal.h"
 #include "common/Errors.h"
 #include "common/Guard.h"
 #include "common/Messages.h"
+#include "common/NumberText.h"
 #include "common/Platform.h"
 #include "common/Text.h"
 #include "common/ui/CommandPictures.h"
@@ -35,6 +35,7 @@ namespace {
 enum CostField { Data, Causale, Pagatore, Beneficiario, Importo };
 
 const QString Euro = QString::fromUtf8("€ ");
+const QString ZeroAmount = QStringLiteral("0,00");
 
 // The edits of the entry panel in field order, with their captions and the warning of an empty one.
 struct CostEdit {
@@ -64,6 +65,22 @@ ListWindowSetup costSetup(TfrmCostiCane *window)
     s.sorted = false;
     s.pickLine.clear();
     return s;
+}
+
+// The amount as stored: rounded once to two decimals, at least two shown; what is no number is 0,00.
+QString amountForm(const QString &typed) { return AmountFormText(typed, 2).value_or(ZeroAmount); }
+
+// The warning over an entry whose stored amount is not a number (or too large to sum), named by
+// its date and reason as the list shows them (either may be empty).
+QString unsummedAmountMessage(const QString &date, const QString &reason)
+{
+    const QString entry =
+        date.isEmpty() ? QStringLiteral("la voce senza data") : QStringLiteral("la voce del %1").arg(date);
+    const QString named = reason.isEmpty() ? QString() : QStringLiteral(" con causale \"%1\"").arg(reason);
+    return QString::fromUtf8("Attenzione: %1%2 non contiene un importo valido, perciò il totale dei costi non è "
+                             "stato calcolato.\n\r\n\rPer correggere l'importo è sufficiente selezionare la voce "
+                             "nell'elenco, premere il pulsante Modifica costo, indicare l'importo e premere Salva.")
+        .arg(entry, named);
 }
 
 QLabel *panelCaption(QWidget *panel, const QString &name, const QString &text, const QRect &at)
@@ -154,7 +171,7 @@ TfrmCostiCane::TfrmCostiCane(QWidget *parent) : ListWindow(costSetup(this), pare
     for (int i = Data; i < Importo; ++i)
         ApplyEditRules(this->*CostEdits[i].edit, {.maxLength = layout.capacity(i)});
     AmountKeyFilter(txtImporto, layout.capacity(Importo));
-    txtImporto->setText(QStringLiteral("0,00"));
+    txtImporto->setText(ZeroAmount);
     txtImporto->installEventFilter(this);
     EnterFocusChain(chain);
 
@@ -192,7 +209,7 @@ bool TfrmCostiCane::eventFilter(QObject *watched, QEvent *e)
 {
     // Leaving the amount brings it to its amount form.
     if (watched == txtImporto && e->type() == QEvent::FocusOut)
-        txtImporto->setText(AmountFormText(txtImporto->text()));
+        txtImporto->setText(amountForm(txtImporto->text()));
     return ListWindow::eventFilter(watched, e);
 }
 
@@ -210,27 +227,33 @@ void TfrmCostiCane::showEvent(QShowEvent *e)
 
 void TfrmCostiCane::fillList()
 {
-    // The total is exact; an amount that is not a number is listed but left out of it, and a
-    // failure while reading keeps the lines and the sum read so far.
-    const int amount = Importo;
-    Decimal sum;
+    // The total is the exact sum of every listed amount, rounded once; it is shown only when every
+    // amount is a number: the first that is not is named, and the total is left uncomputed.
+    // A failure while reading keeps the lines and the sum read so far.
+    ExactSum sum;
+    std::optional<QString> unsummed; // the warning naming the first amount that is not summed
     lstRecords->clear();
+    lblTotale->setText(ZeroAmount);
     if (!TrimText(lblFile->text()).isEmpty()) {
         RunGuarded(
             [&] {
                 listRecords([&](const Record &entry) {
-                    const QString text = entry.text(amount);
-                    if (TrimText(text).isEmpty())
+                    const QByteArrayView amount = entry.trimmedBytes(Importo);
+                    if (amount.isEmpty())
                         return false;
-                    if (const std::optional<Decimal> value = Decimal::parse(text))
-                        sum += *value;
+                    if (!sum.add(amount) && !unsummed)
+                        unsummed = unsummedAmountMessage(TrimText(entry.text(Data)), TrimText(entry.text(Causale)));
                     return true;
                 });
             },
             nullptr);
     }
     lstRecords->selectRow(-1);
-    lblTotale->setText(Euro + AmountFormText(RoundDecimals(sum, 2).toGeneralText()));
+    if (unsummed) {
+        ShowNotice(NoticeKind::Warning, *unsummed);
+        return;
+    }
+    lblTotale->setText(Euro + sum.rounded(2).toFixedText(2));
 }
 
 void TfrmCostiCane::showEntryPanel()
@@ -244,7 +267,7 @@ void TfrmCostiCane::btnAggiungiClick()
 {
     for (QLineEdit *edit : {txtData, txtCausale, txtPagatore, txtBeneficiario})
         edit->clear();
-    txtImporto->setText(QStringLiteral("0,00"));
+    txtImporto->setText(ZeroAmount);
     lblPosizione->clear();
     showEntryPanel();
 }
@@ -297,7 +320,7 @@ void TfrmCostiCane::btnSalvaClick()
     if (!TextsStorable(edits))
         return;
     // The amount is stored as shown, or not at all.
-    txtImporto->setText(AmountFormText(txtImporto->text()));
+    txtImporto->setText(amountForm(txtImporto->text()));
     if (!NumberFitsField(txtImporto, txtImporto->text(), QStringLiteral("\"Importo\""),
                          AnimalCostRecordLayout().capacity(Importo)))
         return;

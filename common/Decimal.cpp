@@ -1,6 +1,5 @@
 #include "common/Decimal.h"
 
-#include "common/CharacterCodes.h"
 #include "common/Errors.h"
 #include "common/Text.h"
 
@@ -11,9 +10,6 @@ namespace {
 using U128 = unsigned __int128;
 
 constexpr U128 MaxUnits = U128(Decimal::max().units());
-// Integer digits a typed number may have: keeps every parsed value and the sums of many far
-// inside the 128-bit count.
-constexpr int MaxIntegerDigits = 30;
 
 [[noreturn]] void outOfRange(const char *what)
 {
@@ -46,7 +42,7 @@ Decimal withSign(U128 m, bool negative, const char *what)
 }
 
 // Counts that fit 64 bits, as nearly all amounts do, are worked in 64 bits: a division of 128
-// bits is a library call, and every amount read from an archive is measured here.
+// bits is a library call.
 int digitCount(U128 m)
 {
     int n = 0;
@@ -55,22 +51,6 @@ int digitCount(U128 m)
     for (uint64_t small = uint64_t(m); small != 0; small /= 10)
         ++n;
     return n;
-}
-
-// Significant digits of a count: its digits less the trailing zeros.
-int significantDigits(U128 m)
-{
-    if (m == 0)
-        return 0;
-    while (m > UINT64_MAX && m % 10 == 0)
-        m /= 10;
-    if (m <= UINT64_MAX) {
-        uint64_t small = uint64_t(m);
-        while (small % 10 == 0)
-            small /= 10;
-        m = small;
-    }
-    return digitCount(m);
 }
 
 // The magnitude rounded half away from zero to a multiple of f; never past 2^128 for any count.
@@ -122,67 +102,6 @@ std::optional<U128> divRoundWide(Wide n, U128 d)
 } // namespace
 
 Decimal Decimal::fromInt(long long value) { return fromUnits(__int128(value) * 10000); }
-
-namespace {
-
-// The reading of parse over a trimmed sequence of characters given by their codes.
-template <typename Text>
-std::optional<Decimal> parseCodes(const Text &text)
-{
-    const qsizetype end = text.size();
-    const auto code = [&text](qsizetype i) { return text[i]; };
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < end && (code(i) == u'+' || code(i) == u'-'))
-        negative = code(i++) == u'-';
-
-    U128 integer = 0, fraction = 0;
-    int integerDigits = 0, fractionDigits = 0, digits = 0;
-    bool comma = false;
-    bool roundUp = false; // the first decimal past the fourth is 5 or more
-    for (; i < end; ++i) {
-        const char16_t c = code(i);
-        if (c == u',') {
-            if (comma)
-                return std::nullopt;
-            comma = true;
-        } else if (c >= u'0' && c <= u'9') {
-            const int d = c - u'0';
-            ++digits;
-            if (!comma) {
-                if (integerDigits > 0 || d != 0)
-                    ++integerDigits;
-                if (integerDigits > MaxIntegerDigits)
-                    return std::nullopt;
-                integer = integer * 10 + d;
-            } else if (fractionDigits < Decimal::Places) {
-                fraction = fraction * 10 + d;
-                ++fractionDigits;
-            } else if (fractionDigits++ == Decimal::Places) {
-                roundUp = d >= 5;
-            }
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0)
-        return std::nullopt;
-    const int kept = qMin(fractionDigits, int(Decimal::Places));
-    U128 units = integer * pow10(Decimal::Places) + fraction * pow10(Decimal::Places - kept);
-    if (roundUp)
-        ++units;
-    // A value the general text would show otherwise is not taken: what is read can be written back.
-    // Rounding up may also carry into a 31st integer digit ("...9,99995"), which parse refuses.
-    if (significantDigits(units) > Decimal::MaxSignificantDigits || units >= pow10(Decimal::Places + MaxIntegerDigits))
-        return std::nullopt;
-    return withSign(units, negative, "text");
-}
-
-} // namespace
-
-std::optional<Decimal> Decimal::parse(const QString &text) { return parseCodes(UnitCodes{TrimmedView(text)}); }
-
-std::optional<Decimal> Decimal::parseBytes(QByteArrayView text) { return parseCodes(ByteCodes{TrimmedView(text)}); }
 
 QString Decimal::toGeneralText() const
 {
@@ -290,14 +209,6 @@ QString FormatAmountText(const QString &t)
     if (n >= 2 && s.at(n - 2) == u',' && s.at(n - 1) >= u'0' && s.at(n - 1) <= u'9')
         s = TrimText(s) + u'0';
     return s;
-}
-
-QString AmountFormText(const QString &t)
-{
-    const std::optional<Decimal> value = Decimal::parse(t);
-    if (!value)
-        return QStringLiteral("0,00");
-    return FormatAmountText(RoundDecimals(*value, 2).toGeneralText());
 }
 
 namespace {

@@ -1,9 +1,7 @@
 #pragma once
-#include <QByteArrayView>
 #include <QString>
 #include <compare>
 #include <initializer_list>
-#include <optional>
 
 // An exact decimal number: a count of ten-thousandths held in 128 bits.
 // Typed amounts, prices, quantities, discounts and rates use it, never binary floating point.
@@ -25,18 +23,9 @@ public:
     static Decimal fromInt(long long value);
     static constexpr Decimal max() { return fromUnits(~(__int128(1) << 127)); }
     static constexpr Decimal min() { return fromUnits(-max().units_); }
-    // Significant digits that the general text writes, and so the most that a parsed value may have.
+    // Significant digits that the general text writes, and so the most that a value read from a
+    // number text may have (ParseNumberText).
     static constexpr int MaxSignificantDigits = 15;
-
-    // Reads a number written with the comma as decimal separator: blanks (code 32 or less) around it,
-    // an optional sign, digits with at most one comma. No thousands separator, no exponent.
-    // More than four decimals round half away from zero. Anything else is not a number, and so is a
-    // value that toGeneralText could not write back as it is: more than 15 significant digits once
-    // rounded to four decimals ("1234567890123456" is refused; "1000000000000000000000" is taken),
-    // or more than 30 integer digits, also when the rounding brings a 31st.
-    static std::optional<Decimal> parse(const QString &text);
-    // The same reading of a text in Windows-1252 bytes, as stored in the archives.
-    static std::optional<Decimal> parseBytes(QByteArrayView text);
 
     constexpr __int128 units() const { return units_; }
     bool isZero() const { return units_ == 0; }
@@ -77,8 +66,3 @@ Decimal ProductQuotient(std::initializer_list<Decimal> factors, Decimal divisor,
 
 // Brings an amount's text to at least two decimals: "12" -> "12,00", ",5" -> "0,50".
 QString FormatAmountText(const QString &t);
-
-// The amount form of a typed amount: its value read with the decimal comma, rounded to two
-// decimals and brought to at least two decimals ("12,5" -> "12,50", "3,456" -> "3,46").
-// An empty text or one that is not a number becomes "0,00".
-QString AmountFormText(const QString &t);

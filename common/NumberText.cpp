@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -94,38 +95,69 @@ std::optional<NumberDigits> readNumber(const Codes &s, LoneComma loneComma = Lon
     return n;
 }
 
+// Significant digits left of the leading digits `kept` once rounded: a round-up carries through
+// the trailing nines ("199" up is 2), otherwise trailing zeros do not count.
+int significantDigits(std::string_view kept, bool roundUp)
+{
+    const char carried = roundUp ? '9' : '0';
+    size_t n = kept.size();
+    while (n > 0 && kept[n - 1] == carried)
+        --n;
+    return n == 0 && roundUp ? 1 : int(n);
+}
+
+// The number rounded once, half away from zero, to `decimals`: the digits past the last decimal
+// kept are dropped and the first of them decides. None when Decimal could not write the result
+// back as it is.
+std::optional<Decimal> roundedValue(const NumberDigits &n, int decimals)
+{
+    const std::string &digits = n.digits;
+    if (digits.empty())
+        return Decimal();
+    // The first significant digit stands `point` places before the comma (a negative `point` puts
+    // zeros between the comma and it).
+    const int64_t point = int64_t(digits.size()) + n.exponent;
+    if (point > ExactSum::MaxIntegerDigits)
+        return std::nullopt;
+    // The digits down to the last decimal kept; none when the first digit lies past the one after it.
+    const int64_t kept = point + decimals;
+    if (kept < 0)
+        return Decimal();
+    const size_t taken = size_t(std::min<int64_t>(kept, int64_t(digits.size())));
+    U128 value = 0;
+    for (size_t i = 0; i < taken; ++i)
+        value = value * 10 + U128(digits[i] - '0');
+    value *= pow10(int(kept - int64_t(taken)));
+    const bool roundUp = taken < digits.size() && digits[taken] >= '5';
+    if (roundUp)
+        ++value;
+    if (significantDigits(std::string_view(digits).substr(0, taken), roundUp) > Decimal::MaxSignificantDigits)
+        return std::nullopt;
+    // Rounding up may carry into a 31st integer digit ("...9,99995").
+    const U128 units = value * pow10(Decimal::Places - decimals);
+    if (units >= pow10(Decimal::Places + ExactSum::MaxIntegerDigits))
+        return std::nullopt;
+    return Decimal::fromUnits(n.negative ? -__int128(units) : __int128(units));
+}
+
 } // namespace
 
-std::optional<Decimal> ParseNumberText(QStringView text, LoneComma loneComma)
+std::optional<Decimal> ParseNumberText(QStringView text, int decimals, LoneComma loneComma)
 {
     const std::optional<NumberDigits> n = readNumber(UnitCodes{TrimmedView(text)}, loneComma);
     if (!n)
         return std::nullopt;
-    if (n->digits.empty())
-        return Decimal();
-    // The first significant digit stands `point` places before the comma (a negative `point` puts
-    // zeros between the comma and it).
-    const int64_t point = int64_t(n->digits.size()) + n->exponent;
-    // More integer digits than Decimal::parse takes: refuse before writing them out.
-    if (point > 31)
+    return roundedValue(*n, std::clamp(decimals, 0, int(Decimal::Places)));
+}
+
+std::optional<QString> AmountFormText(QStringView text, int decimals)
+{
+    if (TrimmedView(text).isEmpty())
+        return QStringLiteral("0,00");
+    const std::optional<Decimal> value = ParseNumberText(text, decimals);
+    if (!value)
         return std::nullopt;
-    // The first significant digit past the fifth decimal: rounds to zero.
-    if (point < -4)
-        return Decimal();
-    const QString digits = QString::fromLatin1(n->digits.data(), qsizetype(n->digits.size()));
-    QString whole, fraction;
-    if (point >= digits.size()) {
-        whole = digits + QString(qsizetype(point) - digits.size(), u'0');
-    } else if (point <= 0) {
-        whole = QStringLiteral("0");
-        fraction = QString(qsizetype(-point), u'0') + digits;
-    } else {
-        whole = digits.left(qsizetype(point));
-        fraction = digits.mid(qsizetype(point));
-    }
-    // The fifth decimal decides the rounding to four; the rest cannot change it.
-    fraction.truncate(Decimal::Places + 1);
-    return Decimal::parse((n->negative ? QStringLiteral("-") : QString()) + whole + u',' + fraction);
+    return FormatAmountText(value->toGeneralText());
 }
 
 void ExactSum::Magnitude::addLimb(int64_t index, uint64_t value)

@@ -20,9 +20,17 @@
 // list, or 0, as the invoice card's number edits read it.
 enum class LoneComma { NotANumber, Zero };
 
-// A number text as a Decimal: past four decimals it rounds once, half away from zero. std::nullopt
-// when the text is not a number or when Decimal cannot write its value back (see Decimal::parse).
-std::optional<Decimal> ParseNumberText(QStringView text, LoneComma loneComma = LoneComma::NotANumber);
+// A number text as a Decimal, rounded once, half away from zero, to `decimals` (0 to 4) straight
+// from the digits as written: "0,00499" to two decimals is 0, "2,49995" to none is 2. std::nullopt
+// when the text is not a number, and when the rounded value is one that toGeneralText could not
+// write back as it is: more than 15 significant digits, or more than 30 integer digits.
+std::optional<Decimal> ParseNumberText(QStringView text, int decimals = Decimal::Places,
+                                       LoneComma loneComma = LoneComma::NotANumber);
+
+// The amount form of a typed or stored amount: its value rounded once to `decimals` (ParseNumberText)
+// and written with at least two decimals ("12,5" -> "12,50"; "3,14159" to four -> "3,1416", to two
+// -> "3,14"). A blank text gives "0,00"; std::nullopt when the text is not a number.
+std::optional<QString> AmountFormText(QStringView text, int decimals);
 
 // The exact sum of number texts: no addend and no partial sum is rounded, so that the sum is
 // rounded once (three times 0,00005 is 0,00015, which rounds to 0,0002). Cheap for the usual

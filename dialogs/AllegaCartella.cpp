@@ -35,6 +35,16 @@ const QString OverwriteQuestion =
     QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
                    "Si vuole sovrascrivere il file esistente?");
 
+// A file that could not be copied into the folder: the slot keeps its earlier name.
+QString notAttachedMessage(const QString &file)
+{
+    return QString::fromUtf8("Attenzione: non è stato possibile copiare il file \"%1\" nella cartella dei documenti "
+                             "allegati, perciò il file non è stato allegato.\n\r\n\rAccertarsi che il file sia "
+                             "leggibile e che nella cartella del programma ci siano spazio sufficiente e il permesso "
+                             "di scrittura.")
+        .arg(file);
+}
+
 const QStringList InstructionLines = {
     QStringLiteral("Selezionare i file da allegare alla scheda corrente servendosi del pulsante Sfoglia."),
     QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche."),
@@ -224,7 +234,7 @@ void TfrmAllegaCartella::attachFile(QLineEdit *file)
     if (chosen.isEmpty())
         return;
     // The slot and the copy bear the same name; when nothing could be copied the slot gets its
-    // earlier name back, so a card never names a file that is not in the folder.
+    // earlier name back, so a card never names a file that is not in the folder, and the user is told.
     const QString previous = file->text();
     const QString name = AttachmentFileName(QFileInfo(chosen).fileName());
     file->setText(name);
@@ -247,7 +257,10 @@ void TfrmAllegaCartella::attachFile(QLineEdit *file)
             }
             CopyFileWhole(chosen, destination);
         },
-        [&] { file->setText(previous); });
+        [&] {
+            file->setText(previous);
+            ShowNotice(NoticeKind::Warning, notAttachedMessage(QFileInfo(chosen).fileName()));
+        });
 }
 
 void TfrmAllegaCartella::openAttachment(QLineEdit *file)

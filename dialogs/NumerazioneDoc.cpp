@@ -5,7 +5,7 @@
 #include "common/Messages.h"
 #include "common/Guard.h"
 #include "common/Dates.h"
-#include "common/Decimal.h"
+#include "common/NumberText.h"
 #include "common/ui/EditRules.h"
 #include "common/IniFile.h"
 #include "common/Platform.h"
@@ -145,10 +145,10 @@ bool TfrmNumerazioneDoc::eventFilter(QObject *watched, QEvent *e)
 
 void TfrmNumerazioneDoc::txtInizioExit()
 {
-    // A whole number, rounded; anything that is no number starts the numbering at 1.
+    // A whole number, rounded once; anything that is no number starts the numbering at 1.
     const QString text = TrimText(txtInizio->text());
-    const std::optional<Decimal> value = text.isEmpty() ? std::nullopt : Decimal::parse(text);
-    const QString normalised = value ? RoundDecimals(*value, 0).toFixedText(0) : QStringLiteral("1");
+    const std::optional<Decimal> value = text.isEmpty() ? std::nullopt : ParseNumberText(text, 0);
+    const QString normalised = value ? value->toFixedText(0) : QStringLiteral("1");
     if (normalised != txtInizio->text())
         txtInizio->setText(normalised);
 }

@@ -201,13 +201,14 @@ void TfrmStatistiche::closeEvent(QCloseEvent *e)
 
 void TfrmStatistiche::btnApriClick()
 {
-    if (txtAnno->text().size() != 4) {
+    // Four ASCII digits exactly, however the text arrived: the year names a file.
+    const QString year = txtAnno->text();
+    if (!IsFourDigitYearText(year)) {
         ShowNotice(NoticeKind::Warning,
                    QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         txtAnno->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString year = TrimText(txtAnno->text());
     lblFile->setText(ProgramFile(year + InvoiceArchiveExtension));
     lblTitolo->setText(QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ") + year + '.');
     // The chart is drawn only from the whole archive: a total that is not an amount is named, an

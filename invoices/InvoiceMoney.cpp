@@ -4,7 +4,10 @@
 #include "common/NumberText.h"
 #include "common/Text.h"
 
-std::optional<Decimal> ParseInvoiceNumber(const QString &text) { return ParseNumberText(text, LoneComma::Zero); }
+std::optional<Decimal> ParseInvoiceNumber(const QString &text)
+{
+    return ParseNumberText(text, Decimal::Places, LoneComma::Zero);
+}
 
 QString NormalizeNumberText(const QString &text)
 {

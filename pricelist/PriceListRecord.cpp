@@ -19,12 +19,13 @@ const RecordLayout &PriceListItemRecordLayout()
 
 namespace {
 
-// A number text read as a number; blank (nothing but codes 32 or less) counts as zero.
-std::optional<Decimal> NumberOrZero(const QString &text)
+// A number text read as a number, rounded once to `decimals`; blank (nothing but codes 32 or less)
+// counts as zero.
+std::optional<Decimal> NumberOrZero(const QString &text, int decimals = Decimal::Places)
 {
     if (TrimmedView(text).isEmpty())
         return Decimal();
-    return ParseNumberText(text);
+    return ParseNumberText(text, decimals);
 }
 
 // Divides by a power of ten, half away from zero.
@@ -38,23 +39,13 @@ __int128 DivideRounded(__int128 value, __int128 divisor)
 
 std::optional<QString> WholeQuantityText(const QString &text)
 {
-    const std::optional<Decimal> value = NumberOrZero(text);
+    const std::optional<Decimal> value = NumberOrZero(text, 0);
     if (!value)
         return std::nullopt;
-    try {
-        return RoundDecimals(*value, 0).toGeneralText();
-    } catch (const ConversionError &) {
-        return std::nullopt;
-    }
+    return value->toGeneralText();
 }
 
-std::optional<QString> AmountText(const QString &text)
-{
-    const std::optional<Decimal> value = NumberOrZero(text);
-    if (!value)
-        return std::nullopt;
-    return FormatAmountText(value->toGeneralText());
-}
+std::optional<QString> AmountText(const QString &text) { return AmountFormText(text, Decimal::Places); }
 
 std::optional<QString> StockValueText(const QString &cost, const QString &stock)
 {

@@ -15,8 +15,9 @@ const RecordLayout &PriceListItemRecordLayout();
 // gives std::nullopt for a text that is not a number, leaving the caller to choose between
 // replacing it and refusing.
 
-// A quantity (stock, minimum stock) as a whole number: blank gives "0"; otherwise rounded half away
-// from zero to no decimals and written in the general number form ("007" -> "7", "-3" -> "-3").
+// A quantity (stock, minimum stock) as a whole number: blank gives "0"; otherwise rounded once, half
+// away from zero, to no decimals and written in the general number form ("007" -> "7", "-3" -> "-3",
+// "2,49995" -> "2").
 std::optional<QString> WholeQuantityText(const QString &text);
 
 // An amount (price, cost, value) in amount form: blank gives "0,00"; otherwise rounded half away

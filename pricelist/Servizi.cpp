@@ -78,6 +78,16 @@ QString notAnAmount(const char *caption)
         .arg(QString::fromUtf8(caption));
 }
 
+// The value is worked out from the cost and the stock, not typed: one too long for its field names
+// what it comes from.
+QString valueTooLong(int capacity)
+{
+    return QString::fromUtf8("Attenzione: il valore ottenuto moltiplicando il \"Costo\" per la \"Giacenza\" supera "
+                             "i %1 caratteri che l'archivio può contenere nel campo \"Valore (costo x giacenza)\".\n"
+                             "\r\n\rPer poter salvare la scheda è necessario correggere il costo o la giacenza.")
+        .arg(capacity);
+}
+
 } // namespace
 
 void TfrmServizi::RegisterTargets()
@@ -276,20 +286,21 @@ bool TfrmServizi::normaliseNumbers()
         {txtGiacenza, stock, "Giacenza"},
         {txtSottoscorta, minimum, "Avviso sottoscorta"},
         {txtCosto, cost, "Costo"},
-        {txtValore, value, "Valore (costo x giacenza)"},
     };
     const RecordLayout &layout = PriceListItemRecordLayout();
-    for (const auto &n : numbers) {
-        const int capacity = layout.capacity(layout.indexOf(n.edit->objectName().mid(3)));
-        const QString where = QStringLiteral("\"%1\"").arg(QString::fromUtf8(n.caption));
-        // A value too large to be worked out is a number longer than its field as well.
-        if (!n.text)
-            return refuse(n.edit, NumberTooLongMessage(where, capacity));
-        if (!NumberFitsField(n.edit, *n.text, where, capacity))
+    const auto capacity = [&layout](const QLineEdit *edit) {
+        return layout.capacity(layout.indexOf(edit->objectName().mid(3)));
+    };
+    for (const auto &n : numbers)
+        if (!NumberFitsField(n.edit, *n.text, QStringLiteral("\"%1\"").arg(QString::fromUtf8(n.caption)),
+                             capacity(n.edit)))
             return false;
-    }
+    // A value too large to be worked out is a number longer than its field as well.
+    if (!value || TrimText(*value).size() > capacity(txtValore))
+        return refuse(txtCosto, valueTooLong(capacity(txtValore)));
     for (const auto &n : numbers)
         n.edit->setText(*n.text);
+    txtValore->setText(*value);
     return true;
 }
 

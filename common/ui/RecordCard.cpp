@@ -45,24 +45,41 @@ const Prefix Prefixes[] = {{"txt", false}, {"chk", true}, {"rad", true}, {"lbl",
 
 [[noreturn]] void wiringFault(const QString &what) { throw std::logic_error("RecordCard: " + what.toStdString()); }
 
-// Whole number with an optional sign, in the range of a 32-bit integer.
-bool readWholeNumber(const QString &text, qint64 &value)
+// A whole number with an optional sign, in the range of a 32-bit integer. Throws ConversionError
+// when the text is no whole number and StartNumberTooLarge when it is one outside that range.
+qint64 readWholeNumber(const QString &text)
 {
     const QString t = TrimText(text);
-    const QString digits = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? t.mid(1) : t;
-    if (digits.isEmpty() || !IsDigitsOnly(digits) || digits.size() > 10)
-        return false;
-    value = t.toLongLong();
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    const QString digits = negative || t.startsWith(QLatin1Char('+')) ? t.mid(1) : t;
+    if (digits.isEmpty() || !IsDigitsOnly(digits))
+        throw ConversionError("the start number is not a whole number");
+    qsizetype first = 0;
+    while (first + 1 < digits.size() && digits[first] == u'0')
+        ++first;
+    const QStringView significant = QStringView(digits).mid(first);
+    // Ten digits always fit 64 bits; the range is checked on the value.
+    const qint64 magnitude = significant.size() <= 10 ? significant.toLongLong() : -1;
+    const qint64 value = negative ? -magnitude : magnitude;
+    if (magnitude < 0 || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        throw StartNumberTooLarge("the start number " + t.toStdString() + " is outside the range of a whole number");
+    return value;
+}
+
+// The warning over a start number New cannot number from, naming the settings value and the cause.
+QString startNumberMessage(const QString &section, const char *cause)
+{
+    return QString::fromUtf8("Attenzione: il numero iniziale della numerazione indicato nel file %1 (voce \"Inizio\" "
+                             "della sezione \"%2\") %3.\n\r\n\rPer poter numerare la scheda è necessario "
+                             "reimpostare il numero iniziale con l'apposita funzione di numerazione.")
+        .arg(SettingsFileName, section, QString::fromUtf8(cause));
 }
 
 } // namespace
 
 qint64 NextDocumentNumber(const QString &start, int recordCount)
 {
-    qint64 first = 1;
-    if (!TrimText(start).isEmpty() && !readWholeNumber(start, first))
-        throw ConversionError("the start number is not a whole number");
+    const qint64 first = TrimText(start).isEmpty() ? 1 : readWholeNumber(start);
     return first + recordCount;
 }
 
@@ -247,13 +264,11 @@ void RecordCard::New()
         qint64 n = 0;
         try {
             n = NextDocumentNumber(start, count);
+        } catch (const StartNumberTooLarge &) {
+            ShowNotice(setup_.failures.newCard, startNumberMessage(numbering.section, "è un numero troppo grande"));
+            return;
         } catch (const ConversionError &) {
-            ShowNotice(setup_.failures.newCard,
-                       QString::fromUtf8("Attenzione: il numero iniziale della numerazione indicato nel file %1 "
-                                         "(voce \"Inizio\" della sezione \"%2\") non è un numero intero.\n\r\n\r"
-                                         "Per poter numerare la scheda è necessario reimpostare il numero iniziale "
-                                         "con l'apposita funzione di numerazione.")
-                           .arg(SettingsFileName, numbering.section));
+            ShowNotice(setup_.failures.newCard, startNumberMessage(numbering.section, "non è un numero intero"));
             return;
         }
         SetControlText(numbering.target, numbering.text ? numbering.text(n, settings) : QString::number(n));

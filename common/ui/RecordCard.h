@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Errors.h"
 #include "common/Platform.h"
 #include "common/Record.h"
 #include "common/ui/StoredTexts.h"
@@ -38,13 +39,13 @@ struct CardFailureNotices {
 };
 
 // How New numbers a document: the start number "Inizio" of a settings section plus the records
-// already in the archive (`NextDocumentNumber`). A start that is not a whole number is reported
-// naming the settings value. Save of a new record keeps the numbers unique: under the archive's
-// append lock, a number (trimmed, not empty) that another record already carries ("0250" when
-// 250 is: two whole numbers compare by value) is refused with a warning naming it, nothing is
-// written and the focus goes to `target`. The card keeps the archive's numbers between commands,
-// read whole where it opens the archive to show a record or number a new one, so that Save reads
-// only the records added since.
+// already in the archive (`NextDocumentNumber`). A start that is not a whole number, or is too
+// large, is reported naming the settings value and the cause. Save of a new record keeps the
+// numbers unique: under the archive's append lock, a number (trimmed, not empty) that another
+// record already carries ("0250" when 250 is: two whole numbers compare by value) is refused with a
+// warning naming it, nothing is written and the focus goes to `target`. The card keeps the
+// archive's numbers between commands, brought up to date where New or Duplicate open the archive,
+// so that Save reads only the records added since.
 struct DocumentNumbering {
     QString section{};         // section of "Tavoren.ini" holding "Inizio"
     QWidget *target = nullptr; // the control that receives the number
@@ -92,8 +93,15 @@ struct RecordCardSetup {
     std::function<void(const Record &)> showOwn{}; // reads a record just put on the card, before afterShow
 };
 
+// A start number that is a whole number too large (either way) for the numbering.
+class StartNumberTooLarge : public ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
+
 // The start number read from the settings ("" counts as 1) plus the records in the archive.
-// Throws ConversionError when the start is not a whole number.
+// Throws ConversionError when the start is not a whole number, StartNumberTooLarge when it lies
+// outside the range of a 32-bit integer.
 qint64 NextDocumentNumber(const QString &start, int recordCount);
 
 // The mechanics every record card shares: one record of one archive on screen in named controls

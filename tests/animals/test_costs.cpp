@@ -1,6 +1,6 @@
 #include "animals/CostiCane.h"
 #include "common/Archive.h"
-#include "common/Decimal.h"
+#include "common/Text.h"
 #include "common/report/ReportObjects.h"
 #include "common/ui/LineList.h"
 #include "common/ui/Look.h"
@@ -114,19 +114,6 @@ TEST(CostRecord, FileNameOnlyForASavedRecord)
         EXPECT_EQ(CostFileName(c.position, c.count), c.file) << c.position << " of " << c.count;
 }
 
-TEST(CostRecord, AmountForm)
-{
-    const std::pair<const char *, const char *> cases[] = {
-        {"12,5", "12,50"}, {"7", "7,00"},
-        {"3,456", "3,46"}, {",", "0,00"},
-        {"", "0,00"},      {"  ", "0,00"},
-        {"abc", "0,00"},   {"0,005", "0,01"},
-        {"1,2,3", "0,00"}, {"999999999999,99", "999999999999,99"},
-    };
-    for (const auto &[typed, stored] : cases)
-        EXPECT_EQ(AmountFormText(typed), stored) << typed;
-}
-
 TEST_F(CostRegister, MissingFileIsCreatedEmpty)
 {
     open();
@@ -155,15 +142,100 @@ TEST_F(CostRegister, ListsFileOrderAndSumsExactly)
     EXPECT_EQ(window->lblTotale->text(), Euro + "30,40");
 }
 
-TEST_F(CostRegister, TotalSkipsAnAmountThatIsNotANumber)
+TEST_F(CostRegister, TotalIsTheExactSumOfEveryListedAmountRoundedOnce)
 {
-    writeEntries({entry("02/01/2026", "Visita", "Rossi", "Ambulatorio", "10,10"),
-                  entry("03/01/2026", "Errato", "Rossi", "Ambulatorio", "dieci"),
-                  entry("04/01/2026", "Esami", "Rossi", "Laboratorio", "5")});
+    const struct {
+        std::vector<const char *> amounts;
+        const char *total;
+    } cases[] = {
+        {{"10,10", "20,20"}, "30,30"},
+        {{"1E3", "12,5"}, "1012,50"},
+        // Each read at four decimals first, three times 0,0050 would give 0,02.
+        {{"0,00499", "0,00499", "0,00499"}, "0,01"},
+        {{"0,005"}, "0,01"},
+        // Past fifteen significant digits the total is not cut.
+        {{"999999999999999", "0,01"}, "999999999999999,01"},
+        {{"-5", "2,5"}, "-2,50"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.total);
+        std::vector<Record> entries;
+        for (const char *amount : c.amounts)
+            entries.push_back(entry("02/01/2026", "Visita", "Rossi", "Ambulatorio", amount));
+        writeEntries(entries);
+        sp.clear();
+        open();
+        EXPECT_EQ(window->lstRecords->count(), int(c.amounts.size()));
+        EXPECT_EQ(window->lblTotale->text(), Euro + c.total);
+        EXPECT_TRUE(sp.messages().isEmpty());
+        window.reset();
+    }
+}
+
+// An amount that is no number is listed, so that it can be corrected, and named: the total is not
+// worked out without it.
+TEST_F(CostRegister, AnAmountThatIsNoNumberIsNamedAndLeavesTheTotalUncomputed)
+{
+    const struct {
+        std::vector<Record> entries;
+        QString message;
+    } cases[] = {
+        {{entry("01/01/2026", "Visita", "Rossi", "Ambulatorio", "1E3"),
+          entry("03/01/2026", "Errato", "Rossi", "Ambulatorio", "abc"),
+          entry("04/01/2026", "Esami", "Rossi", "Laboratorio", "12,5"),
+          entry("05/01/2026", "Farmaci", "Rossi", "Farmacia", "1.000")},
+         QString::fromUtf8("Attenzione: la voce del 03/01/2026 con causale \"Errato\" non contiene un importo valido, "
+                           "perciò il totale dei costi non è stato calcolato.\n\r\n\rPer correggere l'importo è "
+                           "sufficiente selezionare la voce nell'elenco, premere il pulsante Modifica costo, indicare "
+                           "l'importo e premere Salva.")},
+        // Too large to be summed, in an entry stored without date or reason.
+        {{entry("01/01/2026", "Visita", "Rossi", "Ambulatorio", "5"), entry("", "", "Rossi", "Ambulatorio", "1E40")},
+         QString::fromUtf8("Attenzione: la voce senza data non contiene un importo valido, perciò il totale dei costi "
+                           "non è stato calcolato.\n\r\n\rPer correggere l'importo è sufficiente selezionare la voce "
+                           "nell'elenco, premere il pulsante Modifica costo, indicare l'importo e premere Salva.")},
+    };
+    for (const auto &c : cases) {
+        writeEntries(c.entries);
+        sp.clear();
+        open();
+        ASSERT_EQ(sp.calls.size(), 1u);
+        EXPECT_EQ(sp.calls[0].kind, "warning");
+        EXPECT_EQ(sp.calls[0].text, c.message);
+        EXPECT_EQ(window->lstRecords->count(), int(c.entries.size()));
+        EXPECT_EQ(window->lblTotale->text(), "0,00");
+        EXPECT_EQ(FocusedName(), "txtTrova");
+        window.reset();
+    }
+}
+
+TEST_F(CostRegister, AmountIsRoundedOnceToTwoDecimalsOnLeavingTheEditAndOnSave)
+{
     open();
-    EXPECT_EQ(window->lstRecords->count(), 3);
-    EXPECT_EQ(window->lblTotale->text(), Euro + "15,10");
-    EXPECT_EQ(FocusedName(), "txtTrova");
+    QTest::mouseClick(window->btnAggiungi, Qt::LeftButton);
+    const std::pair<const char *, const char *> cases[] = {
+        {"0,00499", "0,00"}, {"0,005", "0,01"}, {"2,674995", "2,67"}, {"1E3", "1000,00"},
+        {"12,5", "12,50"},   {"7", "7,00"},     {"3,456", "3,46"},    {",", "0,00"},
+        {"abc", "0,00"},     {"1,2,3", "0,00"}, {"  ", "0,00"},       {"999999999999,99", "999999999999,99"},
+    };
+    for (const auto &[typed, stored] : cases) {
+        SCOPED_TRACE(typed);
+        fill({"05/01/2026", "Vaccino", "Rossi", "Ambulatorio", ""});
+        window->txtImporto->setFocus();
+        window->txtImporto->setText(typed);
+        window->txtData->setFocus();
+        EXPECT_EQ(window->txtImporto->text(), stored);
+        if (TrimText(QString::fromUtf8(typed)).isEmpty())
+            continue; // Save asks for the amount instead
+        // Saved as typed, without leaving the edit: stored in the same form.
+        window->txtImporto->setText(typed);
+        sp.clear();
+        QTest::mouseClick(window->btnSalva, Qt::LeftButton);
+        EXPECT_EQ(sp.callsOf("information").size(), 1u);
+        EXPECT_EQ(window->txtImporto->text(), stored);
+        const std::vector<Record> entries = readEntries(sp.file(CostFile));
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].text("Importo"), stored);
+    }
 }
 
 TEST_F(CostRegister, AddAppendsAndASecondSaveOverwrites)

@@ -255,8 +255,8 @@ TEST_F(AppointmentCard, AmountIsBroughtToItsFormAtSaveAndOnLeavingTheEdit)
         const char *typed;
         const char *stored;
     } amounts[] = {
-        {"12", "12,00"}, {"12,5", "12,50"}, {"0,123456", "0,1235"}, {"12,345", "12,345"},
-        {"007", "7,00"}, {",5", "0,50"},    {"", "0,00"},           {"3,", "3,00"},
+        {"12", "12,00"}, {"12,5", "12,50"}, {"0,123456", "0,1235"}, {"12,345", "12,345"}, {"007", "7,00"},
+        {",5", "0,50"},  {"", "0,00"},      {"1E3", "1000,00"},     {"3,", "3,00"},
     };
     fillValidCard();
     const QString path = sp.file("2024.sca");

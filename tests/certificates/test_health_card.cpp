@@ -91,12 +91,19 @@ TEST_F(HealthCard, NewNumbersFromTheStartNumberPlusTheRecords)
     const struct {
         const char *start; // nullptr: no key at all
         int records;
-        const char *number; // nullptr: the start is refused
+        const char *number;    // nullptr: the start is refused
+        bool tooLarge = false; // refused as too large rather than as no whole number
     } cases[] = {
-        {nullptr, 0, "1"},          {"", 3, "4"},        {"   ", 2, "3"},
-        {"100", 7, "107"},          {" 500 ", 1, "501"}, {"2147483647", 1, "2147483648"},
-        {"12a", 2, nullptr},        {"-", 0, nullptr},   {"99999999999999999999", 1, nullptr},
-        {"4294967297", 0, nullptr},
+        {nullptr, 0, "1"},
+        {"", 3, "4"},
+        {"   ", 2, "3"},
+        {"100", 7, "107"},
+        {" 500 ", 1, "501"},
+        {"2147483647", 1, "2147483648"},
+        {"12a", 2, nullptr},
+        {"-", 0, nullptr},
+        {"99999999999999999999", 1, nullptr, true},
+        {"4294967297", 0, nullptr, true},
     };
     show();
     for (const auto &c : cases) {
@@ -124,7 +131,9 @@ TEST_F(HealthCard, NewNumbersFromTheStartNumberPlusTheRecords)
             QTest::mouseClick(card->cmdNuovo, Qt::LeftButton);
             EXPECT_EQ(e("Num")->text(), c.number);
         } else {
-            EXPECT_EQ(sp.messages(), QStringList{StartNumberMessage("Numerazione Certificati Sanitari")});
+            const QString section = QStringLiteral("Numerazione Certificati Sanitari");
+            EXPECT_EQ(sp.messages(),
+                      QStringList{c.tooLarge ? StartNumberTooLargeMessage(section) : StartNumberMessage(section)});
             EXPECT_EQ(sp.callsOf("error").size(), 1u);
             EXPECT_EQ(e("Num")->text(), "");
         }

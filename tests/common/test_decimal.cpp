@@ -1,5 +1,5 @@
-#include "common/Cp1252.h"
 #include "common/Decimal.h"
+#include "common/NumberText.h"
 #include "common/Errors.h"
 #include "common/Guard.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 Decimal num(const std::string &text)
 {
-    const auto d = Decimal::parse(QString::fromStdString(text));
+    const auto d = ParseNumberText(QString::fromStdString(text));
     EXPECT_TRUE(d.has_value()) << text;
     return d.value_or(Decimal());
 }
@@ -43,134 +43,6 @@ Decimal exact(const std::string &text)
 }
 
 } // namespace
-
-TEST(DecimalParse, AcceptsCommaNumbersWithBlanksAndSign)
-{
-    struct Case {
-        const char *text;
-        long long units;
-    } cases[] = {
-        {"12", 120000},
-        {"12,5", 125000},
-        {",5", 5000},
-        {"5,", 50000},
-        {"-3", -30000},
-        {"+3,25", 32500},
-        {" \t7 \r\n", 70000},
-        {"0007,1000", 71000},
-        {"-0", 0},
-        {"0,0001", 1},
-        // Past four decimals the value rounds half away from zero.
-        {"1,00005", 10001},
-        {"1,00004999", 10000},
-        {"-1,00005", -10001},
-        {"0,99995", 10000},
-        {"9,99999", 100000},
-    };
-    for (const Case &c : cases) {
-        const auto d = Decimal::parse(QString::fromUtf8(c.text));
-        ASSERT_TRUE(d.has_value()) << c.text;
-        EXPECT_EQ((long long)d->units(), c.units) << c.text;
-    }
-}
-
-TEST(DecimalParse, RejectsEverythingElse)
-{
-    for (const char *text : {"", "   ", ",", "-", "+,", "1.234,5", "1.5", "1e3", "12 3", "1,2,3", "--1", "- 1", "1-",
-                             "abc", "12a", "0x10", "١٢"}) {
-        EXPECT_FALSE(Decimal::parse(QString::fromUtf8(text)).has_value()) << text;
-    }
-}
-
-TEST(DecimalParse, StoredBytesAreReadAsTheirText)
-{
-    // The archives' amounts are parsed from their Windows-1252 bytes: every text, taken or refused,
-    // gives the same answer both ways.
-    const QString texts[] = {QStringLiteral("12"),
-                             QStringLiteral(",5"),
-                             QStringLiteral("-3"),
-                             QStringLiteral("+3,25"),
-                             QStringLiteral(" \t7 \r\n"),
-                             QStringLiteral("0007,1000"),
-                             QStringLiteral("1,00005"),
-                             QStringLiteral("-1,00005"),
-                             QStringLiteral("9,99999"),
-                             QStringLiteral("99999999999,99995"),
-                             QString(15, u'9'),
-                             QString(16, u'9'),
-                             u'1' + QString(29, u'0'),
-                             u'1' + QString(30, u'0'),
-                             QString(40, u'0') + u'1',
-                             QString(),
-                             QStringLiteral(" "),
-                             QStringLiteral(","),
-                             QStringLiteral("1.5"),
-                             QStringLiteral("1,2,3"),
-                             QStringLiteral("- 1"),
-                             QString::fromUtf8("12€"),
-                             QString::fromUtf8("€"),
-                             QString::fromUtf8("1\u00a0"),
-                             QString::fromUtf8("\u00a01"),
-                             QString::fromUtf8("½")};
-    for (const QString &text : texts) {
-        const auto fromText = Decimal::parse(text);
-        const auto fromBytes = Decimal::parseBytes(ToCp1252(text));
-        ASSERT_EQ(fromText.has_value(), fromBytes.has_value()) << text.toStdString();
-        if (fromText) {
-            EXPECT_EQ(fromText->units(), fromBytes->units()) << text.toStdString();
-        }
-    }
-}
-
-TEST(DecimalParse, TooManyDigitsIsNotANumberRatherThanOverflow)
-{
-    // Fifteen significant digits are what the general text writes back unchanged.
-    const QString fifteen(15, u'9');
-    ASSERT_TRUE(Decimal::parse(fifteen).has_value());
-    EXPECT_EQ(Decimal::parse(fifteen)->toFixedText(0), fifteen);
-    EXPECT_EQ(Decimal::parse(fifteen)->toGeneralText(), fifteen);
-    EXPECT_FALSE(Decimal::parse(fifteen + u'9').has_value());
-    EXPECT_FALSE(Decimal::parse(QString(30, u'9')).has_value());
-    EXPECT_FALSE(Decimal::parse(QString(60, u'9')).has_value());
-    // Trailing zeros are written back as they are, up to thirty integer digits.
-    EXPECT_EQ(Decimal::parse(u'1' + QString(29, u'0'))->toGeneralText(), u'1' + QString(29, u'0'));
-    EXPECT_FALSE(Decimal::parse(u'1' + QString(30, u'0')).has_value());
-    // Leading zeros do not count against the limit.
-    EXPECT_TRUE(Decimal::parse(QString(40, u'0') + u'1').has_value());
-}
-
-TEST(DecimalParse, WhatIsReadIsWrittenBackUnchanged)
-{
-    struct Case {
-        const char *text;
-        bool number;
-    } cases[] = {
-        {"123456789012345", true},
-        {"1234567890123456", false},
-        {"-1234567890123456", false},
-        {"12345678901,2345", true},
-        {"123456789012,3456", false},
-        {"1,23456789012345", true},
-        {"0,00012345678901234", true}, // rounds to 0,0001
-        {"99999999999,99995", true},   // rounds to 100000000000
-        {"123456789012,34567", false}, // rounds to 123456789012,3457: sixteen digits
-        {"999999999999999,4", false},
-        {"-0", true},
-        {"-0,00004", true},
-        {"0,00005", true},
-        // Rounding up that would bring a 31st integer digit: the text of 10^30 could not be read back.
-        {"999999999999999999999999999999,99995", false},
-        {"99999999999999999999999999999,99995", true}, // 10^29
-    };
-    for (const Case &c : cases) {
-        const auto d = Decimal::parse(QString::fromUtf8(c.text));
-        ASSERT_EQ(d.has_value(), c.number) << c.text;
-        if (!d)
-            continue;
-        EXPECT_EQ(Decimal::parse(d->toGeneralText()), d) << c.text;
-        EXPECT_EQ(Decimal::parse(d->toFixedText(4)), d) << c.text;
-    }
-}
 
 TEST(DecimalText, GeneralTextDropsTrailingZerosAndNegativeZero)
 {

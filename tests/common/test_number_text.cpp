@@ -1,5 +1,7 @@
 #include "common/NumberText.h"
 
+#include "common/Cp1252.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -50,13 +52,97 @@ TEST(NumberText, ReadsTheGrammarWithExponentAndRoundsToFourDecimalsOnce)
         {"--1", "not a number"},
         {"1 2", "not a number"},
         {"12\u20ac", "not a number"},
+        {"+3,25", "3,2500"},
+        {"0007,1000", "7,1000"},
+        {"-0", "0,0000"},
+        {"0,0001", "0,0001"},
+        {"1,00005", "1,0001"},
+        {"1,00004999", "1,0000"},
+        {"-1,00005", "-1,0001"},
+        {"0,99995", "1,0000"},
+        {"9,99999", "10,0000"},
+        {"+,", "not a number"},
+        {"-", "not a number"},
+        {"1.5", "not a number"},
+        {"- 1", "not a number"},
+        {"1-", "not a number"},
+        {"abc", "not a number"},
+        {"12a", "not a number"},
+        {"0x10", "not a number"},
+        {"\u0661\u0662", "not a number"}, // digits of another script
     };
     for (const auto &c : cases)
         EXPECT_EQ(fixed(ParseNumberText(QString::fromUtf8(c.text))), c.value) << c.text;
     // The invoice card's edits read a lone comma as 0.
-    EXPECT_EQ(fixed(ParseNumberText(u",", LoneComma::Zero)), "0,0000");
-    EXPECT_EQ(fixed(ParseNumberText(u"-,E3", LoneComma::Zero)), "0,0000");
-    EXPECT_EQ(fixed(ParseNumberText(u"-", LoneComma::Zero)), "not a number");
+    EXPECT_EQ(fixed(ParseNumberText(u",", Decimal::Places, LoneComma::Zero)), "0,0000");
+    EXPECT_EQ(fixed(ParseNumberText(u"-,E3", Decimal::Places, LoneComma::Zero)), "0,0000");
+    EXPECT_EQ(fixed(ParseNumberText(u"-", Decimal::Places, LoneComma::Zero)), "not a number");
+}
+
+// Rounded once, straight from the digits to the places asked: never to four decimals first.
+TEST(NumberText, RoundsOnceToThePlacesAsked)
+{
+    const struct {
+        const char *text;
+        int decimals;
+        const char *value; // toFixedText(4), or "not a number"
+    } cases[] = {
+        {"0,00499", 2, "0,0000"},
+        {"0,005", 2, "0,0100"},
+        {"2,674995", 2, "2,6700"}, // four decimals first would give 2,6750 and then 2,68
+        {"-2,674995", 2, "-2,6700"},
+        {"2,675", 2, "2,6800"},
+        {"1E3", 2, "1000,0000"},
+        {"2,49995", 0, "2,0000"},
+        {"2,5", 0, "3,0000"},
+        {"-2,5", 0, "-3,0000"},
+        {"0,4999999999", 0, "0,0000"},
+        {"5E-1", 0, "1,0000"},
+        {"4,9E-1", 0, "0,0000"},
+        {"9,995", 2, "10,0000"}, // the carry runs through every nine
+        {"99,5", 0, "100,0000"},
+        {"-0,004", 2, "0,0000"},  // no negative zero
+        {"1,23456", 7, "1,2346"}, // past four decimals counts as four
+        {"1,5", -1, "2,0000"},    // below none counts as none
+        // What can be written back is judged on the rounded value.
+        {"1234567890123,456", 2, "1234567890123,4600"},
+        {"1234567890123,456", 4, "not a number"},
+        {"999999999999999,4", 0, "999999999999999,0000"},
+        {"999999999999999,4", 4, "not a number"},
+        {"999999999999999,5", 0, "1000000000000000,0000"}, // the carry leaves one significant digit
+        {"99999999999999,95", 1, "100000000000000,0000"},
+        {"999999999999999999999999999999,5", 0, "not a number"}, // a 31st integer digit
+        {"abc", 2, "not a number"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fixed(ParseNumberText(QString::fromUtf8(c.text), c.decimals)), c.value)
+            << c.text << " to " << c.decimals;
+}
+
+TEST(NumberText, AmountFormHasAtLeastTwoDecimals)
+{
+    const struct {
+        const char *text;
+        int decimals;
+        std::optional<QString> form;
+    } cases[] = {
+        {"12", 4, "12,00"},
+        {"12,5", 2, "12,50"},
+        {"3,14159", 4, "3,1416"},
+        {"3,14159", 2, "3,14"},
+        {",5", 2, "0,50"},
+        {"1E3", 2, "1000,00"},
+        {"0,00499", 2, "0,00"},
+        {"-0,5", 4, "-0,50"},
+        {"", 2, "0,00"},
+        {" \t ", 4, "0,00"},
+        {",", 2, std::nullopt},
+        {"1,2,3", 4, std::nullopt},
+        {"dieci", 2, std::nullopt},
+        {"1234567890123456", 4, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AmountFormText(QString::fromUtf8(c.text), c.decimals), c.form) << c.text << " to " << c.decimals;
 }
 
 TEST(ExactSum, SumsExactlyAndRoundsOnce)
@@ -125,4 +211,91 @@ TEST(ExactSum, RefusesWhatIsNoAmountAndSumsOfThirtyOneDigits)
     EXPECT_TRUE(balanced.add(QByteArrayView("999999999999999999999999999999")));
     EXPECT_TRUE(balanced.add(QByteArrayView("-999999999999999999999999999999")));
     EXPECT_TRUE(balanced.rounded(4).isZero());
+}
+
+TEST(NumberText, TooManyDigitsIsNotANumberRatherThanOverflow)
+{
+    // Fifteen significant digits are what the general text writes back unchanged.
+    const QString fifteen(15, u'9');
+    ASSERT_TRUE(ParseNumberText(fifteen).has_value());
+    EXPECT_EQ(ParseNumberText(fifteen)->toFixedText(0), fifteen);
+    EXPECT_EQ(ParseNumberText(fifteen)->toGeneralText(), fifteen);
+    EXPECT_FALSE(ParseNumberText(fifteen + u'9').has_value());
+    EXPECT_FALSE(ParseNumberText(QString(30, u'9')).has_value());
+    EXPECT_FALSE(ParseNumberText(QString(60, u'9')).has_value());
+    // Trailing zeros are written back as they are, up to thirty integer digits.
+    EXPECT_EQ(ParseNumberText(u'1' + QString(29, u'0'))->toGeneralText(), u'1' + QString(29, u'0'));
+    EXPECT_FALSE(ParseNumberText(u'1' + QString(30, u'0')).has_value());
+    // Leading zeros do not count against the limit.
+    EXPECT_TRUE(ParseNumberText(QString(40, u'0') + u'1').has_value());
+}
+
+TEST(NumberText, WhatIsReadIsWrittenBackUnchanged)
+{
+    struct Case {
+        const char *text;
+        bool number;
+    } cases[] = {
+        {"123456789012345", true},
+        {"1234567890123456", false},
+        {"-1234567890123456", false},
+        {"12345678901,2345", true},
+        {"123456789012,3456", false},
+        {"1,23456789012345", true},
+        {"0,00012345678901234", true}, // rounds to 0,0001
+        {"99999999999,99995", true},   // rounds to 100000000000
+        {"123456789012,34567", false}, // rounds to 123456789012,3457: sixteen digits
+        {"999999999999999,4", false},
+        {"-0", true},
+        {"-0,00004", true},
+        {"0,00005", true},
+        // Rounding up that would bring a 31st integer digit: the text of 10^30 could not be read back.
+        {"999999999999999999999999999999,99995", false},
+        {"99999999999999999999999999999,99995", true}, // 10^29
+    };
+    for (const Case &c : cases) {
+        const auto d = ParseNumberText(QString::fromUtf8(c.text));
+        ASSERT_EQ(d.has_value(), c.number) << c.text;
+        if (!d)
+            continue;
+        EXPECT_EQ(ParseNumberText(d->toGeneralText()), d) << c.text;
+        EXPECT_EQ(ParseNumberText(d->toFixedText(4)), d) << c.text;
+    }
+}
+
+TEST(ExactSum, StoredBytesAreReadAsTheirText)
+{
+    // The archives' amounts are summed from their Windows-1252 bytes: every text, taken or refused,
+    // gives the same answer both ways.
+    const QString texts[] = {QStringLiteral("12"),
+                             QStringLiteral(",5"),
+                             QStringLiteral("-3"),
+                             QStringLiteral("+3,25"),
+                             QStringLiteral(" \t7 \r\n"),
+                             QStringLiteral("0007,1000"),
+                             QStringLiteral("1,00005"),
+                             QStringLiteral("-1,00005"),
+                             QStringLiteral("2,5e-1"),
+                             QStringLiteral("99999999999,99995"),
+                             QString(16, u'9'),
+                             u'1' + QString(29, u'0'),
+                             u'1' + QString(30, u'0'),
+                             QString(40, u'0') + u'1',
+                             QString(),
+                             QStringLiteral(" "),
+                             QStringLiteral(","),
+                             QStringLiteral("1.5"),
+                             QStringLiteral("1,2,3"),
+                             QStringLiteral("- 1"),
+                             QString::fromUtf8("12€"),
+                             QString::fromUtf8("€"),
+                             QString::fromUtf8("1\u00a0"),
+                             QString::fromUtf8("\u00a01"),
+                             QString::fromUtf8("½")};
+    for (const QString &text : texts) {
+        ExactSum fromText, fromBytes;
+        const bool textTaken = fromText.add(QStringView(text));
+        ASSERT_EQ(textTaken, fromBytes.add(QByteArrayView(ToCp1252(text)))) << text.toStdString();
+        EXPECT_EQ(fromText.rounded(4), fromBytes.rounded(4)) << text.toStdString();
+    }
 }

@@ -250,6 +250,8 @@ TEST_F(Numbering, LeavingTheEditMakesAWholeNumber)
         // Texts put in by the program are not filtered, so they can hold anything.
         {"2,5", "3"},
         {"2,4", "2"},
+        {"2,49995", "2"}, // rounded once, straight to a whole number
+        {"1E3", "1000"},
         {" 12 ", "12"},
         {"abc", "1"},
         {"1.5", "1"},
@@ -262,6 +264,21 @@ TEST_F(Numbering, LeavingTheEditMakesAWholeNumber)
         dialog->btnAnnulla->setFocus();
         EXPECT_EQ(dialog->txtInizio->text(), c.expected) << c.text.toStdString();
         EXPECT_FALSE(dialog->effInizio->isVisible());
+    }
+}
+
+TEST_F(Numbering, AStoredStartIsRoundedOnceWhenApplied)
+{
+    const struct {
+        const char *stored, *written;
+    } cases[] = {{"2,49995", "2"}, {"2,5", "3"}};
+    for (const auto &c : cases) {
+        IniWriteString(ini(), "Numerazione Certificati Malattia", "Inizio", c.stored);
+        auto dialog = shown(QStringLiteral("certificato_malattia"));
+        EXPECT_EQ(dialog->txtInizio->text(), c.stored);
+        QTest::mouseClick(dialog->btnApplica, Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(IniReadString(ini(), "Numerazione Certificati Malattia", "Inizio"), c.written) << c.stored;
     }
 }
 
@@ -367,6 +384,15 @@ protected:
         return path;
     }
     QStringList folderEntries() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden); }
+    // The warning over a file that could not be copied into the folder.
+    static QString notAttached(const QString &name)
+    {
+        return QString::fromUtf8("Attenzione: non è stato possibile copiare il file \"%1\" nella cartella dei "
+                                 "documenti allegati, perciò il file non è stato allegato.\n\r\n\rAccertarsi che il "
+                                 "file sia leggibile e che nella cartella del programma ci siano spazio sufficiente e "
+                                 "il permesso di scrittura.")
+            .arg(name);
+    }
 
     ScriptedPlatform sp;
     QTemporaryDir elsewhere;
@@ -461,7 +487,7 @@ TEST_F(AttachFiles, ANameOutsideTheCodePageIsStoredAndCopiedWithUnderscores)
     EXPECT_EQ(readBytes(folder() + stored), "dati");
 }
 
-TEST_F(AttachFiles, AFailedCopyPutsThePreviousNameBackAndKeepsTheEarlierFile)
+TEST_F(AttachFiles, AFailedCopyWarnsPutsThePreviousNameBackAndKeepsTheEarlierFile)
 {
     QDir().mkpath(folder());
     writeBytes(folder() + "ecografia.mp4", "versione precedente");
@@ -476,10 +502,22 @@ TEST_F(AttachFiles, AFailedCopyPutsThePreviousNameBackAndKeepsTheEarlierFile)
     EXPECT_EQ(readBytes(folder() + "ecografia.mp4"), "versione precedente");
     EXPECT_EQ(folderEntries(), QStringList{"ecografia.mp4"}) << "no temporary file is left behind";
     EXPECT_EQ(sp.callsOf("question").size(), 1u);
-    EXPECT_EQ(sp.messages().size(), 1) << "the failure itself is silent";
+    ASSERT_EQ(sp.callsOf("warning").size(), 1u);
+    EXPECT_EQ(sp.callsOf("warning")[0].text, notAttached("ecografia.mp4"));
 }
 
-TEST_F(AttachFiles, AFolderThatRefusesTheCopyPutsThePreviousNameBack)
+TEST_F(AttachFiles, AChosenFileThatCannotBeReadIsNamedAndNotAttached)
+{
+    dialog->txtFile03->setText(QStringLiteral("precedente.pdf"));
+    sp.fileNames = {elsewhere.path() + QStringLiteral("/scomparso.pdf")}; // gone since it was chosen
+    dialog->btnSfoglia03->click();
+    EXPECT_EQ(sp.messages(), QStringList{notAttached("scomparso.pdf")});
+    EXPECT_EQ(sp.callsOf("warning").size(), 1u);
+    EXPECT_EQ(dialog->txtFile03->text(), "precedente.pdf");
+    EXPECT_TRUE(folderEntries().isEmpty());
+}
+
+TEST_F(AttachFiles, AFolderThatRefusesTheCopyWarnsAndPutsThePreviousNameBack)
 {
     struct Case {
         bool folderExists;
@@ -498,7 +536,7 @@ TEST_F(AttachFiles, AFolderThatRefusesTheCopyPutsThePreviousNameBack)
         EXPECT_EQ(dialog->txtFile01->text(), "");
         EXPECT_FALSE(dialog->btnApri01->isEnabled());
         EXPECT_FALSE(QFileInfo::exists(folder() + "vaccini.pdf"));
-        EXPECT_TRUE(sp.messages().isEmpty());
+        EXPECT_EQ(sp.messages(), QStringList{notAttached("vaccini.pdf")});
     }
 }
 

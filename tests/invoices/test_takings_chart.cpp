@@ -130,12 +130,23 @@ TEST_F(TakingsChartWindow, YearBoxMissingArchiveAndUnconvertibleTotal)
     EXPECT_EQ(chart->focusWidget(), chart->btnApri);
     EXPECT_TRUE(chart->panAvvio->isVisible());
 
-    // Three digits: the four-digit warning, and the year panel stays.
-    QTest::mouseClick(chart->btnApri, Qt::LeftButton);
-    ASSERT_EQ(sp.callsOf("warning").size(), 1u);
-    EXPECT_EQ(sp.callsOf("warning")[0].text, "Attenzione: indicare l'anno solare utilizzando quattro cifre.");
-    EXPECT_EQ(chart->focusWidget(), chart->txtAnno);
-    sp.clear();
+    // Three digits, or a text put in by the program that is not four ASCII digits: the four-digit
+    // warning, the year panel stays and no archive is named, in the folder or outside it.
+    const QStringList entries = QDir(sp.folder()).entryList(QDir::Files);
+    for (const QString &year : {QStringLiteral("202"), QStringLiteral("../x"), QStringLiteral(" 202"),
+                                QStringLiteral("202 "), QString::fromUtf8("２０２６")}) {
+        SCOPED_TRACE(year.toStdString());
+        if (year != "202")
+            chart->txtAnno->setText(year);
+        QTest::mouseClick(chart->btnApri, Qt::LeftButton);
+        ASSERT_EQ(sp.callsOf("warning").size(), 1u);
+        EXPECT_EQ(sp.callsOf("warning")[0].text, "Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+        EXPECT_EQ(chart->focusWidget(), chart->txtAnno);
+        EXPECT_TRUE(chart->panAvvio->isVisible());
+        EXPECT_FALSE(QFile::exists(sp.folder() + "../x.fat"));
+        EXPECT_EQ(QDir(sp.folder()).entryList(QDir::Files), entries);
+        sp.clear();
+    }
 
     // A counted invoice whose total does not convert: the warning naming it, and no chart.
     Record damaged = dated("01/02/2024", "");

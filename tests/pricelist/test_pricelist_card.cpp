@@ -172,6 +172,11 @@ TEST_F(PriceCard, StockIsBroughtToAWholeNumberAndANegativeStockStays)
 
 TEST_F(PriceCard, SaveRefusesWhatItCannotStore)
 {
+    // The value is worked out, not typed: the warning names what it comes from.
+    const QString ValueTooLong = QString::fromUtf8(
+        "Attenzione: il valore ottenuto moltiplicando il \"Costo\" per la \"Giacenza\" supera i 15 caratteri che "
+        "l'archivio può contenere nel campo \"Valore (costo x giacenza)\".\n\r\n\rPer poter salvare la scheda è "
+        "necessario correggere il costo o la giacenza.");
     writeArchive(articles(1));
     click("cmdPrimo");
     card->txtGiacenza->setText("12");
@@ -193,8 +198,7 @@ TEST_F(PriceCard, SaveRefusesWhatItCannotStore)
         {card->txtPrezzo, "12345678,5", // "12345678,50" is one character more than the price holds
          SharedMessage::NumberTooLong("\"Importo\"", 10)},
         {card->txtGiacenza, "1000000000000000000000", SharedMessage::NumberTooLong("\"Giacenza\"", 15)},
-        {card->txtCosto, "99999999999,99", // the value, 12 times that, does not fit
-         SharedMessage::NumberTooLong("\"Valore (costo x giacenza)\"", 15)},
+        {card->txtCosto, "99999999999,99", ValueTooLong}, // the value, 12 times that, does not fit
     };
     const QByteArray before = stored();
     for (const auto &c : cases) {
@@ -212,6 +216,14 @@ TEST_F(PriceCard, SaveRefusesWhatItCannotStore)
             << "the stock is untouched: " << c.text;
         c.edit->setText(kept);
     }
+    // A value that does not fit puts the focus on the cost it comes from; the value keeps its text.
+    const QString value = card->txtValore->text();
+    card->txtCosto->setText("99999999999,99");
+    card->cmdSalvaClick();
+    EXPECT_EQ(FocusedName(), "txtCosto");
+    EXPECT_EQ(card->txtValore->text(), value);
+    card->txtCosto->setText("0,00");
+
     // The bad price is named, focused and left as typed.
     sp.clear();
     card->txtPrezzo->setText("1,2,3");

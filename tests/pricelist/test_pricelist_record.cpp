@@ -74,6 +74,8 @@ TEST(PriceListArithmetic, QuantitiesBecomeWholeNumbersAndNegativesStay)
         {"-2,5", "-3"},
         {"2,5", "3"},
         {"2,49", "2"},
+        {"2,49995", "2"}, // rounded once: not to 2,5 first
+        {"-2,49995", "-2"},
         {"0", "0"},
         {"-0", "0"},
         {"12a", NotANumber},

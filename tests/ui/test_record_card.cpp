@@ -240,13 +240,15 @@ TEST_F(CardTest, DamagedLengthByteIsClampedToTheField)
 
 TEST_F(CardTest, NewClearsAllButTheKeptControlsAndNumbers)
 {
-    // A start that is no whole number is named as the settings value it is.
-    const QString failed = "error: " + StartNumberMessage(Section);
+    // A start that is no whole number, or too large a one, is named as the settings value it is.
+    const QString notWhole = "error: " + StartNumberMessage(Section);
+    const QString tooLarge = "error: " + StartNumberTooLargeMessage(Section);
     const struct {
         const char *settings; // the settings file; nullptr: none
         int records;
         const char *number; // empty: not numbered
         bool yearSuffix = false;
+        const QString *failed = nullptr; // the warning when not numbered
     } cases[] = {
         {nullptr, 0, "1"},
         {nullptr, 3, "4"},
@@ -256,10 +258,16 @@ TEST_F(CardTest, NewClearsAllButTheKeptControlsAndNumbers)
         {"[Numerazione Prove]\r\nInizio= 7 \r\n", 3, "10"},
         {"[Numerazione Prove]\r\nInizio=40\r\n", 3, "43/2026", true},
         {"[Altra Sezione]\r\nInizio=40\r\n", 0, "1"},
-        {"[Numerazione Prove]\r\nInizio=abc\r\n", 0, ""},
-        {"[Numerazione Prove]\r\nInizio=abc\r\n", 3, ""},
-        {"[Numerazione Prove]\r\nInizio=4,5\r\n", 3, ""},
-        {"[Numerazione Prove]\r\nInizio=99999999999\r\n", 3, ""},
+        {"[Numerazione Prove]\r\nInizio=2147483647\r\n", 3, "2147483650"},
+        {"[Numerazione Prove]\r\nInizio=-5\r\n", 3, "-2"},
+        {"[Numerazione Prove]\r\nInizio=000000000040\r\n", 3, "43"}, // leading zeros count for nothing
+        {"[Numerazione Prove]\r\nInizio=abc\r\n", 0, "", false, &notWhole},
+        {"[Numerazione Prove]\r\nInizio=abc\r\n", 3, "", false, &notWhole},
+        {"[Numerazione Prove]\r\nInizio=4,5\r\n", 3, "", false, &notWhole},
+        {"[Numerazione Prove]\r\nInizio=- 5\r\n", 3, "", false, &notWhole},
+        {"[Numerazione Prove]\r\nInizio=99999999999999\r\n", 3, "", false, &tooLarge},
+        {"[Numerazione Prove]\r\nInizio=2147483648\r\n", 3, "", false, &tooLarge},
+        {"[Numerazione Prove]\r\nInizio=-99999999999999\r\n", 3, "", false, &tooLarge},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << (c.settings ? c.settings : "no settings") << c.records << " records");
@@ -292,7 +300,7 @@ TEST_F(CardTest, NewClearsAllButTheKeptControlsAndNumbers)
             EXPECT_EQ(txtNum->text(), c.number);
         }
         const bool numbered = *c.number != '\0';
-        EXPECT_EQ(shown(sp), (numbered ? QStringList() : QStringList{failed, failed}));
+        EXPECT_EQ(shown(sp), (numbered ? QStringList() : QStringList{*c.failed, *c.failed}));
         // The card's own clearing runs even when the numbering fails after it.
         EXPECT_EQ(afterClearCalls, 2);
         EXPECT_EQ(afterNewCalls, numbered ? 2 : 0);
