@@ -54,7 +54,10 @@ private:
     class DialogDuringWork;
     void holdInput(bool on);
 
+    // The most passes of the event loop that the end of long work takes to drop the input that
+    // came meanwhile.
+    static constexpr int MaxDrainPasses = 16;
+
     InputHold hold_;
     bool busy_ = false;
-    bool painted_ = false; // whether the windows repainted during the work now running
 };
