@@ -70,8 +70,9 @@ private:
 };
 
 // The main of a benchmark that drives windows: the offscreen platform unless another is chosen,
-// the application, the bench platform installed (`platform` set while the benchmarks run),
-// `prepare` (the archives written), the benchmarks, then `finish` while the application lives.
+// the application, the bench platform installed (`platform` set while the benchmarks run) and the
+// busy cursor loaded, `prepare` (the archives written), the benchmarks, then `finish` while the
+// application lives.
 inline int RunWindowBenchmarks(int argc, char **argv, BenchPlatform *&platform, const std::function<void()> &prepare,
                                const std::function<void()> &finish = {})
 {
@@ -82,6 +83,8 @@ inline int RunWindowBenchmarks(int argc, char **argv, BenchPlatform *&platform, 
     BenchPlatform own;
     platform = &own;
     InstallPlatform(&own);
+    // As the program's launcher does before any command.
+    LoadWaitCursor();
     prepare();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

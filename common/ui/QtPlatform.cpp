@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
+#include <QWindow>
 
 #include <chrono>
 #include <memory>
@@ -101,6 +102,19 @@ private:
     QtPlatform &platform_;
     bool lifted_;
 };
+
+void LoadWaitCursor()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    // Shown on a window that is made but never shown; the window system keeps the cursor for the
+    // windows that show it later.
+    QWindow window;
+    window.create();
+    window.setCursor(Qt::WaitCursor);
+}
 
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;

@@ -20,6 +20,10 @@ QInputDialog *MakeInputBox(QWidget *parent, const QString &caption, const QStrin
 // and its buttons.
 int CaptionWidth(const QString &caption);
 
+// Loads the busy cursor, once: the window system reads its pictures from the cursor theme the first
+// time a window shows it, which would otherwise add to the first long work.
+void LoadWaitCursor();
+
 // The platform of the running program: Qt's message boxes, dialogs and desktop services.
 class QtPlatform : public Platform {
 public:
