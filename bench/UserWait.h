@@ -141,6 +141,21 @@ private:
     bool painted_ = false;
 };
 
+// The longest stretch, in milliseconds, in which the window did not paint: from `from` to its first
+// paint, between two, and from the last to `to`.
+inline double LongestUnpaintedMs(BenchClock::time_point from, const std::vector<BenchClock::time_point> &paints,
+                                 BenchClock::time_point to)
+{
+    const auto ms = [](BenchClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double longest = 0;
+    BenchClock::time_point last = from;
+    for (const auto &painted : paints) {
+        longest = std::max(longest, ms(painted - last));
+        last = painted;
+    }
+    return std::max(longest, ms(to - last));
+}
+
 // Shows a window and lets it come on screen and paint, outside any timing.
 inline void ShowAndSettle(QWidget *window)
 {
