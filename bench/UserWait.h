@@ -80,8 +80,9 @@ private:
 };
 
 // The main of a benchmark that drives windows: the offscreen platform unless another is chosen,
-// the application, the bench platform installed (`platform` set while the benchmarks run),
-// `prepare` (the archives written), the benchmarks, then `finish` while the application lives.
+// the application, the bench platform installed (`platform` set while the benchmarks run) and the
+// busy cursor loaded, `prepare` (the archives written), the benchmarks, then `finish` while the
+// application lives.
 inline int RunWindowBenchmarks(int argc, char **argv, BenchPlatform *&platform, const std::function<void()> &prepare,
                                const std::function<void()> &finish = {})
 {
@@ -92,6 +93,8 @@ inline int RunWindowBenchmarks(int argc, char **argv, BenchPlatform *&platform, 
     BenchPlatform own;
     platform = &own;
     InstallPlatform(&own);
+    // As the program's launcher does before any command.
+    LoadWaitCursor();
     prepare();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -147,6 +150,21 @@ private:
     QPointer<QWidget> widget_;
     bool painted_ = false;
 };
+
+// The longest stretch, in milliseconds, in which the window did not paint: from `from` to its first
+// paint, between two, and from the last to `to`.
+inline double LongestUnpaintedMs(BenchClock::time_point from, const std::vector<BenchClock::time_point> &paints,
+                                 BenchClock::time_point to)
+{
+    const auto ms = [](BenchClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double longest = 0;
+    BenchClock::time_point last = from;
+    for (const auto &painted : paints) {
+        longest = std::max(longest, ms(painted - last));
+        last = painted;
+    }
+    return std::max(longest, ms(to - last));
+}
 
 // Shows a window and lets it come on screen and paint, outside any timing.
 inline void ShowAndSettle(QWidget *window)

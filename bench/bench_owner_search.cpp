@@ -231,14 +231,8 @@ void BM_MillionOwnersSignOfLife(benchmark::State &state)
         benchPlatform->onBusy = {};
         benchPlatform->onPaint = {};
 
-        const auto ms = [](BenchClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-        worstBusy = std::max(worstBusy, ms(busyAt - clicked));
-        BenchClock::time_point last = clicked;
-        for (const auto &painted : watch.paints) {
-            worstStill = std::max(worstStill, ms(painted - last));
-            last = painted;
-        }
-        worstStill = std::max(worstStill, ms(shown - last));
+        worstBusy = std::max(worstBusy, std::chrono::duration<double, std::milli>(busyAt - clicked).count());
+        worstStill = std::max(worstStill, LongestUnpaintedMs(clicked, watch.paints, shown));
         state.SetIterationTime(std::chrono::duration<double>(shown - clicked).count());
         lines = window->lstRecords->count();
         window.reset();

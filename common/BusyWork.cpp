@@ -23,8 +23,11 @@ BusyWork::BusyWork()
 
 BusyWork::~BusyWork()
 {
-    if (--depth == 0 && began && PlatformInstalled())
+    // The work still counts as running while the platform ends it: what the events taken at its
+    // end may start is part of it, not a work of its own that would lift the hold.
+    if (depth == 1 && began && PlatformInstalled())
         CurrentPlatform().endBusy();
+    --depth;
 }
 
 void KeepPainting()

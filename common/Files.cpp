@@ -1,5 +1,6 @@
 #include "common/Files.h"
 
+#include "common/BusyWork.h"
 #include "common/Errors.h"
 #include "common/Platform.h"
 #include "common/Text.h"
@@ -9,7 +10,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <future>
+#include <system_error>
+#include <unistd.h>
 
 QString ResolveInFolder(const QString &folder, const QString &name)
 {
@@ -48,12 +54,42 @@ void openWhole(QSaveFile &file)
         throw IoError("cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString());
 }
 
-// Renames the temporary file into place when everything was written; otherwise drops it and throws.
+// Brings the bytes written to the disk and renames the file into place, which a slow disk may take
+// a second or more over: on a thread of its own, strictly joined, while long work keeps the windows
+// painting. False, with `why` where known, when the file is not in place.
+bool commitWhilePainting(QSaveFile &file, QString &why)
+{
+    const auto commit = [&file, &why] {
+        // QSaveFile syncs too but ignores a failure: the bytes that the disk could not keep fail the
+        // write here. A file system that keeps no such promise says so otherwise (EINVAL).
+        if (const int fd = file.handle(); fd >= 0 && ::fdatasync(fd) != 0)
+            if (const int error = errno; error == EIO || error == ENOSPC || error == EDQUOT) {
+                why = QString::fromStdString(std::generic_category().message(error));
+                return false;
+            }
+        return file.commit();
+    };
+    std::future<bool> committed;
+    try {
+        committed = std::async(std::launch::async, commit);
+    } catch (const std::system_error &) {
+        return commit(); // no thread to be had
+    }
+    // The window's thread touches neither the file nor `why` until the other thread is done.
+    while (committed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        KeepPainting();
+    return committed.get();
+}
+
+// Renames the temporary file into place when everything was written and the disk has it;
+// otherwise drops it and throws.
 void commitWhole(QSaveFile &file, bool written, const QString &reason = QString())
 {
-    if (written && file.commit())
+    QString why = reason;
+    if (written && commitWhilePainting(file, why))
         return;
-    const QString why = reason.isEmpty() ? file.errorString() : reason;
+    if (why.isEmpty())
+        why = file.errorString();
     file.cancelWriting();
     throw IoError("cannot write " + file.fileName().toStdString() + ": " + why.toStdString());
 }
@@ -62,9 +98,25 @@ void commitWhole(QSaveFile &file, bool written, const QString &reason = QString(
 
 void SaveFileWhole(const QString &path, const QByteArray &data)
 {
+    SaveFileStreamed(path, [&data](const ByteSink &sink) { sink(data); });
+}
+
+void SaveFileStreamed(const QString &path, const DocumentWriter &write)
+{
     QSaveFile file(ResolveProgramPath(path));
     openWhole(file);
-    commitWhole(file, file.write(data) == data.size());
+    // The pieces handed over are large, so writing them unbuffered costs no extra calls.
+    try {
+        write([&file](QByteArrayView piece) {
+            if (file.write(piece.data(), piece.size()) != piece.size())
+                commitWhole(file, false);
+            KeepPainting();
+        });
+    } catch (...) {
+        file.cancelWriting();
+        throw;
+    }
+    commitWhole(file, true);
 }
 
 void CopyFileWhole(const QString &source, const QString &destination)

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/ByteSink.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,8 +15,14 @@ QString ResolveProgramPath(const QString &fileName);
 // leaving the old file whole.
 void SaveFileWhole(const QString &path, const QByteArray &data);
 
+// Writes a file whole from the pieces `write` hands over: into a temporary file beside it, renamed
+// over the old one once every byte is written and brought to the disk. Throws IoError on any
+// failure, leaving the old file whole and no temporary file behind. During long work the windows
+// keep painting, also while the disk takes the file.
+void SaveFileStreamed(const QString &path, const DocumentWriter &write);
+
 // Copies a file by streaming it, in blocks, into a temporary file beside the destination that is
-// then renamed into place. Throws IoError on any failure, leaving an earlier destination whole.
+// then brought to the disk and renamed into place. Throws IoError on any failure, leaving an earlier destination whole.
 void CopyFileWhole(const QString &source, const QString &destination);
 
 // Makes a write past the process's file-size limit fail with its error instead of ending the

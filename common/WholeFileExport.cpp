@@ -1,40 +1,9 @@
 #include "common/WholeFileExport.h"
 
 #include "common/BusyWork.h"
-#include "common/Errors.h"
-#include "common/Files.h"
 #include "common/Guard.h"
 #include "common/OpenURL.h"
 #include "common/Platform.h"
-
-#include <QSaveFile>
-
-void SaveFileStreamed(const QString &path, const DocumentWriter &write)
-{
-    const QString target = ResolveProgramPath(path);
-    QSaveFile file(target);
-    const auto fail = [&] {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        throw IoError("cannot write " + target.toStdString() + ": " + reason);
-    };
-    // Unbuffered, so that a disk refusing part of the bytes shows in the count written; the pieces
-    // handed over are large, so this costs no extra calls.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail();
-    try {
-        write([&](QByteArrayView piece) {
-            if (file.write(piece.data(), piece.size()) != piece.size())
-                fail();
-            KeepPainting();
-        });
-    } catch (...) {
-        file.cancelWriting();
-        throw;
-    }
-    if (!file.commit())
-        fail();
-}
 
 WholeFileExportResult ExportWholeFile(const WholeFileExportSteps &steps)
 {

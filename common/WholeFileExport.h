@@ -1,5 +1,6 @@
 #pragma once
 #include "common/ByteSink.h"
+#include "common/Files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,9 +14,6 @@ enum class WholeFileExportResult {
     Written,      // written, and No to opening it
     Opened,       // written and handed to the desktop to open
 };
-
-// Makes a document's bytes, handing them to the sink in order.
-using DocumentWriter = std::function<void(const ByteSink &)>;
 
 // A document exported into the program folder on request.
 struct WholeFileExportSteps {
@@ -36,8 +34,3 @@ WholeFileExportResult ExportWholeFile(const WholeFileExportSteps &steps);
 // The same with a first question, a document made whole, and a failure shown in a plain box.
 WholeFileExportResult ExportWholeFile(const QString &fileName, const std::function<QByteArray()> &document,
                                       const QString &confirm, const QString &done, const QString &failure);
-
-// Writes a file whole from the pieces `write` hands over: into a temporary file beside it, renamed
-// over the old one once every byte is written. Throws IoError on any failure, leaving the old file
-// whole and no temporary file behind.
-void SaveFileStreamed(const QString &path, const DocumentWriter &write);

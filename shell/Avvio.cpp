@@ -5,6 +5,7 @@
 #include "common/Dates.h"
 #include "common/OpenURL.h"
 #include "common/Platform.h"
+#include "common/ui/QtPlatform.h"
 #include "common/ui/Widgets.h"
 #include "animals/Cani.h"
 #include "appointments/Scadenzario.h"
@@ -119,6 +120,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     DrawOnFirstShow(this, [pictures] {
         for (const auto &draw : *pictures)
             draw();
+        // Every command starts from here: the first long work finds the busy cursor loaded.
+        LoadWaitCursor();
     });
 
     setWindowState(Qt::WindowMaximized);

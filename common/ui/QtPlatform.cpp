@@ -1,5 +1,6 @@
 #include "common/ui/QtPlatform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
+#include <QWindow>
 
 #include <chrono>
 #include <memory>
@@ -101,6 +103,19 @@ private:
     bool lifted_;
 };
 
+void LoadWaitCursor()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    // Shown on a window that is made but never shown; the window system keeps the cursor for the
+    // windows that show it later.
+    QWindow window;
+    window.create();
+    window.setCursor(Qt::WaitCursor);
+}
+
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
@@ -119,29 +134,35 @@ void QtPlatform::holdInput(bool on)
 // program asked for; no timer or socket runs, and input waits for the end of the work.
 constexpr QEventLoop::ProcessEventsFlags PaintOnly =
     QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+// Every event but timers and sockets: what the window system queued, input included, and the
+// events the program posted.
+constexpr QEventLoop::ProcessEventsFlags AllButTimersAndSockets =
+    QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
 
 void QtPlatform::beginBusy()
 {
     busy_ = true;
-    painted_ = false;
     holdInput(true);
 }
 
 void QtPlatform::endBusy()
 {
-    // The clicks and keys that came while the windows repainted during the work reach the hold,
-    // which drops them: they were ignored, not put off.
-    if (painted_)
-        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    // The clicks, keys and close requests made during the work may still wait: in the window
+    // system's queue, or in the event dispatcher, which keeps input back while the windows repaint
+    // and may take it up only at a later wake-up or in a later pass. They are all taken now, while
+    // the hold is on and drops them: ignored, never carried out on what the windows show next.
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher) {
+        dispatcher->wakeUp();
+        // Until a pass finds nothing more; a user who keeps moving the mouse does not keep it going.
+        for (int pass = 0; pass < MaxDrainPasses && dispatcher->processEvents(AllButTimersAndSockets); ++pass) {
+        }
+    }
     holdInput(false);
     busy_ = false;
 }
 
-void QtPlatform::paintWhileBusy()
-{
-    painted_ = true;
-    QCoreApplication::processEvents(PaintOnly);
-}
+void QtPlatform::paintWhileBusy() { QCoreApplication::processEvents(PaintOnly); }
 
 qint64 QtPlatform::clockMs()
 {

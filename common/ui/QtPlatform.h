@@ -20,6 +20,10 @@ QInputDialog *MakeInputBox(QWidget *parent, const QString &caption, const QStrin
 // and its buttons.
 int CaptionWidth(const QString &caption);
 
+// Loads the busy cursor, once: the window system reads its pictures from the cursor theme the first
+// time a window shows it, which would otherwise add to the first long work.
+void LoadWaitCursor();
+
 // The platform of the running program: Qt's message boxes, dialogs and desktop services.
 class QtPlatform : public Platform {
 public:
@@ -54,7 +58,10 @@ private:
     class DialogDuringWork;
     void holdInput(bool on);
 
+    // The most passes of the event loop that the end of long work takes to drop the input that
+    // came meanwhile.
+    static constexpr int MaxDrainPasses = 16;
+
     InputHold hold_;
     bool busy_ = false;
-    bool painted_ = false; // whether the windows repainted during the work now running
 };

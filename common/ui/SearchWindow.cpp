@@ -2,6 +2,7 @@
 #include "common/ui/WindowHandle.h"
 #include "common/ui/CardPanel.h"
 
+#include "common/BusyWork.h"
 #include "common/Guard.h"
 #include "common/ui/LineList.h"
 #include "common/ui/Look.h"
@@ -11,10 +12,16 @@
 #include "common/ui/Widgets.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyleHints>
+#include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -42,6 +49,69 @@ ListWindowSetup withResultsBanner(const SearchWindowSetup &setup)
 }
 
 } // namespace
+
+// A double-click on "Cerca", a common habit, must not undo the search it starts: its second half
+// lands on the result panel, whose "Chiudi" stands where "Cerca" was. The clicks that the window
+// system stamps within its double-click interval of the panel appearing are that second half, and
+// the panel ignores them. The window system's clock is read from the last mouse event on "Cerca",
+// carried on by the steady clock since.
+class SecondClickGuard : public QObject {
+public:
+    SecondClickGuard(QPushButton *cerca, QWidget *panel) : QObject(panel), cerca_(cerca), panel_(panel)
+    {
+        cerca_->installEventFilter(this);
+    }
+
+    // The panel has just appeared.
+    void panelShown()
+    {
+        QWindow *window = panel_->window()->windowHandle();
+        if (!stampKnown_ || !window || !PlatformInstalled())
+            return;
+        const qint64 since = std::max<qint64>(0, CurrentPlatform().clockMs() - stampedAt_);
+        until_ = stamp_ + quint64(since) + quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        window_ = window;
+        window_->installEventFilter(this);
+    }
+    void stop()
+    {
+        if (window_)
+            window_->removeEventFilter(this);
+        window_ = nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease &&
+            e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(e);
+        if (watched == cerca_) {
+            stamp_ = mouse->timestamp();
+            stampedAt_ = PlatformInstalled() ? CurrentPlatform().clockMs() : 0;
+            stampKnown_ = true;
+            return false;
+        }
+        if (watched != window_)
+            return false;
+        if (mouse->timestamp() >= until_) {
+            stop();
+            return false;
+        }
+        const QRect panel(panel_->mapTo(panel_->window(), QPoint(0, 0)), panel_->size());
+        return panel.contains(mouse->position().toPoint());
+    }
+
+private:
+    QPushButton *cerca_;
+    QWidget *panel_;
+    QPointer<QWindow> window_; // watched while the panel ignores clicks
+    bool stampKnown_ = false;  // whether a mouse event on "Cerca" has given the window system's clock
+    quint64 stamp_ = 0;        // its timestamp
+    qint64 stampedAt_ = 0;     // the steady clock when it came
+    quint64 until_ = 0;        // the panel ignores clicks stamped before this
+};
 
 SearchWindow::SearchWindow(const SearchWindowSetup &setup, QWidget *parent)
     : ListWindow(withResultsBanner(setup), parent), countOpening_(setup.countOpening)
@@ -133,6 +203,7 @@ SearchWindow::SearchWindow(const SearchWindowSetup &setup, QWidget *parent)
         lblAttendere->repaint();
     });
     connect(btnCerca, &QPushButton::clicked, this, &SearchWindow::btnCercaClick);
+    secondClick_ = new SecondClickGuard(btnCerca, panContainer);
     connect(btnAnnulla, &QPushButton::clicked, this, &SearchWindow::btnAnnullaClick);
 }
 
@@ -147,6 +218,7 @@ void SearchWindow::showEvent(QShowEvent *e)
 
 void SearchWindow::done(int result)
 {
+    secondClick_->stop();
     lblAttendere->hide();
     ListWindow::done(result);
 }
@@ -157,6 +229,9 @@ void SearchWindow::ArchiveSearch()
 {
     RunGuarded(
         [this] {
+            // The result panel shows before the work ends, so that the clicks and keys made during
+            // the search are dropped rather than carried out on it.
+            const BusyWork busy;
             QList<SearchCriterion> typed;
             for (int i = 0; i < CriterionCount; ++i)
                 typed.append({criteria_[size_t(i)]->text(), fields_[size_t(i)]});
@@ -168,6 +243,7 @@ void SearchWindow::ArchiveSearch()
             panContainer->show();
             txtTrova->clear();
             txtTrova->setFocus(Qt::OtherFocusReason);
+            secondClick_->panelShown();
         },
         [] { ShowPlainBox(ArchiveAccessMessage()); });
 }

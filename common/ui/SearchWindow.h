@@ -4,6 +4,7 @@
 #include <array>
 
 class HighlightRect;
+class SecondClickGuard;
 
 // One criterion of a search window: its edit, caption, the record field it searches and its
 // highlight rectangle. A wide criterion takes a whole row; the others stand two to a row.
@@ -79,4 +80,5 @@ private:
     std::array<HighlightRect *, CriterionCount> highlights_{};
     std::array<int, CriterionCount> fields_{};
     QString countOpening_;
+    SecondClickGuard *secondClick_ = nullptr; // a child of the window
 };

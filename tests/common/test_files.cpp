@@ -1,13 +1,39 @@
+#include "common/BusyWork.h"
 #include "common/Errors.h"
 #include "common/Files.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/ScriptedPlatform.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <dlfcn.h>
+#include <functional>
 #include <memory>
+#include <thread>
+
+namespace {
+
+// The disk's durability sync, as a test makes it: the system's own unless a test stands in for it.
+// Set and cleared only while no file is being written.
+std::function<int(int)> syncStandIn;
+
+} // namespace
+
+// Every sync of this program, the suite's own and Qt's, comes here.
+extern "C" int fdatasync(int fd)
+{
+    if (syncStandIn)
+        return syncStandIn(fd);
+    using Sync = int (*)(int);
+    static const auto system = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fdatasync"));
+    return system(fd);
+}
 
 namespace {
 
@@ -77,4 +103,81 @@ TEST(FileSizeLimitSignal, IsIgnoredSoAWriteFailsInsteadOfEndingTheProgram)
     struct sigaction action {};
     ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &action), 0);
     EXPECT_EQ(action.sa_handler, SIG_IGN);
+}
+
+namespace {
+
+// Counts the chances long work gave the windows to repaint, where another thread can read them.
+class PaintCounting : public ScriptedPlatform {
+public:
+    void paintWhileBusy() override
+    {
+        ScriptedPlatform::paintWhileBusy();
+        ++paints;
+    }
+    std::atomic<int> paints = 0;
+};
+
+} // namespace
+
+TEST(WholeFileSync, TheWindowsKeepPaintingWhileTheDiskTakesTheFileAndItsRefusalFailsTheWrite)
+{
+    // The first sync is the suite's own, before the rename; a slow one waits until the windows have
+    // repainted three times (or ten seconds have passed).
+    PaintCounting sp;
+    sp.clockStepMs = 50; // a chance to repaint at every other reading of the clock
+    const struct {
+        const char *what;
+        std::function<int()> firstSync;
+        bool written;
+        int paintedBySync; // the least number of repaints when the first sync ends
+    } cases[] = {
+        {"a slow disk",
+         [&] {
+             const auto start = std::chrono::steady_clock::now();
+             while (sp.paints < 3 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+             return 0;
+         },
+         true, 3},
+        {"a file system that keeps no such promise",
+         [] {
+             errno = EINVAL;
+             return -1;
+         },
+         true, 0},
+        {"a disk that could not keep the bytes",
+         [] {
+             errno = EIO;
+             return -1;
+         },
+         false, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(sp.file("Esporta.xls"), "versione precedente");
+        sp.paints = 0;
+        std::atomic<int> syncs = 0;
+        std::atomic<int> paintedBySync = 0;
+        syncStandIn = [&](int) {
+            if (syncs++ > 0)
+                return 0;
+            const int result = c.firstSync();
+            paintedBySync = sp.paints.load();
+            return result;
+        };
+        bool thrown = false;
+        try {
+            const BusyWork work;
+            SaveFileStreamed(sp.file("Esporta.xls"), [](const ByteSink &sink) { sink("versione nuova"); });
+        } catch (const IoError &) {
+            thrown = true;
+        }
+        syncStandIn = {};
+        EXPECT_EQ(thrown, !c.written);
+        EXPECT_EQ(readBytes(sp.file("Esporta.xls")), c.written ? "versione nuova" : "versione precedente");
+        EXPECT_EQ(QDir(sp.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Esporta.xls"});
+        EXPECT_GE(syncs, 1);
+        EXPECT_GE(paintedBySync, c.paintedBySync);
+    }
 }

@@ -4,6 +4,7 @@
 #include "common/BusyWork.h"
 #include "common/ui/QtPlatform.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/WindowSystemInput.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,6 +107,35 @@ TEST_F(QtPlatformDuringWork, InputIsIgnoredWhileTheWindowsStillPaint)
     EXPECT_EQ(edit->text(), "abc");
     QTest::qWait(1);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(QtPlatformDuringWork, InputWaitingInTheWindowSystemWhenTheWorkEndsIsDropped)
+{
+    // The clicks, keys and close requests of the work still wait in the window system's queue when
+    // it ends, whether or not the windows repainted meanwhile (a repaint takes no input).
+    for (const bool repainted : {false, true}) {
+        SCOPED_TRACE(repainted ? "repainted during the work" : "no repaint during the work");
+        {
+            const BusyWork work;
+            QueueClick(button);
+            QueueText(edit, QStringLiteral("abc"));
+            QueueCloseRequest(&window);
+            if (repainted)
+                CurrentPlatform().paintWhileBusy();
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(edit->text(), QString());
+        EXPECT_TRUE(window.isVisible());
+    }
+
+    // Input that comes after the work goes through.
+    QueueText(edit, QStringLiteral("abc"));
+    QueueClick(button);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(edit->text(), "abc");
 }
 
 TEST_F(QtPlatformDuringWork, ADialogDuringTheWorkTakesItsInputWithTheNormalCursor)

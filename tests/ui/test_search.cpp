@@ -4,6 +4,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "common/ArchiveSearch.h"
 #include "common/ui/LineList.h"
+#include "common/ui/QtPlatform.h"
 #include "common/ui/SearchWindow.h"
 #include "common/Text.h"
 #include "common/ui/Widgets.h"
@@ -13,10 +14,13 @@
 #include "tests/support/PdfFiles.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
+#include "tests/support/WindowSystemInput.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -28,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -593,6 +598,112 @@ TEST_F(SearchWindowTest, DoubleClickOnAVanishedArchiveSaysNothingAndCloses)
     EXPECT_TRUE(handed.empty());
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(sp.calls.empty());
+}
+
+TEST_F(SearchWindowTest, TheSecondHalfOfADoubleClickOnCercaDoesNotCloseTheResult)
+{
+    // "Chiudi" of the result panel stands where "Cerca" was. The first click, stamped 1000 to 1050
+    // by the window system, searches; a second one within the double-click interval of the result
+    // appearing is ignored, a later one is a click of its own.
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const struct {
+        const char *what;
+        ulong secondAt;
+        bool closes;
+    } cases[] = {
+        {"the second half of a double-click", 1150, false},
+        {"at the end of the interval", ulong(1050 + interval - 1), false},
+        {"once the interval is over", ulong(1050 + interval), true},
+    };
+    writeArchive({record("Rossi"), record("Bianchi")});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<TestSearch>(&handed);
+        showWindow();
+        ASSERT_TRUE(window->btnChiudi->geometry().contains(window->btnCerca->geometry().center()));
+        QueueClick(window->btnCerca, 1000, 1050);
+        QueueClick(window->btnCerca, c.secondAt, c.secondAt + 50);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        EXPECT_EQ(window->lstRecords->count(), c.closes ? 0 : 2);
+    }
+
+    // The result panel takes its clicks as usual once the interval is over.
+    window = std::make_unique<TestSearch>(&handed);
+    showWindow();
+    QueueClick(window->btnCerca, 5000, 5050);
+    QueueClick(window->btnChiudi, 5050 + ulong(interval) + 100, 5050 + ulong(interval) + 150);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(sp.calls.empty());
+}
+
+namespace {
+
+// The program's own platform in the test's program folder. When long work begins, it queues in the
+// window system what `userActs` does, and where `repaints` lets the windows repaint once, as a
+// longer work would.
+class QtPlatformWithUser : public QtPlatform {
+public:
+    explicit QtPlatformWithUser(QString folder) : folder_(std::move(folder)) {}
+    QString programFolder() override { return folder_; }
+    bool printDialog(QPrinter &, QWidget *) override
+    {
+        ++printDialogs;
+        return false;
+    }
+    void beginBusy() override
+    {
+        QtPlatform::beginBusy();
+        if (userActs)
+            std::exchange(userActs, {})();
+        if (repaints)
+            QtPlatform::paintWhileBusy();
+    }
+
+    std::function<void()> userActs;
+    bool repaints = false;
+    int printDialogs = 0;
+
+private:
+    QString folder_;
+};
+
+} // namespace
+
+TEST_F(SearchWindowTest, InputMadeDuringTheSearchIsNotCarriedOutOnTheResult)
+{
+    // Typing, Escape, a second click on "Cerca" (where "Chiudi" of the result stands) and a click
+    // where "Stampa" of the result stands, all made while the archive is read.
+    writeArchive({record("Rossi"), record("Bianchi"), record("Verdi")});
+    QtPlatformWithUser qt(sp.folder());
+    InstallPlatform(&qt);
+    for (const bool repaints : {false, true}) {
+        SCOPED_TRACE(repaints ? "the windows repainted during the search" : "no repaint during the search");
+        window = std::make_unique<TestSearch>(&handed);
+        showWindow();
+        const QPoint stampa = window->btnStampa->mapTo(window.get(), window->btnStampa->rect().center());
+        qt.repaints = repaints;
+        qt.userActs = [&] {
+            QueueText(window.get(), QStringLiteral("zzz"));
+            QueueKey(window.get(), Qt::Key_Escape);
+            QueueClick(window->btnCerca);
+            QueueClick(window.get(), 0, 0, stampa);
+        };
+        QTest::mouseClick(window->btnCerca, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->panContainer->isVisible());
+        EXPECT_EQ(window->lstRecords->count(), 3);
+        EXPECT_EQ(window->txtTrova->text(), QString());
+        EXPECT_EQ(qt.printDialogs, 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    InstallPlatform(&sp);
 }
 
 TEST_F(SearchWindowTest, TrovaSelectsTheNextLineAndSaysSoOnAnEmptyList)
