@@ -3,8 +3,6 @@
 #include "common/CharacterCodes.h"
 #include "common/Text.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <string>
 
@@ -94,38 +92,52 @@ std::optional<NumberDigits> readNumber(const Codes &s, LoneComma loneComma = Lon
     return n;
 }
 
-} // namespace
-
-std::optional<Decimal> ParseNumberText(QStringView text, LoneComma loneComma)
+// The value of a number read, rounded once to four decimals as Decimal::parse rounds; std::nullopt
+// for no number and for a value that Decimal cannot write back.
+std::optional<Decimal> decimalOf(const std::optional<NumberDigits> &n)
 {
-    const std::optional<NumberDigits> n = readNumber(UnitCodes{TrimmedView(text)}, loneComma);
     if (!n)
         return std::nullopt;
     if (n->digits.empty())
         return Decimal();
+    const std::string &digits = n->digits;
+    const int64_t size = int64_t(digits.size());
     // The first significant digit stands `point` places before the comma (a negative `point` puts
     // zeros between the comma and it).
-    const int64_t point = int64_t(n->digits.size()) + n->exponent;
+    const int64_t point = size + n->exponent;
     // More integer digits than Decimal::parse takes: refuse before writing them out.
     if (point > 31)
         return std::nullopt;
     // The first significant digit past the fifth decimal: rounds to zero.
     if (point < -4)
         return Decimal();
-    const QString digits = QString::fromLatin1(n->digits.data(), qsizetype(n->digits.size()));
-    QString whole, fraction;
-    if (point >= digits.size()) {
-        whole = digits + QString(qsizetype(point) - digits.size(), u'0');
-    } else if (point <= 0) {
-        whole = QStringLiteral("0");
-        fraction = QString(qsizetype(-point), u'0') + digits;
-    } else {
-        whole = digits.left(qsizetype(point));
-        fraction = digits.mid(qsizetype(point));
-    }
-    // The fifth decimal decides the rounding to four; the rest cannot change it.
-    fraction.truncate(Decimal::Places + 1);
-    return Decimal::parse((n->negative ? QStringLiteral("-") : QString()) + whole + u',' + fraction);
+    // The number written out with its comma for Decimal::parse: the sign, at most 31 integer
+    // digits, and the first five decimals, the fifth deciding the rounding to four; the rest cannot
+    // change it.
+    char text[1 + 31 + 1 + Decimal::Places + 1];
+    size_t k = 0;
+    if (n->negative)
+        text[k++] = '-';
+    if (point <= 0)
+        text[k++] = '0';
+    for (int64_t j = 0; j < point; ++j)
+        text[k++] = j < size ? digits[size_t(j)] : '0';
+    text[k++] = ',';
+    for (int64_t j = point; j < point + Decimal::Places + 1 && j < size; ++j)
+        text[k++] = j < 0 ? '0' : digits[size_t(j)];
+    return Decimal::parseBytes(QByteArrayView(text, qsizetype(k)));
+}
+
+} // namespace
+
+std::optional<Decimal> ParseNumberText(QStringView text, LoneComma loneComma)
+{
+    return decimalOf(readNumber(UnitCodes{TrimmedView(text)}, loneComma));
+}
+
+std::optional<Decimal> ParseNumberBytes(QByteArrayView text, LoneComma loneComma)
+{
+    return decimalOf(readNumber(ByteCodes{TrimmedView(text)}, loneComma));
 }
 
 void ExactSum::Magnitude::addLimb(int64_t index, uint64_t value)
@@ -156,8 +168,52 @@ bool ExactSum::Magnitude::tooLarge() const
 }
 
 template <typename Codes>
+std::optional<bool> ExactSum::addPlain(const Codes &s)
+{
+    const qsizetype end = s.size();
+    qsizetype i = 0;
+    const bool negative = i < end && s[i] == u'-';
+    if (i < end && (s[i] == u'+' || s[i] == u'-'))
+        ++i;
+    // The digits are gathered as they come; a part too long for them wraps round harmlessly, as it
+    // is then refused.
+    uint64_t whole = 0, decimals = 0;
+    const qsizetype wholeStart = i;
+    for (; i < end && isDigit(s[i]); ++i)
+        whole = whole * 10 + uint64_t(s[i] - u'0');
+    const qsizetype wholeDigits = i - wholeStart;
+    qsizetype decimalDigits = 0;
+    if (i < end && s[i] == u',') {
+        const qsizetype decimalStart = ++i;
+        for (; i < end && isDigit(s[i]); ++i)
+            decimals = decimals * 10 + uint64_t(s[i] - u'0');
+        decimalDigits = i - decimalStart;
+    }
+    if (i < end || wholeDigits > 18 || decimalDigits > 9 || wholeDigits + decimalDigits == 0)
+        return std::nullopt;
+    // Limb -1 holds the nine decimals; the integer part fills limbs 0 and 1. Then one pass carries
+    // upwards, the top limb taking whatever reaches it.
+    static constexpr uint64_t scaleOfDecimals[10] = {1'000'000'000, 100'000'000, 10'000'000, 1'000'000, 100'000,
+                                                     10'000,        1'000,       100,        10,        1};
+    Magnitude &sum = negative ? negative_ : positive_;
+    std::array<uint64_t, 6> &limbs = sum.high;
+    limbs[0] += decimals * scaleOfDecimals[decimalDigits];
+    limbs[1] += whole % Base;
+    limbs[2] += whole / Base;
+    for (size_t k = 0; k + 1 < limbs.size(); ++k) {
+        if (limbs[k] >= Base) {
+            limbs[k + 1] += limbs[k] / Base;
+            limbs[k] %= Base;
+        }
+    }
+    return !sum.tooLarge();
+}
+
+template <typename Codes>
 bool ExactSum::addCodes(const Codes &codes)
 {
+    if (const std::optional<bool> added = addPlain(codes))
+        return *added;
     const std::optional<NumberDigits> n = readNumber(codes);
     if (!n)
         return false;

@@ -23,6 +23,9 @@ enum class LoneComma { NotANumber, Zero };
 // A number text as a Decimal: past four decimals it rounds once, half away from zero. std::nullopt
 // when the text is not a number or when Decimal cannot write its value back (see Decimal::parse).
 std::optional<Decimal> ParseNumberText(QStringView text, LoneComma loneComma = LoneComma::NotANumber);
+// The same reading of a number text as stored (Windows-1252 bytes), straight from the bytes: no
+// text is made and, for a field of up to 15 digits, nothing is allocated.
+std::optional<Decimal> ParseNumberBytes(QByteArrayView text, LoneComma loneComma = LoneComma::NotANumber);
 
 // The exact sum of number texts: no addend and no partial sum is rounded, so that the sum is
 // rounded once (three times 0,00005 is 0,00015, which rounds to 0,0002). Cheap for the usual
@@ -55,6 +58,10 @@ private:
     };
     template <typename Codes>
     bool addCodes(const Codes &codes);
+    // addCodes for the usual amount (a sign, at most 18 integer digits, at most 9 decimals) without
+    // the general reader; std::nullopt for a text of any other form, which is left to addCodes.
+    template <typename Codes>
+    std::optional<bool> addPlain(const Codes &codes);
     static int compare(const Magnitude &a, const Magnitude &b);
     static int compareLow(const Magnitude &a, const Magnitude &b);
 
