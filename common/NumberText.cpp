@@ -32,6 +32,40 @@ struct NumberDigits {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// The usual number text, read without the general reader: an optional sign and digits with at
+// most one comma, at least one digit and at most 18 either side of the comma, nothing else.
+struct PlainNumber {
+    bool negative;
+    uint64_t whole, decimals; // the digits before and after the comma, as numbers
+    int wholeDigits, decimalDigits;
+};
+
+// Reads a trimmed text of that form; std::nullopt for any other text, which is the general
+// reader's to read.
+template <typename Codes>
+std::optional<PlainNumber> readPlain(const Codes &s)
+{
+    const qsizetype end = s.size();
+    qsizetype i = 0;
+    PlainNumber n{i < end && s[i] == u'-', 0, 0, 0, 0};
+    if (i < end && (s[i] == u'+' || s[i] == u'-'))
+        ++i;
+    // A part too long for its number wraps round harmlessly, as it is then refused.
+    const qsizetype wholeStart = i;
+    for (; i < end && isDigit(s[i]); ++i)
+        n.whole = n.whole * 10 + uint64_t(s[i] - u'0');
+    n.wholeDigits = int(qMin<qsizetype>(i - wholeStart, 19));
+    if (i < end && s[i] == u',') {
+        const qsizetype decimalStart = ++i;
+        for (; i < end && isDigit(s[i]); ++i)
+            n.decimals = n.decimals * 10 + uint64_t(s[i] - u'0');
+        n.decimalDigits = int(qMin<qsizetype>(i - decimalStart, 19));
+    }
+    if (i < end || n.wholeDigits > 18 || n.decimalDigits > 18 || n.wholeDigits + n.decimalDigits == 0)
+        return std::nullopt;
+    return n;
+}
+
 // Reads a trimmed number text; std::nullopt when it is not one.
 template <typename Codes>
 std::optional<NumberDigits> readNumber(const Codes &s, LoneComma loneComma = LoneComma::NotANumber)
@@ -128,16 +162,31 @@ std::optional<Decimal> decimalOf(const std::optional<NumberDigits> &n)
     return Decimal::parseBytes(QByteArrayView(text, qsizetype(k)));
 }
 
+// A trimmed number text as a Decimal. At most fifteen digits and four decimals written plainly are
+// the value as it stands, which Decimal holds and writes back; any other text takes the general way.
+template <typename Codes>
+std::optional<Decimal> readDecimal(const Codes &codes, LoneComma loneComma)
+{
+    const std::optional<PlainNumber> plain = readPlain(codes);
+    if (plain && plain->decimalDigits <= Decimal::Places &&
+        plain->wholeDigits + plain->decimalDigits <= Decimal::MaxSignificantDigits) {
+        static constexpr int64_t unitsOfDecimals[Decimal::Places + 1] = {0, 1000, 100, 10, 1};
+        const __int128 units = __int128(plain->whole) * 10000 + plain->decimals * unitsOfDecimals[plain->decimalDigits];
+        return Decimal::fromUnits(plain->negative ? -units : units);
+    }
+    return decimalOf(readNumber(codes, loneComma));
+}
+
 } // namespace
 
 std::optional<Decimal> ParseNumberText(QStringView text, LoneComma loneComma)
 {
-    return decimalOf(readNumber(UnitCodes{TrimmedView(text)}, loneComma));
+    return readDecimal(UnitCodes{TrimmedView(text)}, loneComma);
 }
 
 std::optional<Decimal> ParseNumberBytes(QByteArrayView text, LoneComma loneComma)
 {
-    return decimalOf(readNumber(ByteCodes{TrimmedView(text)}, loneComma));
+    return readDecimal(ByteCodes{TrimmedView(text)}, loneComma);
 }
 
 void ExactSum::Magnitude::addLimb(int64_t index, uint64_t value)
@@ -168,52 +217,26 @@ bool ExactSum::Magnitude::tooLarge() const
 }
 
 template <typename Codes>
-std::optional<bool> ExactSum::addPlain(const Codes &s)
-{
-    const qsizetype end = s.size();
-    qsizetype i = 0;
-    const bool negative = i < end && s[i] == u'-';
-    if (i < end && (s[i] == u'+' || s[i] == u'-'))
-        ++i;
-    // The digits are gathered as they come; a part too long for them wraps round harmlessly, as it
-    // is then refused.
-    uint64_t whole = 0, decimals = 0;
-    const qsizetype wholeStart = i;
-    for (; i < end && isDigit(s[i]); ++i)
-        whole = whole * 10 + uint64_t(s[i] - u'0');
-    const qsizetype wholeDigits = i - wholeStart;
-    qsizetype decimalDigits = 0;
-    if (i < end && s[i] == u',') {
-        const qsizetype decimalStart = ++i;
-        for (; i < end && isDigit(s[i]); ++i)
-            decimals = decimals * 10 + uint64_t(s[i] - u'0');
-        decimalDigits = i - decimalStart;
-    }
-    if (i < end || wholeDigits > 18 || decimalDigits > 9 || wholeDigits + decimalDigits == 0)
-        return std::nullopt;
-    // Limb -1 holds the nine decimals; the integer part fills limbs 0 and 1. Then one pass carries
-    // upwards, the top limb taking whatever reaches it.
-    static constexpr uint64_t scaleOfDecimals[10] = {1'000'000'000, 100'000'000, 10'000'000, 1'000'000, 100'000,
-                                                     10'000,        1'000,       100,        10,        1};
-    Magnitude &sum = negative ? negative_ : positive_;
-    std::array<uint64_t, 6> &limbs = sum.high;
-    limbs[0] += decimals * scaleOfDecimals[decimalDigits];
-    limbs[1] += whole % Base;
-    limbs[2] += whole / Base;
-    for (size_t k = 0; k + 1 < limbs.size(); ++k) {
-        if (limbs[k] >= Base) {
-            limbs[k + 1] += limbs[k] / Base;
-            limbs[k] %= Base;
-        }
-    }
-    return !sum.tooLarge();
-}
-
-template <typename Codes>
 bool ExactSum::addCodes(const Codes &codes)
 {
-    if (const std::optional<bool> added = addPlain(codes))
-        return *added;
+    // The usual amount: its decimals go into limb -1 and its integer part into limbs 0 and 1, then
+    // one pass carries upwards, the top limb taking whatever reaches it.
+    if (const std::optional<PlainNumber> plain = readPlain(codes); plain && plain->decimalDigits <= 9) {
+        static constexpr uint64_t scaleOfDecimals[10] = {1'000'000'000, 100'000'000, 10'000'000, 1'000'000, 100'000,
+                                                         10'000,        1'000,       100,        10,        1};
+        Magnitude &sum = plain->negative ? negative_ : positive_;
+        std::array<uint64_t, 6> &limbs = sum.high;
+        limbs[0] += plain->decimals * scaleOfDecimals[plain->decimalDigits];
+        limbs[1] += plain->whole % Base;
+        limbs[2] += plain->whole / Base;
+        for (size_t k = 0; k + 1 < limbs.size(); ++k) {
+            if (limbs[k] >= Base) {
+                limbs[k + 1] += limbs[k] / Base;
+                limbs[k] %= Base;
+            }
+        }
+        return !sum.tooLarge();
+    }
     const std::optional<NumberDigits> n = readNumber(codes);
     if (!n)
         return false;

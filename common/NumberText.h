@@ -58,10 +58,6 @@ private:
     };
     template <typename Codes>
     bool addCodes(const Codes &codes);
-    // addCodes for the usual amount (a sign, at most 18 integer digits, at most 9 decimals) without
-    // the general reader; std::nullopt for a text of any other form, which is left to addCodes.
-    template <typename Codes>
-    std::optional<bool> addPlain(const Codes &codes);
     static int compare(const Magnitude &a, const Magnitude &b);
     static int compareLow(const Magnitude &a, const Magnitude &b);
 

@@ -38,6 +38,11 @@ TEST(NumberText, ReadsTheGrammarWithExponentAndRoundsToFourDecimalsOnce)
         {"1E30", "not a number"}, // 31 integer digits
         {"999999999999999999999999999999,99995", "not a number"},
         {"1234567890123456", "not a number"}, // cannot be written back in 15 digits
+        {"123456789012345", "123456789012345,0000"},
+        {"-12345678901,2345", "-12345678901,2345"},
+        {"12345678901,23456", "12345678901,2346"}, // rounded to 15 digits, which it can be written in
+        {"-0", "0,0000"},
+        {"+000000000000000000012,50", "12,5000"},
         {"", "not a number"},
         {"   ", "not a number"},
         {"\u00a0", "not a number"}, // a non-breaking space is no blank
