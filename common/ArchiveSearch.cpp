@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <stdexcept>
@@ -140,7 +141,10 @@ ColumnLine::ColumnLine(const RecordLayout &layout, std::initializer_list<ListCol
         const int field = layout.indexOf(QLatin1String(c.field));
         if (field < 0)
             throw std::logic_error(std::string("no field named ") + c.field);
-        columns_.push_back({QString::fromUtf8(c.separator), field, qMax(c.width, 0)});
+        const QString separator = QString::fromUtf8(c.separator);
+        if (!std::all_of(separator.begin(), separator.end(), IsCp1252Char))
+            throw std::logic_error(std::string("list separator outside Windows-1252: ") + c.separator);
+        columns_.push_back({ToCp1252(separator), field, qMax(c.width, 0)});
         maxLength_ += int(columns_.back().separator.size()) + qMax(c.width, layout.capacity(field));
     }
 }
@@ -152,40 +156,39 @@ QString ColumnLine::operator()(const Record &record) const
     return line;
 }
 
+char *ColumnLine::write(char *out, const Record &record) const
+{
+    // Straight from the stored bytes, as PadCut of the loaded text would give it: lists of a hundred
+    // thousand lines fill at the pace of the disk.
+    for (const Column &c : columns_) {
+        std::memcpy(out, c.separator.constData(), size_t(c.separator.size()));
+        out += c.separator.size();
+        const QByteArrayView field = record.trimmedBytes(c.field);
+        const qsizetype taken = c.width > 0 ? qMin(field.size(), qsizetype(c.width)) : field.size();
+        if (taken > 0)
+            std::memcpy(out, field.data(), size_t(taken));
+        out += taken;
+        if (c.width > taken) {
+            std::memset(out, ' ', size_t(c.width - taken));
+            out += c.width - taken;
+        }
+    }
+    return out;
+}
+
 void ColumnLine::appendTo(QString &out, const Record &record) const
 {
-    // Built straight from the stored bytes, as PadCut of the loaded text would give it, with at most
-    // one allocation, of the exact size: lists of a hundred thousand lines fill at the pace of the
-    // disk.
-    struct Span {
-        const unsigned char *text;
-        int taken;
-    };
-    QVarLengthArray<Span, 16> spans;
-    qsizetype length = 0;
-    for (const Column &c : columns_) {
-        const QByteArrayView field = record.trimmedBytes(c.field);
-        const int size = int(field.size());
-        const int taken = c.width > 0 ? qMin(size, c.width) : size;
-        spans.append({reinterpret_cast<const unsigned char *>(field.data()), taken});
-        length += c.separator.size() + qMax(taken, c.width);
-    }
-
-    const auto *characters = reinterpret_cast<const char16_t *>(cp1252Characters().constData());
+    // The bytes first, then their characters: one allocation, of the exact size.
+    QVarLengthArray<char, 1024> bytes(maxLength_);
+    const qsizetype length = write(bytes.data(), record) - bytes.data();
     const qsizetype at = out.size();
     if (out.capacity() < at + length)
         out.reserve(at + length);
     out.resize(at + length);
-    char16_t *o = reinterpret_cast<char16_t *>(out.data()) + at;
-    for (size_t k = 0; k < columns_.size(); ++k) {
-        const Column &c = columns_[k];
-        for (QChar ch : c.separator)
-            *o++ = ch.unicode();
-        for (int i = 0; i < spans[qsizetype(k)].taken; ++i)
-            *o++ = characters[spans[qsizetype(k)].text[i]];
-        for (int i = spans[qsizetype(k)].taken; i < c.width; ++i)
-            *o++ = u' ';
-    }
+    const QChar *characters = cp1252Characters().constData();
+    QChar *o = out.data() + at;
+    for (qsizetype i = 0; i < length; ++i)
+        o[i] = characters[static_cast<unsigned char>(bytes[i])];
 }
 
 void ScanArchive(const QString &file, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,

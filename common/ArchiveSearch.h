@@ -63,8 +63,9 @@ using ListLineRecipe = std::function<QString(const Record &)>;
 // What a window does with a record picked in its list, given with its 1-based number.
 using ListHandBack = std::function<void(const Record &, int)>;
 
-// One column of a list line built from fields: the fixed text before it, then the field through
-// PadCut to `width` characters; a width of 0 (the last column) takes the trimmed field whole.
+// One column of a list line built from fields: the fixed text before it (Windows-1252 characters
+// only), then the field through PadCut to `width` characters; a width of 0 (the last column) takes
+// the trimmed field whole.
 struct ListColumn {
     const char *separator;
     const char *field;
@@ -78,12 +79,15 @@ public:
     QString operator()(const Record &record) const;
     // The line appended to `out`, for a line that begins with text of its own.
     void appendTo(QString &out, const Record &record) const;
+    // The line as its Windows-1252 bytes, copied from the stored ones, written at `out`, which has
+    // room for maxLength() bytes; returns the end of what it wrote.
+    char *write(char *out, const Record &record) const;
     // The most characters a line can take.
     int maxLength() const { return maxLength_; }
 
 private:
     struct Column {
-        QString separator;
+        QByteArray separator; // in Windows-1252
         int field;
         int width;
     };

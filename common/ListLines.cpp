@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t LineBlockBytes = size_t(4) << 20;
 constexpr uint32_t WideBit = 0x80000000u;
+constexpr uint32_t BytesBit = 0x40000000u;
 constexpr unsigned char NotNarrow = 0xFF;
 // How many comparisons of a sort go by between two chances for the windows to repaint.
 constexpr unsigned SortPaintStride = 4096;
@@ -20,10 +21,13 @@ char16_t foldUpper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32
 bool isSmallLetter(char16_t c) { return unsigned(c) - u'a' < 26u; }
 
 // The one-byte keys: the place in the order of every Windows-1252 character with a-z taken as A-Z
-// (the order of those folded codes), and back from a place to its folded code.
+// (the order of those folded codes), and back from a place to its folded code; and for the lines
+// kept as bytes, each byte's character and place.
 struct NarrowKeys {
     unsigned char rankOfChar[65536]; // NotNarrow for a character outside Windows-1252
     char16_t foldedOfRank[256];
+    char16_t charOfByte[256];
+    unsigned char rankOfByte[256];
 };
 
 const NarrowKeys &narrowKeys()
@@ -47,20 +51,31 @@ const NarrowKeys &narrowKeys()
             const auto at = std::lower_bound(folded.begin(), folded.end(), foldUpper(c.unicode()));
             k->rankOfChar[c.unicode()] = static_cast<unsigned char>(at - folded.begin());
         }
+        for (int b = 0; b < 256; ++b) {
+            k->charOfByte[b] = characters[b].unicode();
+            k->rankOfByte[b] = k->rankOfChar[characters[b].unicode()];
+        }
         return k;
     }();
     return *keys;
 }
 
-size_t lengthOf(uint32_t length) { return length & ~WideBit; }
+size_t lengthOf(uint32_t length) { return length & ~(WideBit | BytesBit); }
 bool isWide(uint32_t length) { return (length & WideBit) != 0; }
+bool isBytes(uint32_t length) { return (length & BytesBit) != 0; }
 
 const char16_t *wideKey(const unsigned char *key) { return reinterpret_cast<const char16_t *>(key); }
 
-// The folded code of character `i` of a key.
-char16_t foldedAt(const unsigned char *key, bool wide, size_t i)
+// The place in the order of character `i` of a one-byte key or of a line kept as bytes.
+unsigned char rankAt(const unsigned char *key, uint32_t length, size_t i)
 {
-    return wide ? wideKey(key)[i] : narrowKeys().foldedOfRank[key[i]];
+    return isBytes(length) ? narrowKeys().rankOfByte[key[i]] : key[i];
+}
+
+// The folded code of character `i` of any line.
+char16_t foldedAt(const unsigned char *key, uint32_t length, size_t i)
+{
+    return isWide(length) ? wideKey(key)[i] : narrowKeys().foldedOfRank[rankAt(key, length, i)];
 }
 
 } // namespace
@@ -103,6 +118,19 @@ unsigned char *ListLines::reserve(size_t bytes)
     return blocks_.back().data + used_;
 }
 
+void ListLines::addEntry(const Entry &entry)
+{
+    if (entries_.size() == entries_.capacity()) {
+        // Past the heap's sizes the entries take whole huge pages, which the system clears as they
+        // are first touched: growing into all of each page clears and copies less often.
+        const size_t wanted = std::max<size_t>(16, 2 * entries_.capacity());
+        const size_t bytes = wanted * sizeof(Entry);
+        entries_.reserve(bytes < LargeBlockAllocator<Entry>::Threshold ? wanted
+                                                                       : LargeBlockBytes(bytes) / sizeof(Entry));
+    }
+    entries_.push_back(entry);
+}
+
 void ListLines::append(QStringView line, int number)
 {
     const size_t n = size_t(line.size());
@@ -131,7 +159,7 @@ void ListLines::append(QStringView line, int number)
     }
     if (i == n) {
         used_ += n + maskBytes;
-        entries_.push_back({key, uint32_t(n), number});
+        addEntry({key, uint32_t(n), number});
         return;
     }
 
@@ -147,13 +175,31 @@ void ListLines::append(QStringView line, int number)
         mask[i >> 3] |= static_cast<unsigned char>(isSmallLetter(text[i]) << (i & 7));
     }
     used_ += skip + 2 * n + maskBytes;
-    entries_.push_back({key, uint32_t(n) | WideBit, number});
+    addEntry({key, uint32_t(n) | WideBit, number});
+}
+
+void ListLines::appendCp1252(QByteArrayView line, int number)
+{
+    const size_t n = size_t(line.size());
+    unsigned char *bytes = reserve(n);
+    if (n > 0)
+        std::memcpy(bytes, line.data(), n);
+    used_ += n;
+    addEntry({bytes, uint32_t(n) | BytesBit, number});
 }
 
 QString ListLines::line(int row) const
 {
     const Entry &e = entries_[size_t(row)];
     const size_t n = lengthOf(e.length);
+    if (isBytes(e.length)) {
+        QString out(qsizetype(n), Qt::Uninitialized);
+        auto *o = reinterpret_cast<char16_t *>(out.data());
+        const char16_t *characters = narrowKeys().charOfByte;
+        for (size_t i = 0; i < n; ++i)
+            o[i] = characters[e.key[i]];
+        return out;
+    }
     const bool wide = isWide(e.length);
     const unsigned char *mask = e.key + (wide ? 2 * n : n);
     QString out(qsizetype(n), Qt::Uninitialized);
@@ -177,14 +223,20 @@ void ListLines::sort()
             KeepPainting();
         const size_t na = lengthOf(a.length), nb = lengthOf(b.length);
         const size_t common = std::min(na, nb);
-        if (!isWide(a.length) && !isWide(b.length)) {
-            // The places in the order compare as bytes.
+        if (a.length == na && b.length == nb) {
+            // The places in the order of two one-byte keys compare as bytes.
             if (const int c = std::memcmp(a.key, b.key, common))
                 return c < 0;
+        } else if (!isWide(a.length) && !isWide(b.length)) {
+            for (size_t i = 0; i < common; ++i) {
+                const unsigned char x = rankAt(a.key, a.length, i), y = rankAt(b.key, b.length, i);
+                if (x != y)
+                    return x < y;
+            }
         } else {
             for (size_t i = 0; i < common; ++i) {
-                const char16_t x = foldedAt(a.key, isWide(a.length), i);
-                const char16_t y = foldedAt(b.key, isWide(b.length), i);
+                const char16_t x = foldedAt(a.key, a.length, i);
+                const char16_t y = foldedAt(b.key, b.length, i);
                 if (x != y)
                     return x < y;
             }
@@ -226,5 +278,17 @@ bool ListLines::contains(int row, const Pattern &pattern) const
     }
     if (pattern.narrow_.empty() || pattern.narrow_.size() > n)
         return false;
-    return memmem(e.key, n, pattern.narrow_.data(), pattern.narrow_.size()) != nullptr;
+    if (!isBytes(e.length))
+        return memmem(e.key, n, pattern.narrow_.data(), pattern.narrow_.size()) != nullptr;
+    // The bytes through their places in the order.
+    const unsigned char *rankOfByte = narrowKeys().rankOfByte;
+    const size_t m = pattern.narrow_.size();
+    for (size_t i = 0; i + m <= n; ++i) {
+        size_t j = 0;
+        while (j < m && rankOfByte[e.key[i + j]] == pattern.narrow_[j])
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
 }

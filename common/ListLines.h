@@ -1,6 +1,7 @@
 #pragma once
 #include "common/LargeBlock.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -17,6 +18,10 @@
 // text looked for. A line whose every character is in Windows-1252 (every line made from stored
 // records) takes one byte a character, the character's place in the order; any other line takes
 // two, the character's code.
+//
+// A line given as its Windows-1252 bytes (`appendCp1252`) is kept as those bytes, copied as they
+// stand, and keyed through a table as it is compared: the way for a list that is shown as read,
+// not sorted, to fill at the pace of the disk.
 class ListLines {
 public:
     ListLines() = default;
@@ -27,6 +32,8 @@ public:
     ~ListLines();
 
     void append(QStringView line, int number);
+    // A line given as its Windows-1252 bytes: the same line as the characters they stand for.
+    void appendCp1252(QByteArrayView line, int number);
     int size() const { return int(entries_.size()); }
     bool isEmpty() const { return entries_.empty(); }
     // The line and the record number at a row, in list order.
@@ -54,8 +61,8 @@ public:
 
 private:
     struct Entry {
-        const unsigned char *key; // the key, then the small-letter bits
-        uint32_t length;          // characters; the top bit marks a two-byte key
+        const unsigned char *key; // the key, then the small-letter bits; or the line's bytes
+        uint32_t length;          // characters; the top bits mark a two-byte key or the bytes
         int32_t number;
     };
     struct Block {
@@ -63,6 +70,7 @@ private:
         size_t capacity;
     };
     unsigned char *reserve(size_t bytes);
+    void addEntry(const Entry &entry);
     void release();
 
     std::vector<Entry, LargeBlockAllocator<Entry>> entries_;

@@ -35,6 +35,40 @@ struct NumberDigits {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// The usual number text, read without the general reader: an optional sign and digits with at
+// most one comma, at least one digit and at most 18 either side of the comma, nothing else.
+struct PlainNumber {
+    bool negative;
+    uint64_t whole, decimals; // the digits before and after the comma, as numbers
+    int wholeDigits, decimalDigits;
+};
+
+// Reads a trimmed text of that form; std::nullopt for any other text, which is the general
+// reader's to read.
+template <typename Codes>
+std::optional<PlainNumber> readPlain(const Codes &s)
+{
+    const qsizetype end = s.size();
+    qsizetype i = 0;
+    PlainNumber n{i < end && s[i] == u'-', 0, 0, 0, 0};
+    if (i < end && (s[i] == u'+' || s[i] == u'-'))
+        ++i;
+    // A part too long for its number wraps round harmlessly, as it is then refused.
+    const qsizetype wholeStart = i;
+    for (; i < end && isDigit(s[i]); ++i)
+        n.whole = n.whole * 10 + uint64_t(s[i] - u'0');
+    n.wholeDigits = int(qMin<qsizetype>(i - wholeStart, 19));
+    if (i < end && s[i] == u',') {
+        const qsizetype decimalStart = ++i;
+        for (; i < end && isDigit(s[i]); ++i)
+            n.decimals = n.decimals * 10 + uint64_t(s[i] - u'0');
+        n.decimalDigits = int(qMin<qsizetype>(i - decimalStart, 19));
+    }
+    if (i < end || n.wholeDigits > 18 || n.decimalDigits > 18 || n.wholeDigits + n.decimalDigits == 0)
+        return std::nullopt;
+    return n;
+}
+
 // Reads a trimmed number text; std::nullopt when it is not one.
 template <typename Codes>
 std::optional<NumberDigits> readNumber(const Codes &s, LoneComma loneComma = LoneComma::NotANumber)
@@ -140,14 +174,36 @@ std::optional<Decimal> roundedValue(const NumberDigits &n, int decimals)
     return Decimal::fromUnits(n.negative ? -__int128(units) : __int128(units));
 }
 
+// A trimmed number text as a Decimal, rounded once to `decimals` (0 to 4). A text of at most
+// fifteen digits written plainly, with no more decimals than asked, is the value as it stands,
+// which Decimal holds and writes back; any other text takes the general way.
+template <typename Codes>
+std::optional<Decimal> readDecimal(const Codes &codes, int decimals, LoneComma loneComma)
+{
+    decimals = std::clamp(decimals, 0, int(Decimal::Places));
+    const std::optional<PlainNumber> plain = readPlain(codes);
+    if (plain && plain->decimalDigits <= decimals &&
+        plain->wholeDigits + plain->decimalDigits <= Decimal::MaxSignificantDigits) {
+        static constexpr int64_t unitsOfDecimals[Decimal::Places + 1] = {0, 1000, 100, 10, 1};
+        const __int128 units = __int128(plain->whole) * 10000 + plain->decimals * unitsOfDecimals[plain->decimalDigits];
+        return Decimal::fromUnits(plain->negative ? -units : units);
+    }
+    const std::optional<NumberDigits> n = readNumber(codes, loneComma);
+    if (!n)
+        return std::nullopt;
+    return roundedValue(*n, decimals);
+}
+
 } // namespace
 
 std::optional<Decimal> ParseNumberText(QStringView text, int decimals, LoneComma loneComma)
 {
-    const std::optional<NumberDigits> n = readNumber(UnitCodes{TrimmedView(text)}, loneComma);
-    if (!n)
-        return std::nullopt;
-    return roundedValue(*n, std::clamp(decimals, 0, int(Decimal::Places)));
+    return readDecimal(UnitCodes{TrimmedView(text)}, decimals, loneComma);
+}
+
+std::optional<Decimal> ParseNumberBytes(QByteArrayView text, int decimals, LoneComma loneComma)
+{
+    return readDecimal(ByteCodes{TrimmedView(text)}, decimals, loneComma);
 }
 
 std::optional<QString> AmountFormText(QStringView text, int decimals)
@@ -190,6 +246,24 @@ bool ExactSum::Magnitude::tooLarge() const
 template <typename Codes>
 bool ExactSum::addCodes(const Codes &codes)
 {
+    // The usual amount: its decimals go into limb -1 and its integer part into limbs 0 and 1, then
+    // one pass carries upwards, the top limb taking whatever reaches it.
+    if (const std::optional<PlainNumber> plain = readPlain(codes); plain && plain->decimalDigits <= 9) {
+        static constexpr uint64_t scaleOfDecimals[10] = {1'000'000'000, 100'000'000, 10'000'000, 1'000'000, 100'000,
+                                                         10'000,        1'000,       100,        10,        1};
+        Magnitude &sum = plain->negative ? negative_ : positive_;
+        std::array<uint64_t, 6> &limbs = sum.high;
+        limbs[0] += plain->decimals * scaleOfDecimals[plain->decimalDigits];
+        limbs[1] += plain->whole % Base;
+        limbs[2] += plain->whole / Base;
+        for (size_t k = 0; k + 1 < limbs.size(); ++k) {
+            if (limbs[k] >= Base) {
+                limbs[k + 1] += limbs[k] / Base;
+                limbs[k] %= Base;
+            }
+        }
+        return !sum.tooLarge();
+    }
     const std::optional<NumberDigits> n = readNumber(codes);
     if (!n)
         return false;

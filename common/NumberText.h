@@ -26,6 +26,10 @@ enum class LoneComma { NotANumber, Zero };
 // write back as it is: more than 15 significant digits, or more than 30 integer digits.
 std::optional<Decimal> ParseNumberText(QStringView text, int decimals = Decimal::Places,
                                        LoneComma loneComma = LoneComma::NotANumber);
+// The same reading of a number text as stored (Windows-1252 bytes), straight from the bytes: no
+// text is made and, for a field of up to 15 digits, nothing is allocated.
+std::optional<Decimal> ParseNumberBytes(QByteArrayView text, int decimals = Decimal::Places,
+                                        LoneComma loneComma = LoneComma::NotANumber);
 
 // The amount form of a typed or stored amount: its value rounded once to `decimals` (ParseNumberText)
 // and written with at least two decimals ("12,5" -> "12,50"; "3,14159" to four -> "3,1416", to two

@@ -1,6 +1,7 @@
 #include "invoice_reports/InvoiceLists.h"
 
 #include "common/ArchiveSearch.h"
+#include "common/CharacterCodes.h"
 #include "common/Cp1252.h"
 #include "common/Errors.h"
 #include "common/NumberText.h"
@@ -10,7 +11,9 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -37,55 +40,86 @@ const ColumnLine &lineColumns()
     return columns;
 }
 
-// The characters of the date from `from` on, at most `count`, without the blanks around them.
-QString datePart(QByteArrayView date, qsizetype from, qsizetype count)
+// The bytes of the date from `from` on, at most `count`, without the blanks around them.
+QByteArrayView datePart(QByteArrayView date, qsizetype from, qsizetype count)
 {
     if (from >= date.size())
-        return QString();
-    const QByteArrayView part = TrimmedView(date.sliced(from, qMin(count, date.size() - from)));
-    return FromCp1252(part.data(), int(part.size()));
-}
-
-// Month and year of a date written "dd/mm/yyyy", read by position as the stored text stands.
-InvoiceDateParts datePartsOf(QByteArrayView trimmedDate)
-{
-    if (trimmedDate.isEmpty())
         return {};
-    return {datePart(trimmedDate, 3, 2), datePart(trimmedDate, 6, 4)};
+    return TrimmedView(date.sliced(from, qMin(count, date.size() - from)));
 }
 
-} // namespace
+QString textOf(QByteArrayView bytes) { return FromCp1252(bytes.data(), int(bytes.size())); }
 
-QString InvoiceListLine(const Record &invoice)
+// The month part and year part of a date written "dd/mm/yyyy", read by position as the stored text
+// stands.
+QByteArrayView monthPart(QByteArrayView trimmedDate) { return datePart(trimmedDate, 3, 2); }
+QByteArrayView yearPart(QByteArrayView trimmedDate) { return datePart(trimmedDate, 6, 4); }
+
+// InvoiceMonth over the character codes of a month part.
+template <typename Codes>
+int monthOf(const Codes &part)
 {
-    const ListFields &f = listFields();
-    // Number and date are joined first and padded as one column: an empty number leaves the
-    // column starting with the blank of " del ".
-    static const QString lead = QStringLiteral("Fatt. n. ");
-    // One allocation for the whole line: summaries list tens of thousands of them.
-    QString line;
-    line.reserve(lead.size() + 25 + lineColumns().maxLength());
-    line += lead;
-    line += invoice.text(f.number);
-    line += QStringLiteral(" del ");
-    line += invoice.text(f.date);
-    line.resize(lead.size() + 25, u' ');
-    lineColumns().appendTo(line, invoice);
-    return line;
-}
-
-InvoiceDateParts InvoiceDate(const Record &invoice) { return datePartsOf(invoice.trimmedBytes(listFields().date)); }
-
-int InvoiceMonth(const QString &monthPart)
-{
-    if (monthPart.size() != 2)
+    if (part.size() != 2)
         return 0;
-    const char16_t tens = monthPart.at(0).unicode(), units = monthPart.at(1).unicode();
+    const char16_t tens = part[0], units = part[1];
     if (tens < u'0' || tens > u'9' || units < u'0' || units > u'9')
         return 0;
     const int month = (tens - u'0') * 10 + (units - u'0');
     return month >= 1 && month <= 12 ? month : 0;
 }
+
+// The Windows-1252 bytes of `text`; none when a character has no byte, as then no stored text
+// equals it.
+std::optional<QByteArray> storedBytesOf(const QString &text)
+{
+    if (!std::all_of(text.begin(), text.end(), IsCp1252Char))
+        return std::nullopt;
+    return ToCp1252(text);
+}
+
+} // namespace
+
+void WriteInvoiceListLine(const Record &invoice, QByteArray &line)
+{
+    const ListFields &f = listFields();
+    // Number and date are joined first and padded as one column: an empty number leaves the
+    // column starting with the blank of " del ".
+    static constexpr QByteArrayView lead("Fatt. n. ");
+    constexpr qsizetype numberAndDate = 25;
+    line.resize(lead.size() + numberAndDate + lineColumns().maxLength());
+    char *o = line.data();
+    std::memcpy(o, lead.data(), size_t(lead.size()));
+    o += lead.size();
+    qsizetype room = numberAndDate;
+    for (const QByteArrayView part :
+         {invoice.trimmedBytes(f.number), QByteArrayView(" del "), invoice.trimmedBytes(f.date)}) {
+        const qsizetype taken = qMin(part.size(), room);
+        if (taken > 0)
+            std::memcpy(o, part.data(), size_t(taken));
+        o += taken;
+        room -= taken;
+    }
+    std::memset(o, ' ', size_t(room));
+    o = lineColumns().write(o + room, invoice);
+    line.resize(o - line.data());
+}
+
+QString InvoiceListLine(const Record &invoice)
+{
+    QByteArray line;
+    WriteInvoiceListLine(invoice, line);
+    return textOf(line);
+}
+
+InvoiceDateParts InvoiceDate(const Record &invoice)
+{
+    const QByteArrayView date = invoice.trimmedBytes(listFields().date);
+    if (date.isEmpty())
+        return {};
+    return {textOf(monthPart(date)), textOf(yearPart(date))};
+}
+
+int InvoiceMonth(const QString &monthPart) { return monthOf(UnitCodes{monthPart}); }
 
 InvoiceAmountError::InvoiceAmountError(const QString &number, const QString &date, const QString &field)
     : ConversionError("invoice " + number.toStdString() + " of " + date.toStdString() + ": " + field.toStdString() +
@@ -131,7 +165,7 @@ void addTotal(ExactSum &sum, const Record &invoice, int field, const char *name)
 } // namespace
 
 InvoiceSummary SummariseInvoices(const QString &file, const QString &year,
-                                 const std::function<bool(const QString &month)> &inPeriod)
+                                 const std::function<bool(int month)> &inPeriod)
 {
     const RecordLayout &layout = InvoiceRecordLayout();
     std::array<int, 4> totals{};
@@ -139,17 +173,20 @@ InvoiceSummary SummariseInvoices(const QString &file, const QString &year,
         totals[i] = layout.indexOf(QString::fromLatin1(SummedInvoiceTotals[i]));
     InvoiceSummary summary;
     std::array<ExactSum, 4> sums;
+    const std::optional<QByteArray> yearBytes = storedBytesOf(year);
+    // Every listed line is written over the same bytes, then keyed from them.
+    QByteArray line;
     ScanArchive(file, layout, [&](const Record &invoice, int number) {
-        const QByteArrayView dateText = invoice.trimmedBytes(listFields().date);
-        if (dateText.isEmpty())
+        const QByteArrayView date = invoice.trimmedBytes(listFields().date);
+        if (date.isEmpty())
             return;
         summary.anyDated = true;
-        const InvoiceDateParts date = datePartsOf(dateText);
-        if (date.year != year || !inPeriod(date.month))
+        if (!yearBytes || yearPart(date) != *yearBytes || !inPeriod(monthOf(ByteCodes{monthPart(date)})))
             return;
         for (size_t i = 0; i < totals.size(); ++i)
             addTotal(sums[i], invoice, totals[i], SummedInvoiceTotals[i]);
-        summary.lines.append(InvoiceListLine(invoice), number);
+        WriteInvoiceListLine(invoice, line);
+        summary.lines.appendCp1252(line, number);
     });
     for (size_t i = 0; i < sums.size(); ++i)
         summary.sums[i] = sums[i].rounded(Decimal::Places);

@@ -12,6 +12,8 @@
 // The one-line text of an invoice in the invoice lists: number and date in 25 characters, the
 // customer in 35, the tax code in 16, the references in 35, then the total, trimmed.
 QString InvoiceListLine(const Record &invoice);
+// The same line as its Windows-1252 bytes, written over `line`.
+void WriteInvoiceListLine(const Record &invoice, QByteArray &line);
 
 // The four summed totals of the period summaries, in the order they are shown.
 inline constexpr std::array<const char *, 4> SummedInvoiceTotals{"TotImponibile", "TotImposta", "TotEsente",
@@ -50,11 +52,12 @@ public:
 QString InvoiceAmountMessage(const InvoiceAmountError &e);
 
 // Reads the whole archive and lists every dated invoice whose year part is `year` and whose month
-// part `inPeriod` accepts, summing its four totals exactly. Throws IoError when the archive cannot
-// be read and InvoiceAmountError when a total of a listed invoice is not a number (or too large to
-// sum): the caller shows no partial figures.
+// `inPeriod` accepts (InvoiceMonth of its month part: 0 when that is no month), summing its four
+// totals exactly. Throws IoError when the archive cannot be read and InvoiceAmountError when a
+// total of a listed invoice is not a number (or too large to sum): the caller shows no partial
+// figures.
 InvoiceSummary SummariseInvoices(const QString &file, const QString &year,
-                                 const std::function<bool(const QString &month)> &inPeriod);
+                                 const std::function<bool(int month)> &inPeriod);
 
 // A summed amount as the summaries show it: "€ " and at least two decimals ("€ 1234,50").
 QString SummaryAmountText(Decimal sum);

@@ -189,21 +189,20 @@ void SummaryWindow::buildSelection()
 
 QString SummaryWindow::openYear() const { return lblAnno ? TrimText(lblAnno->text()) : OpenInvoiceYear(); }
 
-bool SummaryWindow::inPeriod(const QString &month) const
+bool SummaryWindow::inPeriod(int month) const
 {
     // The annual summary takes every invoice of the year, whatever its month part says.
     if (period_ == Period::Year)
         return true;
-    const int m = InvoiceMonth(month);
-    if (m == 0)
+    if (month == 0)
         return false;
     switch (period_) {
     case Period::Year:
         return true;
     case Period::Month:
-        return m - 1 == cboSelezione->currentIndex();
+        return month - 1 == cboSelezione->currentIndex();
     case Period::Quarter:
-        return (m - 1) / 3 == cboSelezione->currentIndex();
+        return (month - 1) / 3 == cboSelezione->currentIndex();
     }
     return false;
 }
@@ -238,8 +237,8 @@ void SummaryWindow::Fill()
         [&] {
             InvoiceSummary summary;
             try {
-                summary = SummariseInvoices(OpenInvoiceArchive(), openYear(),
-                                            [this](const QString &month) { return inPeriod(month); });
+                summary =
+                    SummariseInvoices(OpenInvoiceArchive(), openYear(), [this](int month) { return inPeriod(month); });
             } catch (const InvoiceAmountError &e) {
                 ShowPlainBox(InvoiceAmountMessage(e));
                 return;

@@ -73,7 +73,8 @@ protected:
 private:
     void buildSelection();
     QString openYear() const;
-    bool inPeriod(const QString &month) const;
+    // Whether a month (1 to 12; 0 for a month part that is no month) is in the summary's period.
+    bool inPeriod(int month) const;
     QString periodTitle() const;
 
     Period period_;

@@ -32,8 +32,9 @@ bool IsLowStock(const Record &item)
 {
     static const int stockField = PriceListItemRecordLayout().indexOf(QStringLiteral("Giacenza"));
     static const int minimumField = PriceListItemRecordLayout().indexOf(QStringLiteral("Sottoscorta"));
-    const std::optional<Decimal> stock = ParseNumberText(item.text(stockField));
-    const std::optional<Decimal> minimum = ParseNumberText(item.text(minimumField));
+    // Read from the stored bytes: the list tests every article of the price list.
+    const std::optional<Decimal> stock = ParseNumberBytes(item.trimmedBytes(stockField));
+    const std::optional<Decimal> minimum = ParseNumberBytes(item.trimmedBytes(minimumField));
     return stock && minimum && *stock <= *minimum;
 }
 

@@ -64,7 +64,13 @@ LineListView::LineListView(QWidget *parent) : QListView(parent), model_(new Line
     setTextElideMode(Qt::ElideNone);
 }
 
-void LineListView::setLines(ListLines lines) { model_->setLines(std::move(lines)); }
+void LineListView::setLines(ListLines lines)
+{
+    model_->setLines(std::move(lines));
+    // Laid out now rather than on the view's timer, so that the list is painted once, with its
+    // lines, instead of once before the layout and again after it.
+    executeDelayedItemsLayout();
+}
 
 QString LineListView::line(int row) const { return row >= 0 && row < count() ? model_->lines().line(row) : QString(); }
 

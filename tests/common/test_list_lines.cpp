@@ -2,6 +2,7 @@
 // the plain rules on the texts (ListLineLess, ContainsFolded) over generated lines.
 #include "tests/support/QStringPrinter.h"
 #include "common/ArchiveSearch.h"
+#include "common/Cp1252.h"
 #include "common/Text.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,23 @@ std::vector<std::pair<QString, int>> sortedByTheRule(const QStringList &lines)
     return numbered;
 }
 
+// How the lines of a test are given to the list: as texts, as their Windows-1252 bytes (where
+// they have them), or every other line each way.
+enum class Given { Texts, Bytes, Mixed };
+
+ListLines listOf(const QStringList &lines, Given given, int firstNumber = 1)
+{
+    ListLines list;
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool asBytes = given == Given::Bytes || (given == Given::Mixed && i % 2 == 1);
+        if (asBytes && FirstUnstorableChar(lines[i]) == 0)
+            list.appendCp1252(ToCp1252(lines[i]), firstNumber + i);
+        else
+            list.append(lines[i], firstNumber + i);
+    }
+    return list;
+}
+
 } // namespace
 
 TEST(ListLinesKeys, SortGivesTheOrderOfTheCharacterRuleLineForLine)
@@ -68,18 +86,19 @@ TEST(ListLinesKeys, SortGivesTheOrderOfTheCharacterRuleLineForLine)
         const char *name;
         bool wide;
         int count;
+        Given given;
     } cases[] = {
-        {"Windows-1252 only", false, 4000},
-        {"with characters outside Windows-1252", true, 4000},
-        {"a few lines", true, 7},
+        {"Windows-1252 only", false, 4000, Given::Texts},
+        {"with characters outside Windows-1252", true, 4000, Given::Texts},
+        {"a few lines", true, 7, Given::Texts},
+        {"Windows-1252 bytes", false, 4000, Given::Bytes},
+        {"bytes among texts", true, 4000, Given::Mixed},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         for (unsigned seed : {1u, 2u, 3u}) {
             const QStringList lines = generatedLines(c.wide, c.count, seed);
-            ListLines list;
-            for (int i = 0; i < lines.size(); ++i)
-                list.append(lines[i], i + 1);
+            ListLines list = listOf(lines, c.given);
             list.sort();
             const auto expected = sortedByTheRule(lines);
             ASSERT_EQ(list.size(), int(expected.size()));
@@ -96,10 +115,19 @@ TEST(ListLinesKeys, EveryLineComesBackAsItWentIn)
     QStringList lines = generatedLines(true, 500, 7);
     lines << QString() << QString(QChar(0)) << QString::fromUtf8("\x7f\xc2\x81\xc2\x8d\xc2\x9d")
           << QString(QChar(0xDC00)) + QChar(0xD800); // lone surrogates, out of order
+    for (Given given : {Given::Texts, Given::Mixed}) {
+        const ListLines list = listOf(lines, given, 0);
+        EXPECT_EQ(list.toStringList(), lines);
+        for (int row = 0; row < list.size(); ++row)
+            ASSERT_EQ(list.number(row), row);
+    }
+    // Every byte stands for its own character.
+    QByteArray bytes(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        bytes[b] = char(b);
     ListLines list;
-    for (int i = 0; i < lines.size(); ++i)
-        list.append(lines[i], i);
-    EXPECT_EQ(list.toStringList(), lines);
+    list.appendCp1252(bytes, 7);
+    EXPECT_EQ(list.line(0), FromCp1252(bytes));
 }
 
 TEST(ListLinesKeys, FindNextFindsWhatTheTextRuleFinds)
@@ -107,9 +135,7 @@ TEST(ListLinesKeys, FindNextFindsWhatTheTextRuleFinds)
     // Every line against texts cut from the lines with their case changed, short texts drawn
     // from the alphabet, a text with a character outside Windows-1252, and the empty text.
     const QStringList lines = generatedLines(true, 300, 11);
-    ListLines list;
-    for (int i = 0; i < lines.size(); ++i)
-        list.append(lines[i], i + 1);
+    const ListLines list = listOf(lines, Given::Mixed);
     std::mt19937 random(5);
     QStringList texts{QString(), QString::fromUtf8("Ω"), QString::fromUtf8("é€"), QStringLiteral("Zz")};
     const QString chars = alphabet(true);

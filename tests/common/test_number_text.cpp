@@ -1,4 +1,5 @@
 #include "common/NumberText.h"
+#include "common/Cp1252.h"
 
 #include "common/Cp1252.h"
 
@@ -39,6 +40,11 @@ TEST(NumberText, ReadsTheGrammarWithExponentAndRoundsToFourDecimalsOnce)
         {"1E30", "not a number"}, // 31 integer digits
         {"999999999999999999999999999999,99995", "not a number"},
         {"1234567890123456", "not a number"}, // cannot be written back in 15 digits
+        {"123456789012345", "123456789012345,0000"},
+        {"-12345678901,2345", "-12345678901,2345"},
+        {"12345678901,23456", "12345678901,2346"}, // rounded to 15 digits, which it can be written in
+        {"-0", "0,0000"},
+        {"+000000000000000000012,50", "12,5000"},
         {"", "not a number"},
         {"   ", "not a number"},
         {"\u00a0", "not a number"}, // a non-breaking space is no blank
@@ -71,12 +77,16 @@ TEST(NumberText, ReadsTheGrammarWithExponentAndRoundsToFourDecimalsOnce)
         {"0x10", "not a number"},
         {"\u0661\u0662", "not a number"}, // digits of another script
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(fixed(ParseNumberText(QString::fromUtf8(c.text))), c.value) << c.text;
+        // The same text as stored, read from its bytes.
+        EXPECT_EQ(fixed(ParseNumberBytes(ToCp1252(QString::fromUtf8(c.text)))), c.value) << c.text;
+    }
     // The invoice card's edits read a lone comma as 0.
     EXPECT_EQ(fixed(ParseNumberText(u",", Decimal::Places, LoneComma::Zero)), "0,0000");
     EXPECT_EQ(fixed(ParseNumberText(u"-,E3", Decimal::Places, LoneComma::Zero)), "0,0000");
     EXPECT_EQ(fixed(ParseNumberText(u"-", Decimal::Places, LoneComma::Zero)), "not a number");
+    EXPECT_EQ(fixed(ParseNumberBytes(QByteArrayView("-,E3"), Decimal::Places, LoneComma::Zero)), "0,0000");
 }
 
 // Rounded once, straight from the digits to the places asked: never to four decimals first.
@@ -114,9 +124,12 @@ TEST(NumberText, RoundsOnceToThePlacesAsked)
         {"999999999999999999999999999999,5", 0, "not a number"}, // a 31st integer digit
         {"abc", 2, "not a number"},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(fixed(ParseNumberText(QString::fromUtf8(c.text), c.decimals)), c.value)
             << c.text << " to " << c.decimals;
+        EXPECT_EQ(fixed(ParseNumberBytes(QByteArrayView(c.text), c.decimals)), c.value)
+            << c.text << " to " << c.decimals << " from its bytes";
+    }
 }
 
 TEST(NumberText, AmountFormHasAtLeastTwoDecimals)
@@ -298,4 +311,40 @@ TEST(ExactSum, StoredBytesAreReadAsTheirText)
         ASSERT_EQ(textTaken, fromBytes.add(QByteArrayView(ToCp1252(text)))) << text.toStdString();
         EXPECT_EQ(fromText.rounded(4), fromBytes.rounded(4)) << text.toStdString();
     }
+}
+
+TEST(ExactSum, UsualAmountsSumAsTheSameValuesWrittenWithAnExponent)
+{
+    // Each list summed as written and with "E0" after every text, which gives the same values
+    // through the general reading; sums, refusals and the sum past 10^30 must agree.
+    const std::vector<std::vector<const char *>> lists = {
+        {"12,50", "-3,25", "+7", "0", "-0", ",5", "5,"},
+        {"999999999,999999999", "0,000000001"},                   // carries through every limb
+        {"999999999999999999,999999999", "0,000000001", "-1"},    // 18 integer digits, 9 decimals
+        {"9999999999999999999", "0,1234567891", "-0,0000000001"}, // 19 digits, 10 decimals
+        {"999999999999999999999999999998", "1"},                  // up to 10^30 less one
+        {"999999999999999999999999999999", "1", "5"},             // reaching 10^30
+        {"1,2,3", "12", " 4 ", "-", "+", "1.5", "-,"},            // texts that are no number
+        {"000000000000000000001,5", "0,50000000000"},             // leading and trailing zeros
+    };
+    for (const auto &texts : lists) {
+        ExactSum plain, written;
+        std::string trace;
+        for (const char *t : texts) {
+            trace += std::string(t) + " ";
+            const bool added = plain.add(QByteArrayView(t));
+            EXPECT_EQ(written.add(QByteArrayView(QByteArray(t).trimmed() + "E0")), added) << t;
+        }
+        SCOPED_TRACE(trace);
+        for (int decimals : {0, 2, 4})
+            EXPECT_EQ(plain.rounded(decimals).toFixedText(4).toStdString(),
+                      written.rounded(decimals).toFixedText(4).toStdString());
+    }
+    // A thousand of the largest usual amounts: 999999999999999999999,999999, which rounds up.
+    ExactSum carried;
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(carried.add(QByteArrayView("999999999999999999,999999999")));
+    EXPECT_EQ(carried.rounded(4).toFixedText(4).toStdString(), "1000000000000000000000,0000");
+    ASSERT_TRUE(carried.add(QByteArrayView("-0,00005")));
+    EXPECT_EQ(carried.rounded(4).toFixedText(4).toStdString(), "999999999999999999999,9999");
 }
