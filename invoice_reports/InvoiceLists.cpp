@@ -1,7 +1,6 @@
 #include "invoice_reports/InvoiceLists.h"
 
 #include "common/ArchiveSearch.h"
-#include "common/CharacterCodes.h"
 #include "common/Cp1252.h"
 #include "common/Errors.h"
 #include "common/NumberText.h"
@@ -55,16 +54,16 @@ QString textOf(QByteArrayView bytes) { return FromCp1252(bytes.data(), int(bytes
 QByteArrayView monthPart(QByteArrayView trimmedDate) { return datePart(trimmedDate, 3, 2); }
 QByteArrayView yearPart(QByteArrayView trimmedDate) { return datePart(trimmedDate, 6, 4); }
 
-// InvoiceMonth over the character codes of a month part.
-template <typename Codes>
-int monthOf(const Codes &part)
+// The month of a month part: 1 to 12 when it is exactly two ASCII digits "01" to "12", otherwise 0
+// ("3", "+3", "13" and "" are no month).
+int monthOf(QByteArrayView part)
 {
     if (part.size() != 2)
         return 0;
-    const char16_t tens = part[0], units = part[1];
-    if (tens < u'0' || tens > u'9' || units < u'0' || units > u'9')
+    const char tens = part[0], units = part[1];
+    if (tens < '0' || tens > '9' || units < '0' || units > '9')
         return 0;
-    const int month = (tens - u'0') * 10 + (units - u'0');
+    const int month = (tens - '0') * 10 + (units - '0');
     return month >= 1 && month <= 12 ? month : 0;
 }
 
@@ -75,6 +74,15 @@ std::optional<QByteArray> storedBytesOf(const QString &text)
     if (!std::all_of(text.begin(), text.end(), IsCp1252Char))
         return std::nullopt;
     return ToCp1252(text);
+}
+
+// The month of a trimmed stored date whose year part is `year` (as stored): 1 to 12, or 0 when its
+// month part is no month; -1 for a date of another year, or of none.
+int monthInYear(QByteArrayView date, const std::optional<QByteArray> &year)
+{
+    if (!year || yearPart(date) != *year)
+        return -1;
+    return monthOf(monthPart(date));
 }
 
 } // namespace
@@ -110,16 +118,6 @@ QString InvoiceListLine(const Record &invoice)
     WriteInvoiceListLine(invoice, line);
     return textOf(line);
 }
-
-InvoiceDateParts InvoiceDate(const Record &invoice)
-{
-    const QByteArrayView date = invoice.trimmedBytes(listFields().date);
-    if (date.isEmpty())
-        return {};
-    return {textOf(monthPart(date)), textOf(yearPart(date))};
-}
-
-int InvoiceMonth(const QString &monthPart) { return monthOf(UnitCodes{monthPart}); }
 
 InvoiceAmountError::InvoiceAmountError(const QString &number, const QString &date, const QString &field)
     : ConversionError("invoice " + number.toStdString() + " of " + date.toStdString() + ": " + field.toStdString() +
@@ -181,7 +179,7 @@ InvoiceSummary SummariseInvoices(const QString &file, const QString &year,
         if (date.isEmpty())
             return;
         summary.anyDated = true;
-        if (!yearBytes || yearPart(date) != *yearBytes || !inPeriod(monthOf(ByteCodes{monthPart(date)})))
+        if (const int month = monthInYear(date, yearBytes); month < 0 || !inPeriod(month))
             return;
         for (size_t i = 0; i < totals.size(); ++i)
             addTotal(sums[i], invoice, totals[i], SummedInvoiceTotals[i]);
@@ -199,10 +197,10 @@ std::array<long long, 12> MonthlyTakings(const QString &file, const QString &yea
 {
     static const int total = InvoiceRecordLayout().indexOf(QStringLiteral("TotFattura"));
     std::array<ExactSum, 12> months;
+    const std::optional<QByteArray> yearBytes = storedBytesOf(year);
     ScanArchive(file, InvoiceRecordLayout(), [&](const Record &invoice, int) {
-        const InvoiceDateParts date = InvoiceDate(invoice);
-        const int month = InvoiceMonth(date.month);
-        if (date.year != year || month == 0)
+        const int month = monthInYear(invoice.trimmedBytes(listFields().date), yearBytes);
+        if (month <= 0)
             return;
         addTotal(months[size_t(month - 1)], invoice, total, "TotFattura");
     });

@@ -27,18 +27,6 @@ struct InvoiceSummary {
     bool anyDated = false; // whether the archive holds a dated invoice, in the period or not
 };
 
-// The date parts that the summaries test: characters 4-5 (month) and 7-10 (year) of the trimmed
-// date, each trimmed. Empty date: both empty.
-struct InvoiceDateParts {
-    QString month;
-    QString year;
-};
-InvoiceDateParts InvoiceDate(const Record &invoice);
-
-// The month of a date's month part: 1 to 12 when it is exactly two ASCII digits "01" to "12",
-// otherwise 0 ("3", "+3", "13" and "" are no month).
-int InvoiceMonth(const QString &monthPart);
-
 // A stored total of a counted invoice that is not an amount: the invoice as the user knows it
 // (its number and date, trimmed) and the caption of the field on the invoice card.
 class InvoiceAmountError : public ConversionError {
@@ -51,8 +39,9 @@ public:
 // The warning that names that invoice and field.
 QString InvoiceAmountMessage(const InvoiceAmountError &e);
 
-// Reads the whole archive and lists every dated invoice whose year part is `year` and whose month
-// `inPeriod` accepts (InvoiceMonth of its month part: 0 when that is no month), summing its four
+// Reads the whole archive and lists every dated invoice whose year part (characters 7-10 of the
+// trimmed date, trimmed) is `year` and whose month `inPeriod` accepts (the month part, characters
+// 4-5: 1 to 12 when it is exactly two ASCII digits "01" to "12", otherwise 0), summing its four
 // totals exactly. Throws IoError when the archive cannot be read and InvoiceAmountError when a
 // total of a listed invoice is not a number (or too large to sum): the caller shows no partial
 // figures.
@@ -63,7 +52,7 @@ InvoiceSummary SummariseInvoices(const QString &file, const QString &year,
 QString SummaryAmountText(Decimal sum);
 
 // The takings of each month of `year`, January first: the exact sum of `TotFattura` of the
-// invoices dated in that month (InvoiceMonth) and year, rounded once, half away from zero, to a
+// invoices dated in that month and year (read as the summaries read them), rounded once, half away from zero, to a
 // whole euro. Throws IoError when the archive cannot be read and InvoiceAmountError when a counted
 // total is not a number (or too large to sum).
 std::array<long long, 12> MonthlyTakings(const QString &file, const QString &year);
