@@ -183,6 +183,7 @@ void TfrmCani::buildLayout()
 
     // The fields: the head, then the three sections with edits; the fourth is entered at its button.
     using C = EditRules::Case;
+    const EditRules taxCode{.kind = EditRules::Kind::Code, .typing = C::UpperTrim};
     const Qt::Alignment centred = Qt::AlignCenter;
     // A caption may run 40 pixels past its edit: the last edit of a row leaves that room.
     const int half = (PhotoLeft - 64) / 2; // two columns beside the photo
@@ -227,7 +228,7 @@ void TfrmCani::buildLayout()
                     {
                         {&txtProprietario, "Proprietario", "Proprietario attuale:", 12, 0, 250},
                         {&txtRecapito, "Recapito", "Telefono preferenziale:", 270, 0, 170},
-                        {&txtCodFisc, "CodFisc", "Codice fiscale:", 448, 0, 220, {.typing = C::UpperTrim}},
+                        {&txtCodFisc, "CodFisc", "Codice fiscale:", 448, 0, 220, taxCode},
                         {&txtComuneRes, "ComuneRes", "Comune di residenza:", 704, 0, 222},
                         {&txtInizioProp, "InizioProp", "Data inizio proprietà:", 12, 1, 150},
                         {&txtAllevatore, "Allevatore", "Allevatore:", 170, 1, 394},

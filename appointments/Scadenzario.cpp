@@ -175,7 +175,7 @@ void TfrmScadenzario::buildStartPanel(QFrame *panel)
     txtAnno->setGeometry(20, 88, 120, 32);
     txtAnno->setFont(Look::Verdana(14, true));
     txtAnno->setAlignment(Qt::AlignCenter);
-    ApplyEditRules(txtAnno, {.maxLength = 4, .digitsOnly = true});
+    ApplyEditRules(txtAnno, {.maxLength = 4, .kind = EditRules::Kind::Digits});
     btnApri = MakeNamed<QPushButton>(left, QStringLiteral("btnApri"), QStringLiteral("Apri"));
     btnApri->setGeometry(152, 88, 110, 32);
     btnApri->setFont(Look::TahomaPixels(14, true));
@@ -284,6 +284,8 @@ void TfrmScadenzario::buildCard(QFrame *panel)
 
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    using K = EditRules::Kind;
+    const EditRules taxCode{.kind = K::Code, .typing = EditRules::Case::UpperTrim};
     MakeFields(
         Grid,
         {
@@ -299,12 +301,12 @@ void TfrmScadenzario::buildCard(QFrame *panel)
              }},
             {notice,
              {
-                 {&txtAvviso, "Avviso", "Avvisa n.", 0, 0, 56, {.digitsOnly = true}, nullptr, centred},
+                 {&txtAvviso, "Avviso", "Avvisa n.", 0, 0, 56, {.kind = K::Digits}, nullptr, centred},
              }},
             {s[1],
              {
                  {&txtProprietario, "Proprietario", "Proprietario:", L, 0, 300},
-                 {&txtCodFisc, "CodFisc", "Codice fiscale:", L + 308, 0, 200, {.typing = EditRules::Case::UpperTrim}},
+                 {&txtCodFisc, "CodFisc", "Codice fiscale:", L + 308, 0, 200, taxCode},
                  {&txtRecapito, "Recapito", "Telefono preferenziale:", L + 548, 0, 204},
                  {&txtNome, "Nome", "Nome animale:", L, 1, 240},
                  {&txtDataNasc, "DataNasc", "Data nascita:", L + 248, 1, 180},
@@ -318,15 +320,7 @@ void TfrmScadenzario::buildCard(QFrame *panel)
              {
                  {&txtDettagli, "Dettagli", "Causale scadenza:", L, 0, 752},
                  {&txtOfficina, "Officina", "Modalità di pagamento:", L, 1, 560},
-                 {&txtCosto,
-                  "Costo",
-                  "Importo in euro:",
-                  L + 568,
-                  1,
-                  184,
-                  {.digitsOnly = true, .commaToo = true},
-                  nullptr,
-                  right},
+                 {&txtCosto, "Costo", "Importo in euro:", L + 568, 1, 184, {.kind = K::Amount}, nullptr, right},
                  {&txtContatto, "Contatto", "Estremi ricevuta:", L, 2, 300},
                  {&chkDaConfermare, "DaConfermare", "Appuntamento da confermare", L + 316, 2, 236},
                  {&chkEffettuata, "Effettuata", "Pagamento effettuato", L + 568, 2, 184},

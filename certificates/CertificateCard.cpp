@@ -71,7 +71,9 @@ EditRules rulesFor(CertificateInput input)
     case CertificateInput::UpperCaseKeepBlanks:
         return {.typing = C::Upper};
     case CertificateInput::TaxCode:
-        return {.digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true, .code = true};
+        return {.kind = EditRules::Kind::AlphanumericCode, .typing = C::UpperTrim};
+    case CertificateInput::Code:
+        return {.kind = EditRules::Kind::Code};
     case CertificateInput::Plain:
     case CertificateInput::Date:
         break;

@@ -22,7 +22,8 @@ enum class CertificateInput {
     Plain,               // anything, up to the field's capacity
     UpperCase,           // trimmed and upper-cased at every typed key
     UpperCaseKeepBlanks, // upper-cased at every typed key, blanks kept where typed
-    TaxCode,             // letters and digits only, upper-cased
+    TaxCode,             // letters and digits only, upper-cased; a code
+    Code,                // anything, up to the field's capacity; a code (a CAP)
     Date,                // read-only: the date picker fills it, Backspace and Delete empty it
 };
 

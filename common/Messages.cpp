@@ -47,6 +47,25 @@ QString namedCharacter(char32_t character)
     return QStringLiteral("\"%1\" (%2)").arg(shown, code);
 }
 
+// A character that shows nothing a reader can tell apart: a blank or another space (the no-break
+// space too), a control or format character, one that is unassigned or for private use.
+bool invisible(char32_t character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString UnstorableCharMessage(const QString &caption, char32_t character)
@@ -66,16 +85,24 @@ QString NumberTooLongMessage(const QString &where, int capacity)
 
 QString PasteRefusedCharMessage(const QString &caption, char32_t character)
 {
+    const QString shown = QString::fromUcs4(&character, 1);
     return QString::fromUtf8("Attenzione: il testo incollato nel campo \"%1\" contiene il carattere %2, che il campo "
                              "non accetta.\n\r\n\rIl testo non è stato inserito e il campo è rimasto invariato.")
-        .arg(caption, namedCharacter(character));
+        .arg(caption, invisible(character) ? namedCharacter(character) : QStringLiteral("\"%1\"").arg(shown));
 }
 
-QString PasteTooLongMessage(const QString &caption, int capacity)
+QString PasteTooLongMessage(const QString &caption, int capacity, PastedValue value)
 {
-    return QString::fromUtf8(
-               "Attenzione: il numero incollato nel campo \"%1\" è troppo lungo: il campo può contenere al "
-               "massimo %2 %3.\n\r\n\rIl numero non è stato inserito e il campo è rimasto invariato.")
-        .arg(caption, QString::number(capacity),
+    const bool code = value == PastedValue::Code;
+    return QString::fromUtf8("Attenzione: il %1 incollato nel campo \"%2\" è troppo lungo: il campo può contenere al "
+                             "massimo %3 %4.\n\r\n\rIl %1 non è stato inserito e il campo è rimasto invariato.")
+        .arg(code ? QStringLiteral("codice") : QStringLiteral("numero"), caption, QString::number(capacity),
              capacity == 1 ? QStringLiteral("carattere") : QStringLiteral("caratteri"));
+}
+
+QString PasteNotANumberMessage(const QString &caption)
+{
+    return QString::fromUtf8("Attenzione: il testo incollato nel campo \"%1\" non forma un numero che il campo possa "
+                             "contenere.\n\r\n\rIl testo non è stato inserito e il campo è rimasto invariato.")
+        .arg(caption);
 }

@@ -17,8 +17,14 @@ QString UnstorableCharMessage(const QString &caption, char32_t character);
 // `where` names the field (its caption in quotes, and its line where it has one).
 QString NumberTooLongMessage(const QString &where, int capacity);
 // The warning of a paste refused whole, because the edit does not accept one of its characters:
-// it names the field by its caption and the first such character, with its code.
+// it names the field by its caption and the first such character, itself in quotes, and its code
+// as well where the character cannot be seen (a blank, a no-break space, a control character).
 QString PasteRefusedCharMessage(const QString &caption, char32_t character);
-// The warning of a number paste refused whole, because the edit has no room for all of it: a
-// number cut to the room left would be another number.
-QString PasteTooLongMessage(const QString &caption, int capacity);
+// What a refused paste was meant to be: a number, or a code.
+enum class PastedValue { Number, Code };
+// The warning of a number or code paste refused whole, because the edit has no room for all of it:
+// a number or a code cut to the room left would be another one.
+QString PasteTooLongMessage(const QString &caption, int capacity, PastedValue value = PastedValue::Number);
+// The warning of a number paste refused whole, because the edit's text with it would not be a
+// number that the field keeps ("12,5,0").
+QString PasteNotANumberMessage(const QString &caption);

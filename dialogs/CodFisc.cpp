@@ -93,7 +93,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget *parent)
                            QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
                            QStringLiteral("txtCodFisc"),
                            QStringLiteral("shpCodFisc"),
-                           {16, false, EditRules::Case::UpperTrim},
+                           {.maxLength = 16, .kind = EditRules::Kind::Code, .typing = EditRules::Case::UpperTrim},
                            true})
 {
     shpCodFisc = shape;

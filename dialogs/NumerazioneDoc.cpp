@@ -99,10 +99,7 @@ TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget *parent) : QDialog(parent)
     txtInizio->setAlignment(Qt::AlignCenter);
     txtInizio->setAccessibleName(QStringLiteral("Inizia numerazione da")); // its name in messages
     effInizio = AttachFieldHighlight(txtInizio, QStringLiteral("effInizio"));
-    EditRules rules;
-    rules.maxLength = 5;
-    rules.digitsOnly = true;
-    ApplyEditRules(txtInizio, rules);
+    ApplyEditRules(txtInizio, {.maxLength = 5, .kind = EditRules::Kind::Digits});
     txtInizio->installEventFilter(this);
 
     btnAnnulla = MakeNamed<QPushButton>(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));

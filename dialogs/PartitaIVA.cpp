@@ -235,7 +235,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
                            QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
                            QStringLiteral("txtPartitaIva"),
                            QStringLiteral("shpPartitaIva"),
-                           {.maxLength = 11, .digitsOnly = true, .code = true},
+                           {.maxLength = 11, .kind = EditRules::Kind::DigitCode},
                            true})
 {
     shpPartitaIva = shape;

@@ -110,7 +110,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget *parent) : QWidget(parent)
     txtAnno->setGeometry(408, 280, 200, 60);
     txtAnno->setFont(Look::Verdana(28, true));
     txtAnno->setAlignment(Qt::AlignCenter);
-    ApplyEditRules(txtAnno, {.maxLength = 4, .digitsOnly = true});
+    ApplyEditRules(txtAnno, {.maxLength = 4, .kind = EditRules::Kind::Digits});
     btnApri = MakeNamed<QPushButton>(panAvvio, QStringLiteral("btnApri"), QStringLiteral("Apri"));
     btnApri->setGeometry(408, 356, 200, 40);
     imgGuida = picture(panAvvio, "imgGuida", QStringLiteral("Guida"), QRect(408, 420, 90, 40));

@@ -246,54 +246,56 @@ void TfrmFatture::buildLayout()
     QFrame *bottom = MakeRoundedPanel(panel, QStringLiteral("shpNote"), Qt::white);
     bottom->setGeometry(416, BottomRowTop, PanelWidth - 416 - Margin, 46);
 
-    using C = EditRules::Case;
+    // Codes: the CAPs, the VAT numbers, and the tax codes and IBAN upper-cased as typed.
+    const EditRules code{.kind = EditRules::Kind::Code};
+    const EditRules digitCode{.kind = EditRules::Kind::DigitCode};
+    const EditRules upperCode{.kind = EditRules::Kind::Code, .typing = EditRules::Case::UpperTrim};
     const QStringList *provinces = &ProvinceCodes();
     const Qt::Alignment centred = Qt::AlignCenter;
-    MakeFields(
-        Grid,
-        {
-            {panDitta,
-             {
-                 {&txtDitta, "Ditta", "Ditta emittente:", 8, 0, 250},
-                 {&txtViaDitta, "ViaDitta", "Via e numero civico:", 8, 1, 314},
-                 {&txtCapDitta, "CapDitta", "CAP:", 8, 2, 60},
-                 {&txtCittaDitta, "CittaDitta", "Città:", 74, 2, 180},
-                 {&txtProvDitta, "ProvDitta", "Prov.", 260, 2, 62, {}, provinces},
-                 {&txtIvaDitta, "IvaDitta", "Partita IVA:", 8, 3, 104, {.digitsOnly = true, .code = true}},
-                 {&txtCodFiscDitta, "CodFiscDitta", "Codice fiscale:", 144, 3, 150, {.typing = C::UpperTrim}},
-                 {&txtLibero01, "Libero01", "Campo libero 1:", 8, 4, 153},
-                 {&txtLibero02, "Libero02", "Campo libero 2:", 169, 4, 153},
-             }},
-            {panCliente,
-             {
-                 {&txtCliente, "Cliente", "Cognome e nome o ragione sociale Cliente:", 8, 0, 286},
-                 {&txtViaCliente, "ViaCliente", "Via e numero civico:", 8, 1, 314},
-                 {&txtCapCliente, "CapCliente", "CAP:", 8, 2, 60},
-                 {&txtCittaCliente, "CittaCliente", "Città:", 74, 2, 180},
-                 {&txtProvCliente, "ProvCliente", "Prov.", 260, 2, 62, {}, provinces},
-                 {&txtIvaCliente, "IvaCliente", "Partita IVA:", 8, 3, 104, {.digitsOnly = true, .code = true}},
-                 {&txtCodFiscCliente, "CodFiscCliente", "Codice fiscale:", 144, 3, 150, {.typing = C::UpperTrim}},
-                 {&txtRiferimenti, "Riferimenti", "Riferimenti:", 8, 4, 190},
-             }},
-            {panNumFattura,
-             {
-                 {&txtNumFatt, "NumFatt", "Proforma n.", 8, 0, 120, {}, nullptr, centred},
-                 {&txtData, "Data", "Data emissione:", 136, 0, 120, {}, nullptr, centred},
-                 {&txtPagamento, "Pagamento", "Pagamento:", 8, 1, 283},
-                 {&txtBanca, "Banca", "Banca d'appoggio:", 8, 2, 283},
-                 {&txtIban, "Iban", "IBAN:", 8, 3, 283, {.typing = C::UpperTrim}},
-             }},
-            {totals,
-             {
-                 {&txtPercIva, "PercIva", "IVA:", 146, 0, 70, {}, nullptr, centred},
-             }},
-            {bottom,
-             {
-                 {&txtNote, "Note", "NOTE:", 8, 0, 420},
-                 {&chkSaldata, "Saldata", "IVA esente", 440, 0, 120},
-             }},
-        },
-        &InvoiceRecordLayout(), {.chain = FieldBehaviour::Chain::Own});
+    MakeFields(Grid,
+               {
+                   {panDitta,
+                    {
+                        {&txtDitta, "Ditta", "Ditta emittente:", 8, 0, 250},
+                        {&txtViaDitta, "ViaDitta", "Via e numero civico:", 8, 1, 314},
+                        {&txtCapDitta, "CapDitta", "CAP:", 8, 2, 60, code},
+                        {&txtCittaDitta, "CittaDitta", "Città:", 74, 2, 180},
+                        {&txtProvDitta, "ProvDitta", "Prov.", 260, 2, 62, {}, provinces},
+                        {&txtIvaDitta, "IvaDitta", "Partita IVA:", 8, 3, 104, digitCode},
+                        {&txtCodFiscDitta, "CodFiscDitta", "Codice fiscale:", 144, 3, 150, upperCode},
+                        {&txtLibero01, "Libero01", "Campo libero 1:", 8, 4, 153},
+                        {&txtLibero02, "Libero02", "Campo libero 2:", 169, 4, 153},
+                    }},
+                   {panCliente,
+                    {
+                        {&txtCliente, "Cliente", "Cognome e nome o ragione sociale Cliente:", 8, 0, 286},
+                        {&txtViaCliente, "ViaCliente", "Via e numero civico:", 8, 1, 314},
+                        {&txtCapCliente, "CapCliente", "CAP:", 8, 2, 60, code},
+                        {&txtCittaCliente, "CittaCliente", "Città:", 74, 2, 180},
+                        {&txtProvCliente, "ProvCliente", "Prov.", 260, 2, 62, {}, provinces},
+                        {&txtIvaCliente, "IvaCliente", "Partita IVA:", 8, 3, 104, digitCode},
+                        {&txtCodFiscCliente, "CodFiscCliente", "Codice fiscale:", 144, 3, 150, upperCode},
+                        {&txtRiferimenti, "Riferimenti", "Riferimenti:", 8, 4, 190},
+                    }},
+                   {panNumFattura,
+                    {
+                        {&txtNumFatt, "NumFatt", "Proforma n.", 8, 0, 120, {}, nullptr, centred},
+                        {&txtData, "Data", "Data emissione:", 136, 0, 120, {}, nullptr, centred},
+                        {&txtPagamento, "Pagamento", "Pagamento:", 8, 1, 283},
+                        {&txtBanca, "Banca", "Banca d'appoggio:", 8, 2, 283},
+                        {&txtIban, "Iban", "IBAN:", 8, 3, 283, upperCode},
+                    }},
+                   {totals,
+                    {
+                        {&txtPercIva, "PercIva", "IVA:", 146, 0, 70, {}, nullptr, centred},
+                    }},
+                   {bottom,
+                    {
+                        {&txtNote, "Note", "NOTE:", 8, 0, 420},
+                        {&chkSaldata, "Saldata", "IVA esente", 440, 0, 120},
+                    }},
+               },
+               &InvoiceRecordLayout(), {.chain = FieldBehaviour::Chain::Own});
     panInfo->hint(chkSaldata, QStringLiteral("Contrassegna come documento IVA esente."));
     InstallInvoiceNumberRules(txtPercIva, InvoiceNumberKind::Rate, [this] { clearTotals(); });
 

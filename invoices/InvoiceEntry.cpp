@@ -57,7 +57,8 @@ void InstallInvoiceNumberRules(QLineEdit *edit, InvoiceNumberKind kind, std::fun
 {
     if (auto *old = edit->findChild<QObject *>(QStringLiteral("InvoiceNumberRules"), Qt::FindDirectChildrenOnly))
         delete old;
-    AmountKeyFilter(edit, InvoiceNumberMaxLength(kind));
+    // A comma without digits reads as 0 on these edits.
+    AmountKeyFilter(edit, InvoiceNumberMaxLength(kind), LoneComma::Zero);
     new InvoiceNumberRules(edit, kind, std::move(onKey));
 }
 

@@ -94,7 +94,7 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget *parent) : QWidget(parent)
 
     // FormCreate: the year takes four digits typed; Enter goes to the archive's "Apri".
     ApplyFormatSettings();
-    ApplyEditRules(txtAnnoFatture, {.maxLength = 4, .digitsOnly = true});
+    ApplyEditRules(txtAnnoFatture, {.maxLength = 4, .kind = EditRules::Kind::Digits});
     EnterMovesTo(txtAnnoFatture, btnApriFatture);
     // A focused button is pressed by Enter too, as on the other windows.
     MakeEnterButtons({btnApriFatture, btnApriRiepStats});

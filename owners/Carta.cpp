@@ -115,7 +115,7 @@ TfrmCarta::TfrmCarta(QWidget *parent)
                    QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
                    QStringLiteral("txtNumero"),
                    QString(),
-                   {.maxLength = 30, .digitsOnly = true, .typing = EditRules::Case::UpperTrim, .code = true},
+                   {.maxLength = 30, .kind = EditRules::Kind::DigitCode, .typing = EditRules::Case::UpperTrim},
                    false})
 {
     txtNumero = edit;

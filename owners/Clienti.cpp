@@ -91,6 +91,7 @@ void TfrmClienti::buildLayout()
     lblPosizione = navigator_->position();
 
     using C = EditRules::Case;
+    using K = EditRules::Kind;
     const QStringList *provinces = &ProvinceCodes();
     const Qt::Alignment centred = Qt::AlignCenter;
     MakeFields(
@@ -107,7 +108,7 @@ void TfrmClienti::buildLayout()
                  {&txtIndirizzoRes, "IndirizzoRes", "Residente in Via / Piazza e numero civico:", L + 266, 1, 420},
                  {&txtProvRes, "ProvRes", "Prov.", L + 694, 1, 58, {}, provinces},
                  {&txtComuneRes, "ComuneRes", "Comune di residenza:", L, 2, 240},
-                 {&txtCapRes, "CapRes", "CAP:", L + 248, 2, 80, {.upperOnKeyRelease = true}},
+                 {&txtCapRes, "CapRes", "CAP:", L + 248, 2, 80, {.kind = K::Code, .upperOnKeyRelease = true}},
                  {&txtEstremi, "Estremi", "Modalità di pagamento:", L + 336, 2, 416},
              }},
             {s[1],
@@ -120,11 +121,11 @@ void TfrmClienti::buildLayout()
              }},
             {s[2],
              {
-                 {&txtCodFisc, "CodFisc", "Codice fiscale:", L, 0, 200, {.typing = C::UpperTrim}},
-                 {&txtCarta, "Carta", "Carta di credito n.", L + 248, 0, 250, {.digitsOnly = true, .code = true}},
+                 {&txtCodFisc, "CodFisc", "Codice fiscale:", L, 0, 200, {.kind = K::Code, .typing = C::UpperTrim}},
+                 {&txtCarta, "Carta", "Carta di credito n.", L + 248, 0, 250, {.kind = K::DigitCode}},
                  {&txtScadeCarta, "ScadeCarta", "Scadenza:", L + 546, 0, 206},
-                 {&txtPartitaIva, "PartitaIva", "Partita IVA:", L, 1, 200, {.digitsOnly = true, .code = true}},
-                 {&txtIban, "Iban", "IBAN:", L + 248, 1, 340, {.typing = C::UpperTrim}},
+                 {&txtPartitaIva, "PartitaIva", "Partita IVA:", L, 1, 200, {.kind = K::DigitCode}},
+                 {&txtIban, "Iban", "IBAN:", L + 248, 1, 340, {.kind = K::Code, .typing = C::UpperTrim}},
              }},
             {s[3],
              {

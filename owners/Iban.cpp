@@ -73,16 +73,17 @@ bool CheckIban(const QString &text)
 }
 
 TfrmIban::TfrmIban(QWidget *parent)
-    : CheckDialog(parent, {QStringLiteral("frmIban"),
-                           QSize(608, 270),
-                           QStringLiteral(" Controllo IBAN"),
-                           BankIcon,
-                           QStringLiteral("Controllo IBAN"),
-                           QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
-                           QStringLiteral("txtIban"),
-                           QString(),
-                           {IbanLength, false, EditRules::Case::UpperTrim},
-                           false})
+    : CheckDialog(parent,
+                  {QStringLiteral("frmIban"),
+                   QSize(608, 270),
+                   QStringLiteral(" Controllo IBAN"),
+                   BankIcon,
+                   QStringLiteral("Controllo IBAN"),
+                   QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
+                   QStringLiteral("txtIban"),
+                   QString(),
+                   {.maxLength = IbanLength, .kind = EditRules::Kind::Code, .typing = EditRules::Case::UpperTrim},
+                   false})
 {
     txtIban = edit;
 }

@@ -66,9 +66,10 @@ TfrmPrivacy::TfrmPrivacy(QWidget *parent) : QDialog(parent)
     QFrame *studio = makeSection(this, QStringLiteral("shpStudio"), nullptr, 3);
     QFrame *client = makeSection(this, QStringLiteral("shpCliente"), studio, 4);
     QFrame *signature = makeSection(this, QStringLiteral("shpFirma"), client, 1);
-    const EditRules upper{.typing = EditRules::Case::UpperTrim};
     const EditRules province{.maxLength = 2};
-    const EditRules vatNumber{.digitsOnly = true, .code = true};
+    const EditRules vatNumber{.kind = EditRules::Kind::DigitCode};
+    const EditRules taxCode{.kind = EditRules::Kind::Code, .typing = EditRules::Case::UpperTrim};
+    const EditRules postcode{.kind = EditRules::Kind::Code};
     const QStringList *provinces = &ProvinceCodes();
     const Qt::Alignment centred = Qt::AlignCenter;
     // Screen order, which is also the tab order and the Enter chain.
@@ -79,11 +80,11 @@ TfrmPrivacy::TfrmPrivacy(QWidget *parent) : QDialog(parent)
                                   {&txtStudioDent, "StudioDent", "Studio Veterinario:", 14, 0, 440},
                                   {&txtTelDent, "TelDent", "Recapiti telefonici:", 466, 0, 256},
                                   {&txtIvaDent, "IvaDent", "Partita IVA:", 14, 1, 200, vatNumber},
-                                  {&txtCodFiscDent, "CodFiscDent", "C.F.", 226, 1, 228, upper},
+                                  {&txtCodFiscDent, "CodFiscDent", "C.F.", 226, 1, 228, taxCode},
                                   {&txtCittaDent, "CittaDent", "Comune sede legale:", 14, 2, 250},
                                   {&txtProvDent, "ProvDent", "Prov.", 276, 2, 64, province, provinces},
                                   {&txtIndirizzoDent, "IndirizzoDent", "Via e numero civico:", 352, 2, 270},
-                                  {&txtCapDent, "CapDent", "CAP:", 634, 2, 88},
+                                  {&txtCapDent, "CapDent", "CAP:", 634, 2, 88, postcode},
                               }},
                              {client,
                               {
@@ -91,11 +92,11 @@ TfrmPrivacy::TfrmPrivacy(QWidget *parent) : QDialog(parent)
                                   {&txtComuneNasc, "ComuneNasc", "Comune di nascita:", 14, 1, 250},
                                   {&txtProvNasc, "ProvNasc", "Prov.", 276, 1, 64, province, provinces},
                                   {&txtDataNasc, "DataNasc", "Data di nascita:", 352, 1, 140, {}, nullptr, centred},
-                                  {&txtCodFisc, "CodFisc", "C.F.", 504, 1, 218, upper},
+                                  {&txtCodFisc, "CodFisc", "C.F.", 504, 1, 218, taxCode},
                                   {&txtComuneRes, "ComuneRes", "Comune di residenza:", 14, 2, 250},
                                   {&txtProvRes, "ProvRes", "Prov.", 276, 2, 64, province, provinces},
                                   {&txtIndirizzo, "Indirizzo", "Via e numero civico:", 352, 2, 270},
-                                  {&txtCapRes, "CapRes", "CAP:", 634, 2, 88},
+                                  {&txtCapRes, "CapRes", "CAP:", 634, 2, 88, postcode},
                                   {&txtRecapito, "Recapito", "Tel.", 14, 3, 250},
                               }},
                              {signature,

@@ -60,8 +60,8 @@ int sectionHeight(int rows) { return rows * Grid.rowPitch + 4; }
 
 const Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment Centred = Qt::AlignCenter;
-const EditRules AmountKeys{.digitsOnly = true, .commaToo = true};
-const EditRules QuantityKeys{.digitsOnly = true};
+const EditRules AmountKeys{.kind = EditRules::Kind::Amount};
+const EditRules QuantityKeys{.kind = EditRules::Kind::Digits};
 
 // A warning that names the field, with the focus put on it.
 bool refuse(QLineEdit *field, const QString &text)

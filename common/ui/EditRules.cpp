@@ -1,6 +1,7 @@
 #include "common/ui/EditRules.h"
 
 #include "common/Messages.h"
+#include "common/NumberText.h"
 #include "common/Platform.h"
 #include "common/Text.h"
 #include "common/ui/StoredTexts.h"
@@ -16,20 +17,41 @@
 
 namespace {
 
-// A character that the digit rule lets in: a digit, and the comma or the letters A-Z and a-z
-// where the rules allow them.
-bool allowedChar(QChar c, const EditRules &rules)
+using Kind = EditRules::Kind;
+
+// An edit that holds a number: its paste is taken whole or refused.
+bool holdsNumber(Kind kind) { return kind == Kind::Digits || kind == Kind::Amount; }
+// An edit that holds a code: its paste loses its formatting and is never cut.
+bool holdsCode(Kind kind) { return kind == Kind::Code || kind == Kind::DigitCode || kind == Kind::AlphanumericCode; }
+// An edit whose key filter swallows the keys of characters it does not take.
+bool filtersKeys(Kind kind) { return kind != Kind::Text && kind != Kind::Code; }
+
+// A character that the edit's key filter lets in.
+bool allowedChar(QChar c, Kind kind)
 {
+    const bool digit = c >= '0' && c <= '9';
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    return (c >= '0' && c <= '9') || (rules.commaToo && c == ',') || (rules.lettersToo && letter);
+    switch (kind) {
+    case Kind::Digits:
+    case Kind::DigitCode:
+        return digit;
+    case Kind::Amount:
+        return digit || c == ',';
+    case Kind::AlphanumericCode:
+        return digit || letter;
+    case Kind::Text:
+    case Kind::Code:
+        break;
+    }
+    return true;
 }
 
-// The first character of `s` that the rules do not let in (a character beyond the first plane
-// whole), or 0 when they take every one.
-char32_t firstRefusedChar(QStringView s, const EditRules &rules)
+// The first character of `s` that the edit does not let in (a character beyond the first plane
+// whole), or 0 when it takes every one.
+char32_t firstRefusedChar(QStringView s, Kind kind)
 {
     for (qsizetype i = 0; i < s.size(); ++i) {
-        if (allowedChar(s[i], rules))
+        if (allowedChar(s[i], kind))
             continue;
         if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
             return QChar::surrogateToUcs4(s[i], s[i + 1]);
@@ -110,7 +132,7 @@ public:
     {
         if (e->type() == QEvent::KeyPress)
             keyText = static_cast<QKeyEvent *>(e)->text();
-        if (e->type() == QEvent::KeyPress && rules.digitsOnly) {
+        if (e->type() == QEvent::KeyPress && filtersKeys(rules.kind)) {
             auto *k = static_cast<QKeyEvent *>(e);
             // A paste is let through and filtered as a whole when the edit changes.
             if (k->matches(QKeySequence::Paste))
@@ -121,7 +143,7 @@ public:
             if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
                 return false;
             QString t = k->text();
-            if (t.size() == 1 && allowedChar(t[0], rules))
+            if (t.size() == 1 && allowedChar(t[0], rules.kind))
                 return false;
             keyText = QString(); // every other key is swallowed, and inserts nothing
             return true;
@@ -182,28 +204,37 @@ private:
         QString inserted = blankControls(raw);
         const QString kept = previous.left(front) + previous.right(back);
         if (keyed) {
-            if (rules.digitsOnly) {
+            if (filtersKeys(rules.kind)) {
                 QString accepted;
                 for (QChar c : inserted)
-                    if (allowedChar(c, rules))
+                    if (allowedChar(c, rules.kind))
                         accepted += c;
                 inserted = accepted;
             }
-        } else if (rules.digitsOnly) {
-            // A filtered edit never holds a blank: the paste's own ends are trimmed, a code loses
-            // its formatting, and any other character the edit refuses refuses the whole paste.
+        } else if (holdsNumber(rules.kind) || holdsCode(rules.kind)) {
+            // A number or a code never holds a blank: the paste's own ends are trimmed, a code loses
+            // its formatting, and a character the edit refuses refuses the whole paste.
             inserted = TrimText(inserted);
-            if (rules.code)
+            const bool code = holdsCode(rules.kind);
+            if (code)
                 inserted = withoutCodeFormatting(inserted);
-            if (const char32_t refused = firstRefusedChar(inserted, rules)) {
+            if (const char32_t refused = firstRefusedChar(inserted, rules.kind)) {
                 refusePaste(PasteRefusedCharMessage(FieldCaption(edit), refused));
                 return;
             }
-            // A number cut to the room left would be another number. (A text the program set past
-            // the limit may still be edited without growing.)
-            if (!rules.code && rules.maxLength >= 0 &&
+            // A number or a code cut to the room left would be another one. (A text the program set
+            // past the limit may still be edited without growing.)
+            if (rules.maxLength >= 0 &&
                 kept.size() + inserted.size() > qMax(qsizetype(rules.maxLength), previous.size())) {
-                refusePaste(PasteTooLongMessage(FieldCaption(edit), rules.maxLength));
+                refusePaste(PasteTooLongMessage(FieldCaption(edit), rules.maxLength,
+                                                code ? PastedValue::Code : PastedValue::Number));
+                return;
+            }
+            // A number the field's exit rule cannot read would be replaced on leaving ("12,5,0").
+            if (!code && !inserted.isEmpty() &&
+                !ParseNumberText(previous.left(front) + inserted + previous.right(back), Decimal::Places,
+                                 rules.loneComma)) {
+                refusePaste(PasteNotANumberMessage(FieldCaption(edit)));
                 return;
             }
         } else {
@@ -307,28 +338,11 @@ void ShowProgramTextFromStart(QLineEdit *edit)
         new EditRuleFilter(edit, {});
 }
 
-void DigitOnlyKeyFilter(QLineEdit *edit)
-{
-    EditRules r;
-    r.digitsOnly = true;
-    ApplyEditRules(edit, r);
-}
+void DigitOnlyKeyFilter(QLineEdit *edit) { ApplyEditRules(edit, {.kind = Kind::Digits}); }
 
-void AmountKeyFilter(QLineEdit *edit, int maxLength)
+void AmountKeyFilter(QLineEdit *edit, int maxLength, LoneComma loneComma)
 {
-    ApplyEditRules(edit, {.maxLength = maxLength, .digitsOnly = true, .commaToo = true});
-}
-
-void AlphanumericKeyFilter(QLineEdit *edit, int maxLength)
-{
-    ApplyEditRules(edit, {.maxLength = maxLength, .digitsOnly = true, .lettersToo = true, .code = true});
-}
-
-void UpperCaseWhileTyping(QLineEdit *edit, bool trim)
-{
-    EditRules r;
-    r.typing = trim ? EditRules::Case::UpperTrim : EditRules::Case::Upper;
-    ApplyEditRules(edit, r);
+    ApplyEditRules(edit, {.maxLength = maxLength, .kind = Kind::Amount, .loneComma = loneComma});
 }
 
 void HoverHint(QWidget *command, QLabel *status, const QString &hint) { new HintFilter(command, status, hint); }

@@ -493,7 +493,7 @@ TEST_F(CostRegister, APastedAmountIsTakenWholeOrRefusedNamingTheField)
     QApplication::clipboard()->setText(QStringLiteral("EUR 1.234,5 circa"));
     window->txtImporto->paste();
     EXPECT_EQ(window->txtImporto->text(), "");
-    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteRefusedChar("Importo", "E", "U+0045")});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteRefusedChar("Importo", "E")});
     EXPECT_EQ(FocusedName(), "txtImporto");
     sp.clear();
     QApplication::clipboard()->setText(QStringLiteral(" 1234,5 "));

@@ -32,15 +32,26 @@ TEST(SharedMessages, ReadWordForWord)
          SharedMessage::NumberTooLong("\"Importo\"", 10)},
         {"NumberTooLongMessage, a field with its line", NumberTooLongMessage("\"Prezzo\" della riga 3", 15),
          SharedMessage::NumberTooLong("\"Prezzo\" della riga 3", 15)},
+        // A character that shows is named by itself; one that does not, by its code as well.
         {"PasteRefusedCharMessage", PasteRefusedCharMessage("Prezzo della riga 1", U'.'),
-         SharedMessage::PasteRefusedChar("Prezzo della riga 1", ".", "U+002E")},
+         SharedMessage::PasteRefusedChar("Prezzo della riga 1", ".")},
         {"PasteRefusedCharMessage, a blank", PasteRefusedCharMessage("Importo", U' '),
          SharedMessage::PasteRefusedChar("Importo", " ", "U+0020")},
+        {"PasteRefusedCharMessage, a no-break space", PasteRefusedCharMessage("Importo", U'\u00a0'),
+         SharedMessage::PasteRefusedChar("Importo", QString::fromUtf8("\u00a0"), "U+00A0")},
+        {"PasteRefusedCharMessage, a zero-width space", PasteRefusedCharMessage("Importo", U'\u200b'),
+         SharedMessage::PasteRefusedChar("Importo", QString::fromUtf8("\u200b"), "U+200B")},
+        {"PasteRefusedCharMessage, a control character", PasteRefusedCharMessage("Importo", U'\u0085'),
+         SharedMessage::PasteRefusedChar("Importo", QString::fromUtf8("\u0085"), "U+0085")},
         {"PasteRefusedCharMessage, beyond the first plane", PasteRefusedCharMessage("IVA", U'\U0001F4B6'),
-         SharedMessage::PasteRefusedChar("IVA", QString::fromUtf8("\U0001F4B6"), "U+1F4B6")},
+         SharedMessage::PasteRefusedChar("IVA", QString::fromUtf8("\U0001F4B6"))},
         {"PasteTooLongMessage", PasteTooLongMessage("Inizio", 5), SharedMessage::PasteTooLong("Inizio", "5 caratteri")},
         {"PasteTooLongMessage, room for one", PasteTooLongMessage("Quant.", 1),
          SharedMessage::PasteTooLong("Quant.", "1 carattere")},
+        {"PasteTooLongMessage, a code", PasteTooLongMessage("Partita IVA", 11, PastedValue::Code),
+         SharedMessage::CodeTooLong("Partita IVA", "11 caratteri")},
+        {"PasteNotANumberMessage", PasteNotANumberMessage("Prezzo della riga 1"),
+         SharedMessage::PasteNotANumber("Prezzo della riga 1")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.built, c.expected) << c.builder;

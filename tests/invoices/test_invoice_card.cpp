@@ -699,13 +699,10 @@ TEST_F(InvoiceCard, APastedNumberIsTakenWholeOrRefusedNamingTheField)
         const char *pasted;
         const char *caption;
         const char *refused;
-        const char *code;
     } cases[] = {
-        {nullptr, false, "12.50", "Prezzo della riga 1", ".", "U+002E"},
-        {nullptr, true, "2.5", "Quant. della riga 1", ".", "U+002E"},
-        {&TfrmFatture::txtPercIva, false, "22.0", "IVA", ".", "U+002E"},
-        {nullptr, false, "1e3", "Prezzo della riga 1", "e", "U+0065"},
-        {nullptr, false, "-5", "Prezzo della riga 1", "-", "U+002D"},
+        {nullptr, false, "12.50", "Prezzo della riga 1", "."}, {nullptr, true, "2.5", "Quant. della riga 1", "."},
+        {&TfrmFatture::txtPercIva, false, "22.0", "IVA", "."}, {nullptr, false, "1e3", "Prezzo della riga 1", "e"},
+        {nullptr, false, "-5", "Prezzo della riga 1", "-"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pasted);
@@ -717,7 +714,7 @@ TEST_F(InvoiceCard, APastedNumberIsTakenWholeOrRefusedNamingTheField)
         QGuiApplication::clipboard()->setText(c.pasted);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit->text(), "4");
-        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteRefusedChar(c.caption, c.refused, c.code)});
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteRefusedChar(c.caption, c.refused)});
         EXPECT_EQ(QApplication::focusWidget(), edit);
     }
     // The same price with the comma is taken, and leaving the edit keeps its value.

@@ -1,10 +1,14 @@
-// Every edit of the suite that filters its keys, in one table: a number edit refuses a pasted
-// "1.5" whole and names itself by the caption the user reads; a code edit drops the point that
-// formats a code and keeps the rest.
+// Every edit of the suite that holds a number or a code, in tables: a number edit refuses a pasted
+// "1.5" whole, and a text it would not keep as a number, naming itself by the caption the user
+// reads; a code edit drops the point, blank or hyphen that formats a code, and refuses a code that
+// then does not fit.
 #include "ShellFixture.h"
 
+#include "animals/Cani.h"
+#include "animals/CostiCane.h"
 #include "appointments/Scadenzario.h"
-#include "certificates/Certificato_Sanitario.h"
+#include "certificates/CertificateCard.h"
+#include "dialogs/CodFisc.h"
 #include "dialogs/NumerazioneDoc.h"
 #include "dialogs/PartitaIVA.h"
 #include "invoice_reports/Statistiche.h"
@@ -13,6 +17,7 @@
 #include "invoices/Numerazione.h"
 #include "owners/Carta.h"
 #include "owners/Clienti.h"
+#include "owners/Iban.h"
 #include "owners/Privacy.h"
 #include "pricelist/Giacenza.h"
 #include "pricelist/Servizi.h"
@@ -24,30 +29,66 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
 using FilteredPastes = ShellWindows;
 
+// One edit of a window, found by its name.
+struct EditRow {
+    std::string window;
+    std::function<QWidget *()> window_;
+    QString edit;
+    QString caption; // empty: a code edit
+
+    QLineEdit *find() const
+    {
+        QWidget *w = window_();
+        return w ? w->findChild<QLineEdit *>(edit) : nullptr;
+    }
+};
+
+// The code edits of every certificate card, read from the cards' own declarations: a new type is
+// checked with no row to add here.
+std::vector<EditRow> certificateCodeEdits()
+{
+    CreateEveryStartupWindow();
+    std::vector<EditRow> rows;
+    for (QWidget *w : ExistingStartupWindows()) {
+        auto *card = qobject_cast<CertificateCard *>(w);
+        if (!card)
+            continue;
+        for (const CertificateBand &band : card->type().bands)
+            for (const CertificateEdit &e : band.edits)
+                if (e.input == CertificateInput::TaxCode || e.input == CertificateInput::Code)
+                    rows.push_back(
+                        {card->objectName().toStdString(), [card] { return card; }, CertificateEditName(e), QString()});
+    }
+    return rows;
+}
+
 TEST_F(FilteredPastes, ANumberEditRefusesAPointAndACodeEditDropsIt)
 {
-    const struct {
-        const char *window;
-        std::function<QWidget *()> window_;
-        const char *edit;
-        const char *caption; // nullptr: a code edit
-    } table[] = {
+    std::vector<EditRow> table = {
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtQuant01", "Quant. della riga 1"},
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtPrezzo30", "Prezzo della riga 30"},
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtPercSconto12", "% Sc. della riga 12"},
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtPercIva", "IVA"},
-        {"TfrmFatture", [] { return frmFatture.get(); }, "txtIvaDitta", nullptr},
-        {"TfrmFatture", [] { return frmFatture.get(); }, "txtIvaCliente", nullptr},
+        {"TfrmFatture", [] { return frmFatture.get(); }, "txtIvaDitta", {}},
+        {"TfrmFatture", [] { return frmFatture.get(); }, "txtIvaCliente", {}},
+        {"TfrmFatture", [] { return frmFatture.get(); }, "txtCodFiscDitta", {}},
+        {"TfrmFatture", [] { return frmFatture.get(); }, "txtCodFiscCliente", {}},
+        {"TfrmFatture", [] { return frmFatture.get(); }, "txtCapDitta", {}},
+        {"TfrmFatture", [] { return frmFatture.get(); }, "txtCapCliente", {}},
+        {"TfrmFatture", [] { return frmFatture.get(); }, "txtIban", {}},
         {"TfrmMenuFatture", [] { return frmMenuFatture.get(); }, "txtAnnoFatture", "Anno"},
         {"TfrmStatistiche", [] { return frmStatistiche.get(); }, "txtAnno", "Anno"},
         {"TfrmScadenzario", [] { return frmScadenzario.get(); }, "txtAnno", "Anno"},
         {"TfrmScadenzario", [] { return frmScadenzario.get(); }, "txtAvviso", "Avvisa n."},
         {"TfrmScadenzario", [] { return frmScadenzario.get(); }, "txtCosto", "Importo in euro"},
+        {"TfrmScadenzario", [] { return frmScadenzario.get(); }, "txtCodFisc", {}},
         {"TfrmServizi", [] { return frmServizi.get(); }, "txtPrezzo", "Importo"},
         {"TfrmServizi", [] { return frmServizi.get(); }, "txtGiacenza", "Giacenza"},
         {"TfrmServizi", [] { return frmServizi.get(); }, "txtSottoscorta", "Avviso sottoscorta n."},
@@ -55,33 +96,165 @@ TEST_F(FilteredPastes, ANumberEditRefusesAPointAndACodeEditDropsIt)
         {"TfrmServizi", [] { return frmServizi.get(); }, "txtValore", "Valore (costo x giacenza)"},
         {"TfrmGiacenza", own<TfrmGiacenza>(), "txtGiacenza", "Giacenza attuale"},
         {"TfrmGiacenza", own<TfrmGiacenza>(), "txtAggiunta", "Quantità da aggiungere"},
+        {"TfrmCostiCane", [] { return frmCostiCane.get(); }, "txtImporto", "Importo"},
         {"TfrmNumerazioneDoc", own<TfrmNumerazioneDoc>(), "txtInizio", "Inizia numerazione da"},
         {"TfrmNumerazione", own<TfrmNumerazione>(), "txtInizio", "Inizia numerazione da"},
-        {"TfrmClienti", [] { return frmClienti.get(); }, "txtCarta", nullptr},
-        {"TfrmClienti", [] { return frmClienti.get(); }, "txtPartitaIva", nullptr},
-        {"TfrmPrivacy", own<TfrmPrivacy>(), "txtIvaDent", nullptr},
-        {"TfrmPartitaIva", own<TfrmPartitaIva>(), "txtPartitaIva", nullptr},
-        {"TfrmCarta", own<TfrmCarta>(), "txtNumero", nullptr},
-        {"TfrmCertificato_Sanitario", [] { return frmCertificato_Sanitario.get(); }, "txtCodFisc", nullptr},
+        {"TfrmClienti", [] { return frmClienti.get(); }, "txtCodFisc", {}},
+        {"TfrmClienti", [] { return frmClienti.get(); }, "txtCapRes", {}},
+        {"TfrmClienti", [] { return frmClienti.get(); }, "txtCarta", {}},
+        {"TfrmClienti", [] { return frmClienti.get(); }, "txtPartitaIva", {}},
+        {"TfrmClienti", [] { return frmClienti.get(); }, "txtIban", {}},
+        {"TfrmCani", [] { return frmCani.get(); }, "txtCodFisc", {}},
+        {"TfrmPrivacy", own<TfrmPrivacy>(), "txtIvaDent", {}},
+        {"TfrmPrivacy", own<TfrmPrivacy>(), "txtCodFiscDent", {}},
+        {"TfrmPrivacy", own<TfrmPrivacy>(), "txtCapDent", {}},
+        {"TfrmPrivacy", own<TfrmPrivacy>(), "txtCodFisc", {}},
+        {"TfrmPrivacy", own<TfrmPrivacy>(), "txtCapRes", {}},
+        {"TfrmPartitaIva", own<TfrmPartitaIva>(), "txtPartitaIva", {}},
+        {"TfrmCodFisc", own<TfrmCodFisc>(), "txtCodFisc", {}},
+        {"TfrmCarta", own<TfrmCarta>(), "txtNumero", {}},
+        {"TfrmIban", own<TfrmIban>(), "txtIban", {}},
     };
-    for (const auto &row : table) {
-        SCOPED_TRACE(std::string(row.window) + "." + row.edit);
-        QWidget *window = row.window_();
-        ASSERT_NE(window, nullptr);
-        auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(row.edit));
+    const std::vector<EditRow> certificates = certificateCodeEdits();
+    ASSERT_FALSE(certificates.empty());
+    table.insert(table.end(), certificates.begin(), certificates.end());
+    for (const EditRow &row : table) {
+        SCOPED_TRACE(row.window + "." + row.edit.toStdString());
+        QLineEdit *edit = row.find();
         ASSERT_NE(edit, nullptr);
         edit->clear();
         sp.clear();
         QGuiApplication::clipboard()->setText("1.5");
         edit->paste();
-        if (row.caption) {
+        if (!row.caption.isEmpty()) {
             EXPECT_EQ(edit->text(), "");
-            EXPECT_EQ(sp.messages(),
-                      QStringList{SharedMessage::PasteRefusedChar(QString::fromUtf8(row.caption), ".", "U+002E")});
+            EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteRefusedChar(row.caption, ".")});
         } else {
             EXPECT_EQ(edit->text(), "15");
             EXPECT_TRUE(sp.messages().isEmpty());
         }
+    }
+}
+
+// A paste into a number edit is taken only when the edit's text with it is a number the field keeps:
+// leaving the edit then rounds it to the field's decimals, never replaces it. Anything else is
+// refused whole, naming the field, and the edit stays as it was.
+TEST_F(FilteredPastes, ANumberPasteIsANumberTheFieldKeepsOrIsRefused)
+{
+    const struct {
+        EditRow row;
+        int room; // the most characters the edit takes
+    } amounts[] = {
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtQuant01", "Quant. della riga 1"}, 6},
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtPrezzo01", "Prezzo della riga 1"}, 10},
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtPercSconto01", "% Sc. della riga 1"}, 6},
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtPercIva", "IVA"}, 10},
+        {{"TfrmServizi", [] { return frmServizi.get(); }, "txtPrezzo", "Importo"}, 10},
+        {{"TfrmServizi", [] { return frmServizi.get(); }, "txtCosto", "Costo"}, 15},
+        {{"TfrmServizi", [] { return frmServizi.get(); }, "txtValore", "Valore (costo x giacenza)"}, 15},
+        {{"TfrmCostiCane", [] { return frmCostiCane.get(); }, "txtImporto", "Importo"}, 15},
+        {{"TfrmScadenzario", [] { return frmScadenzario.get(); }, "txtCosto", "Importo in euro"}, 15},
+    };
+    for (const auto &a : amounts)
+        for (const QString pasted : {"12,5,0", "1,234,56", "1,2,3"}) {
+            SCOPED_TRACE(a.row.window + "." + a.row.edit.toStdString() + " <- " + pasted.toStdString());
+            QLineEdit *edit = a.row.find();
+            ASSERT_NE(edit, nullptr);
+            edit->setText("7");
+            edit->selectAll();
+            sp.clear();
+            QGuiApplication::clipboard()->setText(pasted);
+            edit->paste();
+            EXPECT_EQ(edit->text(), "7");
+            // Refused either way: as too long for the edit, or as no number.
+            EXPECT_EQ(sp.messages(),
+                      QStringList{pasted.size() > a.room ? SharedMessage::PasteTooLong(
+                                                               a.row.caption, QString::number(a.room) + " caratteri")
+                                                         : SharedMessage::PasteNotANumber(a.row.caption)});
+        }
+
+    // What is taken keeps its value on leaving, rounded to the field's decimals as when typed.
+    const struct {
+        EditRow row;
+        const char *pasted;
+        const char *left; // the text after leaving the edit; nullptr: refused
+    } cases[] = {
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtPrezzo01", "Prezzo della riga 1"}, "0,00499", "0,005"},
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtQuant01", "Quant. della riga 1"}, ",", "0"},
+        {{"TfrmServizi", [] { return frmServizi.get(); }, "txtPrezzo", "Importo"}, "0,00499", "0,005"},
+        {{"TfrmServizi", [] { return frmServizi.get(); }, "txtPrezzo", "Importo"}, ",", nullptr},
+        {{"TfrmGiacenza", own<TfrmGiacenza>(), "txtGiacenza", "Giacenza attuale"}, "12345678901234567", nullptr},
+        {{"TfrmGiacenza", own<TfrmGiacenza>(), "txtAggiunta", "Quantità da aggiungere"}, "12345678901234567", nullptr},
+        {{"TfrmGiacenza", own<TfrmGiacenza>(), "txtAggiunta", "Quantità da aggiungere"},
+         "123456789012345",
+         "123456789012345"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row.window + "." + c.row.edit.toStdString() + " <- " + c.pasted);
+        QLineEdit *edit = c.row.find();
+        ASSERT_NE(edit, nullptr);
+        QWidget *window = edit->window();
+        window->show();
+        ASSERT_TRUE(WaitActive(window));
+        edit->setFocus();
+        edit->setText("7");
+        edit->selectAll();
+        sp.clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        edit->paste();
+        if (!c.left) {
+            EXPECT_EQ(edit->text(), "7");
+            EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteNotANumber(c.row.caption)});
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+        } else {
+            EXPECT_TRUE(sp.messages().isEmpty());
+            QTest::keyClick(edit, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), edit);
+            EXPECT_EQ(edit->text(), c.left);
+        }
+    }
+}
+
+// A code pasted with the blanks that format it is taken without them; one that then does not fit
+// is refused whole, naming the field, and never cut.
+TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
+{
+    const struct {
+        EditRow row;
+        const char *pasted;
+        const char *after;   // the edit's text after the paste
+        const char *tooLong; // the capacity of a refused paste
+    } cases[] = {
+        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtCodFisc", "Codice fiscale"},
+         "RSS MRA 80A01 H501U",
+         "RSSMRA80A01H501U",
+         nullptr},
+        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtPartitaIva", "Partita IVA"},
+         "0123456789012345",
+         "",
+         "11 caratteri"},
+        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtCapRes", "CAP"}, "00 100", "00100", nullptr},
+        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtCapRes", "CAP"}, "00 1000", "", "5 caratteri"},
+        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtIban", "IBAN"},
+         "IT60 X054 2811 1010 0000 0123 456",
+         "IT60X0542811101000000123456",
+         nullptr},
+        {{"TfrmCani", [] { return frmCani.get(); }, "txtCodFisc", "Codice fiscale"},
+         "RSS MRA 80A01 H501U X",
+         "",
+         "16 caratteri"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row.window + "." + c.row.edit.toStdString() + " <- " + c.pasted);
+        QLineEdit *edit = c.row.find();
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        sp.clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        edit->paste();
+        EXPECT_EQ(edit->text(), c.after);
+        EXPECT_EQ(sp.messages(),
+                  c.tooLong ? QStringList{SharedMessage::CodeTooLong(c.row.caption, c.tooLong)} : QStringList());
     }
 }
 

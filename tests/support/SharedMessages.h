@@ -55,12 +55,14 @@ inline QString NumberTooLong(const QString &where, int capacity)
                              "Per poter salvare la scheda è necessario correggerlo.");
 }
 
-// A paste refused whole: `shown` is the character itself, `code` its code as "U+002E".
-inline QString PasteRefusedChar(const QString &caption, const QString &shown, const QString &code)
+// A paste refused whole: `shown` is the character itself, `code` its code as "U+0020", given
+// only for a character that cannot be seen.
+inline QString PasteRefusedChar(const QString &caption, const QString &shown, const QString &code = QString())
 {
     return QString::fromUtf8("Attenzione: il testo incollato nel campo \"") + caption +
-           QString::fromUtf8("\" contiene il carattere \"") + shown + QString::fromUtf8("\" (") + code +
-           QString::fromUtf8("), che il campo non accetta.\n\r\n\r"
+           QString::fromUtf8("\" contiene il carattere \"") + shown + QString::fromUtf8("\"") +
+           (code.isEmpty() ? QString() : QString::fromUtf8(" (") + code + QString::fromUtf8(")")) +
+           QString::fromUtf8(", che il campo non accetta.\n\r\n\r"
                              "Il testo non è stato inserito e il campo è rimasto invariato.");
 }
 
@@ -70,6 +72,22 @@ inline QString PasteTooLong(const QString &caption, const QString &capacity)
     return QString::fromUtf8("Attenzione: il numero incollato nel campo \"") + caption +
            QString::fromUtf8("\" è troppo lungo: il campo può contenere al massimo ") + capacity +
            QString::fromUtf8(".\n\r\n\rIl numero non è stato inserito e il campo è rimasto invariato.");
+}
+
+// A code paste refused whole, longer than the edit has room for once its formatting is gone.
+inline QString CodeTooLong(const QString &caption, const QString &capacity)
+{
+    return QString::fromUtf8("Attenzione: il codice incollato nel campo \"") + caption +
+           QString::fromUtf8("\" è troppo lungo: il campo può contenere al massimo ") + capacity +
+           QString::fromUtf8(".\n\r\n\rIl codice non è stato inserito e il campo è rimasto invariato.");
+}
+
+// A number paste refused whole: the edit's text with it would not be a number the field keeps.
+inline QString PasteNotANumber(const QString &caption)
+{
+    return QString::fromUtf8("Attenzione: il testo incollato nel campo \"") + caption +
+           QString::fromUtf8("\" non forma un numero che il campo possa contenere.\n\r\n\r"
+                             "Il testo non è stato inserito e il campo è rimasto invariato.");
 }
 
 } // namespace SharedMessage

@@ -43,16 +43,14 @@ EditRules limited(int n)
 EditRules digits()
 {
     EditRules r;
-    r.digitsOnly = true;
+    r.kind = EditRules::Kind::Digits;
     return r;
 }
 
 EditRules alphanumeric()
 {
     EditRules r;
-    r.digitsOnly = true;
-    r.lettersToo = true;
-    r.code = true;
+    r.kind = EditRules::Kind::AlphanumericCode;
     return r;
 }
 
@@ -115,6 +113,7 @@ TEST(EditRules, PastedOrDroppedControlCharactersBecomeBlanks)
 TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
 {
     using C = EditRules::Case;
+    using K = EditRules::Kind;
     struct Case {
         const char *what;
         EditRules rules;
@@ -134,18 +133,24 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
         {"tab and line break around", {.maxLength = 10}, "", 0, "\t01/02/2020\r\n", "01/02/2020"},
         {"lower case upper-cased", {.maxLength = 2, .typing = C::Upper}, "", 0, " rm\n", "RM"},
         {"filtered tax code keeps its letters and digits",
-         {.maxLength = 16, .digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true, .code = true},
+         {.maxLength = 16, .kind = K::AlphanumericCode, .typing = C::UpperTrim},
          "",
          0,
          "rss-mra 80a01.h501u",
          "RSSMRA80A01H501U"},
-        {"digit code", {.maxLength = 5, .digitsOnly = true, .code = true}, "", 0, " 12 345 ", "12345"},
-        {"a code is cut after its formatting goes",
-         {.maxLength = 11, .digitsOnly = true, .code = true},
+        {"digit code", {.maxLength = 5, .kind = K::DigitCode}, "", 0, " 12 345 ", "12345"},
+        {"a code that fits once its formatting goes",
+         {.maxLength = 11, .kind = K::DigitCode},
          "",
          0,
-         "0123-4567-8901-2",
+         "0123-4567-890",
          "01234567890"},
+        {"a code typed freely loses its formatting",
+         {.maxLength = 16, .kind = K::Code, .typing = C::UpperTrim},
+         "",
+         0,
+         "rss mra 80a01 h501u",
+         "RSSMRA80A01H501U"},
         {"a blank between words stays", {.maxLength = 50}, "Rossi", 5, " Mario ", "Rossi Mario"},
         {"a blank before the text stays", {.maxLength = 50}, "Mario", 0, " Rossi ", "Rossi Mario"},
         {"only blanks add nothing", {.maxLength = 5}, "", 0, "  \t ", ""},
@@ -161,23 +166,29 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
     }
 }
 
-// A filtered edit takes a paste or a drop whole or not at all. A number edit refuses one that holds
-// a character it does not accept, or that is longer than its room, since dropping or cutting
-// characters would change the value; a code edit first drops the blanks, hyphens, points and slashes
-// that format the code. A refused paste leaves the edit as it was, its selection too, names the
-// field by its caption and the character, and the focus stays in the edit.
+// A number or code edit takes a paste or a drop whole or not at all. A number edit refuses one that
+// holds a character it does not accept, that is longer than its room, or that would leave a text the
+// number grammar does not read, since dropping or cutting characters, or the exit rule replacing
+// the text, would change the value; a code edit first drops the blanks, hyphens, points and slashes
+// that format the code, and refuses a code that then does not fit. A refused paste leaves the edit as
+// it was, its selection too, names the field by its caption and why, and the focus stays in the edit.
 TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
 {
     using C = EditRules::Case;
-    const EditRules amount{.maxLength = 10, .digitsOnly = true, .commaToo = true};
-    const EditRules days{.maxLength = 3, .digitsOnly = true};
-    const EditRules taxCode{
-        .maxLength = 16, .digitsOnly = true, .typing = C::UpperTrim, .lettersToo = true, .code = true};
-    const EditRules vatNumber{.maxLength = 11, .digitsOnly = true, .code = true};
-    const EditRules cardNumber{.maxLength = 20, .digitsOnly = true, .code = true};
-    const auto refused = [](const char *caption, const char *shown, const char *code) {
+    using K = EditRules::Kind;
+    const EditRules amount{.maxLength = 10, .kind = K::Amount};
+    const EditRules invoiceAmount{.maxLength = 10, .kind = K::Amount, .loneComma = LoneComma::Zero};
+    const EditRules days{.maxLength = 3, .kind = K::Digits};
+    const EditRules stock{.kind = K::Digits};
+    const EditRules taxCode{.maxLength = 16, .kind = K::AlphanumericCode, .typing = C::UpperTrim};
+    const EditRules freeTaxCode{.maxLength = 16, .kind = K::Code, .typing = C::UpperTrim};
+    const EditRules postcode{.maxLength = 5, .kind = K::Code, .upperOnKeyRelease = true};
+    const EditRules vatNumber{.maxLength = 11, .kind = K::DigitCode};
+    const EditRules cardNumber{.maxLength = 20, .kind = K::DigitCode};
+    const auto refused = [](const char *caption, const char *shown, const char *code = "") {
         return SharedMessage::PasteRefusedChar(caption, QString::fromUtf8(shown), code);
     };
+    const auto notANumber = [](const char *caption) { return SharedMessage::PasteNotANumber(caption); };
     struct Case {
         const char *caption;
         EditRules rules;
@@ -186,27 +197,49 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
         QString after;
         QString warning; // empty: taken without a word
     } cases[] = {
-        {"Importo", amount, "", "12.50", "", refused("Importo", ".", "U+002E")},
-        {"Quant.", amount, "", "2.5", "", refused("Quant.", ".", "U+002E")},
-        {"Importo", amount, "", "1.234,50", "", refused("Importo", ".", "U+002E")},
-        {"Importo", amount, "", QString::fromUtf8("€ 12,50"), "", refused("Importo", "€", "U+20AC")},
-        {"Importo", amount, "", "-5", "", refused("Importo", "-", "U+002D")},
-        {"Importo", amount, "", "1e3", "", refused("Importo", "e", "U+0065")},
+        {"Importo", amount, "", "12.50", "", refused("Importo", ".")},
+        {"Quant.", amount, "", "2.5", "", refused("Quant.", ".")},
+        {"Importo", amount, "", "1.234,50", "", refused("Importo", ".")},
+        {"Importo", amount, "", QString::fromUtf8("€ 12,50"), "", refused("Importo", "€")},
+        {"Importo", amount, "", "-5", "", refused("Importo", "-")},
+        {"Importo", amount, "", "1e3", "", refused("Importo", "e")},
         {"Avvisa n.", days, "", " 15 giorni", "", refused("Avvisa n.", " ", "U+0020")},
         {"Importo", amount, "", "12\t50", "", refused("Importo", " ", "U+0020")},
-        {"Importo", amount, "7,00", "12.50", "7,00", refused("Importo", ".", "U+002E")},
+        {"Importo", amount, "", QString::fromUtf8("12\u00a050"), "", refused("Importo", "\u00a0", "U+00A0")},
+        {"Importo", amount, "7,00", "12.50", "7,00", refused("Importo", ".")},
         {"Importo", amount, "", "12345678,90", "", SharedMessage::PasteTooLong("Importo", "10 caratteri")},
         {"Avvisa n.", days, "", "1500", "", SharedMessage::PasteTooLong("Avvisa n.", "3 caratteri")},
+        // Characters the edit takes, in a text the number grammar does not read.
+        {"Importo", amount, "", "12,5,0", "", notANumber("Importo")},
+        {"Importo", amount, "7,00", "1,234,56", "7,00", notANumber("Importo")},
+        {"Quant.", amount, "", "1,2,3", "", notANumber("Quant.")},
+        {"Importo", amount, "", ",", "", notANumber("Importo")},
+        {"Quant.", invoiceAmount, "", ",", ",", ""},
+        {"Quant.", invoiceAmount, "", "1,2,3", "", notANumber("Quant.")},
+        // A number of more digits than a number holds, in an edit without a length limit.
+        {"Giacenza attuale", stock, "", "12345678901234567", "", notANumber("Giacenza attuale")},
+        {"Giacenza attuale", stock, "", "123456789012345", "123456789012345", ""},
         {"Importo", amount, "", "12,50", "12,50", ""},
         {"Importo", amount, "", " 3 ", "3", ""},
         {"Importo", amount, "", "1234,50", "1234,50", ""},
         {"Importo", amount, "7,00", "\t12,50\r\n", "12,50", ""},
         {"Importo", amount, "", "1234567,90", "1234567,90", ""},
+        {"Importo", amount, "", ",5", ",5", ""},
+        {"Importo", amount, "", "0,00499", "0,00499", ""},
         {"Codice fiscale", taxCode, "", "rss-mra 80a01.h501u", "RSSMRA80A01H501U", ""},
+        {"Codice fiscale", freeTaxCode, "", "RSS MRA 80A01 H501U", "RSSMRA80A01H501U", ""},
+        {"Codice fiscale", freeTaxCode, "RSSMRA", "rss mra 80a01 h501u x", "RSSMRA",
+         SharedMessage::CodeTooLong("Codice fiscale", "16 caratteri")},
+        {"CAP", postcode, "", "00 100", "00100", ""},
+        {"CAP", postcode, "", "001 000", "", SharedMessage::CodeTooLong("CAP", "5 caratteri")},
         {"Carta di credito n.", cardNumber, "", "4111 1111 1111 1111", "4111111111111111", ""},
         {"Partita IVA", vatNumber, "", "01/234.567-890", "01234567890", ""},
-        {"Partita IVA", vatNumber, "", "IT 01234567890", "", refused("Partita IVA", "I", "U+0049")},
-        {"Codice fiscale", taxCode, "", "rss_mra", "", refused("Codice fiscale", "_", "U+005F")},
+        {"Partita IVA", vatNumber, "", "0123456789012345", "",
+         SharedMessage::CodeTooLong("Partita IVA", "11 caratteri")},
+        {"Partita IVA", vatNumber, "", "0123-4567-8901-2", "",
+         SharedMessage::CodeTooLong("Partita IVA", "11 caratteri")},
+        {"Partita IVA", vatNumber, "", "IT 01234567890", "", refused("Partita IVA", "I")},
+        {"Codice fiscale", taxCode, "", "rss_mra", "", refused("Codice fiscale", "_")},
     };
     ScriptedPlatform sp;
     QWidget window;
@@ -249,7 +282,7 @@ TEST(EditRules, AProgramTextPastTheLimitTakesAPasteThatDoesNotLengthenIt)
 {
     ScriptedPlatform sp;
     QLineEdit edit;
-    ApplyEditRules(&edit, {.maxLength = 4, .digitsOnly = true});
+    ApplyEditRules(&edit, {.maxLength = 4, .kind = EditRules::Kind::Digits});
     edit.setText("123456");
     edit.setSelection(0, 2);
     paste(edit, "9");
@@ -257,14 +290,46 @@ TEST(EditRules, AProgramTextPastTheLimitTakesAPasteThatDoesNotLengthenIt)
     EXPECT_TRUE(sp.messages().isEmpty());
 }
 
+// What a number paste must leave is a number: the paste is judged with the text around it.
+TEST(EditRules, ANumberPasteIsJudgedWithTheTextAroundIt)
+{
+    ScriptedPlatform sp;
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    edit->setAccessibleName("Prezzo");
+    window.show();
+    ASSERT_TRUE(WaitActive(&window));
+    ApplyEditRules(edit, {.maxLength = 10, .kind = EditRules::Kind::Amount});
+    const struct {
+        QString before;
+        int caret;
+        QString pasted;
+        QString after; // empty: refused
+    } cases[] = {
+        {"12", 2, ",50", "12,50"}, {"12,5", 4, ",0", ""}, {"12,5", 0, "3,", ""},
+        {"12,5", 0, "3", "312,5"}, {",", 1, "5", ",5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.before.toStdString() + " + " + c.pasted.toStdString());
+        edit->setText(c.before);
+        edit->setFocus();
+        edit->setCursorPosition(c.caret);
+        sp.clear();
+        paste(*edit, c.pasted);
+        EXPECT_EQ(edit->text(), c.after.isEmpty() ? c.before : c.after);
+        EXPECT_EQ(sp.messages(),
+                  c.after.isEmpty() ? QStringList{SharedMessage::PasteNotANumber("Prezzo")} : QStringList());
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+    }
+}
+
 // Ctrl+V reaches a code edit, which drops the blanks and hyphens that format the code.
 TEST(EditRules, CtrlVIntoACodeEditDropsItsFormatting)
 {
     QLineEdit edit;
     edit.show();
-    ApplyEditRules(
-        &edit,
-        {.maxLength = 16, .digitsOnly = true, .typing = EditRules::Case::UpperTrim, .lettersToo = true, .code = true});
+    ApplyEditRules(&edit,
+                   {.maxLength = 16, .kind = EditRules::Kind::AlphanumericCode, .typing = EditRules::Case::UpperTrim});
     edit.setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral(" rss mra-80a01 h501u\n"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
