@@ -642,6 +642,68 @@ TEST_F(SearchWindowTest, TheSecondHalfOfADoubleClickOnCercaDoesNotCloseTheResult
 
 namespace {
 
+// A scripted platform whose long work takes `workMs` of its steady clock.
+class LongWork : public ScriptedPlatform {
+public:
+    void beginBusy() override
+    {
+        ScriptedPlatform::beginBusy();
+        clockValue += workMs;
+    }
+    qint64 workMs = 0;
+};
+
+} // namespace
+
+TEST(SearchAfterLongWork, AClickSoonAfterTheResultShowsActs)
+{
+    // The search takes five seconds. The user's first click on the result comes three quarters of
+    // the double-click interval after it shows (0,3 s with the usual 400 ms): within the interval of
+    // the result appearing, long past that of the click on "Cerca". It is a click of its own.
+    LongWork sp;
+    sp.workMs = 5000;
+    writeBytes(sp.file(ArchiveName), ArchiveBytes({record("Rossi"), record("Bianchi")}));
+    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    std::vector<std::pair<int, QString>> handed;
+    std::unique_ptr<TestSearch> window;
+    const struct {
+        const char *what;
+        std::function<void(ulong at)> click;
+        std::function<void()> check;
+    } cases[] = {
+        {"Chiudi closes the window", [&](ulong at) { QueueClick(window->btnChiudi, at, at + 50); },
+         [&] { EXPECT_FALSE(window->isVisible()); }},
+        {"a line of the list is selected",
+         [&](ulong at) {
+             LineListView *list = window->lstRecords;
+             // Near the line's left end: the line runs past the viewport's right edge.
+             const QPoint onLine(10, list->visualRect(list->model()->index(1, 0)).center().y());
+             QueueClick(list->viewport(), at, at + 50, onLine);
+         },
+         [&] {
+             EXPECT_TRUE(window->isVisible());
+             EXPECT_EQ(window->lstRecords->selectedRow(), 1);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<TestSearch>(&handed);
+        window->show();
+        ASSERT_TRUE(WaitActive(window.get()));
+        QueueClick(window->btnCerca, 1000, 1050);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->panContainer->isVisible());
+        ASSERT_EQ(window->lstRecords->selectedRow(), -1);
+        c.click(1050 + ulong(sp.workMs) + interval * 3 / 4);
+        QCoreApplication::processEvents();
+        c.check();
+    }
+    EXPECT_TRUE(handed.empty());
+    EXPECT_TRUE(sp.calls.empty());
+}
+
+namespace {
+
 // The program's own platform in the test's program folder. When long work begins, it queues in the
 // window system what `userActs` does, and where `repaints` lets the windows repaint once, as a
 // longer work would.
