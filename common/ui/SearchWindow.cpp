@@ -20,7 +20,6 @@
 #include <QShowEvent>
 #include <QStyleHints>
 #include <QWindow>
-#include <stdexcept>
 
 namespace {
 
@@ -149,8 +148,17 @@ SearchWindow::SearchWindow(const SearchWindowSetup &setup, QWidget *parent)
     for (int i = 0; i < CriterionCount; ++i) {
         const CriterionSetup &c = setup.criteria[size_t(i)];
         fields_[size_t(i)] = setup.layout->indexOf(QLatin1String(c.field));
-        if (fields_[size_t(i)] < 0)
-            throw std::logic_error(std::string("no field named ") + c.field);
+        // Every search window has exactly ten criteria, each an edit with a name that searches a
+        // field of the record. A setup with fewer leaves the rest unnamed: the fault is reported and
+        // the criterion's edit is built but takes no text and searches nothing.
+        const bool named = c.edit && *c.edit;
+        const bool wired = named && fields_[size_t(i)] >= 0;
+        if (!wired)
+            ReportWiringFault(QStringLiteral("search window \"%1\", criterion %2: %3")
+                                  .arg(setup.caption)
+                                  .arg(i + 1)
+                                  .arg(named ? QStringLiteral("no field named \"%1\"").arg(QLatin1String(c.field))
+                                             : QStringLiteral("its edit has no name")));
         if (c.wide && column != 0) {
             ++row;
             column = 0;
@@ -164,6 +172,7 @@ SearchWindow::SearchWindow(const SearchWindowSetup &setup, QWidget *parent)
         auto *edit = MakeNamed<QLineEdit>(panAvvio, QString::fromLatin1(c.edit));
         edit->setGeometry(left + 4, top + CaptionHeight + 4, width - 8, EditHeight);
         edit->setFont(editFont);
+        edit->setEnabled(wired);
         criteria_[size_t(i)] = edit;
         highlights_[size_t(i)] = AttachFieldHighlight(edit, QString::fromLatin1(c.highlight));
         if (c.wide || column == 1) {
@@ -230,7 +239,8 @@ void SearchWindow::ArchiveSearch()
             const BusyWork busy;
             QList<SearchCriterion> typed;
             for (int i = 0; i < CriterionCount; ++i)
-                typed.append({criteria_[size_t(i)]->text(), fields_[size_t(i)]});
+                if (fields_[size_t(i)] >= 0)
+                    typed.append({criteria_[size_t(i)]->text(), fields_[size_t(i)]});
             const CriteriaMatcher matcher(typed);
             lblConta->setText(QString::number(matcher.nonBlankCount()));
             listRecords([&matcher](const Record &record) { return matcher.matches(record); });

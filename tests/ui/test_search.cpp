@@ -3,6 +3,7 @@
 #include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 #include "common/ArchiveSearch.h"
+#include "common/Log.h"
 #include "common/ui/LineList.h"
 #include "common/ui/QtPlatform.h"
 #include "common/ui/SearchWindow.h"
@@ -362,6 +363,51 @@ TEST(ListPrintout, BlockAndBandHeightsFollowTheLines)
                 closingOnLast = true;
         EXPECT_TRUE(closingOnLast);
     }
+}
+
+// A search window has exactly ten criteria. A setup with fewer, or with a criterion whose edit or
+// field is not named, is a wiring fault: reported, never a crash; the criteria that are wired still
+// search.
+TEST_F(SearchWindowTest, ASetupWithoutTenWiredCriteriaIsAWiringFault)
+{
+#ifndef NDEBUG
+    GTEST_SKIP() << "a debug build stops on a wiring fault";
+#endif
+    const struct {
+        const char *what;
+        std::function<void(SearchWindowSetup &)> damage;
+        int first; // the first criterion at fault
+        const char *logged;
+    } cases[] = {
+        {"eight criteria", [](SearchWindowSetup &s) { s.criteria[8] = s.criteria[9] = {}; }, 8,
+         "criterion 9: its edit has no name"},
+        {"an edit with an empty name", [](SearchWindowSetup &s) { s.criteria[3].edit = ""; }, 3,
+         "criterion 4: its edit has no name"},
+        {"a criterion without a field", [](SearchWindowSetup &s) { s.criteria[5].field = nullptr; }, 5,
+         "criterion 6: no field named \"\""},
+        {"a field the record does not have", [](SearchWindowSetup &s) { s.criteria[5].field = "Razza"; }, 5,
+         "criterion 6: no field named \"Razza\""},
+    };
+    writeArchive({record("Rossi", "Roma"), record("Bianchi", "Roma"), record("Rossi", "Milano")});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(sp.file(LogFileName));
+        SearchWindowSetup setup = TestSearch::setupFor(&handed);
+        c.damage(setup);
+        SearchWindow broken(setup, nullptr);
+        const QList<QByteArray> log = readBytes(sp.file(LogFileName)).split('\n');
+        ASSERT_GE(log.size(), 2);
+        EXPECT_TRUE(log[0].endsWith(QByteArray("wiring fault: search window \" Trova prove\", ") + c.logged))
+            << log[0].toStdString();
+        EXPECT_FALSE(broken.criterion(c.first)->isEnabled())
+            << "nothing is typed into a criterion that searches nothing";
+        broken.show();
+        ASSERT_TRUE(WaitActive(&broken));
+        broken.criterion(0)->setText("Rossi");
+        QTest::mouseClick(broken.btnCerca, Qt::LeftButton);
+        EXPECT_EQ(broken.lstRecords->count(), 2);
+    }
+    EXPECT_TRUE(sp.calls.empty());
 }
 
 TEST_F(SearchWindowTest, OpensOnTheCriteriaWithTheFocusOnTheFirst)
