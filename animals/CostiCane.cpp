@@ -70,17 +70,23 @@ ListWindowSetup costSetup(TfrmCostiCane *window)
 // The amount as stored: rounded once to two decimals, at least two shown; what is no number is 0,00.
 QString amountForm(const QString &typed) { return AmountFormText(typed, 2).value_or(ZeroAmount); }
 
-// The warning over an entry whose stored amount is not a number (or too large to sum), named by
-// its date and reason as the list shows them (either may be empty).
-QString unsummedAmountMessage(const QString &date, const QString &reason)
+// The warning over the first entry whose stored amount could not be summed, named by its date and
+// reason as the list shows them (either may be empty): an amount that is no number, or one that
+// makes the sum too large to hold.
+QString unsummedAmountMessage(const Record &entry, bool tooLarge)
 {
-    const QString entry =
-        date.isEmpty() ? QStringLiteral("la voce senza data") : QStringLiteral("la voce del %1").arg(date);
-    const QString named = reason.isEmpty() ? QString() : QStringLiteral(" con causale \"%1\"").arg(reason);
-    return QString::fromUtf8("Attenzione: %1%2 non contiene un importo valido, perciò il totale dei costi non è "
-                             "stato calcolato.\n\r\n\rPer correggere l'importo è sufficiente selezionare la voce "
-                             "nell'elenco, premere il pulsante Modifica costo, indicare l'importo e premere Salva.")
-        .arg(entry, named);
+    const QString date = TrimText(entry.text(Data));
+    const QString reason = TrimText(entry.text(Causale));
+    const QString named =
+        (date.isEmpty() ? QStringLiteral("voce senza data") : QStringLiteral("voce del %1").arg(date)) +
+        (reason.isEmpty() ? QString() : QStringLiteral(" con causale \"%1\"").arg(reason));
+    const QString what = tooLarge ? QString::fromUtf8("l'importo della %1 rende la somma dei costi troppo grande")
+                                  : QString::fromUtf8("la %1 non contiene un importo valido");
+    return QStringLiteral("Attenzione: ") + what.arg(named) +
+           QString::fromUtf8(
+               ", perciò il totale dei costi non è stato calcolato.\n\r\n\rPer correggere l'importo è "
+               "sufficiente selezionare la voce nell'elenco, premere il pulsante Modifica costo, indicare "
+               "l'importo e premere Salva.");
 }
 
 QLabel *panelCaption(QWidget *panel, const QString &name, const QString &text, const QRect &at)
@@ -242,13 +248,14 @@ void TfrmCostiCane::fillList()
                     if (amount.isEmpty())
                         return false;
                     if (!sum.add(amount) && !unsummed)
-                        unsummed = unsummedAmountMessage(TrimText(entry.text(Data)), TrimText(entry.text(Causale)));
+                        unsummed = unsummedAmountMessage(entry, sum.tooLarge());
                     return true;
                 });
             },
             nullptr);
     }
     lstRecords->selectRow(-1);
+    totalComputed_ = !unsummed;
     if (unsummed) {
         ShowNotice(NoticeKind::Warning, *unsummed);
         return;
@@ -361,8 +368,11 @@ QString TfrmCostiCane::printTitle() const
 
 QStringList TfrmCostiCane::printLines() const
 {
+    // A total that was not computed is left out rather than printed as the window's 0,00.
     QStringList lines = lstRecords->lines();
-    lines << QString(26, u'-') << QStringLiteral("TOTALE COSTI:") + QString(6, u' ') + TrimText(lblTotale->text());
+    lines << QString(26, u'-')
+          << QStringLiteral("TOTALE COSTI:") +
+                 (totalComputed_ ? QString(6, u' ') + TrimText(lblTotale->text()) : QString());
     return lines;
 }
 

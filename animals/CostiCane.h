@@ -44,7 +44,8 @@ public:
     QLabel *lblPosizione = nullptr;
     QLabel *lblFile = nullptr;
 
-    // The printout's title and lines: the list, a line of dashes and the total.
+    // The printout's title and lines: the list, a line of dashes and the total, whose figure is left
+    // out when the total was not computed.
     QString printTitle() const;
     QStringList printLines() const;
 
@@ -66,6 +67,7 @@ private:
     QString name_;
     QString breed_;
     QString costFile_;
+    bool totalComputed_ = false; // whether lblTotale shows the sum of every listed amount
 };
 
 // The animal card's "Registra prestazioni": opens the register of the animal shown in `card`

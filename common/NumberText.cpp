@@ -262,6 +262,7 @@ bool ExactSum::addCodes(const Codes &codes)
                 limbs[k] %= Base;
             }
         }
+        tooLarge_ = tooLarge_ || sum.tooLarge();
         return !sum.tooLarge();
     }
     const std::optional<NumberDigits> n = readNumber(codes);
@@ -269,8 +270,10 @@ bool ExactSum::addCodes(const Codes &codes)
         return false;
     if (n->digits.empty())
         return true;
-    if (int64_t(n->digits.size()) + n->exponent > MaxIntegerDigits)
+    if (int64_t(n->digits.size()) + n->exponent > MaxIntegerDigits) {
+        tooLarge_ = true;
         return false;
+    }
     Magnitude &sum = n->negative ? negative_ : positive_;
     // The digits from the least significant, gathered limb by limb.
     int64_t position = n->exponent;
@@ -288,6 +291,7 @@ bool ExactSum::addCodes(const Codes &codes)
         scale *= 10;
     }
     sum.addLimb(limb, value);
+    tooLarge_ = tooLarge_ || sum.tooLarge();
     return !sum.tooLarge();
 }
 

@@ -47,10 +47,13 @@ public:
     // Adds the value of a number text as stored (Windows-1252 bytes; a lone comma is no number).
     // Returns false when the text is not a number or its value has more than MaxIntegerDigits integer digits, adding
     // nothing; and false when the sum of the addends of its sign reaches 10^30, after which the sum is spoilt and not
-    // to be used.
+    // to be used. tooLarge() tells the last two from a text that is no number.
     bool add(QByteArrayView text);
     // The same for a text.
     bool add(QStringView text);
+    // Whether an addend was a number too large to sum (more than MaxIntegerDigits integer digits), or the sum of
+    // the addends of one sign reached 10^30.
+    bool tooLarge() const { return tooLarge_; }
 
     // The sum rounded once, half away from zero, to `decimals` (0 to 4).
     Decimal rounded(int decimals) const;
@@ -71,4 +74,5 @@ private:
     static int compareLow(const Magnitude &a, const Magnitude &b);
 
     Magnitude positive_, negative_;
+    bool tooLarge_ = false;
 };

@@ -7,7 +7,6 @@
 #include "common/ui/LineList.h"
 #include "common/ui/Look.h"
 #include "common/Messages.h"
-#include "common/Platform.h"
 #include "common/Text.h"
 #include "common/ui/Widgets.h"
 
@@ -21,8 +20,6 @@
 #include <QShowEvent>
 #include <QStyleHints>
 #include <QWindow>
-#include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -51,10 +48,10 @@ ListWindowSetup withResultsBanner(const SearchWindowSetup &setup)
 } // namespace
 
 // A double-click on "Cerca", a common habit, must not undo the search it starts: its second half
-// lands on the result panel, whose "Chiudi" stands where "Cerca" was. The clicks that the window
-// system stamps within its double-click interval of the panel appearing are that second half, and
-// the panel ignores them. The window system's clock is read from the last mouse event on "Cerca",
-// carried on by the steady clock since.
+// lands on the result panel, whose "Chiudi" stands where "Cerca" was. The window system stamps that
+// second half within its double-click interval of the first click, so the panel ignores the clicks
+// stamped within that interval of the last mouse event on "Cerca". The interval runs from the click,
+// not from the panel appearing: after a long search the user's next click is a click of its own.
 class SecondClickGuard : public QObject {
 public:
     SecondClickGuard(QPushButton *cerca, QWidget *panel) : QObject(panel), cerca_(cerca), panel_(panel)
@@ -66,10 +63,8 @@ public:
     void panelShown()
     {
         QWindow *window = panel_->window()->windowHandle();
-        if (!stampKnown_ || !window || !PlatformInstalled())
+        if (!stampKnown_ || !window)
             return;
-        const qint64 since = std::max<qint64>(0, CurrentPlatform().clockMs() - stampedAt_);
-        until_ = stamp_ + quint64(since) + quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         window_ = window;
         window_->installEventFilter(this);
     }
@@ -89,13 +84,15 @@ protected:
         const auto *mouse = static_cast<QMouseEvent *>(e);
         if (watched == cerca_) {
             stamp_ = mouse->timestamp();
-            stampedAt_ = PlatformInstalled() ? CurrentPlatform().clockMs() : 0;
             stampKnown_ = true;
             return false;
         }
         if (watched != window_)
             return false;
-        if (mouse->timestamp() >= until_) {
+        // Unsigned, so that a stamp before the click's (a window-system clock that wrapped round)
+        // counts as late rather than leaving the panel deaf.
+        const quint64 sinceClick = mouse->timestamp() - stamp_;
+        if (sinceClick >= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
             stop();
             return false;
         }
@@ -107,10 +104,8 @@ private:
     QPushButton *cerca_;
     QWidget *panel_;
     QPointer<QWindow> window_; // watched while the panel ignores clicks
-    bool stampKnown_ = false;  // whether a mouse event on "Cerca" has given the window system's clock
-    quint64 stamp_ = 0;        // its timestamp
-    qint64 stampedAt_ = 0;     // the steady clock when it came
-    quint64 until_ = 0;        // the panel ignores clicks stamped before this
+    bool stampKnown_ = false;  // whether a mouse event on "Cerca" has come
+    quint64 stamp_ = 0;        // the window system's timestamp of the last one
 };
 
 SearchWindow::SearchWindow(const SearchWindowSetup &setup, QWidget *parent)
@@ -153,8 +148,17 @@ SearchWindow::SearchWindow(const SearchWindowSetup &setup, QWidget *parent)
     for (int i = 0; i < CriterionCount; ++i) {
         const CriterionSetup &c = setup.criteria[size_t(i)];
         fields_[size_t(i)] = setup.layout->indexOf(QLatin1String(c.field));
-        if (fields_[size_t(i)] < 0)
-            throw std::logic_error(std::string("no field named ") + c.field);
+        // Every search window has exactly ten criteria, each an edit with a name that searches a
+        // field of the record. A setup with fewer leaves the rest unnamed: the fault is reported and
+        // the criterion's edit is built but takes no text and searches nothing.
+        const bool named = c.edit && *c.edit;
+        const bool wired = named && fields_[size_t(i)] >= 0;
+        if (!wired)
+            ReportWiringFault(QStringLiteral("search window \"%1\", criterion %2: %3")
+                                  .arg(setup.caption)
+                                  .arg(i + 1)
+                                  .arg(named ? QStringLiteral("no field named \"%1\"").arg(QLatin1String(c.field))
+                                             : QStringLiteral("its edit has no name")));
         if (c.wide && column != 0) {
             ++row;
             column = 0;
@@ -168,6 +172,7 @@ SearchWindow::SearchWindow(const SearchWindowSetup &setup, QWidget *parent)
         auto *edit = MakeNamed<QLineEdit>(panAvvio, QString::fromLatin1(c.edit));
         edit->setGeometry(left + 4, top + CaptionHeight + 4, width - 8, EditHeight);
         edit->setFont(editFont);
+        edit->setEnabled(wired);
         criteria_[size_t(i)] = edit;
         highlights_[size_t(i)] = AttachFieldHighlight(edit, QString::fromLatin1(c.highlight));
         if (c.wide || column == 1) {
@@ -234,7 +239,8 @@ void SearchWindow::ArchiveSearch()
             const BusyWork busy;
             QList<SearchCriterion> typed;
             for (int i = 0; i < CriterionCount; ++i)
-                typed.append({criteria_[size_t(i)]->text(), fields_[size_t(i)]});
+                if (fields_[size_t(i)] >= 0)
+                    typed.append({criteria_[size_t(i)]->text(), fields_[size_t(i)]});
             const CriteriaMatcher matcher(typed);
             lblConta->setText(QString::number(matcher.nonBlankCount()));
             listRecords([&matcher](const Record &record) { return matcher.matches(record); });

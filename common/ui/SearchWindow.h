@@ -20,7 +20,8 @@ struct CriterionSetup {
 inline const QString SearchResultsBanner = QStringLiteral("RISULTATI DI RICERCA");
 
 struct SearchWindowSetup : ListWindowSetup {
-    std::array<CriterionSetup, 10> criteria; // in the order of the Enter cycle
+    // Exactly ten, each with its edit and field named, in the order of the Enter cycle.
+    std::array<CriterionSetup, 10> criteria;
     QString countOpening = SummaryCountOpening;
 };
 

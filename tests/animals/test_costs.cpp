@@ -172,29 +172,41 @@ TEST_F(CostRegister, TotalIsTheExactSumOfEveryListedAmountRoundedOnce)
     }
 }
 
-// An amount that is no number is listed, so that it can be corrected, and named: the total is not
-// worked out without it.
-TEST_F(CostRegister, AnAmountThatIsNoNumberIsNamedAndLeavesTheTotalUncomputed)
+// An amount that cannot be summed is listed, so that it can be corrected, and named: the total is
+// not worked out without it, and the printout leaves its figure out.
+TEST_F(CostRegister, AnAmountThatCannotBeSummedIsNamedAndLeavesTheTotalUncomputed)
 {
+    const QString correction = QString::fromUtf8(
+        ", perciò il totale dei costi non è stato calcolato.\n\r\n\rPer correggere l'importo è sufficiente "
+        "selezionare la voce nell'elenco, premere il pulsante Modifica costo, indicare l'importo e premere Salva.");
     const struct {
+        const char *what;
         std::vector<Record> entries;
         QString message;
     } cases[] = {
-        {{entry("01/01/2026", "Visita", "Rossi", "Ambulatorio", "1E3"),
+        {"no number",
+         {entry("01/01/2026", "Visita", "Rossi", "Ambulatorio", "1E3"),
           entry("03/01/2026", "Errato", "Rossi", "Ambulatorio", "abc"),
           entry("04/01/2026", "Esami", "Rossi", "Laboratorio", "12,5"),
           entry("05/01/2026", "Farmaci", "Rossi", "Farmacia", "1.000")},
-         QString::fromUtf8("Attenzione: la voce del 03/01/2026 con causale \"Errato\" non contiene un importo valido, "
-                           "perciò il totale dei costi non è stato calcolato.\n\r\n\rPer correggere l'importo è "
-                           "sufficiente selezionare la voce nell'elenco, premere il pulsante Modifica costo, indicare "
-                           "l'importo e premere Salva.")},
-        // Too large to be summed, in an entry stored without date or reason.
-        {{entry("01/01/2026", "Visita", "Rossi", "Ambulatorio", "5"), entry("", "", "Rossi", "Ambulatorio", "1E40")},
-         QString::fromUtf8("Attenzione: la voce senza data non contiene un importo valido, perciò il totale dei costi "
-                           "non è stato calcolato.\n\r\n\rPer correggere l'importo è sufficiente selezionare la voce "
-                           "nell'elenco, premere il pulsante Modifica costo, indicare l'importo e premere Salva.")},
+         QString::fromUtf8("Attenzione: la voce del 03/01/2026 con causale \"Errato\" non contiene un importo valido") +
+             correction},
+        {"a number too large to sum, in an entry stored without date or reason",
+         {entry("01/01/2026", "Visita", "Rossi", "Ambulatorio", "5"), entry("", "", "Rossi", "Ambulatorio", "1E40")},
+         QString::fromUtf8("Attenzione: l'importo della voce senza data rende la somma dei costi troppo grande") +
+             correction},
+        // Each amount can be summed; the second takes the sum to 10^30, past what can be held. An entry
+        // with no number after it is not named: the first that could not be summed is.
+        {"a sum too large to hold",
+         {entry("01/01/2026", "Visita", "Rossi", "Ambulatorio", "6E29"),
+          entry("02/01/2026", "Esami", "Rossi", "Laboratorio", "4E29"),
+          entry("03/01/2026", "Errato", "Rossi", "Ambulatorio", "abc")},
+         QString::fromUtf8("Attenzione: l'importo della voce del 02/01/2026 con causale \"Esami\" rende la somma dei "
+                           "costi troppo grande") +
+             correction},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         writeEntries(c.entries);
         sp.clear();
         open();
@@ -204,6 +216,7 @@ TEST_F(CostRegister, AnAmountThatIsNoNumberIsNamedAndLeavesTheTotalUncomputed)
         EXPECT_EQ(window->lstRecords->count(), int(c.entries.size()));
         EXPECT_EQ(window->lblTotale->text(), "0,00");
         EXPECT_EQ(FocusedName(), "txtTrova");
+        EXPECT_EQ(window->printLines(), window->lstRecords->lines() + QStringList({QString(26, '-'), "TOTALE COSTI:"}));
         window.reset();
     }
 }

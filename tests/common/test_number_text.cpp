@@ -209,6 +209,8 @@ TEST(ExactSum, RefusesWhatIsNoAmountAndSumsOfThirtyOneDigits)
         ASSERT_TRUE(sum.add(QByteArrayView("7,25")));
         EXPECT_FALSE(sum.add(QByteArrayView(text))) << text;
         EXPECT_EQ(sum.rounded(4).toFixedText(2), "7,25") << text;
+        // A number of 31 integer digits is too large to sum; the rest is no number.
+        EXPECT_EQ(sum.tooLarge(), QByteArrayView(text).endsWith("1E30")) << text;
     }
     // A text reads as its bytes do (Windows-1252).
     ExactSum text;
@@ -219,7 +221,9 @@ TEST(ExactSum, RefusesWhatIsNoAmountAndSumsOfThirtyOneDigits)
     // The addends of one sign reaching 10^30 cannot be summed.
     ExactSum large;
     EXPECT_TRUE(large.add(QByteArrayView("999999999999999999999999999999")));
+    EXPECT_FALSE(large.tooLarge());
     EXPECT_FALSE(large.add(QByteArrayView("1")));
+    EXPECT_TRUE(large.tooLarge());
     ExactSum balanced;
     EXPECT_TRUE(balanced.add(QByteArrayView("999999999999999999999999999999")));
     EXPECT_TRUE(balanced.add(QByteArrayView("-999999999999999999999999999999")));

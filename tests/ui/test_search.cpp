@@ -3,6 +3,7 @@
 #include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 #include "common/ArchiveSearch.h"
+#include "common/Log.h"
 #include "common/ui/LineList.h"
 #include "common/ui/QtPlatform.h"
 #include "common/ui/SearchWindow.h"
@@ -364,6 +365,51 @@ TEST(ListPrintout, BlockAndBandHeightsFollowTheLines)
     }
 }
 
+// A search window has exactly ten criteria. A setup with fewer, or with a criterion whose edit or
+// field is not named, is a wiring fault: reported, never a crash; the criteria that are wired still
+// search.
+TEST_F(SearchWindowTest, ASetupWithoutTenWiredCriteriaIsAWiringFault)
+{
+#ifndef NDEBUG
+    GTEST_SKIP() << "a debug build stops on a wiring fault";
+#endif
+    const struct {
+        const char *what;
+        std::function<void(SearchWindowSetup &)> damage;
+        int first; // the first criterion at fault
+        const char *logged;
+    } cases[] = {
+        {"eight criteria", [](SearchWindowSetup &s) { s.criteria[8] = s.criteria[9] = {}; }, 8,
+         "criterion 9: its edit has no name"},
+        {"an edit with an empty name", [](SearchWindowSetup &s) { s.criteria[3].edit = ""; }, 3,
+         "criterion 4: its edit has no name"},
+        {"a criterion without a field", [](SearchWindowSetup &s) { s.criteria[5].field = nullptr; }, 5,
+         "criterion 6: no field named \"\""},
+        {"a field the record does not have", [](SearchWindowSetup &s) { s.criteria[5].field = "Razza"; }, 5,
+         "criterion 6: no field named \"Razza\""},
+    };
+    writeArchive({record("Rossi", "Roma"), record("Bianchi", "Roma"), record("Rossi", "Milano")});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(sp.file(LogFileName));
+        SearchWindowSetup setup = TestSearch::setupFor(&handed);
+        c.damage(setup);
+        SearchWindow broken(setup, nullptr);
+        const QList<QByteArray> log = readBytes(sp.file(LogFileName)).split('\n');
+        ASSERT_GE(log.size(), 2);
+        EXPECT_TRUE(log[0].endsWith(QByteArray("wiring fault: search window \" Trova prove\", ") + c.logged))
+            << log[0].toStdString();
+        EXPECT_FALSE(broken.criterion(c.first)->isEnabled())
+            << "nothing is typed into a criterion that searches nothing";
+        broken.show();
+        ASSERT_TRUE(WaitActive(&broken));
+        broken.criterion(0)->setText("Rossi");
+        QTest::mouseClick(broken.btnCerca, Qt::LeftButton);
+        EXPECT_EQ(broken.lstRecords->count(), 2);
+    }
+    EXPECT_TRUE(sp.calls.empty());
+}
+
 TEST_F(SearchWindowTest, OpensOnTheCriteriaWithTheFocusOnTheFirst)
 {
     showWindow();
@@ -637,6 +683,68 @@ TEST_F(SearchWindowTest, TheSecondHalfOfADoubleClickOnCercaDoesNotCloseTheResult
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(sp.calls.empty());
+}
+
+namespace {
+
+// A scripted platform whose long work takes `workMs` of its steady clock.
+class LongWork : public ScriptedPlatform {
+public:
+    void beginBusy() override
+    {
+        ScriptedPlatform::beginBusy();
+        clockValue += workMs;
+    }
+    qint64 workMs = 0;
+};
+
+} // namespace
+
+TEST(SearchAfterLongWork, AClickSoonAfterTheResultShowsActs)
+{
+    // The search takes five seconds. The user's first click on the result comes three quarters of
+    // the double-click interval after it shows (0,3 s with the usual 400 ms): within the interval of
+    // the result appearing, long past that of the click on "Cerca". It is a click of its own.
+    LongWork sp;
+    sp.workMs = 5000;
+    writeBytes(sp.file(ArchiveName), ArchiveBytes({record("Rossi"), record("Bianchi")}));
+    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    std::vector<std::pair<int, QString>> handed;
+    std::unique_ptr<TestSearch> window;
+    const struct {
+        const char *what;
+        std::function<void(ulong at)> click;
+        std::function<void()> check;
+    } cases[] = {
+        {"Chiudi closes the window", [&](ulong at) { QueueClick(window->btnChiudi, at, at + 50); },
+         [&] { EXPECT_FALSE(window->isVisible()); }},
+        {"a line of the list is selected",
+         [&](ulong at) {
+             LineListView *list = window->lstRecords;
+             // Near the line's left end: the line runs past the viewport's right edge.
+             const QPoint onLine(10, list->visualRect(list->model()->index(1, 0)).center().y());
+             QueueClick(list->viewport(), at, at + 50, onLine);
+         },
+         [&] {
+             EXPECT_TRUE(window->isVisible());
+             EXPECT_EQ(window->lstRecords->selectedRow(), 1);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<TestSearch>(&handed);
+        window->show();
+        ASSERT_TRUE(WaitActive(window.get()));
+        QueueClick(window->btnCerca, 1000, 1050);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->panContainer->isVisible());
+        ASSERT_EQ(window->lstRecords->selectedRow(), -1);
+        c.click(1050 + ulong(sp.workMs) + interval * 3 / 4);
+        QCoreApplication::processEvents();
+        c.check();
+    }
+    EXPECT_TRUE(handed.empty());
     EXPECT_TRUE(sp.calls.empty());
 }
 
