@@ -33,8 +33,8 @@ QByteArray ArchiveNumbers::keyOf(const QByteArray &record) const
 
 bool ArchiveNumbers::taken(const QByteArray &record) const
 {
-    const QByteArray key = keyOf(record);
-    return !key.isEmpty() && counts_.value(key) > 0;
+    const Record r(*layout_, record);
+    return !r.trimmedBytes(field_).isEmpty() && carriers(r.trimmedBytes(field_)) > 0;
 }
 
 bool ArchiveNumbers::readFrom(Archive &archive, int first)
