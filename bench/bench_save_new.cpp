@@ -1,19 +1,19 @@
 // The Save of a new record among 50,000: a new invoice in a year of 50,000 invoices (246 MB) and a
 // new health certificate among 50,000 (117 MB), each timed from the click on Save to its notice and
-// reporting the bytes Save read from the archive, beside a 1 MB-block read of the same file measured
-// in the same iteration. Each run first waits as the user would after the previous Save's notice
-// (the argument, in ms), then presses New and fills the card, untimed. The first run is reported
-// apart (`save_first_ms`, `read_first_kB`). Goals: under 100 ms; under 1 MB read when nothing else
-// changed the archive since the last Save.
-// The card trusts an archive it finds unchanged only when its modification time was older than the
-// time stamps' resolution when the card looked (100 ms where they have fractions of a second): New
-// pressed at once after a Save (argument 0) sees the Save's own time, too recent, and the next Save
-// reads the archive whole.
+// reporting the bytes Save read (the archive and its change counter), beside a 1 MB-block read of
+// the same file measured in the same iteration. Each run presses New at once after the previous
+// Save's notice and fills the card, untimed; then, as the argument says, another workstation
+// changes nothing (0), appends one record (1) or gives a record another number in place (2) before
+// this one's Save. The first run is reported apart (`save_first_ms`, `read_first_B`).
+// Goals: under 100 ms; Save reads nothing of the archive when nothing changed, the new record and
+// the last one it knew when another workstation appended one, the whole archive (rare) after a
+// renumbering.
 #include "bench/ReadFile.h"
 #include "bench/UserWait.h"
 #include "certificates/CertificateRecord.h"
 #include "certificates/Certificato_Sanitario.h"
 #include "common/Archive.h"
+#include "common/ArchiveNumbers.h"
 #include "invoices/Fatture.h"
 #include "invoices/InvoiceRecord.h"
 #include "shell/Startup.h"
@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +36,8 @@ BenchPlatform *benchPlatform = nullptr;
 QString invoiceArchive() { return ProgramFile(QString::number(Today().year()) + QStringLiteral(".fat")); }
 QString certificateArchive() { return ProgramFile(HealthCertificateArchiveName); }
 
-// Writes `count` records numbered 1, 2, 3 ... in `numberField`, every other field filled.
+// Writes `count` records numbered 1, 2, 3 ... in `numberField`, every other field filled, with a
+// change counter beside them, as an archive one of whose records was once renumbered.
 void writeArchive(const QString &path, const RecordLayout &layout, const char *numberField)
 {
     QFile file(path);
@@ -46,22 +46,21 @@ void writeArchive(const QString &path, const RecordLayout &layout, const char *n
     Record r(layout);
     for (int f = 0; f < layout.fieldCount(); ++f)
         r.setText(f, QStringLiteral("Testo del campo %1").arg(f).left(layout.capacity(f)));
+    // In blocks of a few MB: a network folder pays a round trip for each write.
+    QByteArray block;
     for (int i = 0; i < RecordCount; ++i) {
         r.setText(numberField, QString::number(i + 1));
-        file.write(r.bytes());
+        block += r.bytes();
+        if (block.size() >= (4 << 20) || i + 1 == RecordCount) {
+            if (file.write(block) != block.size())
+                qFatal("cannot write %s", qPrintable(path));
+            block.clear();
+        }
     }
     if (!FlushToDisk(file))
         qFatal("cannot write %s", qPrintable(path));
-}
-
-// Lets the program's loop run for `ms`, as it does while the user reads a notice and moves on.
-void userPause(int ms)
-{
-    const auto start = BenchClock::now();
-    while (SecondsSince(start) * 1000 < ms) {
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
-    }
+    Archive a = OpenOrCreateArchive(path, layout.recordSize());
+    a.writeExclusive([](Archive &locked) { locked.raiseChangeCounter(); });
 }
 
 // One card as a benchmark drives it: New with the card filled, and Save.
@@ -70,7 +69,29 @@ struct SaveDrive {
     std::function<void()> fillNew;
     std::function<void()> save;
     QString archive;
+    const RecordLayout *layout;
+    const char *numberField;
 };
+
+// What another workstation does between this one's New and Save.
+enum class Meanwhile { Nothing, Appended, Renumbered };
+
+// The other workstation, with numbers of its own, appends a copy of record 1 or gives record 1
+// another number: each time a number nobody carries.
+void otherWorkstation(Meanwhile what, const SaveDrive &card, ArchiveNumbers &numbers, int turn)
+{
+    if (what == Meanwhile::Nothing)
+        return;
+    Archive a = OpenOrCreateArchive(card.archive, card.layout->recordSize());
+    a.seek(0);
+    Record r(*card.layout, a.read());
+    const bool appended = what == Meanwhile::Appended;
+    r.setText(card.numberField, QString::number((appended ? 800000 : 900000) + turn));
+    const bool written = appended ? numbers.append(a, r.bytes()) != 0 : numbers.writeOver(a, 1, r.bytes());
+    if (!written)
+        qFatal("the other workstation's number was taken");
+    a.close();
+}
 
 void runSaves(benchmark::State &state, const SaveDrive &card)
 {
@@ -82,12 +103,14 @@ void runSaves(benchmark::State &state, const SaveDrive &card)
         notice = text;
     };
     PairedRuns runs;
-    std::vector<double> kilobytes;
+    std::vector<double> bytes;
+    const auto meanwhile = Meanwhile(state.range(0));
+    ArchiveNumbers other(*card.layout, card.layout->indexOf(QString::fromLatin1(card.numberField)));
     int turn = 0;
     for (auto _ : state) {
-        userPause(int(state.range(0)));
         card.fillNew();
         QCoreApplication::processEvents();
+        otherWorkstation(meanwhile, card, other, turn);
         notice.clear();
         qint64 read = 0;
         MeasurePair(
@@ -110,7 +133,7 @@ void runSaves(benchmark::State &state, const SaveDrive &card)
             break;
         }
         state.SetIterationTime(runs.program.back());
-        kilobytes.push_back(double(read) / 1024);
+        bytes.push_back(double(read));
         FinishPainting(card.window);
     }
     benchPlatform->onNotice = nullptr;
@@ -120,9 +143,10 @@ void runSaves(benchmark::State &state, const SaveDrive &card)
     state.counters["save_first_ms"] = runs.program.front() * 1e3;
     state.counters["save_min_ms"] = *std::min_element(runs.program.begin(), runs.program.end()) * 1e3;
     state.counters["save_max_ms"] = *std::max_element(runs.program.begin(), runs.program.end()) * 1e3;
-    state.counters["read_first_kB"] = kilobytes.front();
-    state.counters["read_kB"] = Median(kilobytes);
-    state.counters["read_max_kB"] = *std::max_element(kilobytes.begin(), kilobytes.end());
+    state.counters["read_first_B"] = bytes.front();
+    state.counters["read_B"] = Median(bytes);
+    state.counters["read_min_B"] = *std::min_element(bytes.begin(), bytes.end());
+    state.counters["read_max_B"] = *std::max_element(bytes.begin(), bytes.end());
 }
 
 void BM_SaveNewInvoice(benchmark::State &state)
@@ -142,7 +166,9 @@ void BM_SaveNewInvoice(benchmark::State &state)
                              }
                          },
                      .save = [card] { card->cmdSalvaClick(); },
-                     .archive = invoiceArchive()});
+                     .archive = invoiceArchive(),
+                     .layout = &InvoiceRecordLayout(),
+                     .numberField = "NumFatt"});
 }
 
 void BM_SaveNewCertificate(benchmark::State &state)
@@ -164,14 +190,22 @@ void BM_SaveNewCertificate(benchmark::State &state)
                           card->edit(QString::fromLatin1(field))->setText(QString::fromLatin1(value));
                   },
               .save = [card] { card->cmdSalvaClick(); },
-              .archive = certificateArchive()});
+              .archive = certificateArchive(),
+              .layout = &HealthCertificateLayout(),
+              .numberField = "Num"});
 }
 
 } // namespace
 
-// A user who reads the notice and then presses New; one who presses New at once after Save.
-BENCHMARK(BM_SaveNewInvoice)->Arg(500)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_SaveNewCertificate)->Arg(500)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+// Nothing else changed; another workstation appended a record; another renumbered one in place.
+BENCHMARK(BM_SaveNewInvoice)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_SaveNewCertificate)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 int main(int argc, char **argv)
 {

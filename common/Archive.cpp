@@ -4,12 +4,14 @@
 #include "common/Files.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -91,11 +93,7 @@ ArchiveStamp Archive::stamp() const
     struct stat st;
     if (::fstat(fd_, &st) != 0)
         fail(path_, "cannot measure");
-    return {.device = st.st_dev,
-            .inode = st.st_ino,
-            .size = qint64(st.st_size),
-            .modifiedSeconds = qint64(st.st_mtim.tv_sec),
-            .modifiedNanoseconds = long(st.st_mtim.tv_nsec)};
+    return {.device = st.st_dev, .inode = st.st_ino, .size = qint64(st.st_size)};
 }
 
 void Archive::seek(int index)
@@ -126,24 +124,34 @@ QByteArray Archive::read()
     return record;
 }
 
-int Archive::readRecords(char *buffer, int maxRecords)
+namespace {
+
+// Reads up to `wanted` bytes at `at` into `buffer` in as few calls as the system allows; fewer only
+// at the end of the file. Returns how many it read.
+qint64 readUpTo(int fd, char *buffer, qint64 wanted, off_t at, const QString &path)
 {
-    if (maxRecords <= 0)
-        return 0;
-    const qint64 wanted = qint64(maxRecords) * size_;
-    const off_t at = off_t(pos_) * size_;
     qint64 done = 0;
     while (done < wanted) {
-        const ssize_t n = ::pread(fd_, buffer + done, size_t(wanted - done), at + done);
+        const ssize_t n = ::pread(fd, buffer + done, size_t(wanted - done), at + done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            fail(path_, "cannot read");
+            fail(path, "cannot read");
         if (n == 0)
             break;
         done += n;
         bytesRead += n;
     }
+    return done;
+}
+
+} // namespace
+
+int Archive::readRecords(char *buffer, int maxRecords)
+{
+    if (maxRecords <= 0)
+        return 0;
+    const qint64 done = readUpTo(fd_, buffer, qint64(maxRecords) * size_, off_t(pos_) * size_, path_);
     const int whole = int(done / size_);
     pos_ += whole;
     return whole;
@@ -183,14 +191,12 @@ void Archive::write(const QByteArray &record)
     ++pos_;
 }
 
-int Archive::append(const QByteArray &record) { return appendIf(record, {}); }
-
-int Archive::appendIf(const QByteArray &record, const std::function<bool(Archive &)> &admit)
+int Archive::append(const QByteArray &record)
 {
     checkSize(record, size_);
-    const FileLock lock(fd_, path_);
-    if (admit && !admit(*this))
-        return 0;
+    std::optional<FileLock> lock;
+    if (!exclusive_)
+        lock.emplace(fd_, path_);
     // The true end, measured under the lock: a partial tail is written over.
     const qint64 index = qint64(count());
     if (index >= INT_MAX)
@@ -200,10 +206,118 @@ int Archive::appendIf(const QByteArray &record, const std::function<bool(Archive
     return pos_;
 }
 
+void Archive::writeExclusive(const std::function<void(Archive &)> &work)
+{
+    if (exclusive_)
+        throw std::logic_error("writeExclusive() inside writeExclusive()");
+    const FileLock lock(fd_, path_);
+    exclusive_ = true;
+    try {
+        work(*this);
+    } catch (...) {
+        exclusive_ = false;
+        throw;
+    }
+    exclusive_ = false;
+}
+
 void Archive::readShared(const std::function<void(Archive &)> &read)
 {
+    // Under the exclusive lock already: taking the shared one would give that up.
+    if (exclusive_) {
+        read(*this);
+        return;
+    }
     const FileLock lock(fd_, path_, LOCK_SH);
     read(*this);
+}
+
+namespace {
+
+const QString ChangeCounterSuffix = QStringLiteral(".num");
+constexpr int ChangeCounterDigits = 20; // any 64-bit count
+constexpr int ChangeCounterMaxBytes = 64;
+
+QString changeCounterPath(const QString &archivePath)
+{
+    const qsizetype slash = archivePath.lastIndexOf(u'/');
+    return ResolveInFolder(archivePath.left(slash + 1), archivePath.mid(slash + 1) + ChangeCounterSuffix);
+}
+
+// Closes a descriptor when it goes out of scope, unless close() reported on it first.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+    int close() { return ::close(std::exchange(fd_, -1)); }
+
+private:
+    int fd_;
+};
+
+// The whole content of a small file, as far as ChangeCounterMaxBytes.
+QByteArray readSmall(int fd, const QString &path)
+{
+    QByteArray content(ChangeCounterMaxBytes, Qt::Uninitialized);
+    content.truncate(readUpTo(fd, content.data(), content.size(), 0, path));
+    return content;
+}
+
+int openCounter(const QString &path, int flags)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(native.constData(), O_CLOEXEC | flags, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace
+
+QByteArray Archive::changeCounter() const
+{
+    const QString path = changeCounterPath(path_);
+    const Descriptor fd(openCounter(path, O_RDONLY));
+    if (fd.get() < 0) {
+        if (errno == ENOENT)
+            return {};
+        fail(path, "cannot open");
+    }
+    return readSmall(fd.get(), path);
+}
+
+QByteArray Archive::raiseChangeCounter()
+{
+    const QString path = changeCounterPath(path_);
+    Descriptor fd(openCounter(path, O_RDWR | O_CREAT));
+    if (fd.get() < 0)
+        fail(path, "cannot open");
+    bool ok = false;
+    const QByteArray before = readSmall(fd.get(), path);
+    quint64 count = before.size() == ChangeCounterDigits ? before.toULongLong(&ok) : 0;
+    // A counter that is missing or not one starts anywhere: then no new content can be one that a
+    // workstation still remembers from before it was lost.
+    count = ok ? count + 1 : QRandomGenerator::system()->generate64();
+    const QByteArray after = QByteArray::number(count).rightJustified(ChangeCounterDigits, '0');
+    writeAll(fd.get(), after, 0, path);
+    if (::ftruncate(fd.get(), after.size()) != 0)
+        fail(path, "cannot write");
+    // On the disk before the record it announces: a file server that stops between the two then
+    // costs a needless read, never a missed change.
+    // A file system that keeps no such promise says so otherwise than by a failure of the disk.
+    if (::fdatasync(fd.get()) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT))
+        fail(path, "cannot write");
+    if (fd.close() != 0)
+        fail(path, "cannot close");
+    return after;
 }
 
 void Archive::close()

@@ -5,19 +5,12 @@
 #include <functional>
 #include <sys/types.h>
 
-// What the file system says of an open archive: which file it is, its size and when it was last
-// written (seconds and nanoseconds since the epoch, as the file system stamped them).
+// What the file system says of an open archive: which file it is and its size.
 struct ArchiveStamp {
     dev_t device = 0;
     ino_t inode = 0;
     qint64 size = 0;
-    qint64 modifiedSeconds = 0;
-    long modifiedNanoseconds = 0;
     bool sameFile(const ArchiveStamp &other) const { return device == other.device && inode == other.inode; }
-    bool sameModification(const ArchiveStamp &other) const
-    {
-        return modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
-    }
 };
 
 // A file of fixed-size records laid back to back, open for one command.
@@ -47,15 +40,23 @@ public:
     void write(const QByteArray &record);
     // Appends at the true end of the file under an advisory lock; returns the new record's number.
     int append(const QByteArray &record);
-    // Appends as append() does when `admit`, run first under the same lock, returns true: it sees
-    // the records present then, reading them through this archive, and no other workstation can
-    // append until the record is written. Returns the new record's number, or 0 when `admit`
-    // refused and nothing was written.
-    int appendIf(const QByteArray &record, const std::function<bool(Archive &)> &admit);
-    // Runs `read` under a shared advisory lock: no append can begin or be half done meanwhile,
-    // other readers go on.
+    // Runs `work` under an exclusive advisory lock: no other workstation appends, writes under this
+    // lock or reads under the shared one meanwhile. Inside it, append() and write() take no lock of
+    // their own.
+    void writeExclusive(const std::function<void(Archive &)> &work);
+    // Runs `read` under a shared advisory lock: no append or other write under the exclusive lock
+    // can begin or be half done meanwhile, other readers go on.
     void readShared(const std::function<void(Archive &)> &read);
-    // The file's identity, size and last modification, asked of the open file each time.
+    // The change counter kept beside the archive: the file named as the archive plus ".num" in its
+    // folder (found in any letter case). A write in place that a reader's memory of the archive must
+    // not miss raises it first; such a reader compares it with the content it last saw. Empty when
+    // it was never raised. Read and raised under the archive's lock; its bytes count in
+    // ArchiveBytesRead.
+    QByteArray changeCounter() const;
+    // Raises the counter (creating it when missing) and brings it to the disk; returns its new
+    // content, which differs from any it held before. Under the exclusive lock.
+    QByteArray raiseChangeCounter();
+    // The file's identity and size, asked of the open file each time.
     ArchiveStamp stamp() const;
     // Records before the position: after reading or writing record k it is k.
     int position() const { return pos_; }
@@ -69,10 +70,12 @@ private:
     int fd_ = -1;
     int size_ = 0;
     int pos_ = 0;
+    bool exclusive_ = false; // inside writeExclusive()
     QString path_;
 };
 
-// The bytes this process has read from archives so far: tests and benchmarks watch what a command reads.
+// The bytes this process has read from archives and their change counters so far: tests and
+// benchmarks watch what a command reads.
 qint64 ArchiveBytesRead();
 
 // Opens an archive for reading and writing, positioned before record 1. A relative name lies in

@@ -1,62 +1,40 @@
 #include "common/ArchiveNumbers.h"
 
 #include "common/ArchiveSearch.h"
+#include "common/Errors.h"
+#include "common/NumberText.h"
 #include "common/Record.h"
 
-#include <algorithm>
-#include <chrono>
 #include <climits>
-#include <utility>
-
-namespace {
-
-// The resolution of modification times, judged from the time itself: one with no fraction of a
-// second may come from a file system that keeps whole seconds or, as FAT, two; any other from one
-// that stamps at its clock's tick (a few milliseconds here, about 16 on a Windows server), with room
-// to spare.
-constexpr qint64 CoarseResolutionNs = 2'000'000'000;
-constexpr qint64 FineResolutionNs = 100'000'000;
-
-qint64 wallClockNs()
-{
-    // The file system's clock, not the user's: compared with the times it stamps.
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-// Whether a write after `lookedAtNs` would surely change the modification time: the tick of the
-// time seen had ended by then. It takes this machine's clock to agree with the file server's.
-bool settledAt(const ArchiveStamp &stamp, qint64 lookedAtNs)
-{
-    const qint64 modified = stamp.modifiedSeconds * 1'000'000'000 + stamp.modifiedNanoseconds;
-    const qint64 resolution = stamp.modifiedNanoseconds == 0 ? CoarseResolutionNs : FineResolutionNs;
-    return lookedAtNs - modified >= resolution;
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-} // namespace
 
 QByteArray NumberKey(QByteArrayView trimmed)
 {
-    const bool hasSign = !trimmed.isEmpty() && (trimmed.front() == '-' || trimmed.front() == '+');
-    QByteArrayView digits = hasSign ? trimmed.sliced(1) : trimmed;
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit))
+    const std::optional<WholeNumberText> whole = ReadWholeNumber(trimmed);
+    if (!whole)
         return trimmed.toByteArray();
-    while (digits.size() > 1 && digits.front() == '0')
-        digits = digits.sliced(1);
-    const bool negative = trimmed.front() == '-' && digits != QByteArrayView("0");
-    return negative ? '-' + digits.toByteArray() : digits.toByteArray();
+    const QByteArrayView digits = trimmed.sliced(whole->start, whole->length);
+    return whole->negative ? '-' + digits.toByteArray() : digits.toByteArray();
 }
 
 ArchiveNumbers::ArchiveNumbers(const RecordLayout &layout, int field) : layout_(&layout), field_(field) {}
 
 void ArchiveNumbers::forget()
 {
-    seen_.reset();
+    looked_ = false;
     count_ = 0;
     last_.clear();
-    numbers_.clear();
+    counts_.clear();
+}
+
+QByteArray ArchiveNumbers::keyOf(const QByteArray &record) const
+{
+    return NumberKey(Record(*layout_, record).trimmedBytes(field_));
+}
+
+bool ArchiveNumbers::taken(const QByteArray &record) const
+{
+    const Record r(*layout_, record);
+    return !r.trimmedBytes(field_).isEmpty() && carriers(r.trimmedBytes(field_)) > 0;
 }
 
 bool ArchiveNumbers::readFrom(Archive &archive, int first)
@@ -70,7 +48,7 @@ bool ArchiveNumbers::readFrom(Archive &archive, int first)
                 unchanged = unchanged && record.bytes() == last_;
                 return;
             }
-            numbers_.insert(NumberKey(record.trimmedBytes(field_)));
+            ++counts_[NumberKey(record.trimmedBytes(field_))];
             count_ = number;
             last_ = QByteArray(record.bytes().constData(), size);
         },
@@ -78,26 +56,87 @@ bool ArchiveNumbers::readFrom(Archive &archive, int first)
     return unchanged;
 }
 
-void ArchiveNumbers::refresh(Archive &archive)
+void ArchiveNumbers::refresh(Archive &locked)
 {
-    const qint64 lookedAt = wallClockNs();
-    const ArchiveStamp now = archive.stamp();
+    const ArchiveStamp now = locked.stamp();
+    const QByteArray counter = locked.changeCounter();
     const int count = int(qMin<qint64>(now.size / layout_->recordSize(), INT_MAX));
-    const bool known =
-        seen_ && path_ == archive.path() && seen_->sameFile(now) && count >= count_ && now.size >= seen_->size;
+    const bool known = looked_ && path_ == locked.path() && seen_.sameFile(now) && counter == counter_ &&
+                       now.size >= seen_.size && count >= count_;
+    const bool grown = now.size > seen_.size;
     // Whatever fails from here leaves nothing to trust.
-    const std::optional<ArchiveStamp> before = std::exchange(seen_, std::nullopt);
-    if (known && now.size > before->size) {
-        // Grown: the new records, after the last one read, unless that one was written over.
-        if (!readFrom(archive, qMax(count_ - 1, 0))) {
-            forget();
-            readFrom(archive, 0);
-        }
-    } else if (!known || !settled_ || !now.sameModification(*before)) {
+    looked_ = false;
+    if (!known) {
         forget();
-        path_ = archive.path();
-        readFrom(archive, 0);
+        readFrom(locked, 0);
+    } else if (grown && !readFrom(locked, qMax(count_ - 1, 0))) {
+        // The last record read was written over: by another program, as this one raises the
+        // counter first.
+        forget();
+        readFrom(locked, 0);
     }
+    path_ = locked.path();
     seen_ = now;
-    settled_ = settledAt(now, lookedAt);
+    counter_ = counter;
+    looked_ = true;
+}
+
+void ArchiveNumbers::look(Archive &archive)
+{
+    archive.readShared([this](Archive &shared) { refresh(shared); });
+}
+
+void ArchiveNumbers::wrote(Archive &locked, int number, const QByteArray &record)
+{
+    if (number > count_) {
+        ++counts_[keyOf(record)];
+        count_ = number;
+    }
+    if (number == count_)
+        last_ = record;
+    seen_ = locked.stamp();
+    looked_ = true;
+}
+
+int ArchiveNumbers::append(Archive &archive, const QByteArray &record)
+{
+    int number = 0;
+    archive.writeExclusive([&](Archive &locked) {
+        refresh(locked);
+        if (taken(record))
+            return;
+        looked_ = false;
+        number = locked.append(record);
+        wrote(locked, number, record);
+    });
+    return number;
+}
+
+bool ArchiveNumbers::writeOver(Archive &archive, int number, const QByteArray &record)
+{
+    bool written = false;
+    archive.writeExclusive([&](Archive &locked) {
+        refresh(locked);
+        if (number < 1 || number > count_)
+            throw IoError("record number outside the archive " + locked.path().toStdString());
+        locked.seek(number - 1);
+        const QByteArray before = keyOf(locked.read());
+        const QByteArray after = keyOf(record);
+        const bool renumbered = after != before;
+        if (renumbered && taken(record))
+            return;
+        looked_ = false;
+        if (renumbered)
+            counter_ = locked.raiseChangeCounter();
+        locked.seek(number - 1);
+        locked.write(record);
+        if (renumbered) {
+            if (--counts_[before] == 0)
+                counts_.remove(before);
+            ++counts_[after];
+        }
+        wrote(locked, number, record);
+        written = true;
+    });
+    return written;
 }

@@ -3,50 +3,76 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QSet>
+#include <QHash>
 #include <QString>
-#include <optional>
 
 class RecordLayout;
 
-// The key under which a number is compared: a text (trimmed) that reads as a whole number, an
-// optional sign and then digits, by its value ("0250" and "+250" as "250"); any other text as it
-// stands.
+// The key under which a number is compared: a text (trimmed) that reads as a whole number
+// (ReadWholeNumber) by its value ("0250" and "+250" as "250"); any other text as it stands.
 QByteArray NumberKey(QByteArrayView trimmed);
 
-// The numbers that the records of one archive carry in one field, kept between commands so that a
-// check of a new number reads only what changed in the file since it last looked. Brought up to
-// date from an open archive, under a lock that keeps appends out, it reads:
-// - nothing while the file is the one it read, with the same size and the same modification time,
-//   provided that time was already settled when it looked (older than the file system's
-//   resolution: a write within the same tick would leave it unchanged);
-// - only the records added since, when the file has grown and the last record it read is unchanged;
-// - the whole file otherwise: another archive, another file in its place, a shorter file, a
-//   changed modification time, or one too recent to tell.
-// Writes in place that come together with a growth are not seen until the whole file is read again.
+// The numbers that the records of one archive carry in one field, kept between commands, and the
+// writes that keep them unique: no number (trimmed, not empty) is stored twice by this program,
+// whatever the workstations do, and a check reads only what changed since it last looked.
+//
+// Every look is taken under the archive's lock and rests on what the program itself writes down,
+// never on a modification time or a clock:
+// - a write in place that gives a record another number raises the archive's change counter
+//   (Archive::changeCounter) under the exclusive lock, before it writes the record; appends leave
+//   the counter alone;
+// - a look reads the counter and the file's size: counter unchanged and the same size, nothing
+//   more; counter unchanged and the file grown, only the records added since, provided the last
+//   record read is unchanged; the counter changed or gone, the file shorter or another file, the
+//   whole archive.
+// It keeps how many records carry each number, as an archive written without this check may hold
+// one number twice: a record renumbered frees its old number at once.
+//
+// What it does not cover: changes made by other programs, such as a restored copy or a file editor.
+// Of those, it sees a shorter file or another file in the archive's place, and a grown file whose
+// last record read was written over; a write in place of the same size is not seen until the whole
+// archive is read again.
 class ArchiveNumbers {
 public:
     // The numbers of `field` (its trimmed bytes) of records of `layout`, which lives as long.
     ArchiveNumbers(const RecordLayout &layout, int field);
 
-    // Brings the numbers up to date with `archive`; throws IoError, after which the next refresh
-    // reads the whole file.
-    void refresh(Archive &archive);
-    // Whether a record read carries `number` (trimmed), compared through NumberKey.
-    bool contains(QByteArrayView number) const { return numbers_.contains(NumberKey(number)); }
+    // Each of these throws IoError, after which the next look reads the whole archive.
+
+    // Brings the numbers up to date with `archive` under its shared lock, so that a write that
+    // follows reads only what changed since.
+    void look(Archive &archive);
+    // Appends `record` under the archive's exclusive lock, unless a record already carries its
+    // number. Returns the new record's number, or 0 when refused and nothing was written.
+    int append(Archive &archive, const QByteArray &record);
+    // Writes `record` over record `number` (1-based) under the exclusive lock, unless it gives that
+    // record a number that another record carries. A number the record already carried is always
+    // accepted, also one that another record carries too. Returns false when refused and nothing
+    // was written; throws IoError when the archive holds no record `number`.
+    bool writeOver(Archive &archive, int number, const QByteArray &record);
+    // How many records carry `number` (trimmed), compared through NumberKey, as last looked.
+    int carriers(QByteArrayView number) const { return counts_.value(NumberKey(number)); }
 
 private:
+    // Brings the numbers up to date with an archive under its lock.
+    void refresh(Archive &locked);
     // Reads the records from index `first` on; false when the record before them differs from the
     // last one read.
     bool readFrom(Archive &archive, int first);
     void forget();
+    QByteArray keyOf(const QByteArray &record) const;
+    bool taken(const QByteArray &record) const;
+    // Takes in a record just written as number `number` (as the last one when it is), and the
+    // archive as it stands after the write.
+    void wrote(Archive &locked, int number, const QByteArray &record);
 
     const RecordLayout *layout_;
     int field_;
+    bool looked_ = false; // what follows stands for the archive; false: read it whole
     QString path_;
-    std::optional<ArchiveStamp> seen_; // the file as it stood when last read; none: read it whole
-    bool settled_ = false;             // its modification time was settled then
-    int count_ = 0;                    // records whose numbers are held
-    QByteArray last_;                  // the last of them, as read
-    QSet<QByteArray> numbers_;
+    ArchiveStamp seen_;             // the file as last looked at
+    QByteArray counter_;            // its change counter then
+    int count_ = 0;                 // records whose numbers are held
+    QByteArray last_;               // the last of them, as read
+    QHash<QByteArray, int> counts_; // records carrying each number key
 };

@@ -194,7 +194,46 @@ std::optional<Decimal> readDecimal(const Codes &codes, int decimals, LoneComma l
     return roundedValue(*n, decimals);
 }
 
+template <typename Codes>
+std::optional<WholeNumberText> readWhole(const Codes &s, qsizetype offset)
+{
+    const qsizetype end = s.size();
+    qsizetype i = 0;
+    WholeNumberText n;
+    if (i < end && (s[i] == u'+' || s[i] == u'-'))
+        n.negative = s[i++] == u'-';
+    if (i == end)
+        return std::nullopt;
+    for (qsizetype k = i; k < end; ++k)
+        if (!isDigit(s[k]))
+            return std::nullopt;
+    while (i + 1 < end && s[i] == u'0')
+        ++i;
+    n.negative = n.negative && s[i] != u'0';
+    n.start = offset + i;
+    n.length = end - i;
+    if (n.length <= 18) {
+        qint64 magnitude = 0;
+        for (; i < end; ++i)
+            magnitude = magnitude * 10 + (s[i] - u'0');
+        n.value = n.negative ? -magnitude : magnitude;
+    }
+    return n;
+}
+
 } // namespace
+
+std::optional<WholeNumberText> ReadWholeNumber(QStringView text)
+{
+    const QStringView trimmed = TrimmedView(text);
+    return readWhole(UnitCodes{trimmed}, trimmed.data() - text.data());
+}
+
+std::optional<WholeNumberText> ReadWholeNumber(QByteArrayView text)
+{
+    const QByteArrayView trimmed = TrimmedView(text);
+    return readWhole(ByteCodes{trimmed}, trimmed.data() - text.data());
+}
 
 std::optional<Decimal> ParseNumberText(QStringView text, int decimals, LoneComma loneComma)
 {

@@ -31,6 +31,20 @@ std::optional<Decimal> ParseNumberText(QStringView text, int decimals = Decimal:
 std::optional<Decimal> ParseNumberBytes(QByteArrayView text, int decimals = Decimal::Places,
                                         LoneComma loneComma = LoneComma::NotANumber);
 
+// A whole number as written: blanks (code 32 or less) around it, an optional sign, then decimal
+// digits, any number of them; leading zeros do not count ("0250", "+250" and " 250 " are 250, "-0"
+// is 0). A comma, an exponent or any other character makes the text no whole number.
+struct WholeNumberText {
+    bool negative = false; // never for zero
+    qsizetype start = 0;   // the first significant digit (the last zero, for zero) in the text read
+    qsizetype length = 0;  // how many significant digits
+    // The value, when it has at most 18 digits: it then fits 64 bits.
+    std::optional<qint64> value;
+};
+std::optional<WholeNumberText> ReadWholeNumber(QStringView text);
+// The same reading of a whole number as stored (Windows-1252 bytes).
+std::optional<WholeNumberText> ReadWholeNumber(QByteArrayView text);
+
 // The amount form of a typed or stored amount: its value rounded once to `decimals` (ParseNumberText)
 // and written with at least two decimals ("12,5" -> "12,50"; "3,14159" to four -> "3,1416", to two
 // -> "3,14"). A blank text gives "0,00"; std::nullopt when the text is not a number.

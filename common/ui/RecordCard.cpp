@@ -6,6 +6,7 @@
 #include "common/Guard.h"
 #include "common/IniFile.h"
 #include "common/Messages.h"
+#include "common/NumberText.h"
 #include "common/Text.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/EditRules.h"
@@ -45,27 +46,6 @@ const Prefix Prefixes[] = {{"txt", false}, {"chk", true}, {"rad", true}, {"lbl",
 
 [[noreturn]] void wiringFault(const QString &what) { throw std::logic_error("RecordCard: " + what.toStdString()); }
 
-// A whole number with an optional sign, in the range of a 32-bit integer. Throws ConversionError
-// when the text is no whole number and StartNumberTooLarge when it is one outside that range.
-qint64 readWholeNumber(const QString &text)
-{
-    const QString t = TrimText(text);
-    const bool negative = t.startsWith(QLatin1Char('-'));
-    const QString digits = negative || t.startsWith(QLatin1Char('+')) ? t.mid(1) : t;
-    if (digits.isEmpty() || !IsDigitsOnly(digits))
-        throw ConversionError("the start number is not a whole number");
-    qsizetype first = 0;
-    while (first + 1 < digits.size() && digits[first] == u'0')
-        ++first;
-    const QStringView significant = QStringView(digits).mid(first);
-    // Ten digits always fit 64 bits; the range is checked on the value.
-    const qint64 magnitude = significant.size() <= 10 ? significant.toLongLong() : -1;
-    const qint64 value = negative ? -magnitude : magnitude;
-    if (magnitude < 0 || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        throw StartNumberTooLarge("the start number " + t.toStdString() + " is outside the range of a whole number");
-    return value;
-}
-
 // The warning over a start number New cannot number from, naming the settings value and the cause.
 QString startNumberMessage(const QString &section, const char *cause)
 {
@@ -79,8 +59,16 @@ QString startNumberMessage(const QString &section, const char *cause)
 
 qint64 NextDocumentNumber(const QString &start, int recordCount)
 {
-    const qint64 first = TrimText(start).isEmpty() ? 1 : readWholeNumber(start);
-    return first + recordCount;
+    if (TrimText(start).isEmpty())
+        return 1 + qint64(recordCount);
+    const std::optional<WholeNumberText> first = ReadWholeNumber(start);
+    if (!first)
+        throw ConversionError("the start number is not a whole number");
+    if (!first->value || *first->value < std::numeric_limits<int>::min() ||
+        *first->value > std::numeric_limits<int>::max())
+        throw StartNumberTooLarge("the start number " + TrimText(start).toStdString() +
+                                  " is outside the range of a whole number");
+    return *first->value + recordCount;
 }
 
 RecordCard::RecordCard(QWidget *window, RecordCardSetup setup)
@@ -149,7 +137,7 @@ Archive RecordCard::openArchiveForNewRecord()
 {
     Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
     if (numbers_)
-        a.readShared([this](Archive &shared) { numbers_->refresh(shared); });
+        numbers_->look(a);
     return a;
 }
 
@@ -305,13 +293,14 @@ void RecordCard::Duplicate()
     });
 }
 
-bool RecordCard::numberTaken(Archive &locked, const Record &record)
+void RecordCard::refuseTakenNumber(const Record &record)
 {
-    if (!numbers_ || record.trimmedBytes(numberField_).isEmpty())
-        return false;
-    // Under the append lock: what another workstation appended since is read now.
-    numbers_->refresh(locked);
-    return numbers_->contains(record.trimmedBytes(numberField_));
+    ShowNotice(NoticeKind::Warning,
+               QString::fromUtf8("Attenzione: il numero %1 è già stato assegnato a un'altra scheda "
+                                 "in archivio.\n\r\n\rPer poter salvare la scheda è necessario "
+                                 "indicare un numero diverso.")
+                   .arg(record.text(numberField_)));
+    setup_.numbering->target->setFocus();
 }
 
 void RecordCard::Save()
@@ -341,20 +330,22 @@ void RecordCard::Save()
             // A record that does not exist (another workstation replaced the file) is never written.
             if (k < 1 || k > a.count())
                 throw IoError("record number outside the archive");
-            a.seek(k - 1);
-            a.write(r.bytes());
-            number = a.position();
+            // With numbering, under the archive's lock: a number another record carries is refused.
+            if (!numbers_) {
+                a.seek(k - 1);
+                a.write(r.bytes());
+            } else if (!numbers_->writeOver(a, k, r.bytes())) {
+                a.close();
+                refuseTakenNumber(r);
+                return;
+            }
+            number = k;
             message = QString::fromUtf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
         } else {
-            number = a.appendIf(r.bytes(), [&](Archive &locked) { return !numberTaken(locked, r); });
+            number = numbers_ ? numbers_->append(a, r.bytes()) : a.append(r.bytes());
             if (number == 0) {
                 a.close();
-                ShowNotice(NoticeKind::Warning,
-                           QString::fromUtf8("Attenzione: il numero %1 è già stato assegnato a un'altra scheda in "
-                                             "archivio.\n\r\n\rPer poter salvare la scheda è necessario "
-                                             "indicare un numero diverso.")
-                               .arg(r.text(numberField_)));
-                setup_.numbering->target->setFocus();
+                refuseTakenNumber(r);
                 return;
             }
             message = setup_.appendedMessage;

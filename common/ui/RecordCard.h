@@ -40,12 +40,13 @@ struct CardFailureNotices {
 
 // How New numbers a document: the start number "Inizio" of a settings section plus the records
 // already in the archive (`NextDocumentNumber`). A start that is not a whole number, or is too
-// large, is reported naming the settings value and the cause. Save of a new record keeps the
-// numbers unique: under the archive's append lock, a number (trimmed, not empty) that another
-// record already carries ("0250" when 250 is: two whole numbers compare by value) is refused with a
-// warning naming it, nothing is written and the focus goes to `target`. The card keeps the
-// archive's numbers between commands, brought up to date where New or Duplicate open the archive,
-// so that Save reads only the records added since.
+// large, is reported naming the settings value and the cause. Save keeps the numbers unique
+// (ArchiveNumbers): under the archive's exclusive lock, a new record, or a record written over that
+// it gives another number, with a number (trimmed, not empty) that another record already carries
+// ("0250" when 250 is: two whole numbers compare by value) is refused with a warning naming it,
+// nothing is written and the focus goes to `target`; a number the record already carried is always
+// accepted. The card keeps the archive's numbers between commands, brought up to date where New or
+// Duplicate open the archive, so that Save reads only what changed since.
 struct DocumentNumbering {
     QString section{};         // section of "Tavoren.ini" holding "Inizio"
     QWidget *target = nullptr; // the control that receives the number
@@ -149,9 +150,8 @@ private:
     // Reads record `number` (1-based) and shows it; throws when it is outside the archive.
     void showRecordNumber(Archive &archive, int number);
     void focusFirstField();
-    // Whether another record of `locked` already carries the number of `record` (Save of a new
-    // numbered record, under the append lock).
-    bool numberTaken(Archive &locked, const Record &record);
+    // The warning over a number that another record carries; nothing was written.
+    void refuseTakenNumber(const Record &record);
 
     QWidget *window_ = nullptr;
     RecordCardSetup setup_;

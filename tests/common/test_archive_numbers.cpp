@@ -1,10 +1,12 @@
 #include "common/ArchiveNumbers.h"
 #include "common/Archive.h"
+#include "common/Errors.h"
 #include "common/Record.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,21 +35,29 @@ QByteArray numbered(const QStringList &numbers)
 
 const QStringList FirstFive{"1", "2", "3", "4", "5"};
 
-// Brings `numbers` up to date with the archive as a command finds it, and returns the records read.
+// The bytes of the change counter beside an archive; 0 while there is none.
+qint64 counterBytes(const QString &archive) { return QFileInfo(archive + ".num").size(); }
+
+// Brings `numbers` up to date with the archive as a command finds it, and returns the records read
+// beside the counter.
 qint64 refreshed(ArchiveNumbers &numbers, const QString &name)
 {
     const qint64 before = ArchiveBytesRead();
     Archive a = OpenOrCreateArchive(name, RecordSize);
-    a.readShared([&](Archive &shared) { numbers.refresh(shared); });
+    numbers.look(a);
+    const qint64 read = ArchiveBytesRead() - before - counterBytes(a.path());
     a.close();
-    const qint64 read = ArchiveBytesRead() - before;
     EXPECT_EQ(read % RecordSize, 0);
     return read / RecordSize;
 }
 
-// A modification time in whole seconds a little ahead of this machine's clock: a file server
-// keeping whole seconds, whose tick was not over when the file was looked at.
-qint64 recentWholeSecond() { return ::time(nullptr) + 5; }
+// Another workstation's write over record `number` of an archive, through its own numbers.
+bool writtenOver(const QString &archive, int number, const QString &num)
+{
+    ArchiveNumbers other(numberedLayout(), 0);
+    Archive a = OpenOrCreateArchive(archive, RecordSize);
+    return other.writeOver(a, number, numbered({num}));
+}
 
 } // namespace
 
@@ -85,52 +95,45 @@ TEST(NumberKey, WholeNumbersCompareByValueAnyOtherTextAsItStands)
 
 TEST(ArchiveNumbers, ReadOnlyWhatChangedSinceTheyLastLooked)
 {
-    // The archive "Fatture.pro" holds numbers 1 to 5 when the numbers first look at it, with the
-    // modification time `firstTime`; then `meanwhile` happens and they look again at `second`.
+    // The archive "Fatture.pro" holds numbers 1 to 5 when the numbers first look at it, after
+    // `before`; then `meanwhile` happens and they look again at `second`. No modification time
+    // counts: the archive's time is put back after each change.
     struct Case {
         const char *what;
-        std::function<void(const QString &)> firstTime;
         std::function<void(ScriptedPlatform &)> meanwhile;
         qint64 recordsRead; // at the second look
         QStringList known;
         QStringList unknown;
+        std::function<void(ScriptedPlatform &)> before = [](ScriptedPlatform &) {};
         QString second = QStringLiteral("Fatture.pro");
     };
-    const auto longAgo = [](const QString &path) { setModifiedLongAgo(path); };
-    const auto longAgoWholeSecond = [](const QString &path) { setModified(path, ::time(nullptr) - 3600, 0); };
-    const auto recent = [](const QString &path) { setModified(path, recentWholeSecond(), 0); };
-    const auto recentFine = [](const QString &path) { setModified(path, ::time(nullptr) + 1, 500000000); };
     const auto fatture = [](ScriptedPlatform &p) { return p.file("Fatture.pro"); };
-    // Writes record `index` in place, as another workstation saving it.
-    const auto rewrite = [fatture](ScriptedPlatform &p, int index, const QString &number) {
-        Archive a = OpenOrCreateArchive(fatture(p), RecordSize);
-        a.seek(index);
-        a.write(numbered({number}));
-        a.close();
-    };
+    const auto nothing = [](ScriptedPlatform &) {};
     const auto append = [fatture](ScriptedPlatform &p, const QStringList &numbers) {
         Archive a = OpenOrCreateArchive(fatture(p), RecordSize);
         for (const QString &n : numbers)
             a.append(numbered({n}));
         a.close();
     };
+    // Another program writing record `index` in place, raising no counter.
+    const auto rewrite = [fatture](ScriptedPlatform &p, int index, const QString &number) {
+        Archive a = OpenOrCreateArchive(fatture(p), RecordSize);
+        a.seek(index);
+        a.write(numbered({number}));
+        a.close();
+    };
+    const auto renumber = [fatture](ScriptedPlatform &p, int number, const QString &num) {
+        ASSERT_TRUE(writtenOver(fatture(p), number, num));
+    };
     const Case cases[] = {
-        {"unchanged", longAgo, [](ScriptedPlatform &) {}, 0, FirstFive, {"6"}},
-        {"unchanged, stamped in whole seconds", longAgoWholeSecond, [](ScriptedPlatform &) {}, 0, FirstFive, {}},
-        {"unchanged, but stamped within the last tick of a file system keeping whole seconds",
-         recent,
-         [](ScriptedPlatform &) {},
-         5,
+        {"unchanged", nothing, 0, FirstFive, {"6"}},
+        {"unchanged, its time the whole second just begun",
+         nothing,
+         0,
          FirstFive,
-         {}},
-        {"unchanged, but stamped within the last tick of a fine file system",
-         recentFine,
-         [](ScriptedPlatform &) {},
-         5,
-         FirstFive,
-         {}},
+         {},
+         [fatture](ScriptedPlatform &p) { setModified(fatture(p), ::time(nullptr), 0); }},
         {"grown by two records",
-         longAgo,
          [&](ScriptedPlatform &p) {
              append(p, {"6", "7"});
          },
@@ -138,7 +141,6 @@ TEST(ArchiveNumbers, ReadOnlyWhatChangedSinceTheyLastLooked)
          FirstFive + QStringList{"6", "7"},
          {"8"}},
         {"grown by half a record",
-         longAgo,
          [&](ScriptedPlatform &p) {
              QFile f(fatture(p));
              ASSERT_TRUE(f.open(QIODevice::Append));
@@ -147,24 +149,37 @@ TEST(ArchiveNumbers, ReadOnlyWhatChangedSinceTheyLastLooked)
          1,
          FirstFive,
          {}},
-        {"a record written over in place: the modification time tells",
-         longAgo,
-         [&](ScriptedPlatform &p) { rewrite(p, 1, "9"); },
+        {"a record renumbered by another workstation",
+         [&](ScriptedPlatform &p) { renumber(p, 2, "9"); },
          5,
          {"1", "9", "3", "4", "5"},
          {"2"}},
-        {"a record written over in place within the tick the numbers saw",
-         recent,
+        {"a record renumbered and one appended by other workstations",
          [&](ScriptedPlatform &p) {
-             const qint64 tick = recentWholeSecond();
-             rewrite(p, 1, "9");
-             setModified(fatture(p), tick, 0);
+             renumber(p, 2, "9");
+             append(p, {"2"});
          },
+         6,
+         {"1", "9", "3", "4", "5", "2"},
+         {"6"}},
+        {"a record written over by another workstation, its number kept",
+         [&](ScriptedPlatform &p) { renumber(p, 2, "02"); },
+         0,
+         FirstFive,
+         {}},
+        {"a record renumbered again after the counter was first raised",
+         [&](ScriptedPlatform &p) { renumber(p, 3, "8"); },
+         5,
+         {"9", "8"},
+         {"2", "3"},
+         [&](ScriptedPlatform &p) { renumber(p, 2, "9"); }},
+        {"the counter removed",
+         [](ScriptedPlatform &p) { ASSERT_TRUE(QFile::remove(p.file("Fatture.pro.num"))); },
          5,
          {"9"},
-         {"2"}},
+         {"2"},
+         [&](ScriptedPlatform &p) { renumber(p, 2, "9"); }},
         {"replaced by a shorter file",
-         longAgo,
          [&](ScriptedPlatform &p) {
              writeBytes(fatture(p), numbered({"1", "2", "8"}));
          },
@@ -172,7 +187,6 @@ TEST(ArchiveNumbers, ReadOnlyWhatChangedSinceTheyLastLooked)
          {"1", "2", "8"},
          {"3", "4", "5"}},
         {"replaced by another, longer file",
-         longAgo,
          [&](ScriptedPlatform &p) {
              writeBytes(p.file("Copia.pro"), numbered({"11", "12", "13", "14", "15", "16"}));
              ASSERT_TRUE(QFile::remove(fatture(p)));
@@ -182,15 +196,13 @@ TEST(ArchiveNumbers, ReadOnlyWhatChangedSinceTheyLastLooked)
          {"11", "16"},
          {"1", "5"}},
         {"written over whole with more records, in the same file",
-         longAgo,
          [&](ScriptedPlatform &p) {
              writeBytes(fatture(p), numbered({"21", "22", "23", "24", "25", "26", "27"}));
          },
          3 + 7,
          {"21", "27"},
          {"1", "5"}},
-        {"grown, its last record written over",
-         longAgo,
+        {"grown, its last record written over by another program",
          [&](ScriptedPlatform &p) {
              rewrite(p, 4, "50");
              append(p, {"6"});
@@ -199,26 +211,30 @@ TEST(ArchiveNumbers, ReadOnlyWhatChangedSinceTheyLastLooked)
          {"50", "6"},
          {"5"}},
         {"another archive",
-         longAgo,
          [](ScriptedPlatform &p) { writeBytes(p.file("Altro.pro"), numbered({"31"})); },
          1,
          {"31"},
          {"1"},
+         [](ScriptedPlatform &) {},
          QStringLiteral("Altro.pro")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedPlatform p;
         writeBytes(p.file("Fatture.pro"), numbered(FirstFive));
-        c.firstTime(p.file("Fatture.pro"));
+        setModifiedLongAgo(p.file("Fatture.pro"));
+        c.before(p);
+        const timespec stamped = modifiedTime(p.file("Fatture.pro"));
         ArchiveNumbers numbers(numberedLayout(), 0);
         EXPECT_EQ(refreshed(numbers, "Fatture.pro"), 5) << "read whole the first time";
         c.meanwhile(p);
+        if (QFileInfo::exists(p.file("Fatture.pro")))
+            setModified(p.file("Fatture.pro"), stamped);
         EXPECT_EQ(refreshed(numbers, c.second), c.recordsRead);
         for (const QString &n : c.known)
-            EXPECT_TRUE(numbers.contains(n.toLatin1())) << n.toStdString();
+            EXPECT_GT(numbers.carriers(n.toLatin1()), 0) << n.toStdString();
         for (const QString &n : c.unknown)
-            EXPECT_FALSE(numbers.contains(n.toLatin1())) << n.toStdString();
+            EXPECT_EQ(numbers.carriers(n.toLatin1()), 0) << n.toStdString();
     }
 }
 
@@ -227,10 +243,53 @@ TEST(ArchiveNumbers, AnEmptyOrMissingArchiveHoldsNoNumberUntilRecordsCome)
     ScriptedPlatform p;
     ArchiveNumbers numbers(numberedLayout(), 0);
     EXPECT_EQ(refreshed(numbers, "Nuovo.pro"), 0);
-    EXPECT_FALSE(numbers.contains("1"));
+    EXPECT_EQ(numbers.carriers("1"), 0);
     writeBytes(p.file("Nuovo.pro"), numbered({"1", "02"}));
     EXPECT_EQ(refreshed(numbers, "Nuovo.pro"), 2);
-    EXPECT_TRUE(numbers.contains("1"));
-    EXPECT_TRUE(numbers.contains("2")) << "02 and 2 are one number";
-    EXPECT_TRUE(numbers.contains("002"));
+    EXPECT_EQ(numbers.carriers("1"), 1);
+    EXPECT_EQ(numbers.carriers("2"), 1) << "02 and 2 are one number";
+    EXPECT_EQ(numbers.carriers("002"), 1);
+}
+
+TEST(ArchiveNumbers, OwnWritesKeepEachNumberOnceAndNeedNoReadAfterwards)
+{
+    // An archive written before the check: number 7 twice.
+    ScriptedPlatform p;
+    writeBytes(p.file("Fatture.pro"), numbered({"1", "7", "3", "7"}));
+    ArchiveNumbers numbers(numberedLayout(), 0);
+    EXPECT_EQ(refreshed(numbers, "Fatture.pro"), 4);
+    EXPECT_EQ(numbers.carriers("7"), 2);
+    Archive a = OpenOrCreateArchive("Fatture.pro", RecordSize);
+    const auto stored = [&] { return readBytes(p.file("Fatture.pro")); };
+
+    EXPECT_EQ(numbers.append(a, numbered({"07"})), 0);
+    EXPECT_EQ(numbers.append(a, numbered({"5"})), 5);
+    EXPECT_FALSE(numbers.writeOver(a, 2, numbered({"5"})));
+    EXPECT_FALSE(numbers.writeOver(a, 2, numbered({"1"})));
+    EXPECT_EQ(stored(), numbered({"1", "7", "3", "7", "5"})) << "nothing written when refused";
+    EXPECT_TRUE(numbers.writeOver(a, 2, numbered({"7"}))) << "its own number, though another carries it";
+    EXPECT_FALSE(QFileInfo::exists(p.file("Fatture.pro.num"))) << "no number changed";
+    EXPECT_TRUE(numbers.writeOver(a, 2, numbered({"8"})));
+    EXPECT_TRUE(QFileInfo::exists(p.file("Fatture.pro.num")));
+    EXPECT_EQ(numbers.carriers("7"), 1);
+    EXPECT_EQ(numbers.carriers("8"), 1);
+    EXPECT_TRUE(numbers.writeOver(a, 4, numbered({"2"}))) << "7 is free again";
+    EXPECT_EQ(numbers.carriers("7"), 0);
+    EXPECT_TRUE(numbers.writeOver(a, 5, numbered({"6"}))) << "the last record";
+    EXPECT_EQ(numbers.append(a, numbered({"7"})), 6);
+    EXPECT_EQ(stored(), numbered({"1", "8", "3", "2", "6", "7"}));
+    EXPECT_THROW(numbers.writeOver(a, 7, numbered({"9"})), IoError);
+    EXPECT_EQ(stored().size(), 6 * RecordSize);
+    a.close();
+
+    // Its own writes, renumberings included, are taken in as they are made: the next look reads
+    // nothing, and after another workstation's append only that record and the last one known.
+    EXPECT_EQ(refreshed(numbers, "Fatture.pro"), 0);
+    ASSERT_TRUE(writtenOver(p.file("Fatture.pro"), 1, "1"));
+    {
+        Archive other = OpenOrCreateArchive("Fatture.pro", RecordSize);
+        other.append(numbered({"9"}));
+    }
+    EXPECT_EQ(refreshed(numbers, "Fatture.pro"), 2);
+    EXPECT_EQ(numbers.carriers("9"), 1);
 }

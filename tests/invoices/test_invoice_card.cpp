@@ -889,7 +889,9 @@ TEST_F(InvoiceCard, ADateOfAnotherYearThanTheArchiveAsksBeforeSaving)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.date) + " at " + c.position);
+        // The archive put back from outside, its change counter with it: the card reads it anew.
         writeArchive(invoiceArchive(1));
+        QFile::remove(archive() + ".num");
         card->ClearInvoiceCard();
         fillRequired();
         card->txtNumFatt->setText("8");

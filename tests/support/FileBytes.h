@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <ctime>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -33,6 +34,16 @@ inline QByteArray readBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The text of one field of each whole record of an archive, in order.
+inline QStringList FieldOfEachRecord(const QString &archive, const RecordLayout &layout, const char *field)
+{
+    const QByteArray bytes = readBytes(archive);
+    QStringList texts;
+    for (qsizetype at = 0; at + layout.recordSize() <= bytes.size(); at += layout.recordSize())
+        texts << Record(layout, bytes.mid(at, layout.recordSize())).text(QString::fromLatin1(field));
+    return texts;
 }
 
 // Limits the size of files the process may write, so that a write fails even for root. The signal
@@ -65,3 +76,13 @@ inline void setModified(const QString &path, qint64 seconds, long nanoseconds)
 
 // Dates a file's last change an hour back, as when time has passed since the last write.
 inline void setModifiedLongAgo(const QString &path) { setModified(path, ::time(nullptr) - 3600, 123456789); }
+
+// A file's modification time as the file system keeps it, to be put back after a change (as
+// "touch -r" and "cp -p" do).
+inline timespec modifiedTime(const QString &path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mtim;
+}
+inline void setModified(const QString &path, const timespec &time) { setModified(path, time.tv_sec, time.tv_nsec); }

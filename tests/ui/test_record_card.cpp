@@ -1,6 +1,7 @@
 #include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 #include "common/Archive.h"
+#include "common/ArchiveNumbers.h"
 #include "common/Record.h"
 #include "common/ui/RecordCard.h"
 #include "tests/support/CardTexts.h"
@@ -13,11 +14,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -63,10 +67,9 @@ QStringList shown(const ScriptedPlatform &sp)
     return out;
 }
 
-// A bare window holding the controls of the test layout and one card over "Prove.pro".
-class CardTest : public ::testing::Test {
-public:
-    void SetUp() override
+// A bare window holding the controls of the test layout.
+struct CardWindow {
+    CardWindow()
     {
         window = std::make_unique<QWidget>();
         txtStudio = new QComboBox(window.get());
@@ -85,11 +88,10 @@ public:
         for (QWidget *w : std::initializer_list<QWidget *>{txtStudio, txtNum, chkAttivo, memNote, lblPosizione})
             w->setGeometry(10, (y += 30), 200, 25);
         window->resize(300, 200);
-        window->show();
-        ASSERT_TRUE(WaitActive(window.get()));
     }
 
-    RecordCardSetup setup()
+    // A numbered card over "Prove.pro".
+    RecordCardSetup numberedSetup()
     {
         return {
             .archiveFile = [] { return ArchiveName; },
@@ -99,14 +101,36 @@ public:
             .numbering = DocumentNumbering{.section = Section, .target = txtNum},
             .resetOnDuplicate = {txtNum},
             .firstField = memNote,
-            .afterClear = [this] { ++afterClearCalls; },
-            .afterNew = [this] { ++afterNewCalls; },
-            .afterDuplicate =
-                [this] {
-                    ++afterDuplicateCalls;
-                    txtNum->setFocus();
-                },
         };
+    }
+
+    std::unique_ptr<QWidget> window;
+    QComboBox *txtStudio;
+    QLineEdit *txtNum;
+    QCheckBox *chkAttivo;
+    QPlainTextEdit *memNote;
+    QLabel *lblPosizione;
+};
+
+// The window and one card over "Prove.pro".
+class CardTest : public ::testing::Test, public CardWindow {
+public:
+    void SetUp() override
+    {
+        window->show();
+        ASSERT_TRUE(WaitActive(window.get()));
+    }
+
+    RecordCardSetup setup()
+    {
+        RecordCardSetup s = numberedSetup();
+        s.afterClear = [this] { ++afterClearCalls; };
+        s.afterNew = [this] { ++afterNewCalls; };
+        s.afterDuplicate = [this] {
+            ++afterDuplicateCalls;
+            txtNum->setFocus();
+        };
+        return s;
     }
     RecordCard &makeCard(RecordCardSetup s)
     {
@@ -129,12 +153,6 @@ public:
     }
 
     ScriptedPlatform sp;
-    std::unique_ptr<QWidget> window;
-    QComboBox *txtStudio;
-    QLineEdit *txtNum;
-    QCheckBox *chkAttivo;
-    QPlainTextEdit *memNote;
-    QLabel *lblPosizione;
     RecordCard *card = nullptr;
     int afterClearCalls = 0;
     int afterNewCalls = 0;
@@ -322,7 +340,7 @@ TEST_F(CardTest, NewOverAnArchiveThatCannotBeOpenedGivesTheArchiveMessage)
     EXPECT_EQ(txtNum->text(), "vecchio") << "stopped before clearing";
 }
 
-TEST_F(CardTest, SaveOfANewRecordRefusesANumberAnotherAlreadyCarries)
+TEST_F(CardTest, SaveRefusesANumberAnotherRecordAlreadyCarries)
 {
     const struct {
         const char *num;
@@ -335,8 +353,11 @@ TEST_F(CardTest, SaveOfANewRecordRefusesANumberAnotherAlreadyCarries)
         {"02", "", true, "warning: " + NumberTakenMessage("02")},  // two whole numbers compare by value
         {"2a", "", true, "information: " + CardInserted},          // any other text compares as it stands
         {"4", "", true, "information: " + CardInserted},
-        {"2", "1", true, "information: " + CardOverwritten}, // a record written over in place: as before
-        {"2", "", false, "information: " + CardInserted},    // a card without numbering checks nothing
+        {"2", "1", true, "warning: " + NumberTakenMessage("2")}, // a record written over with another's number
+        {"01", "1", true, "information: " + CardOverwritten},    // with its own
+        {"4", "1", true, "information: " + CardOverwritten},     // with a free one
+        {"2", "", false, "information: " + CardInserted},        // a card without numbering checks nothing
+        {"2", "1", false, "information: " + CardOverwritten},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.num << " at " << c.position << (c.numbering ? "" : " unnumbered"));
@@ -356,7 +377,7 @@ TEST_F(CardTest, SaveOfANewRecordRefusesANumberAnotherAlreadyCarries)
         EXPECT_EQ(readBytes(archive()).size(), (refused || *c.position ? 3 : 4) * RecordSize);
         if (refused) {
             EXPECT_EQ(readBytes(archive()), testArchive(3));
-            EXPECT_EQ(lblPosizione->text(), "");
+            EXPECT_EQ(lblPosizione->text(), c.position);
             EXPECT_EQ(txtNum->text(), c.num) << "the card stays as typed";
             EXPECT_EQ(FocusedName(), "txtNum");
         }
@@ -372,18 +393,15 @@ TEST_F(CardTest, SaveOfANewRecordReadsOnlyWhatChangedSinceTheCardLooked)
         return (ArchiveBytesRead() - before) / RecordSize;
     };
     writeArchive(testArchive(3));
-    setModifiedLongAgo(archive());
     makeCard();
 
-    // New reads the archive whole; Save then reads nothing of an archive nobody changed.
+    // New reads the archive whole; Save then reads nothing of an archive nobody changed, and the
+    // next New nothing either: the card took in what it wrote.
     EXPECT_EQ(recordsRead([&] { card->New(); }), 3);
     EXPECT_EQ(txtNum->text(), "4");
     EXPECT_EQ(recordsRead([&] { card->Save(); }), 0);
     EXPECT_EQ(lblPosizione->text(), "4");
-
-    // Later, the next New reads only the record saved (and the one before it, unchanged).
-    setModifiedLongAgo(archive());
-    EXPECT_EQ(recordsRead([&] { card->New(); }), 2);
+    EXPECT_EQ(recordsRead([&] { card->New(); }), 0);
     EXPECT_EQ(txtNum->text(), "5");
     EXPECT_EQ(recordsRead([&] { card->Save(); }), 0);
 
@@ -391,7 +409,6 @@ TEST_F(CardTest, SaveOfANewRecordReadsOnlyWhatChangedSinceTheCardLooked)
     // and the next nothing.
     delete card;
     makeCard();
-    setModifiedLongAgo(archive());
     EXPECT_EQ(recordsRead([&] { card->Last(); }), 1);
     card->Duplicate();
     txtNum->setText("05");
@@ -403,6 +420,191 @@ TEST_F(CardTest, SaveOfANewRecordReadsOnlyWhatChangedSinceTheCardLooked)
     EXPECT_EQ(recordsRead([&] { card->Save(); }), 0);
     EXPECT_EQ(shown(sp), QStringList{"information: " + CardInserted});
     EXPECT_EQ(readBytes(archive()).size(), 6 * RecordSize);
+}
+
+namespace {
+
+// One workstation of the practice: its own window and numbered card over the shared "Prove.pro".
+struct Workstation : CardWindow {
+    Workstation() : card(new RecordCard(window.get(), numberedSetup()))
+    {
+        txtStudio->setCurrentText("Studio");
+        window->show();
+    }
+    RecordCard *card;
+};
+
+enum class Outcome { Inserted, Overwritten, Refused };
+
+// A step of the workstations' table: a command on one workstation, or something that happens to
+// the archive meanwhile.
+struct Step {
+    enum Command { New, Show, Save, Happen };
+    Command command = Happen;
+    char station = 0;     // 'A', 'B' or 'C'
+    QString number{};     // New: the number offered; Show: the record shown; Save: the number typed
+                          // first (empty: the card's as it stands)
+    Outcome outcome{};    // of Save
+    int recordsRead = -1; // by New or by the Save of a new card, beside the counter; -1: any
+    std::function<void(const QString &archive)> happen{};
+};
+Step pressNew(char station, const char *offered, int recordsRead = -1)
+{
+    return {.command = Step::New, .station = station, .number = offered, .recordsRead = recordsRead};
+}
+Step show(char station, int record)
+{
+    return {.command = Step::Show, .station = station, .number = QString::number(record)};
+}
+Step save(char station, const char *typed, Outcome outcome, int recordsRead = -1)
+{
+    return {.command = Step::Save, .station = station, .number = typed, .outcome = outcome, .recordsRead = recordsRead};
+}
+Step happen(std::function<void(const QString &archive)> what) { return {.happen = std::move(what)}; }
+
+QByteArray numberedArchive(const QStringList &numbers)
+{
+    QByteArray bytes;
+    for (const QString &n : numbers) {
+        Record r(testLayout());
+        r.setText("Studio", "Studio " + n);
+        r.setText("Num", n);
+        bytes += r.bytes();
+    }
+    return bytes;
+}
+
+QStringList storedNumbers(const QString &archive) { return FieldOfEachRecord(archive, testLayout(), "Num"); }
+
+// How many numbers the archive holds more than once, compared by value.
+qsizetype storedTwice(const QStringList &numbers)
+{
+    QSet<QByteArray> keys;
+    for (const QString &n : numbers)
+        keys.insert(NumberKey(n.toLatin1()));
+    return numbers.size() - keys.size();
+}
+
+} // namespace
+
+// Workstations A, B and C share one numbered archive and take turns. Whatever they do, and
+// whatever the archive's modification time says, no number is stored twice, a number freed by a
+// renumbering is accepted at once, and a check reads only what changed since the card looked.
+TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
+{
+    using enum Outcome;
+    const auto stamp = [](qint64 seconds, long nanoseconds = 0) {
+        return happen([=](const QString &archive) { setModified(archive, seconds, nanoseconds); });
+    };
+    // A file server keeping whole seconds, whose clock is 3 s behind the workstations'.
+    const qint64 serverSecond = ::time(nullptr) - 3;
+    timespec before{};
+    const auto keepTime = happen([&](const QString &archive) { before = modifiedTime(archive); });
+    const auto putTimeBack = happen([&](const QString &archive) { setModified(archive, before); });
+    const auto wholeSecondNow = [] {
+        return happen([](const QString &archive) { setModified(archive, ::time(nullptr), 0); });
+    };
+    const struct {
+        const char *what;
+        QStringList initial;
+        std::vector<Step> steps;
+        QStringList stored;
+    } rows[] = {
+        {"C saves three, A presses New, B renumbers 2 as 5, C saves 4, A presses New",
+         {},
+         {pressNew('C', "1"), save('C', "", Inserted), pressNew('C', "2"), save('C', "", Inserted), pressNew('C', "3"),
+          save('C', "", Inserted), pressNew('A', "4"), show('B', 2), save('B', "5", Overwritten), pressNew('C', "4"),
+          save('C', "", Inserted), pressNew('A', "5"), save('A', "", Refused), save('A', "2", Inserted)},
+         {"1", "5", "3", "4", "2"}},
+        {"a renumbering, then a Save of the number it freed",
+         {"1", "2", "3"},
+         {pressNew('A', "4", 3), show('B', 2), save('B', "7", Overwritten), save('A', "7", Refused, 3),
+          save('A', "2", Inserted, 0)},
+         {"1", "7", "3", "2"}},
+        {"a renumbering in the same second of the server's clock as the last look",
+         {"1", "2", "3"},
+         {stamp(serverSecond), pressNew('A', "4"), show('B', 2), save('B', "5", Overwritten), stamp(serverSecond),
+          save('A', "5", Refused), save('A', "2", Inserted)},
+         {"1", "5", "3", "2"}},
+        {"a renumbering and an append, the time then put back",
+         {"1", "2", "3"},
+         {keepTime, pressNew('A', "4"), show('B', 2), save('B', "5", Overwritten), pressNew('C', "4"),
+          save('C', "", Inserted), putTimeBack, save('A', "", Refused), save('A', "5", Refused),
+          save('A', "2", Inserted)},
+         {"1", "5", "3", "4", "2"}},
+        {"New straight after Save, times in whole seconds",
+         {"1", "2", "3"},
+         {pressNew('A', "4", 3), save('A', "", Inserted, 0), wholeSecondNow(), pressNew('A', "5", 0),
+          save('A', "", Inserted, 0), wholeSecondNow(), pressNew('A', "6", 0), show('B', 1),
+          save('B', "9", Overwritten), wholeSecondNow(), save('A', "1", Inserted, 5), wholeSecondNow(),
+          pressNew('A', "7", 0)},
+         {"9", "2", "3", "4", "5", "1"}},
+        {"existing records saved with a taken number, then with their own",
+         {"1", "7", "3", "4", "7"},
+         {show('A', 2), save('A', "1", Refused), save('A', "7", Overwritten), save('A', "8", Overwritten), show('B', 5),
+          save('B', "07", Overwritten), save('B', "9", Overwritten), pressNew('C', "6"), save('C', "7", Inserted)},
+         {"1", "8", "3", "4", "9", "7"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ScriptedPlatform sp;
+        const QString archive = sp.file(ArchiveName);
+        writeBytes(archive, numberedArchive(row.initial));
+        setModifiedLongAgo(archive);
+        std::map<char, std::unique_ptr<Workstation>> stations;
+        for (char name : {'A', 'B', 'C'})
+            stations[name] = std::make_unique<Workstation>();
+        int stepNumber = 0;
+        for (const Step &step : row.steps) {
+            SCOPED_TRACE(testing::Message()
+                         << "step " << ++stepNumber << " on " << (step.station ? step.station : '-'));
+            if (step.command == Step::Happen) {
+                step.happen(archive);
+                continue;
+            }
+            Workstation &w = *stations.at(step.station);
+            const QByteArray stored = readBytes(archive);
+            const qint64 read = ArchiveBytesRead();
+            sp.clear();
+            switch (step.command) {
+            case Step::New:
+                w.card->New();
+                EXPECT_EQ(w.txtNum->text(), step.number);
+                break;
+            case Step::Show:
+                w.card->First();
+                for (int k = 1; k < step.number.toInt(); ++k)
+                    w.card->Next();
+                ASSERT_EQ(w.lblPosizione->text(), step.number);
+                break;
+            case Step::Save: {
+                if (!step.number.isEmpty())
+                    w.txtNum->setText(step.number);
+                const QString number = w.txtNum->text();
+                const QString position = w.lblPosizione->text();
+                w.card->Save();
+                if (step.outcome == Refused) {
+                    EXPECT_EQ(shown(sp), QStringList{"warning: " + NumberTakenMessage(number)});
+                    EXPECT_EQ(readBytes(archive), stored) << "nothing written";
+                    EXPECT_EQ(w.lblPosizione->text(), position);
+                    EXPECT_EQ(w.window->focusWidget(), w.txtNum);
+                } else {
+                    EXPECT_EQ(shown(sp), QStringList{"information: " +
+                                                     (step.outcome == Inserted ? CardInserted : CardOverwritten)});
+                }
+                break;
+            }
+            case Step::Happen:
+                break;
+            }
+            if (step.recordsRead >= 0) {
+                const qint64 bytes = ArchiveBytesRead() - read - QFileInfo(archive + ".num").size();
+                EXPECT_EQ(bytes, qint64(step.recordsRead) * RecordSize);
+            }
+            EXPECT_LE(storedTwice(storedNumbers(archive)), storedTwice(row.initial)) << "a number stored twice";
+        }
+        EXPECT_EQ(storedNumbers(archive), row.stored);
+    }
 }
 
 TEST_F(CardTest, NewWithoutNumberingTouchesNoArchive)
@@ -721,6 +923,7 @@ TEST_F(CardTest, WiringFaultsAreReportedWhenTheCardIsBuilt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        static_cast<CardWindow &>(*this) = CardWindow(); // whole again
         SetUp();
         RecordCardSetup s = setup();
         s.required.clear();
