@@ -24,6 +24,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 // The windows of a run, with the launcher showing.
@@ -82,6 +84,26 @@ TEST_F(CertificatesMenu, SevenButtonsInScreenAndTabOrder)
         }
         previous = button;
     }
+}
+
+// The buttons stand at fixed places above "Guida" and "Esci": none may cover another or either
+// picture, however many the menu holds.
+TEST_F(CertificatesMenu, NoButtonCoversAnotherOrTheGuideAndExitPictures)
+{
+    openMenu();
+    TfrmMenuCertificati *menu = frmMenuCertificati.get();
+    QList<QWidget *> placed;
+    for (QPushButton *button : menu->findChildren<QPushButton *>())
+        if (button->objectName().startsWith("btn"))
+            placed << button->parentWidget(); // the button's coloured frame
+    ASSERT_FALSE(placed.isEmpty());
+    placed << menu->imgGuida << menu->imgEsci;
+    for (int i = 0; i < placed.size(); ++i)
+        for (int j = i + 1; j < placed.size(); ++j) {
+            SCOPED_TRACE(placed[i]->objectName().toStdString() + " / " + placed[j]->objectName().toStdString());
+            EXPECT_EQ(placed[i]->parentWidget(), placed[j]->parentWidget());
+            EXPECT_FALSE(placed[i]->geometry().intersects(placed[j]->geometry()));
+        }
 }
 
 TEST_F(CertificatesMenu, RoutesOfTheCloseAreResetAtEveryShow)
@@ -265,7 +287,7 @@ TEST_F(CertificatesMenu, TheMenuAndEveryCardShowTheSameHelp)
         QTest::mouseClick(card->cmdGuida, Qt::LeftButton);
         card->close();
     }
-    ASSERT_EQ(shown.size(), 8);
+    ASSERT_EQ(shown.size(), qsizetype(1 + std::size(cards))) << "the menu's help, then each card's";
     for (const QString &text : shown)
         EXPECT_EQ(text, shown.first());
 }

@@ -1,14 +1,9 @@
-// Every edit and figure that the cards centre or align to the right, in one table; on the
-// certificate cards every other edit keeps its text at the left.
+// Every edit and figure that the cards centre or align to the right, in one table; every
+// certificate card of the start-up table centres the shared base's numbers, dates and sexes, or
+// the edits its row below names, and keeps every other edit's text at the left.
 #include "ShellFixture.h"
 
-#include "certificates/Autorizzazione_Eutanasia.h"
-#include "certificates/Certificato_Decesso.h"
-#include "certificates/Certificato_Malattia.h"
-#include "certificates/Certificato_Sanitario.h"
-#include "certificates/Certificato_Vaccinazione.h"
-#include "certificates/Consenso_Intervento.h"
-#include "certificates/Consenso_Privacy.h"
+#include "certificates/CertificateCard.h"
 #include "dialogs/NumerazioneDoc.h"
 #include "invoice_reports/Riepiloghi.h"
 #include "invoices/Fatture.h"
@@ -21,6 +16,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -56,6 +52,14 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 const std::vector<std::string> BaseCentred{"txtNum",      "txtData",     "txtSesso",
                                            "txtDataNasc", "txtSessoAni", "txtDataNascAni"};
 
+// The certificate cards that centre other edits than the base's: those on the base with edits of
+// their own centred, and the movement card, whose record is its own.
+const std::map<std::string, std::vector<std::string>> CentredOtherwise{
+    {"TfrmCertificato_Vaccinazione", BaseCentred + std::vector<std::string>{"txtDataSom", "txtScadeMed"}},
+    {"TfrmCertificato_Decesso", BaseCentred + std::vector<std::string>{"txtDataDecesso"}},
+    {"TfrmConsenso_Privacy", {"txtNum", "txtData", "txtDataNascAni"}},
+};
+
 Qt::Alignment horizontal(QWidget *w)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(w))
@@ -67,22 +71,10 @@ Qt::Alignment horizontal(QWidget *w)
 
 using Alignment = ShellWindows;
 
-TEST_F(Alignment, EveryControlThePartsAlignStandsAsTheyAlignIt)
+TEST_F(Alignment, EveryControlTheWindowsAlignStandsAsTheyAlignIt)
 {
     const std::vector<AlignedControls> table{
         {"TfrmClienti", [] { return frmClienti.get(); }, {"txtDataNasc", "txtSesso"}, Align::Centre},
-        {"TfrmCertificato_Sanitario", [] { return frmCertificato_Sanitario.get(); }, BaseCentred, Align::Centre},
-        {"TfrmCertificato_Vaccinazione", [] { return frmCertificato_Vaccinazione.get(); },
-         BaseCentred + std::vector<std::string>{"txtDataSom", "txtScadeMed"}, Align::Centre},
-        {"TfrmConsenso_Privacy",
-         [] { return frmConsenso_Privacy.get(); },
-         {"txtNum", "txtData", "txtDataNascAni"},
-         Align::Centre},
-        {"TfrmCertificato_Malattia", [] { return frmCertificato_Malattia.get(); }, BaseCentred, Align::Centre},
-        {"TfrmCertificato_Decesso", [] { return frmCertificato_Decesso.get(); },
-         BaseCentred + std::vector<std::string>{"txtDataDecesso"}, Align::Centre},
-        {"TfrmAutorizzazione_Eutanasia", [] { return frmAutorizzazione_Eutanasia.get(); }, BaseCentred, Align::Centre},
-        {"TfrmConsenso_Intervento", [] { return frmConsenso_Intervento.get(); }, BaseCentred, Align::Centre},
         {"TfrmServizi", [] { return frmServizi.get(); }, {"txtGiacenza", "txtSottoscorta"}, Align::Centre},
         {"TfrmServizi", [] { return frmServizi.get(); }, {"txtPrezzo", "txtCosto", "txtValore"}, Align::Right},
         {"TfrmGiacenza", own<TfrmGiacenza>(), {"txtGiacenza", "txtAggiunta", "txtTotale"}, Align::Right},
@@ -110,21 +102,33 @@ TEST_F(Alignment, EveryControlThePartsAlignStandsAsTheyAlignIt)
             EXPECT_EQ(horizontal(control), row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight);
         }
     }
+}
 
-    // The certificate cards centre those edits and no other.
-    for (const AlignedControls &row : table) {
-        if (std::string(row.window).rfind("TfrmCert", 0) != 0 && std::string(row.window).rfind("TfrmCons", 0) != 0 &&
-            std::string(row.window).rfind("TfrmAut", 0) != 0)
-            continue;
-        const std::set<std::string> centred(row.controls.begin(), row.controls.end());
-        for (QLineEdit *edit : row.window_()->findChildren<QLineEdit *>()) {
+TEST_F(Alignment, EveryCertificateCardCentresItsNumbersDatesAndSexesOnly)
+{
+    const std::vector<CertificateCard *> cards = StartupWindowsOf<CertificateCard>();
+    ASSERT_FALSE(cards.empty());
+    std::set<std::string> seen;
+    for (CertificateCard *card : cards) {
+        const std::string window = card->metaObject()->className();
+        seen.insert(window);
+        const auto otherwise = CentredOtherwise.find(window);
+        const std::vector<std::string> &names = otherwise != CentredOtherwise.end() ? otherwise->second : BaseCentred;
+        for (const std::string &name : names) {
+            SCOPED_TRACE(window + "." + name);
+            EXPECT_NE(card->findChild<QLineEdit *>(QString::fromStdString(name)), nullptr);
+        }
+        const std::set<std::string> centred(names.begin(), names.end());
+        for (QLineEdit *edit : card->findChildren<QLineEdit *>()) {
             if (!edit->objectName().startsWith("txt"))
                 continue;
-            SCOPED_TRACE(std::string(row.window) + "." + edit->objectName().toStdString());
+            SCOPED_TRACE(window + "." + edit->objectName().toStdString());
             EXPECT_EQ(horizontal(edit),
                       centred.count(edit->objectName().toStdString()) ? Qt::AlignHCenter : Qt::AlignLeft);
         }
     }
+    for (const auto &[window, names] : CentredOtherwise)
+        EXPECT_TRUE(seen.count(window)) << window << " is no certificate card of the start-up table";
 }
 
 } // namespace

@@ -54,12 +54,8 @@ struct EditRow {
 // checked with no row to add here.
 std::vector<EditRow> certificateCodeEdits()
 {
-    CreateEveryStartupWindow();
     std::vector<EditRow> rows;
-    for (QWidget *w : ExistingStartupWindows()) {
-        auto *card = qobject_cast<CertificateCard *>(w);
-        if (!card)
-            continue;
+    for (CertificateCard *card : StartupWindowsOf<CertificateCard>()) {
         for (const CertificateBand &band : card->type().bands)
             for (const CertificateEdit &e : band.edits)
                 if (e.input == CertificateInput::TaxCode || e.input == CertificateInput::Code)

@@ -5,13 +5,7 @@
 #include "animals/Cani.h"
 #include "animals/CostiCane.h"
 #include "appointments/Scadenzario.h"
-#include "certificates/Autorizzazione_Eutanasia.h"
-#include "certificates/Certificato_Decesso.h"
-#include "certificates/Certificato_Malattia.h"
-#include "certificates/Certificato_Sanitario.h"
-#include "certificates/Certificato_Vaccinazione.h"
-#include "certificates/Consenso_Intervento.h"
-#include "certificates/Consenso_Privacy.h"
+#include "certificates/CertificateCard.h"
 #include "certificates/MenuCertificati.h"
 #include "invoice_reports/Riepiloghi.h"
 #include "invoice_reports/Statistiche.h"
@@ -64,13 +58,13 @@ TEST_F(WholeTexts, TheRegistryCardsAndTheirSections)
     EXPECT_EQ(cutOn(&costs, [&costs] { costs.btnAggiungiClick(); }), "");
 }
 
+// Every certificate card of the start-up table, a type added later included.
 TEST_F(WholeTexts, TheCertificateCardsAndTheirMenu)
 {
     EXPECT_EQ(cutOn(frmMenuCertificati.get()), "");
-    for (QWidget *card : std::initializer_list<QWidget *>{
-             frmCertificato_Sanitario.get(), frmCertificato_Vaccinazione.get(), frmConsenso_Privacy.get(),
-             frmCertificato_Malattia.get(), frmCertificato_Decesso.get(), frmAutorizzazione_Eutanasia.get(),
-             frmConsenso_Intervento.get()}) {
+    const std::vector<CertificateCard *> cards = StartupWindowsOf<CertificateCard>();
+    ASSERT_FALSE(cards.empty());
+    for (CertificateCard *card : cards) {
         SCOPED_TRACE(card->objectName().toStdString());
         EXPECT_EQ(cutOn(card), "");
         card->hide();
@@ -99,26 +93,35 @@ TEST_F(WholeTexts, TheInvoiceCardTheChartAndTheSummaries)
     EXPECT_EQ(cutOn(&yearly), "");
 }
 
-// A tax code has 16 characters and a VAT number 11: the edits that hold them show them whole.
+// A tax code has 16 characters and a VAT number 11: the edits that hold them show them whole, on
+// every certificate card the edits its type declares for a tax code.
 TEST_F(WholeTexts, TaxCodeAndVatEditsShowAWholeCode)
 {
     const QString taxCode = "MRTMTT91D08F205J";
     const QString vat = "12345678901";
-    const std::vector<std::pair<QWidget *, std::vector<std::pair<const char *, QString>>>> cases{
+    std::vector<std::pair<QWidget *, std::vector<std::pair<QString, QString>>>> cases{
         {frmFatture.get(),
          {{"txtCodFiscCliente", taxCode}, {"txtCodFiscDitta", taxCode}, {"txtIvaCliente", vat}, {"txtIvaDitta", vat}}},
         {frmClienti.get(), {{"txtCodFisc", taxCode}, {"txtPartitaIva", vat}}},
-        {frmCertificato_Sanitario.get(), {{"txtCodFisc", taxCode}}},
-        {frmConsenso_Intervento.get(), {{"txtCodFisc", taxCode}}},
     };
+    for (CertificateCard *card : StartupWindowsOf<CertificateCard>()) {
+        std::vector<std::pair<QString, QString>> edits;
+        for (const CertificateBand &band : card->type().bands)
+            for (const CertificateEdit &e : band.edits)
+                if (e.input == CertificateInput::TaxCode)
+                    edits.emplace_back(CertificateEditName(e), taxCode);
+        if (!edits.empty())
+            cases.emplace_back(card, edits);
+    }
     for (const auto &[window, edits] : cases) {
         cutOn(window);
         for (const auto &[name, text] : edits) {
-            SCOPED_TRACE(window->objectName().toStdString() + "." + name);
+            SCOPED_TRACE(window->objectName().toStdString() + "." + name.toStdString());
             auto *edit = window->findChild<QLineEdit *>(name);
             ASSERT_NE(edit, nullptr);
             EXPECT_TRUE(EditShowsWhole(edit, text));
         }
+        window->hide();
     }
 }
 
