@@ -14,7 +14,7 @@
 #include "tests/support/PdfFiles.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
-#include "tests/support/WindowSystemInput.h"
+#include "tests/ui/WindowSystemInput.h"
 
 #include <QApplication>
 #include <QDir>
