@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/Files.h"
+#include "common/Guard.h"
 
 #include <QFile>
 
@@ -10,7 +11,6 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,7 +154,8 @@ namespace {
 void checkSize(const QByteArray &record, int size)
 {
     if (record.size() != size)
-        throw std::logic_error("record size does not match the archive");
+        FailOnWiringFault(
+            QStringLiteral("record size %1 does not match the archive's %2").arg(record.size()).arg(size));
 }
 
 void writeAll(int fd, const QByteArray &bytes, off_t at, const QString &path)
@@ -220,7 +221,7 @@ qint64 ArchiveBytesRead() { return bytesRead.load(); }
 Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
 {
     if (recordSize <= 0)
-        throw std::logic_error("record size must be positive");
+        FailOnWiringFault(QStringLiteral("record size %1 of %2 is not positive").arg(recordSize).arg(fileName));
     const QString path = ResolveProgramPath(fileName);
     const QByteArray native = QFile::encodeName(path);
     int fd = openReadWrite(native, 0);

@@ -1,6 +1,6 @@
 #include "common/report/ReportTemplate.h"
 
-#include "common/Errors.h"
+#include "common/Guard.h"
 
 #include <algorithm>
 #include <limits>
@@ -129,7 +129,7 @@ ReportObject *ReportTemplate::findObject(const QString &name) const
 
 void ReportTemplate::missingObject(const QString &name)
 {
-    throw TavorenError("Oggetto del report non trovato: " + name.toStdString());
+    FailOnWiringFault(QStringLiteral("report object not found: ") + name);
 }
 
 PreparedReport ReportTemplate::prepare() const

@@ -27,7 +27,6 @@
 #include <QTableView>
 
 #include <charconv>
-#include <stdexcept>
 
 namespace {
 
@@ -240,8 +239,8 @@ ExcelExportWindow::ExcelExportWindow(ExcelExportDefinition definition, QWidget *
             for (const QString &field : QString::fromLatin1(c.fields).split(u' ', Qt::SkipEmptyParts)) {
                 const int i = definition_.layout->indexOf(field);
                 if (i < 0)
-                    throw std::invalid_argument("export column " + std::string(c.name) + ": no field " +
-                                                field.toStdString());
+                    FailOnWiringFault(
+                        QStringLiteral("export column %1: no field %2").arg(QLatin1String(c.name), field));
                 indices.push_back(i);
                 maxRowText_ += definition_.layout->capacity(i) + 1;
             }

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <span>
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -43,7 +42,7 @@ struct Prefix {
 };
 const Prefix Prefixes[] = {{"txt", false}, {"chk", true}, {"rad", true}, {"lbl", false}, {"mem", false}};
 
-[[noreturn]] void wiringFault(const QString &what) { throw std::logic_error("RecordCard: " + what.toStdString()); }
+[[noreturn]] void wiringFault(const QString &what) { FailOnWiringFault(QStringLiteral("RecordCard: ") + what); }
 
 // A whole number with an optional sign, in the range of a 32-bit integer. Throws ConversionError
 // when the text is no whole number and StartNumberTooLarge when it is one outside that range.

@@ -14,6 +14,7 @@
 #include "tests/support/PdfFiles.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
+#include "tests/support/WiringFaults.h"
 #include "tests/ui/WindowSystemInput.h"
 
 #include <QApplication>
@@ -851,5 +852,41 @@ TEST_F(SearchWindowTest, ListingShowsTheBusyCursorAndRepaintsWhileItReadsAndSort
         }
         EXPECT_LE(sp.clockValue - last, 200);
         EXPECT_TRUE(sp.calls.empty());
+    }
+}
+
+// A list line or a search window naming what its layout lacks is a wiring fault that names it and
+// ends the construction.
+TEST(SearchWiring, WhatTheLayoutLacksIsAWiringFault)
+{
+    ScriptedPlatform sp;
+    const struct {
+        const char *what;
+        std::function<void()> build;
+        QString reported;
+    } cases[] = {
+        {"a list column",
+         [] {
+             ColumnLine(testLayout(), {{"", "Cognome", 12}});
+         },
+         "no field named Cognome"},
+        {"a list separator outside Windows-1252",
+         [] {
+             ColumnLine(testLayout(), {{"\u2192 ", "Nome", 12}});
+         },
+         QString::fromUtf8("list separator outside Windows-1252: \u2192 ")},
+        {"a search criterion",
+         [] {
+             SearchWindowSetup s = TestSearch::setupFor(nullptr);
+             s.criteria[3].field = "Cognome";
+             SearchWindow window(s, nullptr);
+         },
+         "no field named Cognome"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectWiringFaults faults;
+        EXPECT_THROW(c.build(), WiringFault);
+        EXPECT_EQ(faults.reported, QStringList{c.reported});
     }
 }
