@@ -6,7 +6,6 @@
 
 #include <QFile>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -22,8 +21,6 @@ namespace {
 {
     throw IoError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(err));
 }
-
-std::atomic<qint64> bytesRead{0};
 
 // Holds an advisory lock on the file: exclusive for one append, shared for a read that no append
 // may cut through.
@@ -120,7 +117,6 @@ QByteArray Archive::read()
         if (n == 0)
             throw IoError("read past the end of " + path_.toStdString());
         done += n;
-        bytesRead += n;
     }
     ++pos_;
     return record;
@@ -142,7 +138,6 @@ int Archive::readRecords(char *buffer, int maxRecords)
         if (n == 0)
             break;
         done += n;
-        bytesRead += n;
     }
     const int whole = int(done / size_);
     pos_ += whole;
@@ -215,8 +210,6 @@ void Archive::close()
     if (r != 0)
         fail(path_, "cannot close");
 }
-
-qint64 ArchiveBytesRead() { return bytesRead.load(); }
 
 Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
 {

@@ -72,9 +72,6 @@ private:
     QString path_;
 };
 
-// The bytes this process has read from archives so far: tests and benchmarks watch what a command reads.
-qint64 ArchiveBytesRead();
-
 // Opens an archive for reading and writing, positioned before record 1. A relative name lies in
 // the program folder; an existing file whose name differs only in letter case is used. A missing
 // file is created empty; an existing one is never truncated.

@@ -94,12 +94,6 @@ bool containsFoldedBytes(QByteArrayView text, const QByteArray &foldedPart)
 
 } // namespace
 
-QString StoredFieldText(const Record &record, int field)
-{
-    const QByteArrayView bytes = storedFieldBytes(record, field);
-    return FromCp1252(bytes.data(), int(bytes.size()));
-}
-
 CriteriaMatcher::CriteriaMatcher(const QList<SearchCriterion> &criteria)
 {
     for (const SearchCriterion &c : criteria) {

@@ -100,12 +100,6 @@ ReportTemplate::~ReportTemplate() = default;
 
 QSizeF ReportTemplate::paperSize() const { return a4(orientation); }
 
-QSizeF ReportTemplate::printableSize() const
-{
-    const QSizeF paper = paperSize();
-    return QSizeF(paper.width() - margins.left() - margins.right(), paper.height() - margins.top() - margins.bottom());
-}
-
 ReportBand &ReportTemplate::addBand(const QString &name, double height, bool canSplit)
 {
     bands_.push_back(std::make_unique<ReportBand>(name, height, canSplit));

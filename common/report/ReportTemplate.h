@@ -21,8 +21,6 @@ public:
     ReportPdfInfo pdfInfo;
 
     QSizeF paperSize() const;
-    // The area inside the margins, where objects are placed.
-    QSizeF printableSize() const;
 
     // Adds an object placed from the top left of the printable area.
     template <typename T>

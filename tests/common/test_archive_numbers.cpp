@@ -1,6 +1,7 @@
 #include "common/ArchiveNumbers.h"
 #include "common/Archive.h"
 #include "common/Record.h"
+#include "tests/support/ArchiveReads.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 

@@ -3,6 +3,7 @@
 #include "common/Archive.h"
 #include "common/Record.h"
 #include "common/ui/RecordCard.h"
+#include "tests/support/ArchiveReads.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"

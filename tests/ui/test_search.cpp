@@ -180,7 +180,8 @@ TEST(ArchiveSearchRule, CriteriaMatchTheStoredBytesAsTheTextRuleDoes)
 {
     // Generated names and criteria over letters of both cases, accented letters, the characters
     // above 0x7F whose codes lie far from their bytes, and characters no stored text can hold:
-    // the matcher lists a record exactly when ContainsFolded finds the criterion in the stored text.
+    // the matcher lists a record exactly when ContainsFolded finds the criterion in the stored text
+    // (stored trimmed, so the text the record gives back).
     const QString chars = QString::fromUtf8("aAbBzZ è È€ŠšŸ[_`{\u00e0\u00c0Ω");
     std::mt19937 random(17);
     auto text = [&](int most) {
@@ -193,8 +194,7 @@ TEST(ArchiveSearchRule, CriteriaMatchTheStoredBytesAsTheTextRuleDoes)
         const QString name = text(12);
         const QString criterion = random() % 2 ? text(3) : UpperText(name.mid(int(random() % 12), 2));
         const Record r = record(name);
-        const bool expected =
-            TrimText(criterion).isEmpty() || ContainsFolded(StoredFieldText(r, fieldIndex("Nome")), criterion);
+        const bool expected = TrimText(criterion).isEmpty() || ContainsFolded(r.text(fieldIndex("Nome")), criterion);
         ASSERT_EQ(CriteriaMatcher({{criterion, fieldIndex("Nome")}}).matches(r), expected)
             << name.toStdString() << " / " << criterion.toStdString();
     }
