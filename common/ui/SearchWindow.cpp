@@ -22,6 +22,7 @@
 #include <QStyleHints>
 #include <QWindow>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -153,7 +154,7 @@ SearchWindow::SearchWindow(const SearchWindowSetup &setup, QWidget *parent)
         const CriterionSetup &c = setup.criteria[size_t(i)];
         fields_[size_t(i)] = setup.layout->indexOf(QLatin1String(c.field));
         if (fields_[size_t(i)] < 0)
-            FailOnWiringFault(QStringLiteral("no field named ") + QLatin1String(c.field));
+            throw std::logic_error(std::string("no field named ") + c.field);
         if (c.wide && column != 0) {
             ++row;
             column = 0;

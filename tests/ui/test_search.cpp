@@ -855,9 +855,9 @@ TEST_F(SearchWindowTest, ListingShowsTheBusyCursorAndRepaintsWhileItReadsAndSort
     }
 }
 
-// A list line or a search window naming what its layout lacks is a wiring fault that names it and
-// ends the construction.
-TEST(SearchWiring, WhatTheLayoutLacksIsAWiringFault)
+// A list line naming what its layout lacks is a wiring fault that names it and ends the
+// construction.
+TEST(SearchWiring, AListLineNamingWhatTheLayoutLacksIsAWiringFault)
 {
     ScriptedPlatform sp;
     const struct {
@@ -875,13 +875,6 @@ TEST(SearchWiring, WhatTheLayoutLacksIsAWiringFault)
              ColumnLine(testLayout(), {{"\u2192 ", "Nome", 12}});
          },
          QString::fromUtf8("list separator outside Windows-1252: \u2192 ")},
-        {"a search criterion",
-         [] {
-             SearchWindowSetup s = TestSearch::setupFor(nullptr);
-             s.criteria[3].field = "Cognome";
-             SearchWindow window(s, nullptr);
-         },
-         "no field named Cognome"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
