@@ -4,7 +4,6 @@
 #include "animals/AnimalHandBack.h"
 #include "animals/AnimalHelp.h"
 #include "animals/AnimalRecord.h"
-#include "common/Log.h"
 #include "animals/CostiCane.h"
 #include "animals/CreaRTF.h"
 #include "animals/ExpCani.h"
@@ -603,7 +602,7 @@ void TfrmCani::LoadAnimalPhoto()
     try {
         path = ResolveInFolder(ProgramSubfolder(AlbumFolder), QStringLiteral("Animale_%1.jpg").arg(number));
     } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("the photo of animal %1: ").arg(number) + QString::fromStdString(e.what()));
+        LogCaughtFailure(QStringLiteral("the photo of animal %1: ").arg(number), e);
         showPlaceholder(PhotoSource::Unreadable);
         return;
     }

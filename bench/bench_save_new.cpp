@@ -17,6 +17,7 @@
 #include "invoices/Fatture.h"
 #include "invoices/InvoiceRecord.h"
 #include "shell/Startup.h"
+#include "tests/support/ArchiveReads.h"
 
 #include <QFile>
 #include <QLabel>

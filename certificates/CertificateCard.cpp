@@ -258,7 +258,7 @@ void CertificateCard::buildLayout()
         for (const CertificateEdit &e : b.edits) {
             const int i = layout.indexOf(QString::fromLatin1(e.field));
             if (i < 0)
-                throw std::logic_error(std::string("certificate edit without a field: ") + e.field);
+                FailOnWiringFault(QStringLiteral("certificate edit without a field: ") + QLatin1String(e.field));
             section.fields.append({.control = &edits_[size_t(i)],
                                    .name = e.field,
                                    .caption = e.caption,

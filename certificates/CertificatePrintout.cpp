@@ -1,6 +1,5 @@
 #include "certificates/CertificatePrintout.h"
 
-#include "common/Errors.h"
 #include "common/Guard.h"
 #include "common/Messages.h"
 #include "common/Text.h"
@@ -169,7 +168,7 @@ PreparedReport PrepareCertificate(const QWidget *card, const CertificateType &ty
     const auto editText = [card](const QString &edit) {
         const QWidget *control = card->findChild<const QWidget *>(edit);
         if (!control)
-            throw TavorenError("the certificate card has no edit " + edit.toStdString());
+            FailOnWiringFault(QStringLiteral("the certificate card has no edit ") + edit);
         return TrimText(ControlText(control));
     };
     const PageValues values{

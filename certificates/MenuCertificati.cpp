@@ -4,6 +4,7 @@
 #include "certificates/Autorizzazione_Eutanasia.h"
 #include "certificates/CertificateHelp.h"
 #include "certificates/CertificatePictures.h"
+#include "certificates/CertificateType.h"
 #include "certificates/Certificato_Decesso.h"
 #include "certificates/Certificato_Malattia.h"
 #include "certificates/Certificato_Sanitario.h"
@@ -31,30 +32,30 @@ namespace {
 
 const QString Launcher = QStringLiteral("avvio");
 
-// The seven buttons in their order on the screen, with the route each writes and the card it
-// shows (created on first use).
+// The seven buttons in their order on the screen, with the type of the card each shows (created on
+// first use): the type's menu tag is the route the button writes.
 struct MenuButton {
     QPushButton *TfrmMenuCertificati::*button;
     const char *name;
     const char *caption;
-    const char *tag;
+    const CertificateType &(*type)();
     QWidget *(*card)();
 };
 
 const MenuButton Buttons[] = {
     {&TfrmMenuCertificati::btnCertificato_Sanitario, "btnCertificato_Sanitario", "Certificato sanitario",
-     "certificato_sanitario", [] { return static_cast<QWidget *>(frmCertificato_Sanitario.get()); }},
+     HealthCertificateType, [] { return static_cast<QWidget *>(frmCertificato_Sanitario.get()); }},
     {&TfrmMenuCertificati::btnCertificato_Vaccinazione, "btnCertificato_Vaccinazione", "Certificato vaccinazione",
-     "certificato_vaccinazione", [] { return static_cast<QWidget *>(frmCertificato_Vaccinazione.get()); }},
+     VaccinationCertificateType, [] { return static_cast<QWidget *>(frmCertificato_Vaccinazione.get()); }},
     {&TfrmMenuCertificati::btnCertificato_Malattia, "btnCertificato_Malattia", "Certificato malattia",
-     "certificato_malattia", [] { return static_cast<QWidget *>(frmCertificato_Malattia.get()); }},
+     SicknessCertificateType, [] { return static_cast<QWidget *>(frmCertificato_Malattia.get()); }},
     {&TfrmMenuCertificati::btnCertificato_Decesso, "btnCertificato_Decesso", "Certificato decesso",
-     "certificato_decesso", [] { return static_cast<QWidget *>(frmCertificato_Decesso.get()); }},
+     DeathCertificateType, [] { return static_cast<QWidget *>(frmCertificato_Decesso.get()); }},
     {&TfrmMenuCertificati::btnAutorizzazione_Eutanasia, "btnAutorizzazione_Eutanasia", "Autorizzazione eutanasia",
-     "autorizzazione_eutanasia", [] { return static_cast<QWidget *>(frmAutorizzazione_Eutanasia.get()); }},
-    {&TfrmMenuCertificati::btnConsenso_Intervento, "btnConsenso_Intervento", "Consenso intervento",
-     "consenso_intervento", [] { return static_cast<QWidget *>(frmConsenso_Intervento.get()); }},
-    {&TfrmMenuCertificati::btnConsenso_Privacy, "btnConsenso_Privacy", "Certificato movimento", "consenso_privacy",
+     EuthanasiaAuthorizationType, [] { return static_cast<QWidget *>(frmAutorizzazione_Eutanasia.get()); }},
+    {&TfrmMenuCertificati::btnConsenso_Intervento, "btnConsenso_Intervento", "Consenso intervento", SurgeryConsentType,
+     [] { return static_cast<QWidget *>(frmConsenso_Intervento.get()); }},
+    {&TfrmMenuCertificati::btnConsenso_Privacy, "btnConsenso_Privacy", "Certificato movimento", MovementCertificateType,
      [] { return static_cast<QWidget *>(frmConsenso_Privacy.get()); }},
 };
 
@@ -115,7 +116,7 @@ QWidget *CertificateMenuRoute(const QString &route)
 {
     const QString r = TrimText(route);
     for (const MenuButton &b : Buttons)
-        if (r == QLatin1String(b.tag))
+        if (r == b.type().menuTag)
             return b.card ? b.card() : nullptr;
     return nullptr;
 }
@@ -156,7 +157,7 @@ TfrmMenuCertificati::TfrmMenuCertificati(QWidget *parent) : QWidget(parent)
         button->setCursor(Qt::PointingHandCursor);
         button->setGeometry(10, 8, 320, 36);
         this->*b.button = button;
-        connect(button, &QPushButton::clicked, this, [this, tag = QString::fromLatin1(b.tag)] { choose(tag); });
+        connect(button, &QPushButton::clicked, this, [this, tag = b.type().menuTag] { choose(tag); });
         if (previous)
             QWidget::setTabOrder(previous, button);
         previous = button;

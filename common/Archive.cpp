@@ -2,17 +2,16 @@
 
 #include "common/Errors.h"
 #include "common/Files.h"
+#include "common/Guard.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
-#include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,8 +23,6 @@ namespace {
 {
     throw IoError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(err));
 }
-
-std::atomic<qint64> bytesRead{0};
 
 // Holds an advisory lock on the file: exclusive for one append, shared for a read that no append
 // may cut through.
@@ -118,7 +115,6 @@ QByteArray Archive::read()
         if (n == 0)
             throw IoError("read past the end of " + path_.toStdString());
         done += n;
-        bytesRead += n;
     }
     ++pos_;
     return record;
@@ -140,7 +136,6 @@ qint64 readUpTo(int fd, char *buffer, qint64 wanted, off_t at, const QString &pa
         if (n == 0)
             break;
         done += n;
-        bytesRead += n;
     }
     return done;
 }
@@ -162,7 +157,8 @@ namespace {
 void checkSize(const QByteArray &record, int size)
 {
     if (record.size() != size)
-        throw std::logic_error("record size does not match the archive");
+        FailOnWiringFault(
+            QStringLiteral("record size %1 does not match the archive's %2").arg(record.size()).arg(size));
 }
 
 void writeAll(int fd, const QByteArray &bytes, off_t at, const QString &path)
@@ -209,7 +205,7 @@ int Archive::append(const QByteArray &record)
 void Archive::writeExclusive(const std::function<void(Archive &)> &work)
 {
     if (exclusive_)
-        throw std::logic_error("writeExclusive() inside writeExclusive()");
+        FailOnWiringFault(QStringLiteral("writeExclusive() inside writeExclusive()"));
     const FileLock lock(fd_, path_);
     exclusive_ = true;
     try {
@@ -329,12 +325,10 @@ void Archive::close()
         fail(path_, "cannot close");
 }
 
-qint64 ArchiveBytesRead() { return bytesRead.load(); }
-
 Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
 {
     if (recordSize <= 0)
-        throw std::logic_error("record size must be positive");
+        FailOnWiringFault(QStringLiteral("record size %1 of %2 is not positive").arg(recordSize).arg(fileName));
     const QString path = ResolveProgramPath(fileName);
     const QByteArray native = QFile::encodeName(path);
     int fd = openReadWrite(native, 0);

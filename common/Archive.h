@@ -50,8 +50,7 @@ public:
     // The change counter kept beside the archive: the file named as the archive plus ".num" in its
     // folder (found in any letter case). A write in place that a reader's memory of the archive must
     // not miss raises it first; such a reader compares it with the content it last saw. Empty when
-    // it was never raised. Read and raised under the archive's lock; its bytes count in
-    // ArchiveBytesRead.
+    // it was never raised. Read and raised under the archive's lock, with pread as records are.
     QByteArray changeCounter() const;
     // Raises the counter (creating it when missing) and brings it to the disk; returns its new
     // content, which differs from any it held before. Under the exclusive lock.
@@ -73,10 +72,6 @@ private:
     bool exclusive_ = false; // inside writeExclusive()
     QString path_;
 };
-
-// The bytes this process has read from archives and their change counters so far: tests and
-// benchmarks watch what a command reads.
-qint64 ArchiveBytesRead();
 
 // Opens an archive for reading and writing, positioned before record 1. A relative name lies in
 // the program folder; an existing file whose name differs only in letter case is used. A missing

@@ -4,6 +4,7 @@
 #include "common/BusyWork.h"
 #include "common/Cp1252.h"
 #include "common/Errors.h"
+#include "common/Guard.h"
 #include "common/Text.h"
 
 #include <QVarLengthArray>
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <new>
 #include <utility>
-#include <stdexcept>
 
 namespace {
 
@@ -65,7 +65,7 @@ QByteArrayView storedFieldBytes(const Record &record, int field)
 {
     const RecordLayout &layout = record.layout();
     if (field < 0 || field >= layout.fieldCount())
-        throw std::logic_error("field index out of range");
+        FailOnWiringFault(QStringLiteral("field index %1 out of range").arg(field));
     const char *bytes = record.bytes().constData() + layout.offset(field);
     const int length = qMin(int(static_cast<unsigned char>(bytes[0])), layout.field(field).capacity);
     return QByteArrayView(bytes + 1, length);
@@ -93,12 +93,6 @@ bool containsFoldedBytes(QByteArrayView text, const QByteArray &foldedPart)
 }
 
 } // namespace
-
-QString StoredFieldText(const Record &record, int field)
-{
-    const QByteArrayView bytes = storedFieldBytes(record, field);
-    return FromCp1252(bytes.data(), int(bytes.size()));
-}
 
 CriteriaMatcher::CriteriaMatcher(const QList<SearchCriterion> &criteria)
 {
@@ -140,10 +134,10 @@ ColumnLine::ColumnLine(const RecordLayout &layout, std::initializer_list<ListCol
     for (const ListColumn &c : columns) {
         const int field = layout.indexOf(QLatin1String(c.field));
         if (field < 0)
-            throw std::logic_error(std::string("no field named ") + c.field);
+            FailOnWiringFault(QStringLiteral("no field named ") + QLatin1String(c.field));
         const QString separator = QString::fromUtf8(c.separator);
         if (!std::all_of(separator.begin(), separator.end(), IsCp1252Char))
-            throw std::logic_error(std::string("list separator outside Windows-1252: ") + c.separator);
+            FailOnWiringFault(QStringLiteral("list separator outside Windows-1252: ") + separator);
         columns_.push_back({ToCp1252(separator), field, qMax(c.width, 0)});
         maxLength_ += int(columns_.back().separator.size()) + qMax(c.width, layout.capacity(field));
     }

@@ -25,9 +25,6 @@ QString SearchCountText(const QString &opening, int count);
 // character folds). An empty part occurs nowhere.
 bool ContainsFolded(QStringView text, QStringView part);
 
-// A field's text as stored: the bytes its length byte counts (clamped to the capacity), not trimmed.
-QString StoredFieldText(const Record &record, int field);
-
 // One criterion of a search: the text as typed and the index of the field it searches.
 struct SearchCriterion {
     QString text;

@@ -1,6 +1,7 @@
 #include "common/Decimal.h"
 
 #include "common/Errors.h"
+#include "common/Guard.h"
 #include "common/Text.h"
 
 #include <cstdint>
@@ -293,7 +294,7 @@ Decimal ProductQuotient(std::initializer_list<Decimal> factors, Decimal divisor,
     if (divisor.isZero())
         throw ConversionError("decimal division by zero");
     if (factors.size() == 0 || factors.size() > 7)
-        throw ConversionError("decimal product of an unsupported number of factors");
+        FailOnWiringFault(QStringLiteral("decimal product of %1 factors").arg(factors.size()));
     decimals = qBound(0, decimals, int(Decimal::Places));
     bool negative = divisor.isNegative();
     // value * 10^decimals = (product of the counts) * 10^decimals / (divisor count * 10^(4(k-1)))

@@ -258,17 +258,3 @@ void WriteExcelHtml(const ExcelSheet &sheet, int rows, const ExcelCellText &cell
     out.append("</table></body></html>");
     out.flush(sink);
 }
-
-QByteArray ExcelHtmlBytes(const ExcelSheet &sheet, const QList<QStringList> &rows)
-{
-    QByteArray file;
-    QByteArray utf8;
-    WriteExcelHtml(
-        sheet, int(rows.size()),
-        [&](int r, int c) {
-            utf8 = c < rows[r].size() ? rows[r][c].toUtf8() : QByteArray();
-            return ExcelCell{utf8};
-        },
-        [&file](QByteArrayView piece) { file += piece; });
-    return file;
-}

@@ -2,9 +2,7 @@
 #include "common/ByteSink.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -38,6 +36,3 @@ using ExcelCellText = std::function<ExcelCell(int row, int column)>;
 // cell is marked as text, so every text reaches the spreadsheet as it is. The bytes go to `sink` in pieces of about a
 // megabyte, so a large sheet is never held whole.
 void WriteExcelHtml(const ExcelSheet &sheet, int rows, const ExcelCellText &cell, const ByteSink &sink);
-
-// The same file whole, from rows of cell texts.
-QByteArray ExcelHtmlBytes(const ExcelSheet &sheet, const QList<QStringList> &rows);

@@ -8,14 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <future>
 #include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 QString ResolveInFolder(const QString &folder, const QString &name)
 {
@@ -45,54 +48,109 @@ QString ResolveProgramPath(const QString &fileName)
 
 namespace {
 
-// Opens the temporary file of a whole-file write. Unbuffered, so that a disk refusing part of the
-// bytes shows in the count written: a buffered QSaveFile drops the rest of its buffer and still
-// commits the cut file.
-void openWhole(QSaveFile &file)
-{
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw IoError("cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString());
-}
+QString systemError(int error) { return QString::fromStdString(std::generic_category().message(error)); }
 
-// Brings the bytes written to the disk and renames the file into place, which a slow disk may take
-// a second or more over: on a thread of its own, strictly joined, while long work keeps the windows
-// painting. False, with `why` where known, when the file is not in place.
-bool commitWhilePainting(QSaveFile &file, QString &why)
-{
-    const auto commit = [&file, &why] {
-        // QSaveFile syncs too but ignores a failure: the bytes that the disk could not keep fail the
-        // write here. A file system that keeps no such promise says so otherwise (EINVAL).
-        if (const int fd = file.handle(); fd >= 0 && ::fdatasync(fd) != 0)
-            if (const int error = errno; error == EIO || error == ENOSPC || error == EDQUOT) {
-                why = QString::fromStdString(std::generic_category().message(error));
-                return false;
-            }
-        return file.commit();
-    };
-    std::future<bool> committed;
-    try {
-        committed = std::async(std::launch::async, commit);
-    } catch (const std::system_error &) {
-        return commit(); // no thread to be had
+// A whole-file write: the bytes go to a temporary file beside the target, which is brought to the
+// disk and renamed over the target only when every byte was written. Until then the target stays
+// as it was; a write that does not get that far removes its temporary file.
+class WholeFileWrite {
+public:
+    explicit WholeFileWrite(const QString &path) : target_(path)
+    {
+        const QFileInfo existing(path);
+        // A link is followed: the file it names is the one replaced.
+        if (existing.isSymLink() && !existing.canonicalFilePath().isEmpty())
+            target_ = existing.canonicalFilePath();
+        const QByteArray native = QFile::encodeName(target_);
+        struct stat st;
+        const bool exists = ::stat(native.constData(), &st) == 0;
+        if (exists && S_ISDIR(st.st_mode))
+            fail(systemError(EISDIR));
+        if (exists && ::access(native.constData(), W_OK) != 0)
+            fail(systemError(errno));
+        // A name of its own beside the target. A new file gets the mode the process gives new files,
+        // a replaced one keeps its own.
+        for (int attempt = 0; fd_ < 0; ++attempt) {
+            temporary_ = native + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+            if (fd_ < 0 && (errno != EEXIST || attempt == 100))
+                fail(systemError(errno));
+        }
+        if (exists && ::fchmod(fd_, st.st_mode & 07777) != 0)
+            fail(systemError(errno));
     }
-    // The window's thread touches neither the file nor `why` until the other thread is done.
-    while (committed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
-        KeepPainting();
-    return committed.get();
-}
+    WholeFileWrite(const WholeFileWrite &) = delete;
+    WholeFileWrite &operator=(const WholeFileWrite &) = delete;
+    ~WholeFileWrite() { discard(); }
 
-// Renames the temporary file into place when everything was written and the disk has it;
-// otherwise drops it and throws.
-void commitWhole(QSaveFile &file, bool written, const QString &reason = QString())
-{
-    QString why = reason;
-    if (written && commitWhilePainting(file, why))
-        return;
-    if (why.isEmpty())
-        why = file.errorString();
-    file.cancelWriting();
-    throw IoError("cannot write " + file.fileName().toStdString() + ": " + why.toStdString());
-}
+    // Writes every byte or throws: a disk that takes part of them fails the write.
+    void write(QByteArrayView bytes)
+    {
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd_, bytes.data() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                fail(systemError(n < 0 ? errno : ENOSPC));
+            done += n;
+        }
+    }
+
+    // Brings the bytes to the disk and renames the file into place, which a slow disk may take a
+    // second or more over: on a thread of its own, strictly joined, while long work keeps the
+    // windows painting. Throws IoError when the file is not in place.
+    void commit()
+    {
+        const auto finish = [fd = std::exchange(fd_, -1), temporary = temporary_, target = QFile::encodeName(target_)] {
+            // The one sync of the file. The bytes the disk could not keep fail the write; a file
+            // system that keeps no such promise says so otherwise (EINVAL) and is taken as it is.
+            if (::fdatasync(fd) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT)) {
+                const int error = errno;
+                ::close(fd);
+                return error;
+            }
+            if (::close(fd) != 0 && errno != EINTR)
+                return errno;
+            return ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+        };
+        std::future<int> finished;
+        int error = 0;
+        try {
+            finished = std::async(std::launch::async, finish);
+        } catch (const std::system_error &) {
+            error = finish(); // no thread to be had
+        }
+        if (finished.valid()) {
+            while (finished.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+                KeepPainting();
+            error = finished.get();
+        }
+        if (error != 0)
+            fail(systemError(error));
+        temporary_.clear();
+    }
+
+    // Drops the temporary file and throws IoError naming the target and `why`.
+    [[noreturn]] void fail(const QString &why)
+    {
+        discard();
+        throw IoError("cannot write " + target_.toStdString() + ": " + why.toStdString());
+    }
+
+private:
+    void discard()
+    {
+        if (fd_ >= 0)
+            ::close(std::exchange(fd_, -1));
+        if (!temporary_.isEmpty())
+            ::unlink(std::exchange(temporary_, QByteArray()).constData());
+    }
+
+    QString target_;
+    QByteArray temporary_; // the temporary file's name, until it is renamed or removed
+    int fd_ = -1;
+};
 
 } // namespace
 
@@ -103,20 +161,13 @@ void SaveFileWhole(const QString &path, const QByteArray &data)
 
 void SaveFileStreamed(const QString &path, const DocumentWriter &write)
 {
-    QSaveFile file(ResolveProgramPath(path));
-    openWhole(file);
-    // The pieces handed over are large, so writing them unbuffered costs no extra calls.
-    try {
-        write([&file](QByteArrayView piece) {
-            if (file.write(piece.data(), piece.size()) != piece.size())
-                commitWhole(file, false);
-            KeepPainting();
-        });
-    } catch (...) {
-        file.cancelWriting();
-        throw;
-    }
-    commitWhole(file, true);
+    WholeFileWrite file(ResolveProgramPath(path));
+    // The pieces handed over are large, so writing each straight to the file costs no extra calls.
+    write([&file](QByteArrayView piece) {
+        file.write(piece);
+        KeepPainting();
+    });
+    file.commit();
 }
 
 void CopyFileWhole(const QString &source, const QString &destination)
@@ -125,19 +176,17 @@ void CopyFileWhole(const QString &source, const QString &destination)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw IoError("cannot read " + source.toStdString() + ": " + in.errorString().toStdString());
-    QSaveFile out(destination);
-    openWhole(out);
+    WholeFileWrite out(destination);
     QByteArray block(BlockSize, Qt::Uninitialized);
-    bool copied = true;
-    while (copied) {
+    for (;;) {
         const qint64 n = in.read(block.data(), BlockSize);
-        if (n <= 0) {
-            copied = n == 0 && in.error() == QFileDevice::NoError;
+        if (n < 0 || in.error() != QFileDevice::NoError)
+            out.fail(in.errorString());
+        if (n == 0)
             break;
-        }
-        copied = out.write(block.constData(), n) == n;
+        out.write(QByteArrayView(block.constData(), n));
     }
-    commitWhole(out, copied, in.error() != QFileDevice::NoError ? in.errorString() : QString());
+    out.commit();
 }
 
 void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

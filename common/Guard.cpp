@@ -8,19 +8,53 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
-void StopOnWiringFault([[maybe_unused]] const std::logic_error &e)
+namespace {
+
+WiringFaultHandler &wiringFaultHandler()
 {
-#ifndef NDEBUG
-    // A fault of the program's own making: a debug build stops here, where it shows.
-    qFatal("wiring fault: %s", e.what());
-#endif
+    static WiringFaultHandler handler;
+    return handler;
+}
+
+} // namespace
+
+WiringFaultHandler SetWiringFaultHandler(WiringFaultHandler handler)
+{
+    return std::exchange(wiringFaultHandler(), std::move(handler));
 }
 
 void ReportWiringFault(const QString &what)
 {
     LogFailure(QStringLiteral("wiring fault: ") + what);
-    StopOnWiringFault(std::logic_error(what.toStdString()));
+    if (const WiringFaultHandler &handler = wiringFaultHandler()) {
+        handler(what);
+        return;
+    }
+#ifndef NDEBUG
+    // A fault of the program's own making: a debug build stops here, where it shows.
+    qFatal("wiring fault: %s", qUtf8Printable(what));
+#endif
+}
+
+void FailOnWiringFault(const QString &what)
+{
+    ReportWiringFault(what);
+    throw WiringFault(what.toStdString());
+}
+
+void LogCaughtFailure(const QString &context, const std::exception &e)
+{
+    const QString what = QString::fromStdString(e.what());
+    if (dynamic_cast<const WiringFault *>(&e))
+        return; // reported where it was found
+    if (dynamic_cast<const std::logic_error *>(&e))
+        ReportWiringFault(context + what);
+    else if (dynamic_cast<const TavorenError *>(&e))
+        LogFailure(context + what);
+    else
+        LogFailure(context + QStringLiteral("unexpected failure: ") + what);
 }
 
 bool RunGuarded(const std::function<void()> &body, const std::function<void()> &onFailure)
@@ -28,12 +62,8 @@ bool RunGuarded(const std::function<void()> &body, const std::function<void()> &
     try {
         body();
         return true;
-    } catch (const TavorenError &e) {
-        LogFailure(QString::fromStdString(e.what()));
-    } catch (const std::logic_error &e) {
-        ReportWiringFault(QString::fromStdString(e.what()));
     } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("unexpected failure: ") + QString::fromStdString(e.what()));
+        LogCaughtFailure(QString(), e);
     }
     if (onFailure)
         onFailure();

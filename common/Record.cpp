@@ -1,10 +1,10 @@
 #include "common/Record.h"
 
 #include "common/Cp1252.h"
+#include "common/Guard.h"
 #include "common/Text.h"
 
 #include <cstring>
-#include <stdexcept>
 
 void StoreShortText(char *field, int capacity, const QString &text)
 {
@@ -35,7 +35,7 @@ namespace {
 void checkField(const RecordLayout &layout, int field)
 {
     if (field < 0 || field >= layout.fieldCount())
-        throw std::logic_error("field index out of range");
+        FailOnWiringFault(QStringLiteral("field index %1 out of range").arg(field));
 }
 
 } // namespace
@@ -57,9 +57,9 @@ RecordLayout::RecordLayout(std::initializer_list<FieldDef> fields) { append(fiel
 RecordLayout &RecordLayout::append(const QString &name, int capacity)
 {
     if (capacity < 0 || capacity > 255)
-        throw std::logic_error("field capacity out of range: " + name.toStdString());
+        FailOnWiringFault(QStringLiteral("field capacity out of range: ") + name);
     if (name.isEmpty() || index_.contains(name))
-        throw std::logic_error("field name empty or repeated: " + name.toStdString());
+        FailOnWiringFault(QStringLiteral("field name empty or repeated: ") + name);
     index_.insert(name, int(fields_.size()));
     fields_.push_back({name, name.toLatin1(), capacity, size_});
     size_ += capacity + 1;
@@ -77,7 +77,7 @@ RecordLayout &RecordLayout::append(std::initializer_list<FieldDef> fields)
 RecordLayout &RecordLayout::appendColumns(std::initializer_list<FieldDef> columns, int count)
 {
     if (count < 1 || count > 99)
-        throw std::logic_error("line count out of range");
+        FailOnWiringFault(QStringLiteral("line count %1 out of range").arg(count));
     fields_.reserve(fields_.size() + columns.size() * size_t(count));
     for (const FieldDef &column : columns)
         for (int line = 1; line <= count; ++line)
@@ -108,7 +108,7 @@ Record::Record(const RecordLayout &layout) : layout_(&layout), bytes_(layout.rec
 Record::Record(const RecordLayout &layout, const QByteArray &bytes) : layout_(&layout), bytes_(bytes)
 {
     if (bytes_.size() != layout.recordSize())
-        throw std::logic_error("record bytes do not match the layout");
+        FailOnWiringFault(QStringLiteral("record bytes do not match the layout"));
 }
 
 QString Record::text(int field) const
@@ -137,6 +137,6 @@ int Record::require(const QString &name) const
 {
     const int i = layout_->indexOf(name);
     if (i < 0)
-        throw std::logic_error("no field named " + name.toStdString());
+        FailOnWiringFault(QStringLiteral("no field named ") + name);
     return i;
 }

@@ -36,8 +36,8 @@ public:
     // The literal table of a small record: RecordLayout{{"Cliente", 50}, {"Note", 250}}.
     RecordLayout(std::initializer_list<FieldDef> fields);
 
-    // Appends fields after the last one; throws std::logic_error on a repeated name or a capacity
-    // outside 0..255.
+    // Appends fields after the last one; a repeated name or a capacity outside 0..255 is a wiring
+    // fault (FailOnWiringFault).
     RecordLayout &append(const QString &name, int capacity);
     RecordLayout &append(std::initializer_list<FieldDef> fields);
     // Appends a group of `count` lines stored column by column: every element of the first column,

@@ -1,6 +1,5 @@
 #include "invoices/InvoiceOutputs.h"
 
-#include "common/Errors.h"
 #include "common/Guard.h"
 #include "common/Text.h"
 #include "common/ui/ControlText.h"
@@ -46,7 +45,7 @@ void OpenInvoiceOutput(InvoiceOutputKind output, QWidget *opener)
 InvoiceTexts InvoiceOnCard()
 {
     if (!frmFatture.exists())
-        throw TavorenError("the invoice card does not exist");
+        FailOnWiringFault(QStringLiteral("the invoice document is made with no invoice card"));
     const RecordCard &card = *frmFatture->card;
     InvoiceTexts texts;
     for (int field = 0; field < card.layout().fieldCount(); ++field)

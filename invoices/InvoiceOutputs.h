@@ -39,7 +39,8 @@ void OpenInvoiceOutput(InvoiceOutputKind output, QWidget *opener);
 // before Save shows what the card shows. A field not given reads as empty.
 using InvoiceTexts = QHash<QString, QString>;
 
-// The invoice on the card as it stands; throws TavorenError while there is no card.
+// The invoice on the card as it stands; asked while there is no card, a wiring fault
+// (FailOnWiringFault).
 InvoiceTexts InvoiceOnCard();
 // The archive of the year open on the invoice card (its hidden `lblFile`, trimmed); empty while
 // there is no card.

@@ -1,6 +1,6 @@
 #include "shell/CambiaPassword.h"
 
-#include "common/Log.h"
+#include "common/Guard.h"
 #include "common/ui/WindowHandle.h"
 #include "common/ui/CardPanel.h"
 #include "common/ui/Look.h"
@@ -167,7 +167,7 @@ void TfrmCambiaPassword::cmdOKClick()
                        lblMemory->text());
         lblMemory->clear();
     } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("changing the password: ") + QString::fromStdString(e.what()));
+        LogCaughtFailure(QStringLiteral("changing the password: "), e);
         lblMemory->clear();
         ShowPlainBox(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della "
                                     "password. Si consiglia di reinstallare il software."));

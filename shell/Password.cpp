@@ -1,6 +1,6 @@
 #include "shell/Password.h"
 
-#include "common/Log.h"
+#include "common/Guard.h"
 #include "common/ui/WindowHandle.h"
 #include "common/ui/Look.h"
 
@@ -115,7 +115,7 @@ void TfrmPassword::cmdOKClick()
         accepted = TrimText(UpperText(txtPassword->text())) == lblMemory->text();
         lblMemory->clear();
     } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("reading the password: ") + QString::fromStdString(e.what()));
+        LogCaughtFailure(QStringLiteral("reading the password: "), e);
         lblMemory->clear();
         ShowPlainBox(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
                                     "password. Si consiglia di reinstallare il software."));

@@ -1,6 +1,6 @@
 #include "common/report/ReportTemplate.h"
 
-#include "common/Errors.h"
+#include "common/Guard.h"
 
 #include <algorithm>
 #include <limits>
@@ -100,12 +100,6 @@ ReportTemplate::~ReportTemplate() = default;
 
 QSizeF ReportTemplate::paperSize() const { return a4(orientation); }
 
-QSizeF ReportTemplate::printableSize() const
-{
-    const QSizeF paper = paperSize();
-    return QSizeF(paper.width() - margins.left() - margins.right(), paper.height() - margins.top() - margins.bottom());
-}
-
 ReportBand &ReportTemplate::addBand(const QString &name, double height, bool canSplit)
 {
     bands_.push_back(std::make_unique<ReportBand>(name, height, canSplit));
@@ -129,7 +123,7 @@ ReportObject *ReportTemplate::findObject(const QString &name) const
 
 void ReportTemplate::missingObject(const QString &name)
 {
-    throw TavorenError("Oggetto del report non trovato: " + name.toStdString());
+    FailOnWiringFault(QStringLiteral("report object not found: ") + name);
 }
 
 PreparedReport ReportTemplate::prepare() const

@@ -21,8 +21,6 @@ public:
     ReportPdfInfo pdfInfo;
 
     QSizeF paperSize() const;
-    // The area inside the margins, where objects are placed.
-    QSizeF printableSize() const;
 
     // Adds an object placed from the top left of the printable area.
     template <typename T>
@@ -36,7 +34,7 @@ public:
     // Adds a band below the bands added before; height in millimetres.
     ReportBand &addBand(const QString &name, double height, bool canSplit = false);
 
-    // The object (or band) of that name and kind; throws TavorenError when there is none.
+    // The object (or band) of that name and kind; none is a wiring fault (FailOnWiringFault).
     template <typename T>
     T &find(const QString &name) const
     {

@@ -27,7 +27,6 @@
 #include <QTableView>
 
 #include <charconv>
-#include <stdexcept>
 
 namespace {
 
@@ -240,8 +239,8 @@ ExcelExportWindow::ExcelExportWindow(ExcelExportDefinition definition, QWidget *
             for (const QString &field : QString::fromLatin1(c.fields).split(u' ', Qt::SkipEmptyParts)) {
                 const int i = definition_.layout->indexOf(field);
                 if (i < 0)
-                    throw std::invalid_argument("export column " + std::string(c.name) + ": no field " +
-                                                field.toStdString());
+                    FailOnWiringFault(
+                        QStringLiteral("export column %1: no field %2").arg(QLatin1String(c.name), field));
                 indices.push_back(i);
                 maxRowText_ += definition_.layout->capacity(i) + 1;
             }
@@ -263,9 +262,7 @@ int ExcelExportWindow::columnIndex(const QString &name) const
 
 int ExcelExportWindow::rowCount() const { return model_->rowCount(); }
 int ExcelExportWindow::columnCount() const { return model_->columnCount(); }
-void ExcelExportWindow::setRowCount(int rows) { model_->setRows(rows); }
 QString ExcelExportWindow::cell(int row, int column) const { return model_->text(row, column); }
-void ExcelExportWindow::setCell(int row, int column, const QString &text) { model_->setText(row, column, text); }
 
 void ExcelExportWindow::SortGridByColumn(int column) { model_->sortByColumn(column); }
 
@@ -341,13 +338,6 @@ void ExcelExportWindow::writeSheet(const ByteSink &sink) const
     // Column 0, "N.", is never written.
     WriteExcelHtml(
         sheet(), rowCount(), [this](int r, int c) { return model_->stored(r, c + 1); }, sink);
-}
-
-QByteArray ExcelExportWindow::ExcelHtmlDocument() const
-{
-    QByteArray file;
-    writeSheet([&file](QByteArrayView piece) { file += piece; });
-    return file;
 }
 
 void ExcelExportWindow::ExcelHtmlExport()

@@ -87,19 +87,13 @@ public:
     int columnIndex(const QString &name) const;
     int rowCount() const;
     int columnCount() const;
-    // New rows have empty cells.
-    void setRowCount(int rows);
     QString cell(int row, int column) const;
-    void setCell(int row, int column, const QString &text);
     // Moves whole rows into the ascending order of one column's texts, letters A-Z compared
     // without regard to case; rows with equal texts keep their order. Nothing is renumbered.
     void SortGridByColumn(int column);
 
     // The worksheet the grid is written to: its name and the exported columns.
     ExcelSheet sheet() const;
-    // The file of the grid as it stands, in Windows-1252: the Office worksheet header, one bold
-    // header cell per exported column, then one table row per grid row, all on one line.
-    QByteArray ExcelHtmlDocument() const;
     // Asks, writes the grid to the file whole, and offers to open it. Where the archive could not
     // be read the archive message is shown again and nothing is written.
     void ExcelHtmlExport();

@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <span>
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -44,7 +43,7 @@ struct Prefix {
 };
 const Prefix Prefixes[] = {{"txt", false}, {"chk", true}, {"rad", true}, {"lbl", false}, {"mem", false}};
 
-[[noreturn]] void wiringFault(const QString &what) { throw std::logic_error("RecordCard: " + what.toStdString()); }
+[[noreturn]] void wiringFault(const QString &what) { FailOnWiringFault(QStringLiteral("RecordCard: ") + what); }
 
 // The warning over a start number New cannot number from, naming the settings value and the cause.
 QString startNumberMessage(const QString &section, const char *cause)

@@ -109,7 +109,7 @@ qint64 NextDocumentNumber(const QString &start, int recordCount);
 // (field F lives in exactly one of txtF, chkF, radF, lblF, memF), the record number in
 // lblPosizione, and the commands New, Duplicate, Save, First, Previous, Next and Last with their
 // notices. A wiring fault (a field without a control, a field with two, a control that holds no
-// value, no lblPosizione) throws std::logic_error naming it when the card is built.
+// value, no lblPosizione) fails the card's construction, reported by FailOnWiringFault naming it.
 class RecordCard : public QObject {
     Q_OBJECT
 public:

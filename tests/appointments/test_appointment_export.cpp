@@ -227,8 +227,8 @@ TEST_F(AppointmentViews, TheSortMovesWholeRowsAndIgnoresLetterCase)
                entry("03/01/2026", "09:00", "Tre"), entry("04/01/2026", "09:00", "Quattro")});
     const auto grid = open<TfrmExpScadenzario>();
     const int reason = grid->columnIndex("colDettagli");
-    grid->setCell(0, reason, "beta");
-    grid->setCell(3, reason, "Alfa");
+    TypeIntoCell(*grid, 0, reason, "beta");
+    TypeIntoCell(*grid, 3, reason, "Alfa");
     grid->SortGridByColumn(reason);
     QStringList rows;
     for (int r = 0; r < grid->rowCount(); ++r)

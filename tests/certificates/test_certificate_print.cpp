@@ -4,12 +4,15 @@
 #include "certificates/CertificateType.h"
 #include "certificates/Certificato_Sanitario.h"
 #include "certificates/Consenso_Intervento.h"
+#include "common/Log.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/report/ReportOutput.h"
 #include "common/ui/report/ReportPreview.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
+#include "tests/support/WiringFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -267,9 +270,12 @@ TEST(CertificateText, PlaceholdersAreReplacedOnce)
         EXPECT_EQ(ComposeCertificateText(c.text, edit), c.composed) << c.text;
 }
 
+// A printout naming an edit the card lacks is a wiring fault: logged once, and the command ends with
+// its own failure message.
 TEST_F(CertificatePrint, ACardWithoutAnEditReportsTheFailureAndPrintsNothing)
 {
     delete card.findChild<QLineEdit *>("txtMicrochip");
+    ExpectWiringFaults faults;
     PrintCertificate(&card, type);
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "errorbox");
@@ -280,6 +286,8 @@ TEST_F(CertificatePrint, ACardWithoutAnEditReportsTheFailureAndPrintsNothing)
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "errorbox");
     EXPECT_TRUE(sp.calls[0].text.startsWith(SharedMessage::PreviewFailure)) << sp.calls[0].text.toStdString();
+    EXPECT_EQ(faults.reported, QStringList(2, "the certificate card has no edit txtMicrochip"));
+    EXPECT_EQ(readBytes(sp.file(LogFileName)).count("\n"), 2) << "one line for each, nothing more";
 }
 
 TEST_F(CertificatePrint, CancelledPrintLeavesTheCardAndPreviewShowsOnePage)

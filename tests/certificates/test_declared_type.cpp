@@ -15,6 +15,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/WiringFaults.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -188,9 +189,6 @@ TEST_F(DeclaredType, ImportsAndNumberingComeFromTheDeclarationAlone)
 // A declaration whose import or numbering would do nothing is reported when its card registers.
 TEST(DeclaredTypeFaults, AnImportOrNumberingThatWouldDoNothingIsLogged)
 {
-#ifndef NDEBUG
-    GTEST_SKIP() << "a debug build stops on a wiring fault";
-#endif
     const struct {
         const char *tag;
         void (*damage)(CertificateType &);
@@ -209,7 +207,9 @@ TEST(DeclaredTypeFaults, AnImportOrNumberingThatWouldDoNothingIsLogged)
         ScriptedPlatform sp;
         CertificateType type = ProofDeclaration(QString::fromLatin1(c.tag));
         c.damage(type);
+        ExpectWiringFaults faults;
         CertificateCard::RegisterTargets(type, [] { return static_cast<CertificateCard *>(nullptr); });
+        EXPECT_EQ(faults.reported, QStringList{c.logged});
         const QList<QByteArray> lines = readBytes(sp.file(LogFileName)).split('\n');
         ASSERT_EQ(lines.size(), 2);
         EXPECT_TRUE(lines[0].endsWith(QByteArray("wiring fault: ") + c.logged)) << lines[0].toStdString();

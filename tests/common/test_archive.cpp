@@ -3,7 +3,9 @@
 #include "common/Errors.h"
 #include "common/Record.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/WiringFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,9 +137,14 @@ TEST(ShortText, RecordFieldsByNameAndLayoutSize)
     Record r(petLayout(), petRecord("Fido", true, "cane"));
     EXPECT_EQ(r.text("Nome"), "Fido");
     EXPECT_EQ(r.text(2), "cane");
-    EXPECT_THROW(r.text("nome"), std::logic_error);
-    EXPECT_THROW(r.setText("Razza", "x"), std::logic_error);
-    EXPECT_THROW(Record(petLayout(), QByteArray(19, '\0')), std::logic_error);
+    // A name or size that the layout does not have is a fault of the program.
+    ExpectWiringFaults faults;
+    EXPECT_THROW(r.text("nome"), WiringFault);
+    EXPECT_THROW(r.setText("Razza", "x"), WiringFault);
+    EXPECT_THROW(r.text(3), WiringFault);
+    EXPECT_THROW(Record(petLayout(), QByteArray(19, '\0')), WiringFault);
+    EXPECT_EQ(faults.reported, (QStringList{"no field named nome", "no field named Razza", "field index 3 out of range",
+                                            "record bytes do not match the layout"}));
 }
 
 TEST(Archive, ReadsTheFixtureWithPositions)
@@ -289,8 +296,11 @@ TEST(Archive, AccessOutsideTheRecordsFailsAndWritesNothing)
     EXPECT_EQ(readBytes(p.file("Animali.pro")), fixtureBytes());
 
     Archive a = OpenOrCreateArchive("Animali.pro", 20);
-    EXPECT_THROW(a.write(QByteArray(21, 'x')), std::logic_error);
-    EXPECT_THROW(a.append(QByteArray(19, 'x')), std::logic_error);
+    ExpectWiringFaults faults;
+    EXPECT_THROW(a.write(QByteArray(21, 'x')), WiringFault);
+    EXPECT_THROW(a.append(QByteArray(19, 'x')), WiringFault);
+    EXPECT_EQ(faults.reported, (QStringList{"record size 21 does not match the archive's 20",
+                                            "record size 19 does not match the archive's 20"}));
     EXPECT_EQ(a.count(), 3);
 }
 

@@ -2,6 +2,7 @@
 #include "common/Archive.h"
 #include "common/Errors.h"
 #include "common/Record.h"
+#include "tests/support/ArchiveReads.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 

@@ -12,13 +12,28 @@ namespace {
 
 const QByteArray Tail = ExcelEpilogue;
 
+// The whole file of rows of cell texts, as the export writes it.
+QByteArray excelHtml(const ExcelSheet &sheet, const QList<QStringList> &rows)
+{
+    QByteArray file;
+    QByteArray utf8;
+    WriteExcelHtml(
+        sheet, int(rows.size()),
+        [&](int r, int c) {
+            utf8 = c < rows[r].size() ? rows[r][c].toUtf8() : QByteArray();
+            return ExcelCell{utf8};
+        },
+        [&file](QByteArrayView piece) { file += piece; });
+    return file;
+}
+
 TEST(ExcelHtml, WholeFileOfASheet)
 {
     const ExcelSheet sheet{
         .name = QStringLiteral("Conti & fatture"),
         .columns = {{QStringLiteral("Cliente"), 250, false}, {QString::fromUtf8("Importo €"), 120, true}}};
     const QByteArray file =
-        ExcelHtmlBytes(sheet, {{QStringLiteral("  Rossi  "), QStringLiteral("10,00")}, {QString(), QString()}});
+        excelHtml(sheet, {{QStringLiteral("  Rossi  "), QStringLiteral("10,00")}, {QString(), QString()}});
     EXPECT_EQ(file, ExcelPrologue("Conti &amp; fatture") +
                         "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cliente</td>"
                         "<td style=\"text-align: left; font-weight: bold;\" width=120>Importo \x80</td></tr>"
@@ -56,7 +71,7 @@ TEST(ExcelHtml, EveryCellTextReachesTheFileAsItIs)
         rows.append(QStringList{QString::fromUtf8(c.text)});
         expected += QByteArray("<tr>") + ExcelLeftCell + c.cell + "</td></tr>";
     }
-    const QByteArray file = ExcelHtmlBytes(sheet, rows);
+    const QByteArray file = excelHtml(sheet, rows);
     const qsizetype body = file.indexOf("</tr>") + 5;
     EXPECT_EQ(file.mid(body, file.size() - body - Tail.size()), expected);
     EXPECT_FALSE(file.contains('\r') || file.contains('\n'));
@@ -82,7 +97,7 @@ TEST(ExcelHtml, LargeSheetComesInPiecesOfAboutAMegabyte)
             pieces.push_back(piece.size());
             joined += piece;
         });
-    EXPECT_EQ(joined, ExcelHtmlBytes(sheet, rows));
+    EXPECT_EQ(joined, excelHtml(sheet, rows));
     ASSERT_GT(pieces.size(), 2u);
     for (size_t i = 0; i + 1 < pieces.size(); ++i)
         EXPECT_LT(pieces[i], (1 << 20) + 1000) << i;

@@ -22,18 +22,23 @@ namespace {
 // The disk's durability sync, as a test makes it: the system's own unless a test stands in for it.
 // Set and cleared only while no file is being written.
 std::function<int(int)> syncStandIn;
+// The syncs made, of either kind.
+std::atomic<int> syncs = 0;
 
-} // namespace
-
-// Every sync of this program, the suite's own and Qt's, comes here.
-extern "C" int fdatasync(int fd)
+int countedSync(int fd, const char *name)
 {
+    ++syncs;
     if (syncStandIn)
         return syncStandIn(fd);
     using Sync = int (*)(int);
-    static const auto system = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fdatasync"));
-    return system(fd);
+    return reinterpret_cast<Sync>(dlsym(RTLD_NEXT, name))(fd);
 }
+
+} // namespace
+
+// Every sync of this program, its own and any library's, comes here.
+extern "C" int fdatasync(int fd) { return countedSync(fd, "fdatasync"); }
+extern "C" int fsync(int fd) { return countedSync(fd, "fsync"); }
 
 namespace {
 
@@ -62,7 +67,9 @@ TEST_F(CopyFile, CopiesEveryByteAndReplacesAnEarlierFile)
         const QByteArray source = pattern(size);
         writeBytes(path("origine.bin"), source);
         writeBytes(path("copia.bin"), QByteArray(3 << 20, 'v')); // longer than any source
+        syncs = 0;
         CopyFileWhole(path("origine.bin"), path("copia.bin"));
+        EXPECT_EQ(syncs, 1) << "the copy is brought to the disk once";
         EXPECT_EQ(readBytes(path("copia.bin")), source);
         EXPECT_EQ(entries(), (QStringList{"copia.bin", "origine.bin"})) << "no temporary file is left behind";
     }
@@ -122,15 +129,15 @@ public:
 
 TEST(WholeFileSync, TheWindowsKeepPaintingWhileTheDiskTakesTheFileAndItsRefusalFailsTheWrite)
 {
-    // The first sync is the suite's own, before the rename; a slow one waits until the windows have
-    // repainted three times (or ten seconds have passed).
+    // The file's one sync, before the rename; a slow one waits until the windows have repainted three
+    // times (or ten seconds have passed).
     PaintCounting sp;
     sp.clockStepMs = 50; // a chance to repaint at every other reading of the clock
     const struct {
         const char *what;
-        std::function<int()> firstSync;
+        std::function<int()> sync;
         bool written;
-        int paintedBySync; // the least number of repaints when the first sync ends
+        int paintedBySync; // the least number of repaints when the sync ends
     } cases[] = {
         {"a slow disk",
          [&] {
@@ -157,12 +164,10 @@ TEST(WholeFileSync, TheWindowsKeepPaintingWhileTheDiskTakesTheFileAndItsRefusalF
         SCOPED_TRACE(c.what);
         writeBytes(sp.file("Esporta.xls"), "versione precedente");
         sp.paints = 0;
-        std::atomic<int> syncs = 0;
+        syncs = 0;
         std::atomic<int> paintedBySync = 0;
         syncStandIn = [&](int) {
-            if (syncs++ > 0)
-                return 0;
-            const int result = c.firstSync();
+            const int result = c.sync();
             paintedBySync = sp.paints.load();
             return result;
         };
@@ -177,7 +182,7 @@ TEST(WholeFileSync, TheWindowsKeepPaintingWhileTheDiskTakesTheFileAndItsRefusalF
         EXPECT_EQ(thrown, !c.written);
         EXPECT_EQ(readBytes(sp.file("Esporta.xls")), c.written ? "versione nuova" : "versione precedente");
         EXPECT_EQ(QDir(sp.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Esporta.xls"});
-        EXPECT_GE(syncs, 1);
+        EXPECT_EQ(syncs, 1) << "the file is brought to the disk once";
         EXPECT_GE(paintedBySync, c.paintedBySync);
     }
 }

@@ -4,11 +4,15 @@
 #include "common/Log.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/WiringFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 // A guarded command that fails leaves one line in the program folder's log, with the time and the
 // technical text; the user sees the command's own message only.
@@ -51,4 +55,41 @@ TEST(FailureLog, ALogThatCannotBeWrittenIsSkipped)
     EXPECT_FALSE(ok);
     EXPECT_EQ(sp.messages(), QStringList{"errore"});
     EXPECT_TRUE(QFileInfo(sp.file(LogFileName)).isDir());
+}
+
+// A wiring fault is logged once, where it is found: the guard that ends its command logs nothing
+// more and shows the command's own message. A logic_error thrown by a library is one too.
+TEST(FailureLog, AWiringFaultIsLoggedOnceWhereItIsFound)
+{
+    ScriptedPlatform sp;
+    ExpectWiringFaults faults;
+    EXPECT_FALSE(RunGuarded([] { FailOnWiringFault("no control for field Nome"); },
+                            [] { ShowNotice(NoticeKind::Error, "non riuscito"); }));
+    EXPECT_EQ(sp.messages(), QStringList{"non riuscito"});
+    EXPECT_FALSE(RunGuarded([] { (void)std::vector<int>().at(1); }, nullptr));
+    // Reported where nothing is thrown, the command goes on.
+    bool finished = false;
+    EXPECT_TRUE(RunGuarded(
+        [&] {
+            ReportWiringFault("no opener registered");
+            finished = true;
+        },
+        nullptr));
+    EXPECT_TRUE(finished);
+
+    const QList<QByteArray> lines = readBytes(sp.file(LogFileName)).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith("  wiring fault: no control for field Nome")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("  wiring fault: vector::")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith("  wiring fault: no opener registered")) << lines[2].toStdString();
+    EXPECT_EQ(faults.reported.size(), 3);
+}
+
+// The tests' build stops on a wiring fault: it fails the test that meets it, unless the test
+// expects one, and a test that expects one fails without it.
+TEST(FailureLog, AWiringFaultFailsTheTestThatDoesNotExpectIt)
+{
+    ScriptedPlatform sp;
+    EXPECT_NONFATAL_FAILURE(ReportWiringFault("no control for field Nome"), "wiring fault: no control for field Nome");
+    EXPECT_NONFATAL_FAILURE({ const ExpectWiringFaults none; }, "no wiring fault was reported");
 }

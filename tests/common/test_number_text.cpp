@@ -132,6 +132,72 @@ TEST(NumberText, RoundsOnceToThePlacesAsked)
     }
 }
 
+// A plain text (a sign, digits and one comma, at most fifteen digits, no more decimals than asked)
+// is read by a fast reading of its own, every other text by the general reader. Each text here is
+// read both ways, the general one forced by "E0" after it, from its characters and from its bytes:
+// all four readings must give the value written here, so neither reading can change alone.
+TEST(NumberText, TheFastAndTheGeneralReadingsAgreeOnTheEdgesOfThePlainForm)
+{
+    const struct {
+        const char *text;
+        int decimals;
+        const char *value; // toFixedText(4), or "not a number"
+        LoneComma loneComma = LoneComma::NotANumber;
+    } cases[] = {
+        {"0", 4, "0,0000"},
+        {"-0", 0, "0,0000"},
+        {"-0,0", 4, "0,0000"},
+        {"+7", 0, "7,0000"},
+        {"-7", 0, "-7,0000"},
+        {",5", 1, "0,5000"},
+        {"-,5", 4, "-0,5000"},
+        {"+,5", 4, "0,5000"},
+        {"5,", 0, "5,0000"},
+        {"-5,", 0, "-5,0000"},
+        {"\t 12,5 \r\n", 1, "12,5000"},
+        {"007", 0, "7,0000"},
+        {"1,2345", 4, "1,2345"}, // as many decimals as asked
+        {"1,25", 1, "1,3000"},   // one more: rounded
+        {"-1,25", 1, "-1,3000"},
+        {"0,5", 0, "1,0000"},
+        {"-0,5", 0, "-1,0000"},
+        {"1,23456", 4, "1,2346"},
+        {"0,000000000000000001", 4, "0,0000"},          // eighteen decimals
+        {"123456789012345", 0, "123456789012345,0000"}, // fifteen digits
+        {"-99999999999,9999", 4, "-99999999999,9999"},
+        {"99999999999999,9", 1, "99999999999999,9000"},
+        {"000000000000001", 0, "1,0000"},  // fifteen digits, leading zeros among them
+        {"0000000000000001", 0, "1,0000"}, // sixteen
+        {"1234567890123456", 0, "not a number"},
+        {"999999999999999999", 0, "not a number"},                  // eighteen significant digits
+        {"1000000000000000000", 0, "1000000000000000000,0000"},     // nineteen digits, one significant
+        {"100000000000000000000", 4, "100000000000000000000,0000"}, // past 64 bits
+        {"18446744073709551617", 0, "not a number"},
+        {"", 4, "not a number"},
+        {"-", 4, "not a number"},
+        {"+", 4, "not a number"},
+        {",", 4, "not a number"},
+        {",", 4, "0,0000", LoneComma::Zero},
+        {"-,", 2, "0,0000", LoneComma::Zero},
+        {"5", 4, "5,0000", LoneComma::Zero},
+        {"1,2,3", 4, "not a number"},
+        {"1.5", 4, "not a number"},
+        {"1 2", 4, "not a number"},
+        {"12a", 4, "not a number"},
+        {"--1", 4, "not a number"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray plain(c.text);
+        const QByteArray general = plain.trimmed() + "E0";
+        SCOPED_TRACE(std::string("\"") + c.text + "\" to " + std::to_string(c.decimals));
+        for (const QByteArray &text : {plain, general}) {
+            EXPECT_EQ(fixed(ParseNumberText(QString::fromLatin1(text), c.decimals, c.loneComma)), c.value)
+                << text.data();
+            EXPECT_EQ(fixed(ParseNumberBytes(text, c.decimals, c.loneComma)), c.value) << text.data() << " as bytes";
+        }
+    }
+}
+
 TEST(NumberText, AmountFormHasAtLeastTwoDecimals)
 {
     const struct {

@@ -1,8 +1,10 @@
 #include "common/Record.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/WiringFaults.h"
 
 #include <QString>
 #include <gtest/gtest.h>
-#include <stdexcept>
+#include <functional>
 
 namespace {
 
@@ -100,11 +102,39 @@ TEST(RecordLayout, OwnsGeneratedNamesAfterTheirSourceIsGone)
 TEST(RecordLayout, RefusesWiringMistakes)
 {
     RecordLayout layout{{"Nome", 10}};
-    EXPECT_THROW(layout.append("Nome", 5), std::logic_error);
-    EXPECT_THROW(layout.append("Lunga", 256), std::logic_error);
-    EXPECT_THROW(layout.append("Negativa", -1), std::logic_error);
-    EXPECT_THROW(layout.appendColumns({{"Riga", 5}}, 0), std::logic_error);
-    EXPECT_THROW(layout.appendColumns({{"Riga", 5}}, 100), std::logic_error);
-    EXPECT_THROW(layout.appendColumns({{"Nome", 5}, {"Nome", 5}}, 2), std::logic_error);
-    EXPECT_THROW((RecordLayout{{"A", 1}, {"A", 1}}), std::logic_error);
+    const struct {
+        const char *what;
+        std::function<void()> mistake;
+        const char *reported;
+    } cases[] = {
+        {"a repeated name", [&] { layout.append("Nome", 5); }, "field name empty or repeated: Nome"},
+        {"a capacity past 255", [&] { layout.append("Lunga", 256); }, "field capacity out of range: Lunga"},
+        {"a negative capacity", [&] { layout.append("Negativa", -1); }, "field capacity out of range: Negativa"},
+        {"no lines",
+         [&] {
+             layout.appendColumns({{"Riga", 5}}, 0);
+         },
+         "line count 0 out of range"},
+        {"a hundred lines",
+         [&] {
+             layout.appendColumns({{"Riga", 5}}, 100);
+         },
+         "line count 100 out of range"},
+        {"a repeated column",
+         [&] {
+             layout.appendColumns({{"Nome", 5}, {"Nome", 5}}, 2);
+         },
+         "field name empty or repeated: Nome01"},
+        {"a repeated literal",
+         [] {
+             RecordLayout{{"A", 1}, {"A", 1}};
+         },
+         "field name empty or repeated: A"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectWiringFaults faults;
+        EXPECT_THROW(c.mistake(), WiringFault);
+        EXPECT_EQ(faults.reported, QStringList{c.reported});
+    }
 }

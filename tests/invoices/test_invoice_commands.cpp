@@ -13,6 +13,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ShownHelp.h"
+#include "tests/support/WiringFaults.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -291,12 +292,12 @@ TEST_F(InvoiceCommands, HoveringACommandShowsItsHintAndTheBackgroundClearsIt)
 // fault instead of passing for done.
 TEST_F(InvoiceCommands, AnOutputNeverRegisteredOpensNothingAndIsLoggedAsAWiringFault)
 {
-#ifndef NDEBUG
-    GTEST_SKIP() << "a debug build stops on a wiring fault";
-#endif
     RegisterInvoiceOutput(InvoiceOutputKind::Search, {});
     sp.clear();
-    click(card->cmdTrova);
+    {
+        ExpectWiringFaults faults;
+        click(card->cmdTrova);
+    }
     RegisterInvoiceOutputs();
     EXPECT_TRUE(sp.calls.empty());
     const QList<QByteArray> lines = readBytes(sp.file(LogFileName)).split('\n');

@@ -8,6 +8,7 @@
 #include "common/ArchiveNumbers.h"
 #include "common/Record.h"
 #include "invoices/InvoiceRecord.h"
+#include "tests/support/ArchiveReads.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
 

@@ -76,8 +76,8 @@ TEST_F(PriceListExport, FileOfTwoArticlesWithThePriceAndNoteAsRetouched)
     ASSERT_EQ(window->rowCount(), 2);
     EXPECT_EQ(window->cell(0, 0), "1");
     EXPECT_EQ(window->cell(1, 0), "2");
-    window->setCell(1, window->columnIndex("colPrezzo"), "19,50");
-    window->setCell(0, window->columnIndex("colNote"), "rivista");
+    TypeIntoCell(*window, 1, window->columnIndex("colPrezzo"), "19,50");
+    TypeIntoCell(*window, 0, window->columnIndex("colNote"), "rivista");
 
     QByteArrayList firstCells;
     for (const auto &c : Columns)

@@ -7,6 +7,13 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+// Puts `text` into a cell as the grid's editor does when the user has typed it.
+inline void TypeIntoCell(ExcelExportWindow &window, int row, int column, const QString &text)
+{
+    QAbstractItemModel *model = window.grdRecords->model();
+    ASSERT_TRUE(model->setData(model->index(row, column), text, Qt::EditRole));
+}
+
 // Column i of `columns` stands at grid column i + 1 (after "N.") with its name, header, width and
 // editability; each row of the table has `column`, `header`, `width` and `readOnly`.
 template <typename Column>

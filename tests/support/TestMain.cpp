@@ -1,5 +1,6 @@
 #include "common/Files.h"
 #include "shell/Startup.h"
+#include "tests/support/WiringFaults.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A wiring fault fails the test that meets it, in every build: the program's own stop on one is
+    // compiled out of the builds with NDEBUG.
+    ExpectNoWiringFaults();
     // The pickers reach every window through its global, as in the program; a test that makes its
     // own window sets the global to it.
     RegisterWindowTargets();

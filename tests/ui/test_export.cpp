@@ -4,6 +4,7 @@
 #include "common/Record.h"
 #include "common/ui/Widgets.h"
 #include "tests/support/ExcelFiles.h"
+#include "tests/support/ExportGrid.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -227,23 +228,17 @@ TEST_F(ExportWindow, GridCellsKeepWhatIsTypedBesideTheirNeighbours)
                    record("Verdi", "Lodi", "LO", "1,00"));
     open();
     // A text the code page cannot hold stays whole in the grid and is written as "?".
-    window->setCell(0, 2, QString::fromUtf8("Ωmega  "));
+    TypeIntoCell(*window, 0, 2, QString::fromUtf8("Ωmega  "));
     EXPECT_EQ(window->cell(0, 1), QString::fromUtf8("Però & C."));
     EXPECT_EQ(window->cell(0, 2), QString::fromUtf8("Ωmega  "));
     EXPECT_EQ(window->cell(0, 3), QString::fromUtf8("5 €"));
     EXPECT_EQ(window->cell(1, 2), "Lodi LO");
-    window->setCell(1, 2, QString());
-    // Rows added later are empty; rows cut off are gone.
-    window->setRowCount(3);
-    EXPECT_EQ(window->cell(2, 1), QString());
-    window->setCell(2, 1, "Nuovo");
+    TypeIntoCell(*window, 1, 2, QString());
 
     exportNow();
-    EXPECT_EQ(xls(), Prologue + HeaderRow + row("Per\xf2 &amp; C.", "?mega", "5 \x80") + row("Verdi", "", "1,00") +
-                         row("Nuovo", "", "") + Epilogue);
-    window->setRowCount(1);
-    EXPECT_EQ(window->rowCount(), 1);
-    EXPECT_EQ(window->cell(0, 2), QString::fromUtf8("Ωmega  "));
+    EXPECT_EQ(xls(),
+              Prologue + HeaderRow + row("Per\xf2 &amp; C.", "?mega", "5 \x80") + row("Verdi", "", "1,00") + Epilogue);
+    EXPECT_EQ(window->cell(0, 2), QString::fromUtf8("Ωmega  ")) << "the grid keeps the text as typed";
 }
 
 TEST_F(ExportWindow, FailedWriteShowsTheMessageAndLeavesTheEarlierFileWhole)

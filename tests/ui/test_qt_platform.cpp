@@ -4,7 +4,7 @@
 #include "common/BusyWork.h"
 #include "common/ui/QtPlatform.h"
 #include "tests/support/ScriptedPlatform.h"
-#include "tests/support/WindowSystemInput.h"
+#include "tests/ui/WindowSystemInput.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,10 +4,12 @@
 #include "common/ArchiveNumbers.h"
 #include "common/Record.h"
 #include "common/ui/RecordCard.h"
+#include "tests/support/ArchiveReads.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
+#include "tests/support/WiringFaults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +25,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 
 // Failures print texts as texts.
 
@@ -932,11 +933,9 @@ TEST_F(CardTest, WiringFaultsAreReportedWhenTheCardIsBuilt)
         s.numbering.reset();
         s.firstField = nullptr;
         c.damage(*this);
-        try {
-            RecordCard broken(window.get(), std::move(s));
-            ADD_FAILURE() << "no fault reported";
-        } catch (const std::logic_error &e) {
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
-        }
+        ExpectWiringFaults faults;
+        EXPECT_THROW(RecordCard broken(window.get(), std::move(s)), WiringFault);
+        ASSERT_EQ(faults.reported.size(), 1);
+        EXPECT_TRUE(faults.reported[0].contains(QLatin1String(c.named))) << faults.reported[0].toStdString();
     }
 }

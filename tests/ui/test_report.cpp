@@ -6,7 +6,9 @@
 #include "common/report/ReportTemplate.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/PdfFiles.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/WiringFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,8 +198,11 @@ TEST(CardReport, FindFailsForMissingNameOrOtherKind)
 {
     CardReportTemplate card(Author, Creator);
     EXPECT_NO_THROW(card.find<ReportPicture>("imgLogo"));
-    EXPECT_THROW(card.find<ReportText>("txtCampo25"), TavorenError);
-    EXPECT_THROW(card.find<ReportText>("linSepara01"), TavorenError);
+    ExpectWiringFaults faults;
+    EXPECT_THROW(card.find<ReportText>("txtCampo25"), WiringFault);
+    EXPECT_THROW(card.find<ReportText>("linSepara01"), WiringFault);
+    EXPECT_EQ(faults.reported,
+              (QStringList{"report object not found: txtCampo25", "report object not found: linSepara01"}));
 }
 
 TEST(CardReport, LongValueIsCutAtTheRightEdgeOnOneLine)
@@ -328,6 +333,18 @@ TEST(ReportPdf, FailureThrowsAndLeavesTheOldFileWhole)
         const QStringList expected = obstacle == Obstacle::ReadOnlyFolder ? QStringList{"Scheda.pdf"} : QStringList{};
         EXPECT_EQ(QDir(sp.folder()).entryList(QDir::Files | QDir::Hidden), expected) << "temporary file left behind";
     }
+}
+
+// A wiring fault met while the document is drawn stays one, never a failure to make the PDF.
+TEST(ReportPdf, AWiringFaultWhileDrawingIsNoDocumentFailure)
+{
+    ScriptedPlatform sp;
+    ReportTemplate report(QStringLiteral("Prova"));
+    report.add<ReportPainting>(QStringLiteral("grfProva"), QRectF(0, 0, 50, 50)).paint =
+        [](QPainter &, const QRectF &) { FailOnWiringFault(QStringLiteral("the chart has no series")); };
+    ExpectWiringFaults faults;
+    EXPECT_THROW(ExportReportPdf(report.prepare()), WiringFault);
+    EXPECT_EQ(faults.reported, QStringList{"the chart has no series"});
 }
 
 TEST(ReportPrint, DialogDecidesWhetherAnythingIsPrinted)

@@ -15,7 +15,8 @@
 #include "tests/support/PdfFiles.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
-#include "tests/support/WindowSystemInput.h"
+#include "tests/support/WiringFaults.h"
+#include "tests/ui/WindowSystemInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -180,7 +181,8 @@ TEST(ArchiveSearchRule, CriteriaMatchTheStoredBytesAsTheTextRuleDoes)
 {
     // Generated names and criteria over letters of both cases, accented letters, the characters
     // above 0x7F whose codes lie far from their bytes, and characters no stored text can hold:
-    // the matcher lists a record exactly when ContainsFolded finds the criterion in the stored text.
+    // the matcher lists a record exactly when ContainsFolded finds the criterion in the stored text
+    // (stored trimmed, so the text the record gives back).
     const QString chars = QString::fromUtf8("aAbBzZ è È€ŠšŸ[_`{\u00e0\u00c0Ω");
     std::mt19937 random(17);
     auto text = [&](int most) {
@@ -193,8 +195,7 @@ TEST(ArchiveSearchRule, CriteriaMatchTheStoredBytesAsTheTextRuleDoes)
         const QString name = text(12);
         const QString criterion = random() % 2 ? text(3) : UpperText(name.mid(int(random() % 12), 2));
         const Record r = record(name);
-        const bool expected =
-            TrimText(criterion).isEmpty() || ContainsFolded(StoredFieldText(r, fieldIndex("Nome")), criterion);
+        const bool expected = TrimText(criterion).isEmpty() || ContainsFolded(r.text(fieldIndex("Nome")), criterion);
         ASSERT_EQ(CriteriaMatcher({{criterion, fieldIndex("Nome")}}).matches(r), expected)
             << name.toStdString() << " / " << criterion.toStdString();
     }
@@ -370,9 +371,6 @@ TEST(ListPrintout, BlockAndBandHeightsFollowTheLines)
 // search.
 TEST_F(SearchWindowTest, ASetupWithoutTenWiredCriteriaIsAWiringFault)
 {
-#ifndef NDEBUG
-    GTEST_SKIP() << "a debug build stops on a wiring fault";
-#endif
     const struct {
         const char *what;
         std::function<void(SearchWindowSetup &)> damage;
@@ -394,6 +392,7 @@ TEST_F(SearchWindowTest, ASetupWithoutTenWiredCriteriaIsAWiringFault)
         QFile::remove(sp.file(LogFileName));
         SearchWindowSetup setup = TestSearch::setupFor(&handed);
         c.damage(setup);
+        ExpectWiringFaults faults;
         SearchWindow broken(setup, nullptr);
         const QList<QByteArray> log = readBytes(sp.file(LogFileName)).split('\n');
         ASSERT_GE(log.size(), 2);
@@ -959,5 +958,34 @@ TEST_F(SearchWindowTest, ListingShowsTheBusyCursorAndRepaintsWhileItReadsAndSort
         }
         EXPECT_LE(sp.clockValue - last, 200);
         EXPECT_TRUE(sp.calls.empty());
+    }
+}
+
+// A list line naming what its layout lacks is a wiring fault that names it and ends the
+// construction.
+TEST(SearchWiring, AListLineNamingWhatTheLayoutLacksIsAWiringFault)
+{
+    ScriptedPlatform sp;
+    const struct {
+        const char *what;
+        std::function<void()> build;
+        QString reported;
+    } cases[] = {
+        {"a list column",
+         [] {
+             ColumnLine(testLayout(), {{"", "Cognome", 12}});
+         },
+         "no field named Cognome"},
+        {"a list separator outside Windows-1252",
+         [] {
+             ColumnLine(testLayout(), {{"\u2192 ", "Nome", 12}});
+         },
+         QString::fromUtf8("list separator outside Windows-1252: \u2192 ")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectWiringFaults faults;
+        EXPECT_THROW(c.build(), WiringFault);
+        EXPECT_EQ(faults.reported, QStringList{c.reported});
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/Files.h"
+#include "common/Guard.h"
 #include "common/Platform.h"
 #include "common/ui/report/ReportPreview.h"
 #include "common/ui/report/ReportRenderer.h"
@@ -100,6 +101,8 @@ QByteArray ExportReportPdf(const PreparedReport &report)
 {
     try {
         return rewriteUncompressed(drawPdf(report), report.pdfInfo);
+    } catch (const WiringFault &) {
+        throw; // reported where it was found: no failure of the document
     } catch (const std::exception &e) {
         throw IoError(utf8(QStringLiteral("Impossibile creare il documento PDF.")) + " " + e.what());
     }

@@ -1,0 +1,23 @@
+#pragma once
+#include "common/Guard.h"
+
+#include <QStringList>
+
+// Every test program fails the running test on a wiring fault (ExpectNoWiringFaults, installed by
+// TestMain). A test that provokes one on purpose holds an ExpectWiringFaults: within its scope each
+// fault reported is recorded in `reported` instead, and the test fails when none was.
+class ExpectWiringFaults {
+public:
+    ExpectWiringFaults();
+    ~ExpectWiringFaults();
+    ExpectWiringFaults(const ExpectWiringFaults &) = delete;
+    ExpectWiringFaults &operator=(const ExpectWiringFaults &) = delete;
+
+    QStringList reported;
+
+private:
+    WiringFaultHandler previous_;
+};
+
+// Makes every wiring fault fail the running test (or, outside a test, end the program).
+void ExpectNoWiringFaults();
