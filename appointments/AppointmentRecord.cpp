@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <utility>
 
 const RecordLayout &AppointmentRecordLayout()
 {
@@ -78,23 +79,6 @@ const NoticeFields &noticeFields()
     return f;
 }
 
-// A whole number as a number field reads it: optional sign, then decimal digits, blanks around.
-std::optional<int> readWholeNumber(const QString &text)
-{
-    const QString t = TrimText(text);
-    if (t.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const int n = t.toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return n;
-}
-
-} // namespace
-
-namespace {
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 int digitsValue(QByteArrayView b, qsizetype from, qsizetype count)
 {
@@ -140,13 +124,12 @@ std::optional<AppointmentNotice> ReadAppointmentNotice(const Record &appointment
     if (!date)
         return std::nullopt;
 
-    const QByteArrayView avviso = TrimmedFieldBytes(bytes + layout.offset(f.avviso), layout.capacity(f.avviso));
-    if (!avviso.isEmpty() && std::all_of(avviso.begin(), avviso.end(), isDigit))
-        return AppointmentNotice{*date, digitsValue(avviso, 0, avviso.size())};
-    const std::optional<int> days = readWholeNumber(appointment.text(f.avviso));
-    if (!days)
+    // The days before: a whole number, an optional sign then digits, read straight from the bytes.
+    const std::optional<WholeNumberText> days =
+        ReadWholeNumber(TrimmedFieldBytes(bytes + layout.offset(f.avviso), layout.capacity(f.avviso)));
+    if (!days || !days->value || !std::in_range<int>(*days->value))
         return std::nullopt;
-    return AppointmentNotice{*date, *days};
+    return AppointmentNotice{*date, int(*days->value)};
 }
 
 bool IsImminent(const AppointmentNotice &notice, const QDate &today)
