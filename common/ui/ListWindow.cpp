@@ -237,7 +237,7 @@ void ListWindow::listRecords(const std::function<bool(const Record &)> &take)
     try {
         ScanArchive(archiveFile(), *setup_.layout, [&](const Record &record, int number) {
             if (take(record))
-                lines.append(setup_.line(record), number);
+                AppendListLine(lines, setup_.line, record, number);
         });
     } catch (...) {
         publish();
