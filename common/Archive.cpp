@@ -128,10 +128,17 @@ QByteArray Archive::read()
 
 int Archive::readRecords(char *buffer, int maxRecords)
 {
+    const int whole = readRecordsAt(pos_, buffer, maxRecords);
+    pos_ += whole;
+    return whole;
+}
+
+int Archive::readRecordsAt(int index, char *buffer, int maxRecords) const
+{
     if (maxRecords <= 0)
         return 0;
     const qint64 wanted = qint64(maxRecords) * size_;
-    const off_t at = off_t(pos_) * size_;
+    const off_t at = off_t(index) * size_;
     qint64 done = 0;
     while (done < wanted) {
         const ssize_t n = ::pread(fd_, buffer + done, size_t(wanted - done), at + done);
@@ -144,9 +151,7 @@ int Archive::readRecords(char *buffer, int maxRecords)
         done += n;
         bytesRead += n;
     }
-    const int whole = int(done / size_);
-    pos_ += whole;
-    return whole;
+    return int(done / size_);
 }
 
 namespace {
