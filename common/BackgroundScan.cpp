@@ -11,9 +11,13 @@
 
 namespace {
 
-// How long the scanning thread waits for a block that a helper is reading, before it reads the
-// block itself: several times what reading a block of a megabyte takes.
-constexpr std::chrono::microseconds InFlightWait(500);
+// How long the scanning thread waits awake for a block that a helper is reading: several times
+// what reading a megabyte from the system's cache takes.
+constexpr std::chrono::microseconds SpinWait(500);
+// How many times the last read takes the scanning thread waits, asleep past SpinWait, before it
+// reads the block itself: on a slow disk or a network folder a helper is not held up merely
+// because a read is slow, and reading the block twice would only add to the wait.
+constexpr int ReadsWaited = 4;
 
 // A hint to the processor that the thread is waiting in a loop.
 void pauseCpu()
@@ -97,11 +101,32 @@ size_t BackgroundScan::slotOf(int block) const { return size_t(block % aheadSlot
 
 char *BackgroundScan::slot(int block) const { return memory_ + blockBytes_ * (1 + slotOf(block)); }
 
-void BackgroundScan::readBlock(int block, char *buffer) const
+void BackgroundScan::readBlock(int block, char *buffer)
 {
+    const auto start = std::chrono::steady_clock::now();
     const int wanted = recordsIn(block);
     if (archive_.readRecordsAt(block * perBlock_, buffer, wanted) != wanted)
         throw IoError("read past the end of " + archive_.path().toStdString());
+    lastReadMicros_.store(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count(),
+        std::memory_order_relaxed);
+}
+
+const char *BackgroundScan::awaitHelper(int block)
+{
+    const auto held = [&] { return held_[slotOf(block)].load(std::memory_order_acquire) == block; };
+    // Awake first, as a thread put to sleep on a busy machine may wake up much later than the
+    // block is there; then asleep, for as long as a few reads take.
+    const auto start = std::chrono::steady_clock::now();
+    while (!held() && std::chrono::steady_clock::now() - start < SpinWait)
+        pauseCpu();
+    if (!held()) {
+        const auto patience = std::max<std::chrono::microseconds>(
+            SpinWait, ReadsWaited * std::chrono::microseconds(lastReadMicros_.load(std::memory_order_relaxed)));
+        std::unique_lock lock(mutex_);
+        changed_.wait_until(lock, start + patience, [&] { return stop_ || held(); });
+    }
+    return held() ? slot(block) : nullptr;
 }
 
 void BackgroundScan::scan()
@@ -120,18 +145,9 @@ void BackgroundScan::scan()
                     readHere = true;
                 }
             }
-            const char *data = nullptr;
-            if (!readHere) {
-                // A helper is reading the block, or has read it: awaited a moment, awake, as a
-                // thread put to sleep on a busy machine may wake up much later than the block is
-                // there; read here after all when the helper is held up.
-                const auto until = std::chrono::steady_clock::now() + InFlightWait;
-                while (held_[slotOf(block)].load(std::memory_order_acquire) != block &&
-                       std::chrono::steady_clock::now() < until)
-                    pauseCpu();
-                if (held_[slotOf(block)].load(std::memory_order_acquire) == block)
-                    data = slot(block);
-            }
+            // A block a helper has taken up is awaited, and read here after all when the helper is
+            // held up.
+            const char *data = readHere ? nullptr : awaitHelper(block);
             if (!data) {
                 readBlock(block, memory_);
                 data = memory_;

@@ -49,7 +49,9 @@ private:
     // The records of block `block` (0-based), at most perBlock_.
     int recordsIn(int block) const;
     // Reads block `block` into `buffer`; throws IoError when the file holds fewer records now.
-    void readBlock(int block, char *buffer) const;
+    void readBlock(int block, char *buffer);
+    // The block a helper has taken up, once read; none when the helper is held up.
+    const char *awaitHelper(int block);
     // The slot of a block read ahead, and where it lies.
     size_t slotOf(int block) const;
     char *slot(int block) const;
@@ -70,6 +72,8 @@ private:
     size_t memoryBytes_ = 0;
     // The block each slot holds, read whole (-1: none); set by a helper once it has read it.
     std::array<std::atomic<int>, AheadSlots> held_;
+    // How long the last read of a block took.
+    std::atomic<long long> lastReadMicros_{0};
 
     std::mutex mutex_;                // guards what follows
     std::condition_variable changed_; // the helpers wait on it for a slot
