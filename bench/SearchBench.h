@@ -292,31 +292,3 @@ inline void RunListMemoryBenchmark(benchmark::State &state, const std::function<
     state.counters["bytes_per_line"] = bytesPerLine;
     state.counters["peak_bytes_per_line"] = peakBytesPerLine;
 }
-
-// A list window opened as the user opens it: the window made and shown, the list filled, sorted
-// and painted, in a fresh window each iteration. The benchmark's first opening is reported apart
-// (`cold_...`) and with the later ones (`ratio...`).
-inline void RunListWindowBenchmark(benchmark::State &state, const std::function<std::unique_ptr<ListWindow>()> &make,
-                                   const ListReferences &refs)
-{
-    ListRuns runs;
-    size_t lines = 0;
-    int turn = 0;
-    for (auto _ : state) {
-        runs.measure(turn++, refs, [&] {
-            const auto start = BenchClock::now();
-            std::unique_ptr<ListWindow> window = make();
-            window->show();
-            FinishPainting(window->lstRecords->viewport());
-            const double seconds = SecondsSince(start);
-            lines = size_t(window->lstRecords->count());
-            window.reset();
-            QCoreApplication::processEvents();
-            return seconds;
-        });
-        state.SetIterationTime(runs.byteSort.program.back());
-    }
-    ReportCold(state, runs);
-    runs.report(state, "open");
-    state.counters["lines"] = double(lines);
-}

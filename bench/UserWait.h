@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using BenchClock = std::chrono::steady_clock;
@@ -269,6 +270,15 @@ inline long StatusKb(const char *key)
             return kb;
         }
     return -1;
+}
+
+// The path of the running benchmark, for one that starts itself in another role; empty when the
+// system does not say.
+inline std::string OwnExecutablePath()
+{
+    char resolved[4096];
+    const ssize_t n = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
+    return n > 0 ? std::string(resolved, size_t(n)) : std::string();
 }
 
 // Sets the peak resident size back to the present one.

@@ -1,13 +1,18 @@
-// The price-list search and the low-stock list over 100,000 articles (314 MB): the search with no
-// criterion and with two, from "Cerca" to the list painted in a fresh window (the first search and
-// a later one), and the low-stock list opened (made, shown, filled, sorted and painted), beside the
-// byte-sort reference (a 1 MB-block read of the same file with the same lines built and sorted in
-// plain byte order) and the current one (the read and a sort with the program's comparator),
-// measured in the same iterations. Goal for the low-stock list: at most 1.5 times the current
-// reference in every round, or 2.5 times the byte-sort reference.
+// The price-list search and the low-stock list over 100,000 articles (314 MB).
+// - The search with no criterion and with two, from "Cerca" to the list painted in a fresh window
+//   (the first search and a later one), beside the byte-sort reference (a 1 MB-block read of the
+//   same file with the same lines built and sorted in plain byte order) and the current one (the
+//   read and a sort with the program's comparator), measured in the same iterations.
+// - The low-stock list as the user waits for it: from the click on "Sottoscorta" in the price-list
+//   card (its handler) to the list window shown with its list painted, the window made, filled and
+//   painted on the way. Each iteration is a fresh process (this benchmark runs itself in that
+//   role), so that its first opening pays what a first opening in the program pays; later openings
+//   follow in the same process. Every opening is set beside a 1 MB-block read of the same file
+//   measured just before or after it. Goal: at most 1.5 times the read, first and later openings.
 #include "bench/SearchBench.h"
 #include "pricelist/PriceItemHandBack.h"
 #include "pricelist/PriceListRecord.h"
+#include "pricelist/Servizi.h"
 #include "pricelist/Sottoscorta.h"
 #include "pricelist/TrovaServizi.h"
 
@@ -15,9 +20,19 @@
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
+#include <sstream>
+#include <string>
+
+extern char **environ;
 
 namespace {
 
@@ -94,19 +109,156 @@ void BM_PriceListSearchTwoCriteria(benchmark::State &state)
     runSearch(state, QStringLiteral("vacc"), QStringLiteral("FARMACO"));
 }
 
-// The low-stock list, which fills itself when shown.
+// The low-stock list in a fresh process: the flag, the program folder holding the price list, the
+// number of openings and the turn of the first (which of each pair goes first, see MeasurePair, so
+// that the first openings of the processes take turns too); the child writes one line per opening on descriptor
+// ChildOutFd: the seconds the user waited, those of the block read beside it, and the lines listed.
+const char *const LowStockChildFlag = "--low-stock-child";
+constexpr int ChildOutFd = 3;
+constexpr int OpeningsPerProcess = 7;
+std::string selfPath;
+
+// The child: the price-list card made and on screen, then "Sottoscorta" clicked `openings` times,
+// each from the handler to the list window on screen with its list painted; the window is closed
+// after each timing, as the user closes it.
+int RunLowStockChild(int argc, char **argv)
+{
+    if (argc < 5)
+        return 2;
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const int openings = std::atoi(argv[3]);
+    const int firstTurn = std::atoi(argv[4]);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    BenchPlatform platform;
+    platform.setProgramFolder(folder);
+    InstallPlatform(&platform);
+    LoadWaitCursor();
+    const QString path = folder + PriceListArchiveName;
+    std::ostringstream out;
+    int lines = -1;
+    {
+        TfrmServizi card;
+        ShowAndSettle(&card);
+        PairedRuns runs;
+        for (int turn = firstTurn; turn < firstTurn + openings; ++turn) {
+            MeasurePair(
+                runs, turn,
+                [&] {
+                    double seconds = 0;
+                    lines = -1;
+                    const auto start = BenchClock::now();
+                    platform.onModal = [&](QWidget *window) {
+                        auto *list = qobject_cast<TfrmSottoscorta *>(window);
+                        if (!list)
+                            qFatal("the click opened no low-stock list");
+                        list->show();
+                        FinishPainting(list->lstRecords->viewport());
+                        seconds = SecondsSince(start);
+                        lines = list->lstRecords->count();
+                        list->close();
+                    };
+                    card.cmdSottoscortaClick();
+                    platform.onModal = nullptr;
+                    QCoreApplication::processEvents();
+                    if (lines <= 0)
+                        qFatal("the low-stock list showed no line");
+                    return seconds;
+                },
+                [&] {
+                    const auto start = BenchClock::now();
+                    benchmark::DoNotOptimize(BlockReadFile(path));
+                    return SecondsSince(start);
+                });
+            out << runs.program.back() << ' ' << runs.reference.back() << ' ' << lines << '\n';
+        }
+    }
+    InstallPlatform(nullptr);
+    const std::string text = out.str();
+    return ::write(ChildOutFd, text.data(), text.size()) == ssize_t(text.size()) ? 0 : 1;
+}
+
+// The openings of one child process, and the lines its list showed.
+struct ChildOpenings {
+    PairedRuns runs;
+    int lines = 0;
+};
+
+// Runs the child over the program folder and returns its openings (none: it failed).
+ChildOpenings SpawnLowStockChild(const QString &folder, int firstTurn)
+{
+    std::string args[] = {selfPath, LowStockChildFlag, QFile::encodeName(folder).toStdString(),
+                          std::to_string(OpeningsPerProcess), std::to_string(firstTurn)};
+    char *argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), args[4].data(), nullptr};
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], ChildOutFd);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, selfPath.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t n = 0;
+    while (spawned == 0 && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, size_t(n));
+    close(pipeFds[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    ChildOpenings child;
+    std::istringstream in(text);
+    double program = 0, reference = 0;
+    while (in >> program >> reference >> child.lines)
+        child.runs.add(program, reference);
+    return child;
+}
+
+// The low-stock list from the click, one fresh process an iteration: `first_...` the first opening
+// of each process, `later_...` the median of each process's later openings, each over the block
+// read measured beside it (medians over the processes, with the spread of the ratios).
 void BM_LowStockList(benchmark::State &state)
 {
-    RunListWindowBenchmark(
-        state, [] { return std::make_unique<TfrmSottoscorta>(); },
-        MakeListReferences(archivePath, PriceListItemRecordLayout(), PriceItemListLine, nativeLine(), ArticleCount,
-                           [](const Record &r) { return IsLowStock(r); }));
+    PairedRuns first, later;
+    int lines = 0, process = 0;
+    for (auto _ : state) {
+        const ChildOpenings child = SpawnLowStockChild(benchPlatform->programFolder(), process++);
+        const PairedRuns &runs = child.runs;
+        lines = child.lines;
+        if (runs.program.size() != size_t(OpeningsPerProcess)) {
+            state.SkipWithError("the child process failed");
+            return;
+        }
+        first.add(runs.program[0], runs.reference[0]);
+        const std::vector<double> laterProgram(runs.program.begin() + 1, runs.program.end());
+        const std::vector<double> laterReference(runs.reference.begin() + 1, runs.reference.end());
+        later.add(Median(laterProgram), Median(laterReference));
+        state.SetIterationTime(runs.program[0]);
+    }
+    ReportPairs(state, "first", first);
+    ReportPairs(state, "later", later);
+    state.counters["lines"] = lines;
 }
 
 } // namespace
 
 BENCHMARK(BM_PriceListSearchNoCriterion)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_PriceListSearchTwoCriteria)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_LowStockList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_LowStockList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
-int main(int argc, char **argv) { return RunWindowBenchmarks(argc, argv, benchPlatform, writeArchive); }
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], LowStockChildFlag) == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return RunLowStockChild(argc, argv);
+    }
+    selfPath = OwnExecutablePath();
+    if (selfPath.empty())
+        return 1;
+    return RunWindowBenchmarks(argc, argv, benchPlatform, writeArchive);
+}

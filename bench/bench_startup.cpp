@@ -141,11 +141,9 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], SuiteFlag) == 0)
         return RunSuite(argc, argv);
 
-    char resolved[4096];
-    const ssize_t n = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
-    if (n <= 0)
+    selfPath = OwnExecutablePath();
+    if (selfPath.empty())
         return 1;
-    selfPath.assign(resolved, size_t(n));
     barePath = selfPath.substr(0, selfPath.rfind('/') + 1) + "bare_window";
 
     benchmark::Initialize(&argc, argv);

@@ -144,12 +144,17 @@ qint64 readUpTo(int fd, char *buffer, qint64 wanted, off_t at, const QString &pa
 
 int Archive::readRecords(char *buffer, int maxRecords)
 {
-    if (maxRecords <= 0)
-        return 0;
-    const qint64 done = readUpTo(fd_, buffer, qint64(maxRecords) * size_, off_t(pos_) * size_, path_);
-    const int whole = int(done / size_);
+    const int whole = readRecordsAt(pos_, buffer, maxRecords);
     pos_ += whole;
     return whole;
+}
+
+int Archive::readRecordsAt(int index, char *buffer, int maxRecords) const
+{
+    if (maxRecords <= 0)
+        return 0;
+    const qint64 done = readUpTo(fd_, buffer, qint64(maxRecords) * size_, off_t(index) * size_, path_);
+    return int(done / size_);
 }
 
 namespace {

@@ -35,6 +35,9 @@ public:
     // fewer only at the end of the file, where a partial tail is not a record. The position
     // moves on by that number.
     int readRecords(char *buffer, int maxRecords);
+    // The same from before record `index` + 1 (0-based), leaving the position as it is: several
+    // threads may read one archive at once this way.
+    int readRecordsAt(int index, char *buffer, int maxRecords) const;
     // Writes the record at the position: over the record there or, at the end, appended
     // under an advisory lock at the true end of the file. The position moves one record on.
     void write(const QByteArray &record);

@@ -185,6 +185,20 @@ void ColumnLine::appendTo(QString &out, const Record &record) const
         o[i] = characters[static_cast<unsigned char>(bytes[i])];
 }
 
+void ColumnLine::appendTo(ListLines &lines, const Record &record, int number) const
+{
+    QVarLengthArray<char, 1024> bytes(maxLength_);
+    lines.appendCp1252Keyed(QByteArrayView(bytes.data(), write(bytes.data(), record) - bytes.data()), number);
+}
+
+void AppendListLine(ListLines &lines, const ListLineRecipe &line, const Record &record, int number)
+{
+    if (const ColumnLine *columns = line.target<ColumnLine>())
+        columns->appendTo(lines, record, number);
+    else
+        lines.append(line(record), number);
+}
+
 void ScanArchive(const QString &file, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
                  int blockBytes)
 {

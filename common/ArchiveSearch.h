@@ -76,6 +76,8 @@ public:
     QString operator()(const Record &record) const;
     // The line appended to `out`, for a line that begins with text of its own.
     void appendTo(QString &out, const Record &record) const;
+    // The line appended to a list, keyed straight from the stored bytes.
+    void appendTo(ListLines &lines, const Record &record, int number) const;
     // The line as its Windows-1252 bytes, copied from the stored ones, written at `out`, which has
     // room for maxLength() bytes; returns the end of what it wrote.
     char *write(char *out, const Record &record) const;
@@ -91,6 +93,10 @@ private:
     std::vector<Column> columns_;
     int maxLength_ = 0;
 };
+
+// Appends the line that `line` makes of `record` to `lines`: keyed straight from the stored bytes
+// when the recipe is a ColumnLine, from its text otherwise.
+void AppendListLine(ListLines &lines, const ListLineRecipe &line, const Record &record, int number);
 
 // The size of the blocks in which scans read an archive: one read call for about a megabyte of
 // whole records, so that a network folder sees few round trips.

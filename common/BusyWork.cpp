@@ -2,11 +2,18 @@
 
 #include "common/Platform.h"
 
+#include <chrono>
+
 namespace {
 
-int depth = 0;
-bool began = false; // whether the outermost work told the platform
-qint64 lastPaint = 0;
+// Per thread: only the window's thread tells the platform of its work and paints; on a thread that
+// works for it in the background, KeepPainting does nothing.
+thread_local int depth = 0;
+thread_local bool began = false; // whether the outermost work told the platform
+thread_local qint64 lastPaint = 0;
+
+// How long the window's thread waits for work on another thread before it lets the windows paint.
+constexpr std::chrono::milliseconds WaitStep(1);
 
 } // namespace
 
@@ -39,4 +46,11 @@ void KeepPainting()
         return;
     lastPaint = now;
     CurrentPlatform().paintWhileBusy();
+}
+
+void WaitPainting(const std::function<bool(std::chrono::milliseconds)> &ended)
+{
+    while (!ended(WaitStep))
+        if (depth > 0 && began && PlatformInstalled())
+            CurrentPlatform().paintWhileBusy();
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <QtGlobal>
 
+#include <chrono>
+#include <functional>
+
 // Long work on the window's thread (an archive scanned, a grid filled, an export written) gives a
 // sign of life: from the start of the outermost BusyWork to its end the busy cursor shows and the
 // user's clicks and keys are ignored, and while the work calls KeepPainting the windows repaint
@@ -18,5 +21,12 @@ public:
 inline constexpr qint64 PaintIntervalMs = 100;
 
 // Called often during long work: lets the windows repaint when PaintIntervalMs have passed since
-// they last could. Outside a BusyWork it does nothing.
+// they last could. Outside a BusyWork of its own thread it does nothing: work done on another
+// thread for the window's thread never paints.
 void KeepPainting();
+
+// Waits on the window's thread, inside a BusyWork, for work that runs on another thread: `ended`
+// waits at most the time it is given and says whether that work has ended. Meanwhile the windows
+// repaint as soon as they ask to, a window just shown at once, since the window's thread has
+// nothing else to do.
+void WaitPainting(const std::function<bool(std::chrono::milliseconds)> &ended);

@@ -188,6 +188,24 @@ void ListLines::appendCp1252(QByteArrayView line, int number)
     addEntry({bytes, uint32_t(n) | BytesBit, number});
 }
 
+void ListLines::appendCp1252Keyed(QByteArrayView line, int number)
+{
+    // Every Windows-1252 byte has a one-byte key; a-z are the same bytes as the characters.
+    const size_t n = size_t(line.size());
+    const size_t maskBytes = (n + 7) / 8;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(line.data());
+    const unsigned char *rankOfByte = narrowKeys().rankOfByte;
+    unsigned char *key = reserve(n + maskBytes);
+    unsigned char *mask = key + n;
+    std::memset(mask, 0, maskBytes);
+    for (size_t i = 0; i < n; ++i) {
+        key[i] = rankOfByte[bytes[i]];
+        mask[i >> 3] |= static_cast<unsigned char>(isSmallLetter(bytes[i]) << (i & 7));
+    }
+    used_ += n + maskBytes;
+    addEntry({key, uint32_t(n), number});
+}
+
 QString ListLines::line(int row) const
 {
     const Entry &e = entries_[size_t(row)];

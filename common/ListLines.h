@@ -21,7 +21,8 @@
 //
 // A line given as its Windows-1252 bytes (`appendCp1252`) is kept as those bytes, copied as they
 // stand, and keyed through a table as it is compared: the way for a list that is shown as read,
-// not sorted, to fill at the pace of the disk.
+// not sorted, to fill at the pace of the disk. For a list that is sorted, `appendCp1252Keyed` keys
+// the bytes at once, as `append` keys the characters they stand for, with no text made between.
 class ListLines {
 public:
     ListLines() = default;
@@ -34,6 +35,7 @@ public:
     void append(QStringView line, int number);
     // A line given as its Windows-1252 bytes: the same line as the characters they stand for.
     void appendCp1252(QByteArrayView line, int number);
+    void appendCp1252Keyed(QByteArrayView line, int number);
     int size() const { return int(entries_.size()); }
     bool isEmpty() const { return entries_.empty(); }
     // The line and the record number at a row, in list order.

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ArchiveSearch.h"
 #include "common/Record.h"
 
 #include <QString>
@@ -8,8 +9,9 @@ class QWidget;
 
 // `PriceItemListLine`: the line of an article in the price-list search and the low-stock list,
 // and the key that finds it again: description (35), type (25), price (10) and stock (12) in
-// fixed columns, then the note whole.
+// fixed columns, then the note whole. The columns themselves make the line as a list recipe.
 QString PriceItemListLine(const Record &item);
+const ColumnLine &PriceItemColumns();
 
 // The tag of the price-list card, and the tag of invoice line `line` (1 to 30: "fat_art_07").
 inline const QString PriceListCardTag = QStringLiteral("servizi");

@@ -2,6 +2,8 @@
 #include "common/ui/WindowHandle.h"
 #include "common/ui/CardPanel.h"
 
+#include "common/Archive.h"
+#include "common/BackgroundScan.h"
 #include "common/BusyWork.h"
 #include "common/Dates.h"
 #include "common/FitSize.h"
@@ -22,6 +24,10 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <exception>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -237,13 +243,79 @@ void ListWindow::listRecords(const std::function<bool(const Record &)> &take)
     try {
         ScanArchive(archiveFile(), *setup_.layout, [&](const Record &record, int number) {
             if (take(record))
-                lines.append(setup_.line(record), number);
+                AppendListLine(lines, setup_.line, record, number);
         });
     } catch (...) {
         publish();
         throw;
     }
     publish();
+}
+
+void ListWindow::setVisible(bool visible)
+{
+    if (!visible || isVisible() || !setup_.listed) {
+        QDialog::setVisible(visible);
+        return;
+    }
+    // A long list is read on other threads while the window is made visible and painted, its list
+    // still empty, so that the user waits for the reading alone.
+    ListLines lines;
+    const std::unique_ptr<BackgroundScan> scan = startListing(lines);
+    std::optional<BusyWork> busy;
+    if (scan) {
+        busy.emplace();
+        lstRecords->clear();
+    }
+    listingInBackground_ = scan != nullptr;
+    QDialog::setVisible(true);
+    listingInBackground_ = false;
+    if (scan) {
+        // A failure shows nothing: the lines read before it stay.
+        RunGuarded([&] { finishListing(*scan, lines); }, nullptr);
+        lstRecords->selectRow(-1);
+    }
+}
+
+std::unique_ptr<BackgroundScan> ListWindow::startListing(ListLines &lines)
+{
+    try {
+        Archive archive = OpenOrCreateArchive(archiveFile(), setup_.layout->recordSize());
+        // Within one block there is nothing to read ahead: the window lists it as it is shown.
+        if (archive.count() <= ScanBlockBytes / setup_.layout->recordSize())
+            return nullptr;
+        const auto take = setup_.listed;
+        const auto line = setup_.line;
+        const bool sorted = setup_.sorted;
+        return std::make_unique<BackgroundScan>(
+            std::move(archive), *setup_.layout,
+            [&lines, take, line](const Record &record, int number) {
+                if (take(record))
+                    AppendListLine(lines, line, record, number);
+            },
+            [&lines, sorted] {
+                if (sorted)
+                    lines.sort();
+            });
+    } catch (const std::exception &) {
+        // No thread to be had, or an archive that cannot be read: the listing as the window is
+        // shown reads it, and reports what fails.
+        return nullptr;
+    }
+}
+
+void ListWindow::finishListing(BackgroundScan &scan, ListLines &lines)
+{
+    WaitPainting([&scan](std::chrono::milliseconds step) { return scan.waitFor(step); });
+    std::exception_ptr failure;
+    try {
+        scan.finish();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    lstRecords->setLines(std::move(lines));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void ListWindow::showEvent(QShowEvent *e)
@@ -254,7 +326,7 @@ void ListWindow::showEvent(QShowEvent *e)
     rememberedFind_.clear();
     txtTrova->clear();
     lstRecords->selectRow(-1);
-    if (setup_.listed) {
+    if (setup_.listed && !listingInBackground_) {
         // A failure shows nothing: the lines read before it stay.
         RunGuarded([this] { listRecords(setup_.listed); }, nullptr);
         lstRecords->selectRow(-1);

@@ -8,7 +8,9 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <memory>
 
+class BackgroundScan;
 class LineListView;
 class QFrame;
 class QLabel;
@@ -20,11 +22,13 @@ struct ListWindowSetup {
     QString caption;                      // begins with a blank
     std::function<QString()> archiveFile; // a name in the program folder, or a path
     const RecordLayout *layout = nullptr;
-    ListLineRecipe line;                        // the list line of a record
-    bool sorted = false;                        // sorted lines, or file order
-    QString printTitle;                         // title of the printout
-    ListHandBack handBack;                      // run by the double-click; none: it does nothing
-    std::function<bool(const Record &)> listed; // the records listed when the window is shown
+    ListLineRecipe line;   // the list line of a record
+    bool sorted = false;   // sorted lines, or file order
+    QString printTitle;    // title of the printout
+    ListHandBack handBack; // run by the double-click; none: it does nothing
+    // The records listed when the window is shown. It runs, with `line`, on threads of their own
+    // while the window is shown: it reads the record and nothing else.
+    std::function<bool(const Record &)> listed;
     int itemWidth = 1600;
     // The line under the list; empty: the window has none.
     QString pickLine = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
@@ -66,6 +70,11 @@ public:
     // window is). Lines read before a failure stay listed; the failure is thrown on.
     void listRecords(const std::function<bool(const Record &)> &take);
 
+    // Showing a window that lists records when shown (`listed`): the list is filled when the call
+    // returns. An archive of more than a block is read on other threads meanwhile, while the window
+    // is shown and painted.
+    void setVisible(bool visible) override;
+
 public slots:
     void btnTrovaClick();
     // Selects the next line that holds the text of txtTrova, wrapping round.
@@ -85,8 +94,14 @@ protected:
     virtual void reportEmptyList();
 
 private:
+    // Starts reading a long list into `lines`; none when the list is read as the window is shown.
+    std::unique_ptr<BackgroundScan> startListing(ListLines &lines);
+    // Waits for the reading, the windows painting meanwhile, and shows what was read.
+    void finishListing(BackgroundScan &scan, ListLines &lines);
+
     ListWindowSetup setup_;
     QString rememberedFind_;
+    bool listingInBackground_ = false;
 };
 
 // The text of find-next on an empty list.

@@ -1,7 +1,9 @@
 #include "common/Archive.h"
 #include "common/ArchiveSearch.h"
+#include "common/BackgroundScan.h"
 #include "common/Errors.h"
 #include "common/Record.h"
+#include "tests/support/ArchiveReads.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -9,8 +11,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
+#include <chrono>
+#include <exception>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -416,4 +423,139 @@ TEST(Archive, ReadRecordsStopsAtTheLastWholeRecord)
     EXPECT_EQ(buffer.left(40), fixtureBytes().mid(20));
     EXPECT_EQ(a.readRecords(buffer.data(), 5), 0) << "the partial tail is not a record";
     EXPECT_EQ(a.position(), 3);
+}
+
+namespace {
+
+// What a background scan did: the records it visited in order, where and when it ended, and the
+// failure that ended it early.
+struct BackgroundRun {
+    int seen = 0;
+    bool inOrder = true;
+    bool visitedOffTheCaller = true;
+    bool endedAfterTheLast = false;
+    bool endedWhereItVisited = false;
+    std::exception_ptr failure;
+};
+
+// Scans the archive at `name` in the background, `visit` seeing each record after the order check,
+// and waits for the end.
+BackgroundRun backgroundScan(
+    const QString &name, int blockBytes, const std::function<void(int number)> &visit = [](int) {})
+{
+    BackgroundRun run;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id visiting;
+    BackgroundScan scan(
+        OpenOrCreateArchive(name, petLayout().recordSize()), petLayout(),
+        [&](const Record &r, int number) {
+            visiting = std::this_thread::get_id();
+            ++run.seen;
+            run.inOrder = run.inOrder && number == run.seen && r.text(0) == QStringLiteral("N%1").arg(number) &&
+                          r.text(1) == YesNoFlag(number % 2 == 0);
+            run.visitedOffTheCaller = run.visitedOffTheCaller && visiting != caller;
+            visit(number);
+        },
+        [&] {
+            run.endedAfterTheLast = true;
+            run.endedWhereItVisited = run.seen == 0 || std::this_thread::get_id() == visiting;
+        },
+        blockBytes);
+    try {
+        scan.finish();
+    } catch (...) {
+        run.failure = std::current_exception();
+    }
+    return run;
+}
+
+} // namespace
+
+TEST(BackgroundScan, VisitsEveryWholeRecordOnceInOrderOffTheCallersThread)
+{
+    ScriptedPlatform p;
+    // Two blocks of a megabyte and a tail; then blocks of one record, of three, of a size that is
+    // no multiple of the record, smaller than one record (each more blocks than are read ahead),
+    // and larger than the file; and an archive of no whole record.
+    const struct {
+        int count;
+        int blockBytes;
+    } cases[] = {{ScanBlockBytes / 20 * 2 + 1234, ScanBlockBytes},
+                 {10, 20},
+                 {10, 60},
+                 {10, 70},
+                 {10, 7},
+                 {10, 4096},
+                 {0, ScanBlockBytes}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " records, blocks of " << c.blockBytes << " bytes");
+        const QByteArray bytes = numberedArchive(c.count, 13);
+        writeBytes(p.file("Animali.pro"), bytes);
+        const BackgroundRun run = backgroundScan("Animali.pro", c.blockBytes);
+        EXPECT_FALSE(run.failure);
+        EXPECT_EQ(run.seen, c.count);
+        EXPECT_TRUE(run.inOrder);
+        EXPECT_TRUE(run.visitedOffTheCaller);
+        EXPECT_TRUE(run.endedAfterTheLast);
+        EXPECT_TRUE(run.endedWhereItVisited);
+        EXPECT_EQ(readBytes(p.file("Animali.pro")), bytes) << "a scan never writes";
+    }
+}
+
+TEST(BackgroundScan, AFileThatGetsShorterEndsWithAnIoErrorAfterTheRecordsLeft)
+{
+    ScriptedPlatform p;
+    writeBytes(p.file("Animali.pro"), numberedArchive(20, 0));
+    const BackgroundRun run = backgroundScan("Animali.pro", 20, [&](int number) {
+        // Another workstation leaves four records and half a fifth while the first is visited;
+        // those four are visited, whether read before or after.
+        if (number == 1)
+            QFile::resize(p.file("Animali.pro"), 4 * 20 + 10);
+    });
+    ASSERT_TRUE(run.failure);
+    EXPECT_THROW(std::rethrow_exception(run.failure), IoError);
+    EXPECT_EQ(run.seen, 4);
+    EXPECT_TRUE(run.inOrder);
+    EXPECT_TRUE(run.endedAfterTheLast);
+}
+
+TEST(BackgroundScan, AVisitThatFailsStopsTheReadingAndIsThrownOn)
+{
+    ScriptedPlatform p;
+    writeBytes(p.file("Animali.pro"), numberedArchive(1000, 0));
+    const qint64 before = ArchiveBytesRead();
+    const BackgroundRun run = backgroundScan("Animali.pro", 20, [](int number) {
+        if (number == 3)
+            throw std::runtime_error("the third record");
+    });
+    ASSERT_TRUE(run.failure);
+    EXPECT_THROW(std::rethrow_exception(run.failure), std::runtime_error);
+    EXPECT_EQ(run.seen, 3);
+    EXPECT_TRUE(run.endedAfterTheLast);
+    // The reading goes no further than the few blocks read ahead of the visits, each read twice at
+    // the most (by the helper and, when it was slow, by the scanning thread).
+    EXPECT_LE(ArchiveBytesRead() - before, 2 * (3 + 3) * 20);
+}
+
+TEST(BackgroundScan, AScanLeftUnfinishedStopsWhenDestroyed)
+{
+    ScriptedPlatform p;
+    writeBytes(p.file("Animali.pro"), numberedArchive(20000, 0));
+    std::atomic<int> seen = 0;
+    std::atomic<bool> ended = false;
+    {
+        BackgroundScan scan(
+            OpenOrCreateArchive("Animali.pro", 20), petLayout(),
+            [&](const Record &, int number) {
+                seen = number;
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            },
+            [&] { ended = true; }, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const int atDestruction = seen;
+    EXPECT_LT(atDestruction, 20000);
+    EXPECT_TRUE(ended);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(seen, atDestruction) << "no thread goes on after the scan is gone";
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <random>
 #include <utility>
@@ -62,18 +63,21 @@ std::vector<std::pair<QString, int>> sortedByTheRule(const QStringList &lines)
 }
 
 // How the lines of a test are given to the list: as texts, as their Windows-1252 bytes (where
-// they have them), or every other line each way.
-enum class Given { Texts, Bytes, Mixed };
+// they have them) kept as bytes or keyed at once, or the three ways in turn.
+enum class Given { Texts, Bytes, KeyedBytes, Mixed };
 
 ListLines listOf(const QStringList &lines, Given given, int firstNumber = 1)
 {
     ListLines list;
     for (int i = 0; i < lines.size(); ++i) {
-        const bool asBytes = given == Given::Bytes || (given == Given::Mixed && i % 2 == 1);
-        if (asBytes && FirstUnstorableChar(lines[i]) == 0)
+        const Given way =
+            given == Given::Mixed ? std::array{Given::Texts, Given::Bytes, Given::KeyedBytes}[i % 3] : given;
+        if (way == Given::Texts || FirstUnstorableChar(lines[i]) != 0)
+            list.append(lines[i], firstNumber + i);
+        else if (way == Given::Bytes)
             list.appendCp1252(ToCp1252(lines[i]), firstNumber + i);
         else
-            list.append(lines[i], firstNumber + i);
+            list.appendCp1252Keyed(ToCp1252(lines[i]), firstNumber + i);
     }
     return list;
 }
@@ -92,6 +96,7 @@ TEST(ListLinesKeys, SortGivesTheOrderOfTheCharacterRuleLineForLine)
         {"with characters outside Windows-1252", true, 4000, Given::Texts},
         {"a few lines", true, 7, Given::Texts},
         {"Windows-1252 bytes", false, 4000, Given::Bytes},
+        {"Windows-1252 bytes keyed at once", false, 4000, Given::KeyedBytes},
         {"bytes among texts", true, 4000, Given::Mixed},
     };
     for (const auto &c : cases) {
@@ -121,13 +126,15 @@ TEST(ListLinesKeys, EveryLineComesBackAsItWentIn)
         for (int row = 0; row < list.size(); ++row)
             ASSERT_EQ(list.number(row), row);
     }
-    // Every byte stands for its own character.
+    // Every byte stands for its own character, kept as bytes or keyed.
     QByteArray bytes(256, Qt::Uninitialized);
     for (int b = 0; b < 256; ++b)
         bytes[b] = char(b);
     ListLines list;
     list.appendCp1252(bytes, 7);
+    list.appendCp1252Keyed(bytes, 8);
     EXPECT_EQ(list.line(0), FromCp1252(bytes));
+    EXPECT_EQ(list.line(1), FromCp1252(bytes));
 }
 
 TEST(ListLinesKeys, FindNextFindsWhatTheTextRuleFinds)

@@ -31,9 +31,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -988,4 +991,108 @@ TEST(SearchWiring, AListLineNamingWhatTheLayoutLacksIsAWiringFault)
         EXPECT_THROW(c.build(), WiringFault);
         EXPECT_EQ(faults.reported, QStringList{c.reported});
     }
+}
+
+namespace {
+
+// Runs `act` at the first paint of the widget it watches.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<void()> act) : act_(std::move(act)) {}
+    std::atomic<bool> painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !painted) {
+            act_();
+            painted = true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> act_;
+};
+
+// Waits up to ten seconds for `done`, as a slow disk would hold up a read.
+bool WaitFor(const std::atomic<bool> &done)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done;
+}
+
+// Records named in no order, more than a scan reads in one block.
+std::vector<Record> longList(int blocks)
+{
+    const int count = ScanBlockBytes / testLayout().recordSize() * blocks + 7;
+    std::vector<Record> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(record(QStringLiteral("Nome %1").arg((i * 7919) % count, 6, 10, QLatin1Char('0')), "Roma"));
+    return records;
+}
+
+} // namespace
+
+TEST_F(SearchWindowTest, ALongListIsReadWhileItsWindowIsShownAndPaintedAndInputMeanwhileIsDropped)
+{
+    // The first record is held up until the window has painted, when the user clicks "Chiudi"
+    // and types.
+    const std::vector<Record> records = longList(2);
+    QStringList expected;
+    for (const Record &r : records)
+        expected << testLine()(r);
+    SortListLines(expected);
+    writeArchive(records);
+    QtPlatformWithUser qt(sp.folder());
+    InstallPlatform(&qt);
+    std::unique_ptr<ListWindow> list;
+    FirstPaint watch([&] {
+        QueueClick(list->btnChiudi);
+        QueueText(list.get(), QStringLiteral("zzz"));
+    });
+    std::atomic<bool> first = true, paintedWhileRead = false;
+    ListWindowSetup s = TestSearch::setupFor(&handed);
+    s.listed = [&](const Record &) {
+        if (first.exchange(false))
+            paintedWhileRead = WaitFor(watch.painted);
+        return true;
+    };
+    list = std::make_unique<ListWindow>(s, nullptr);
+    list->installEventFilter(&watch);
+    list->show();
+
+    EXPECT_TRUE(paintedWhileRead) << "the window paints while the records are read";
+    EXPECT_EQ(list->lstRecords->lines(), expected);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->isVisible()) << "the click on Chiudi made meanwhile is dropped";
+    EXPECT_EQ(list->txtTrova->text(), QString());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    InstallPlatform(&sp);
+}
+
+TEST_F(SearchWindowTest, ALongListThatFailsWhileReadKeepsTheLinesReadBefore)
+{
+    // Another workstation leaves one block's worth of records while the first is read.
+    const std::vector<Record> records = longList(6);
+    writeArchive(records);
+    const int perBlock = ScanBlockBytes / testLayout().recordSize();
+    std::atomic<bool> first = true;
+    ListWindowSetup s = TestSearch::setupFor(&handed);
+    s.listed = [&](const Record &) {
+        if (first.exchange(false))
+            QFile::resize(sp.file(ArchiveName), qint64(perBlock) * testLayout().recordSize());
+        return true;
+    };
+    ListWindow list(s, nullptr);
+    list.show();
+    EXPECT_GE(list.lstRecords->count(), perBlock);
+    EXPECT_LT(list.lstRecords->count(), int(records.size()));
+    QStringList lines = list.lstRecords->lines();
+    SortListLines(lines);
+    EXPECT_EQ(list.lstRecords->lines(), lines) << "sorted as a whole list is";
+    EXPECT_TRUE(sp.calls.empty()) << "a list window says nothing of a failure";
 }
