@@ -9,6 +9,7 @@
 #include "bench/ReadFile.h"
 #include "bench/UserWait.h"
 #include "common/ArchiveSearch.h"
+#include "tests/support/ListOrder.h"
 #include "common/Cp1252.h"
 #include "common/LargeBlock.h"
 #include "common/ui/LineList.h"

@@ -122,13 +122,6 @@ bool CriteriaMatcher::matches(const Record &record) const
     return true;
 }
 
-bool ListLineLess(QStringView a, QStringView b) { return CompareTextFolded(a, b) < 0; }
-
-void SortListLines(QStringList &lines)
-{
-    std::stable_sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) { return ListLineLess(a, b); });
-}
-
 ColumnLine::ColumnLine(const RecordLayout &layout, std::initializer_list<ListColumn> columns)
 {
     for (const ListColumn &c : columns) {

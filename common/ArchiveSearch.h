@@ -48,13 +48,6 @@ private:
     std::vector<std::optional<QByteArray>> folded_;
 };
 
-// The sorted order of list lines: character codes with a-z compared as A-Z; a line that begins
-// another comes first. Equal lines keep their order. ListLines sorts by the same order on keys made
-// once per line.
-bool ListLineLess(QStringView a, QStringView b);
-inline bool ListLineLess(const QString &a, const QString &b) { return ListLineLess(QStringView(a), QStringView(b)); }
-void SortListLines(QStringList &lines);
-
 // How a window turns a record into its list line.
 using ListLineRecipe = std::function<QString(const Record &)>;
 // What a window does with a record picked in its list, given with its 1-based number.

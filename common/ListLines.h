@@ -41,7 +41,7 @@ public:
     // The line and the record number at a row, in list order.
     QString line(int row) const;
     int number(int row) const { return entries_[size_t(row)].number; }
-    // Sorts into the order of sorted lists (`ListLineLess`): character codes with a-z compared as
+    // Sorts into the order of sorted lists: character codes with a-z compared as
     // A-Z, a line that begins another first. Each number stays with its line; equal lines keep
     // their order.
     void sort();

@@ -2,6 +2,7 @@
 // the plain rules on the texts (ListLineLess, ContainsFolded) over generated lines.
 #include "tests/support/QStringPrinter.h"
 #include "common/ArchiveSearch.h"
+#include "tests/support/ListOrder.h"
 #include "common/Cp1252.h"
 #include "common/Text.h"
 

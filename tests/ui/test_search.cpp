@@ -3,6 +3,7 @@
 #include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 #include "common/ArchiveSearch.h"
+#include "tests/support/ListOrder.h"
 #include "common/Log.h"
 #include "common/ui/LineList.h"
 #include "common/ui/QtPlatform.h"
