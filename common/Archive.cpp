@@ -42,13 +42,33 @@ private:
     int fd_;
 };
 
-int openReadWrite(const QByteArray &native, int flags)
+// Opens the file with `flags` (its access mode among them), trying again when a signal cuts in.
+int openRetrying(const QString &path, int flags)
 {
+    const QByteArray native = QFile::encodeName(path);
     int fd;
     do
-        fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | flags, 0666);
+        fd = ::open(native.constData(), O_CLOEXEC | flags, 0666);
     while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// Reads up to `wanted` bytes at `at` into `buffer` in as few calls as the system allows; fewer only
+// at the end of the file. Returns how many it read.
+qint64 readUpTo(int fd, char *buffer, qint64 wanted, off_t at, const QString &path)
+{
+    qint64 done = 0;
+    while (done < wanted) {
+        const ssize_t n = ::pread(fd, buffer + done, size_t(wanted - done), at + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(path, "cannot read");
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
 }
 
 } // namespace
@@ -104,43 +124,11 @@ QByteArray Archive::read()
 {
     // Past the end pread comes back short, so the file need not be measured first.
     QByteArray record(size_, Qt::Uninitialized);
-    const off_t at = off_t(pos_) * size_;
-    qint64 done = 0;
-    while (done < size_) {
-        const ssize_t n = ::pread(fd_, record.data() + done, size_t(size_ - done), at + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(path_, "cannot read");
-        if (n == 0)
-            throw IoError("read past the end of " + path_.toStdString());
-        done += n;
-    }
+    if (readUpTo(fd_, record.data(), size_, off_t(pos_) * size_, path_) < size_)
+        throw IoError("read past the end of " + path_.toStdString());
     ++pos_;
     return record;
 }
-
-namespace {
-
-// Reads up to `wanted` bytes at `at` into `buffer` in as few calls as the system allows; fewer only
-// at the end of the file. Returns how many it read.
-qint64 readUpTo(int fd, char *buffer, qint64 wanted, off_t at, const QString &path)
-{
-    qint64 done = 0;
-    while (done < wanted) {
-        const ssize_t n = ::pread(fd, buffer + done, size_t(wanted - done), at + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(path, "cannot read");
-        if (n == 0)
-            break;
-        done += n;
-    }
-    return done;
-}
-
-} // namespace
 
 int Archive::readRecords(char *buffer, int maxRecords)
 {
@@ -271,22 +259,12 @@ QByteArray readSmall(int fd, const QString &path)
     return content;
 }
 
-int openCounter(const QString &path, int flags)
-{
-    const QByteArray native = QFile::encodeName(path);
-    int fd;
-    do
-        fd = ::open(native.constData(), O_CLOEXEC | flags, 0666);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 } // namespace
 
 QByteArray Archive::changeCounter() const
 {
     const QString path = changeCounterPath(path_);
-    const Descriptor fd(openCounter(path, O_RDONLY));
+    const Descriptor fd(openRetrying(path, O_RDONLY));
     if (fd.get() < 0) {
         if (errno == ENOENT)
             return {};
@@ -298,7 +276,7 @@ QByteArray Archive::changeCounter() const
 QByteArray Archive::raiseChangeCounter()
 {
     const QString path = changeCounterPath(path_);
-    Descriptor fd(openCounter(path, O_RDWR | O_CREAT));
+    Descriptor fd(openRetrying(path, O_RDWR | O_CREAT));
     if (fd.get() < 0)
         fail(path, "cannot open");
     bool ok = false;
@@ -335,13 +313,12 @@ Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
     if (recordSize <= 0)
         FailOnWiringFault(QStringLiteral("record size %1 of %2 is not positive").arg(recordSize).arg(fileName));
     const QString path = ResolveProgramPath(fileName);
-    const QByteArray native = QFile::encodeName(path);
-    int fd = openReadWrite(native, 0);
+    int fd = openRetrying(path, O_RDWR);
     if (fd < 0 && errno == ENOENT) {
         // Never truncate: create only if nobody else did in the meantime.
-        fd = openReadWrite(native, O_CREAT | O_EXCL);
+        fd = openRetrying(path, O_RDWR | O_CREAT | O_EXCL);
         if (fd < 0 && errno == EEXIST)
-            fd = openReadWrite(native, 0);
+            fd = openRetrying(path, O_RDWR);
     }
     if (fd < 0)
         fail(path, "cannot open");
