@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -72,6 +73,7 @@ struct SaveDrive {
     QString archive;
     const RecordLayout *layout;
     const char *numberField;
+    std::optional<int> year{}; // of the archive, where its numbers carry it
 };
 
 // What another workstation does between this one's New and Save.
@@ -106,7 +108,7 @@ void runSaves(benchmark::State &state, const SaveDrive &card)
     PairedRuns runs;
     std::vector<double> bytes;
     const auto meanwhile = Meanwhile(state.range(0));
-    ArchiveNumbers other(*card.layout, card.layout->indexOf(QString::fromLatin1(card.numberField)));
+    ArchiveNumbers other(*card.layout, card.layout->indexOf(QString::fromLatin1(card.numberField)), card.year);
     int turn = 0;
     for (auto _ : state) {
         card.fillNew();
@@ -169,7 +171,8 @@ void BM_SaveNewInvoice(benchmark::State &state)
                      .save = [card] { card->cmdSalvaClick(); },
                      .archive = invoiceArchive(),
                      .layout = &InvoiceRecordLayout(),
-                     .numberField = "NumFatt"});
+                     .numberField = "NumFatt",
+                     .year = Today().year()});
 }
 
 void BM_SaveNewCertificate(benchmark::State &state)

@@ -7,16 +7,75 @@
 
 #include <climits>
 
-QByteArray NumberKey(QByteArrayView trimmed)
+namespace {
+
+// A blank at an end of a number or of a part of it: what the text rules trim (code 32 or less) and
+// the no-break space, which a number copied from a web page or a document brings along.
+bool isNumberBlank(char c) { return uchar(c) <= 32 || uchar(c) == 0xA0; }
+
+QByteArrayView withoutBlanks(QByteArrayView text)
 {
-    const std::optional<WholeNumberText> whole = ReadWholeNumber(trimmed);
-    if (!whole)
-        return trimmed.toByteArray();
-    const QByteArrayView digits = trimmed.sliced(whole->start, whole->length);
-    return whole->negative ? '-' + digits.toByteArray() : digits.toByteArray();
+    while (!text.isEmpty() && isNumberBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isNumberBlank(text.back()))
+        text.chop(1);
+    return text;
 }
 
-ArchiveNumbers::ArchiveNumbers(const RecordLayout &layout, int field) : layout_(&layout), field_(field) {}
+// Appends the key of one part (without blanks at its ends): a whole number by its value, any other
+// text as it stands.
+void appendPartKey(QByteArray &key, QByteArrayView part)
+{
+    const std::optional<WholeNumberText> whole = ReadWholeNumber(part);
+    if (!whole) {
+        key += part;
+        return;
+    }
+    if (whole->negative)
+        key += '-';
+    key += part.sliced(whole->start, whole->length);
+}
+
+// Whether a part (without blanks at its ends) is `year` in four digits, or in its last two.
+bool isYear(QByteArrayView part, int year)
+{
+    const std::optional<WholeNumberText> whole = ReadWholeNumber(part);
+    if (!whole || whole->negative || !whole->value)
+        return false;
+    if (*whole->value == year)
+        return true;
+    return part.size() == 2 && '0' <= part[0] && part[0] <= '9' && *whole->value == year % 100;
+}
+
+} // namespace
+
+QByteArray NumberKey(QByteArrayView text, std::optional<int> year)
+{
+    text = withoutBlanks(text);
+    const qsizetype slash = text.indexOf('/');
+    QByteArray key;
+    if (year && slash >= 0 && text.indexOf('/', slash + 1) < 0) {
+        const QByteArrayView number = withoutBlanks(text.first(slash));
+        if (ReadWholeNumber(number) && isYear(withoutBlanks(text.sliced(slash + 1)), *year)) {
+            appendPartKey(key, number);
+            return key;
+        }
+    }
+    key.reserve(text.size());
+    for (qsizetype from = 0;;) {
+        const qsizetype end = text.indexOf('/', from);
+        appendPartKey(key, withoutBlanks(text.sliced(from, (end < 0 ? text.size() : end) - from)));
+        if (end < 0)
+            return key;
+        key += '/';
+        from = end + 1;
+    }
+}
+
+ArchiveNumbers::ArchiveNumbers(const RecordLayout &layout, int field, std::optional<int> year)
+    : layout_(&layout), field_(field), year_(year)
+{
+}
 
 void ArchiveNumbers::forget()
 {
@@ -28,13 +87,13 @@ void ArchiveNumbers::forget()
 
 QByteArray ArchiveNumbers::keyOf(const QByteArray &record) const
 {
-    return NumberKey(Record(*layout_, record).trimmedBytes(field_));
+    return NumberKey(Record(*layout_, record).trimmedBytes(field_), year_);
 }
 
 bool ArchiveNumbers::taken(const QByteArray &record) const
 {
-    const Record r(*layout_, record);
-    return !r.trimmedBytes(field_).isEmpty() && carriers(r.trimmedBytes(field_)) > 0;
+    const QByteArray key = keyOf(record);
+    return !key.isEmpty() && counts_.value(key) > 0;
 }
 
 bool ArchiveNumbers::readFrom(Archive &archive, int first)
@@ -48,7 +107,7 @@ bool ArchiveNumbers::readFrom(Archive &archive, int first)
                 unchanged = unchanged && record.bytes() == last_;
                 return;
             }
-            ++counts_[NumberKey(record.trimmedBytes(field_))];
+            ++counts_[NumberKey(record.trimmedBytes(field_), year_)];
             count_ = number;
             last_ = QByteArray(record.bytes().constData(), size);
         },

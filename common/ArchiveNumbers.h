@@ -6,14 +6,21 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 class RecordLayout;
 
-// The key under which a number is compared: a text (trimmed) that reads as a whole number
-// (ReadWholeNumber) by its value ("0250" and "+250" as "250"); any other text as it stands.
-QByteArray NumberKey(QByteArrayView trimmed);
+// The key under which a number (Windows-1252 bytes) is compared, so that two texts a person reads
+// as the same number share it. Blanks at either end (code 32 or less, and the no-break space 0xA0)
+// do not count; the text is read in parts between its "/"s, each without the blanks around it:
+// a part that reads as a whole number (ReadWholeNumber) by its value ("0250" and "+250" as "250"),
+// any other as it stands. With `year`, the year of an archive whose numbers may carry it, a whole
+// number followed by "/" and that year ("2026", or "26" in two digits) is the number alone: in the
+// archive of 2026, "2", "02", "2/2026", "2 / 2026" and "2/26" are one number, "2/2025" another.
+QByteArray NumberKey(QByteArrayView text, std::optional<int> year = std::nullopt);
 
 // The numbers that the records of one archive carry in one field, kept between commands, and the
-// writes that keep them unique: no number (trimmed, not empty) is stored twice by this program,
+// writes that keep them unique: no number (its key not empty) is stored twice by this program,
 // whatever the workstations do, and a check reads only what changed since it last looked.
 //
 // Every look is taken under the archive's lock and rests on what the program itself writes down,
@@ -34,8 +41,10 @@ QByteArray NumberKey(QByteArrayView trimmed);
 // archive is read again.
 class ArchiveNumbers {
 public:
-    // The numbers of `field` (its trimmed bytes) of records of `layout`, which lives as long.
-    ArchiveNumbers(const RecordLayout &layout, int field);
+    // The numbers of `field` of records of `layout`, which lives as long, compared through
+    // NumberKey with `year`: the year of the archive, where its numbers may carry it.
+    ArchiveNumbers(const RecordLayout &layout, int field, std::optional<int> year = std::nullopt);
+    std::optional<int> year() const { return year_; }
 
     // Each of these throws IoError, after which the next look reads the whole archive.
 
@@ -50,8 +59,8 @@ public:
     // accepted, also one that another record carries too. Returns false when refused and nothing
     // was written; throws IoError when the archive holds no record `number`.
     bool writeOver(Archive &archive, int number, const QByteArray &record);
-    // How many records carry `number` (trimmed), compared through NumberKey, as last looked.
-    int carriers(QByteArrayView number) const { return counts_.value(NumberKey(number)); }
+    // How many records carry `number`, compared through NumberKey, as last looked.
+    int carriers(QByteArrayView number) const { return counts_.value(NumberKey(number, year_)); }
 
 private:
     // Brings the numbers up to date with an archive under its lock.
@@ -68,6 +77,7 @@ private:
 
     const RecordLayout *layout_;
     int field_;
+    std::optional<int> year_;
     bool looked_ = false; // what follows stands for the archive; false: read it whole
     QString path_;
     ArchiveStamp seen_;             // the file as last looked at

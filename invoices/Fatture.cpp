@@ -532,6 +532,11 @@ void TfrmFatture::FormCreate()
                                 number += QLatin1Char('/') + Today().toString(QStringLiteral("yyyy"));
                             return number;
                         },
+                    // The year's archive: "2/2026" and "2/26" are invoice 2 of 2026.
+                    .year = [this]() -> std::optional<int> {
+                        const QString year = TrimText(lblAnno->text());
+                        return IsFourDigitYearText(year) ? std::optional<int>(year.toInt()) : std::nullopt;
+                    },
                 },
             .firstField = txtCliente,
             .reveal = [this](QWidget *field) { revealField(field); },

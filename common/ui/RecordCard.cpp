@@ -136,8 +136,17 @@ Archive RecordCard::openArchiveForNewRecord()
 {
     Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
     if (numbers_)
-        numbers_->look(a);
+        numbers().look(a);
     return a;
+}
+
+ArchiveNumbers &RecordCard::numbers()
+{
+    const std::function<std::optional<int>()> &year = setup_.numbering->year;
+    const std::optional<int> now = year ? year() : std::nullopt;
+    if (now != numbers_->year())
+        numbers_ = std::make_unique<ArchiveNumbers>(layout(), numberField_, now);
+    return *numbers_;
 }
 
 bool RecordCard::guarded(NoticeKind failure, const std::function<void()> &body)
@@ -333,7 +342,7 @@ void RecordCard::Save()
             if (!numbers_) {
                 a.seek(k - 1);
                 a.write(r.bytes());
-            } else if (!numbers_->writeOver(a, k, r.bytes())) {
+            } else if (!numbers().writeOver(a, k, r.bytes())) {
                 a.close();
                 refuseTakenNumber(r);
                 return;
@@ -341,7 +350,7 @@ void RecordCard::Save()
             number = k;
             message = QString::fromUtf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
         } else {
-            number = numbers_ ? numbers_->append(a, r.bytes()) : a.append(r.bytes());
+            number = numbers_ ? numbers().append(a, r.bytes()) : a.append(r.bytes());
             if (number == 0) {
                 a.close();
                 refuseTakenNumber(r);

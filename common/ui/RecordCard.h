@@ -42,16 +42,19 @@ struct CardFailureNotices {
 // already in the archive (`NextDocumentNumber`). A start that is not a whole number, or is too
 // large, is reported naming the settings value and the cause. Save keeps the numbers unique
 // (ArchiveNumbers): under the archive's exclusive lock, a new record, or a record written over that
-// it gives another number, with a number (trimmed, not empty) that another record already carries
-// ("0250" when 250 is: two whole numbers compare by value) is refused with a warning naming it,
-// nothing is written and the focus goes to `target`; a number the record already carried is always
-// accepted. The card keeps the archive's numbers between commands, brought up to date where New or
-// Duplicate open the archive, so that Save reads only what changed since.
+// it gives another number, with a number (not empty) that another record already carries, compared
+// through NumberKey ("0250" when 250 is; "2/2026" when 2 is, in an archive of the year 2026), is
+// refused with a warning naming it, nothing is written and the focus goes to `target`; a number
+// the record already carried is always accepted. The card keeps the archive's numbers between commands, brought up to
+// date where New or Duplicate open the archive, so that Save reads only what changed since.
 struct DocumentNumbering {
     QString section{};         // section of "Tavoren.ini" holding "Inizio"
     QWidget *target = nullptr; // the control that receives the number
     // The number's text, given the settings file New read the start from; none: the number in decimal.
     std::function<QString(qint64, const IniFile &)> text{};
+    // The year of the archive when a command runs, where its numbers may carry it after a "/"
+    // (NumberKey); none, or a function that gives none: the numbers carry no year.
+    std::function<std::optional<int>()> year{};
 };
 
 // What a card says of itself; the mechanics are the same in every card. Every member has a
@@ -152,6 +155,9 @@ private:
     void focusFirstField();
     // The warning over a number that another record carries; nothing was written.
     void refuseTakenNumber(const Record &record);
+    // The numbers of the archive, compared with the archive's year as the command finds it: another
+    // year's archive starts them afresh.
+    ArchiveNumbers &numbers();
 
     QWidget *window_ = nullptr;
     RecordCardSetup setup_;

@@ -62,35 +62,78 @@ bool writtenOver(const QString &archive, int number, const QString &num)
 
 } // namespace
 
-TEST(NumberKey, WholeNumbersCompareByValueAnyOtherTextAsItStands)
+// Texts a person reads as one number share a key; any other text keeps its own.
+TEST(NumberKey, TextsThatReadAsOneNumberShareAKey)
 {
     const struct {
         const char *text;
+        int year; // of the archive; 0: its numbers carry none
         const char *key;
     } cases[] = {
-        {"250", "250"},
-        {"0250", "250"},
-        {"+250", "250"},
-        {"-0250", "-250"},
-        {"000", "0"},
-        {"-0", "0"},
-        {"+0", "0"},
-        {"0", "0"},
-        {"12/2026", "12/2026"},
-        {"012/2026", "012/2026"},
-        {"2a", "2a"},
-        {"1 2", "1 2"},
-        {"+", "+"},
-        {"-", "-"},
-        {"", ""},
-        {"--1", "--1"},
-        {"1,0", "1,0"},
-        {"\xB2", "\xB2"}, // a superscript two is no digit
-        {"00000000000000000000000000042", "42"},
+        // A whole number by its value; any other text as it stands.
+        {"250", 0, "250"},
+        {"0250", 0, "250"},
+        {"+250", 0, "250"},
+        {"-0250", 0, "-250"},
+        {"000", 0, "0"},
+        {"-0", 0, "0"},
+        {"+0", 0, "0"},
+        {"0", 0, "0"},
+        {"08", 0, "8"},
+        {"2a", 0, "2a"},
+        {"1 2", 0, "1 2"},
+        {"+", 0, "+"},
+        {"-", 0, "-"},
+        {"", 0, ""},
+        {"--1", 0, "--1"},
+        {"1,0", 0, "1,0"},
+        {"\xB2", 0, "\xB2"}, // a superscript two is no digit
+        {"00000000000000000000000000042", 0, "42"},
+        // Blanks at either end, the no-break space (\240) among them; inside, a no-break space stays.
+        {"1\240", 0, "1"},
+        {"\2401", 0, "1"},
+        {" \240\t1 \240", 0, "1"},
+        {"\2402a\240", 0, "2a"},
+        {"1\2402", 0, "1\2402"},
+        {"\240", 0, ""},
+        // Each part between "/"s read the same way, without the blanks around it.
+        {"12/2026", 0, "12/2026"},
+        {"012/2026", 0, "12/2026"},
+        {"12 / 2026", 0, "12/2026"},
+        {"12\240/\2402026", 0, "12/2026"},
+        {"A / b", 0, "A/b"},
+        {"1/", 0, "1/"},
+        {"/1", 0, "/1"},
+        {"1//2", 0, "1//2"},
+        // In the archive of 2026, a number followed by its year is the number alone.
+        {"2", 2026, "2"},
+        {"02", 2026, "2"},
+        {"2/2026", 2026, "2"},
+        {"02/2026", 2026, "2"},
+        {"2 / 2026", 2026, "2"},
+        {"2/26", 2026, "2"},
+        {"\2402/2026\240", 2026, "2"},
+        {"2/02026", 2026, "2"},
+        // Another year, or no number before it, or more than one "/": read part by part.
+        {"2/2025", 2026, "2/2025"},
+        {"02 / 2025", 2026, "2/2025"},
+        {"2/25", 2026, "2/25"},
+        {"2/026", 2026, "2/26"},
+        {"2/6", 2026, "2/6"},
+        {"A/2026", 2026, "A/2026"},
+        {"/2026", 2026, "/2026"},
+        {"2026", 2026, "2026"},
+        {"2/2026/2026", 2026, "2/2026/2026"},
+        {"2/-2026", 2026, "2/-2026"},
+        // The two-digit year keeps its leading zero.
+        {"2/05", 2005, "2"},
+        {"2/5", 2005, "2/5"},
+        {"2/00", 2000, "2"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(NumberKey(QByteArrayView(c.text)), QByteArray(c.key));
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.year);
+        EXPECT_EQ(NumberKey(QByteArrayView(c.text), c.year ? std::optional<int>(c.year) : std::nullopt),
+                  QByteArray(c.key));
     }
 }
 
@@ -293,4 +336,33 @@ TEST(ArchiveNumbers, OwnWritesKeepEachNumberOnceAndNeedNoReadAfterwards)
     }
     EXPECT_EQ(refreshed(numbers, "Fatture.pro"), 2);
     EXPECT_EQ(numbers.carriers("9"), 1);
+}
+
+TEST(ArchiveNumbers, AYearsNumbersCompareWithAndWithoutTheYear)
+{
+    // The archive of 2026 holds 1/2026 and 2, and twins written before the check: 3 and 03/26.
+    ScriptedPlatform p;
+    writeBytes(p.file("2026.fat"), numbered({"1/2026", "2", "3", "03/26"}));
+    ArchiveNumbers numbers(numberedLayout(), 0, 2026);
+    EXPECT_EQ(refreshed(numbers, "2026.fat"), 4);
+    EXPECT_EQ(numbers.carriers("1"), 1);
+    EXPECT_EQ(numbers.carriers("2/26"), 1);
+    EXPECT_EQ(numbers.carriers("3"), 2);
+    EXPECT_EQ(numbers.carriers("1/2025"), 0);
+    Archive a = OpenOrCreateArchive("2026.fat", RecordSize);
+    const auto stored = [&] { return readBytes(p.file("2026.fat")); };
+
+    const QString nbsp(QChar(0xA0));
+    for (const QString &taken : QStringList{"1", "01/26", nbsp + "1", "2/2026", "2 / 26", "3"})
+        EXPECT_EQ(numbers.append(a, numbered({taken})), 0) << taken.toStdString();
+    EXPECT_FALSE(numbers.writeOver(a, 2, numbered({"1/26"})));
+    EXPECT_EQ(stored(), numbered({"1/2026", "2", "3", "03/26"})) << "nothing written when refused";
+    EXPECT_TRUE(numbers.writeOver(a, 4, numbered({"3"}))) << "its own number, though another carries it";
+    EXPECT_TRUE(numbers.writeOver(a, 1, numbered({"1"}))) << "its own number, written without the year";
+    EXPECT_FALSE(QFileInfo::exists(p.file("2026.fat.num"))) << "no number changed";
+    EXPECT_EQ(numbers.append(a, numbered({"1/2025"})), 5) << "another year's number 1 is another number";
+    // A number of blanks alone is no number: never checked, as an empty one.
+    EXPECT_EQ(numbers.append(a, numbered({nbsp})), 6);
+    EXPECT_EQ(numbers.append(a, numbered({nbsp})), 7);
+    a.close();
 }

@@ -930,3 +930,33 @@ TEST_F(InvoiceCard, NewWithAStartNumberThatIsNoWholeNumberNamesTheSetting)
     EXPECT_EQ(card->txtNumFatt->text(), "") << "cleared, not numbered";
     EXPECT_EQ(card->txtData->text(), "");
 }
+
+// One card opened on one year's archive after another: each compares its numbers with its own year.
+TEST_F(InvoiceCard, EachYearsArchiveComparesNumbersWithItsOwnYear)
+{
+    for (const char *year : {"2025", "2026"})
+        writeBytes(archive(year), invoice("1/2026", "Cliente 1").bytes());
+    const struct {
+        const char *year; // the archive the card is on
+        const char *number;
+        bool saved;
+    } steps[] = {
+        {"2025", "1", true}, // 1/2026 is another year's number 1
+        {"2026", "1", false},     {"2026", "01/26", false},
+        {"2026", "1/2025", true}, {"2025", "1/2025", false}, // 1 as written in 2025
+        {"2025", "01", false},    {"2025", "1/2026", false},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(std::string(s.number) + " in " + s.year);
+        showCard(s.year);
+        card->ClearInvoiceCard();
+        fillRequired();
+        card->txtNumFatt->setText(s.number);
+        card->txtData->setText(QStringLiteral("10/12/") + s.year);
+        const QByteArray before = readBytes(archive(s.year));
+        sp.clear();
+        click(card->cmdSalva);
+        EXPECT_EQ(sp.messages(), QStringList{s.saved ? Inserted : NumberTakenMessage(s.number)});
+        EXPECT_EQ(readBytes(archive(s.year)).size(), before.size() + (s.saved ? RecordSize : 0));
+    }
+}

@@ -1,5 +1,11 @@
 #include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
+#include "certificates/CertificateRecord.h"
+#include "certificates/Certificato_Sanitario.h"
+#include "common/IniFile.h"
+#include "invoices/Fatture.h"
+#include "invoices/InvoiceRecord.h"
+#include "tests/support/CertificateCardFixture.h"
 #include "common/Archive.h"
 #include "common/ArchiveNumbers.h"
 #include "common/Record.h"
@@ -425,15 +431,112 @@ TEST_F(CardTest, SaveOfANewRecordReadsOnlyWhatChangedSinceTheCardLooked)
 
 namespace {
 
-// One workstation of the practice: its own window and numbered card over the shared "Prove.pro".
-struct Workstation : CardWindow {
-    Workstation() : card(new RecordCard(window.get(), numberedSetup()))
-    {
-        txtStudio->setCurrentText("Studio");
-        window->show();
-    }
-    RecordCard *card;
+// One workstation of the practice: its own window and numbered card over the desk's shared archive.
+struct Workstation {
+    std::unique_ptr<QWidget> window;
+    RecordCard *card = nullptr;
+    QLineEdit *txtNum = nullptr; // the number's edit
+    QLabel *lblPosizione = nullptr;
+    std::function<void()> save{}; // Save as the card's command runs it, what else it requires filled
 };
+
+// The cards that the workstations share: the test card over "Prove.pro", or a card of the suite.
+enum class Desk { TestCard, Invoice, InvoiceWithYear, HealthCertificate };
+
+const QString InvoiceYear = QStringLiteral("2026"); // the scripted platform's today is in 2026
+
+// A desk's shared archive and how its workstations and records are made.
+struct DeskSetup {
+    QString archive; // in the program folder
+    const RecordLayout *layout;
+    const char *numberField;
+    std::optional<int> year{};                             // of the archive, where its numbers carry it
+    std::function<Record(const QString &number)> record{}; // a complete record carrying `number`
+    std::function<Workstation()> workstation{};
+};
+
+DeskSetup deskSetup(Desk desk)
+{
+    switch (desk) {
+    case Desk::TestCard:
+        return {.archive = ArchiveName,
+                .layout = &testLayout(),
+                .numberField = "Num",
+                .record =
+                    [](const QString &n) {
+                        Record r(testLayout());
+                        r.setText("Studio", "Studio " + n);
+                        r.setText("Num", n);
+                        return r;
+                    },
+                .workstation =
+                    [] {
+                        CardWindow w;
+                        auto *card = new RecordCard(w.window.get(), w.numberedSetup());
+                        w.txtStudio->setCurrentText("Studio");
+                        return Workstation{.window = std::move(w.window),
+                                           .card = card,
+                                           .txtNum = w.txtNum,
+                                           .lblPosizione = w.lblPosizione,
+                                           .save = [card] { card->Save(); }};
+                    }};
+    case Desk::Invoice:
+    case Desk::InvoiceWithYear:
+        return {.archive = InvoiceYear + InvoiceArchiveExtension,
+                .layout = &InvoiceRecordLayout(),
+                .numberField = "NumFatt",
+                .year = InvoiceYear.toInt(),
+                .record =
+                    [](const QString &n) {
+                        Record r(InvoiceRecordLayout());
+                        r.setText("NumFatt", n);
+                        r.setText("Data", "10/12/" + InvoiceYear);
+                        r.setText("Cliente", "Cliente " + n);
+                        return r;
+                    },
+                .workstation =
+                    [] {
+                        auto *card = new TfrmFatture();
+                        card->lblFile->setText(ProgramFile(InvoiceYear + InvoiceArchiveExtension));
+                        card->lblAnno->setText(InvoiceYear);
+                        return Workstation{.window = std::unique_ptr<QWidget>(card),
+                                           .card = card->card,
+                                           .txtNum = card->txtNumFatt,
+                                           .lblPosizione = card->lblPosizione,
+                                           .save = [card] {
+                                               card->txtCliente->setText("Cliente");
+                                               card->cmdSalvaClick();
+                                           }};
+                    }};
+    case Desk::HealthCertificate:
+        return {.archive = HealthCertificateArchiveName,
+                .layout = &HealthCertificateLayout(),
+                .numberField = "Num",
+                .record =
+                    [](const QString &n) {
+                        Record r(HealthCertificateLayout());
+                        for (const auto &[field, value] : RequiredFilled)
+                            r.setText(field, value);
+                        r.setText("Num", n);
+                        return r;
+                    },
+                .workstation =
+                    [] {
+                        auto *card = new TfrmCertificato_Sanitario();
+                        return Workstation{.window = std::unique_ptr<QWidget>(card),
+                                           .card = card->card,
+                                           .txtNum = card->edit("Num"),
+                                           .lblPosizione = card->lblPosizione,
+                                           .save = [card] {
+                                               for (const auto &[field, value] : RequiredFilled)
+                                                   if (field != "Num")
+                                                       card->edit(field)->setText(value);
+                                               card->cmdSalvaClick();
+                                           }};
+                    }};
+    }
+    return {};
+}
 
 enum class Outcome { Inserted, Overwritten, Refused };
 
@@ -463,26 +566,25 @@ Step save(char station, const char *typed, Outcome outcome, int recordsRead = -1
 }
 Step happen(std::function<void(const QString &archive)> what) { return {.happen = std::move(what)}; }
 
-QByteArray numberedArchive(const QStringList &numbers)
+QByteArray numberedArchive(const DeskSetup &desk, const QStringList &numbers)
 {
     QByteArray bytes;
-    for (const QString &n : numbers) {
-        Record r(testLayout());
-        r.setText("Studio", "Studio " + n);
-        r.setText("Num", n);
-        bytes += r.bytes();
-    }
+    for (const QString &n : numbers)
+        bytes += desk.record(n).bytes();
     return bytes;
 }
 
-QStringList storedNumbers(const QString &archive) { return FieldOfEachRecord(archive, testLayout(), "Num"); }
+QStringList storedNumbers(const DeskSetup &desk, const QString &archive)
+{
+    return FieldOfEachRecord(archive, *desk.layout, desk.numberField);
+}
 
-// How many numbers the archive holds more than once, compared by value.
-qsizetype storedTwice(const QStringList &numbers)
+// How many numbers the archive holds more than once, compared as the desk's numbers are.
+qsizetype storedTwice(const DeskSetup &desk, const QStringList &numbers)
 {
     QSet<QByteArray> keys;
     for (const QString &n : numbers)
-        keys.insert(NumberKey(n.toLatin1()));
+        keys.insert(NumberKey(n.toLatin1(), desk.year));
     return numbers.size() - keys.size();
 }
 
@@ -510,6 +612,7 @@ TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
         QStringList initial;
         std::vector<Step> steps;
         QStringList stored;
+        Desk desk = Desk::TestCard;
     } rows[] = {
         {"C saves three, A presses New, B renumbers 2 as 5, C saves 4, A presses New",
          {},
@@ -545,16 +648,48 @@ TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
          {show('A', 2), save('A', "1", Refused), save('A', "7", Overwritten), save('A', "8", Overwritten), show('B', 5),
           save('B', "07", Overwritten), save('B', "9", Overwritten), pressNew('C', "6"), save('C', "7", Inserted)},
          {"1", "8", "3", "4", "9", "7"}},
+        {"invoice numbers with a no-break space at an end, as copied from a web page, and with a leading zero",
+         {"1", "8"},
+         {pressNew('A', "3"), save('A', "1\u00A0", Refused), save('A', "\u00A01", Refused), save('A', "08", Refused),
+          save('A', "3", Inserted), show('B', 2), save('B', "\u00A08", Overwritten)},
+         {"1", "\u00A08", "3"},
+         Desk::Invoice},
+        {"certificate numbers with a no-break space at an end, and with a leading zero",
+         {"1", "8"},
+         {pressNew('A', "3"), save('A', "1\u00A0", Refused), save('A', "\u00A01", Refused), save('A', "08", Refused),
+          save('A', "3", Inserted)},
+         {"1", "8", "3"},
+         Desk::HealthCertificate},
+        {"invoice numbers with the year after them, written in other ways",
+         {"1/2026", "2/2026"},
+         {pressNew('A', "3/2026"), save('A', "01/2026", Refused), save('A', "1", Refused), save('A', "2", Refused),
+          save('A', "2 / 2026", Refused), save('A', "2/26", Refused), save('A', "3/2026", Inserted),
+          pressNew('B', "4/2026"), save('B', "3", Refused), save('B', "2/2025", Inserted)},
+         {"1/2026", "2/2026", "3/2026", "2/2025"},
+         Desk::InvoiceWithYear},
+        {"a year that already holds twins, edited: each keeps its own number, takes no other",
+         {"1/2026", "1", "2/2026", "02"},
+         {show('A', 2), save('A', "", Overwritten), save('A', "01/2026", Overwritten), save('A', "2", Refused),
+          show('B', 4), save('B', "2/26", Overwritten), pressNew('C', "5/2026"), save('C', "1", Refused),
+          save('C', "5/2026", Inserted)},
+         {"1/2026", "01/2026", "2/2026", "2/26", "5/2026"},
+         Desk::InvoiceWithYear},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         ScriptedPlatform sp;
-        const QString archive = sp.file(ArchiveName);
-        writeBytes(archive, numberedArchive(row.initial));
+        const DeskSetup desk = deskSetup(row.desk);
+        const QString archive = sp.file(desk.archive);
+        writeBytes(archive, numberedArchive(desk, row.initial));
         setModifiedLongAgo(archive);
-        std::map<char, std::unique_ptr<Workstation>> stations;
-        for (char name : {'A', 'B', 'C'})
-            stations[name] = std::make_unique<Workstation>();
+        if (row.desk == Desk::InvoiceWithYear)
+            IniWriteString(sp.file(SettingsFileName), "Numerazione Fatture", "Indicazione Anno Solare",
+                           YesNoFlag(true));
+        std::map<char, Workstation> stations;
+        for (char name : {'A', 'B', 'C'}) {
+            stations[name] = desk.workstation();
+            stations[name].window->show();
+        }
         int stepNumber = 0;
         for (const Step &step : row.steps) {
             SCOPED_TRACE(testing::Message()
@@ -563,7 +698,7 @@ TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
                 step.happen(archive);
                 continue;
             }
-            Workstation &w = *stations.at(step.station);
+            Workstation &w = stations.at(step.station);
             const QByteArray stored = readBytes(archive);
             const qint64 read = ArchiveBytesRead();
             sp.clear();
@@ -583,7 +718,7 @@ TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
                     w.txtNum->setText(step.number);
                 const QString number = w.txtNum->text();
                 const QString position = w.lblPosizione->text();
-                w.card->Save();
+                w.save();
                 if (step.outcome == Refused) {
                     EXPECT_EQ(shown(sp), QStringList{"warning: " + NumberTakenMessage(number)});
                     EXPECT_EQ(readBytes(archive), stored) << "nothing written";
@@ -602,9 +737,10 @@ TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
                 const qint64 bytes = ArchiveBytesRead() - read - QFileInfo(archive + ".num").size();
                 EXPECT_EQ(bytes, qint64(step.recordsRead) * RecordSize);
             }
-            EXPECT_LE(storedTwice(storedNumbers(archive)), storedTwice(row.initial)) << "a number stored twice";
+            EXPECT_LE(storedTwice(desk, storedNumbers(desk, archive)), storedTwice(desk, row.initial))
+                << "a number stored twice";
         }
-        EXPECT_EQ(storedNumbers(archive), row.stored);
+        EXPECT_EQ(storedNumbers(desk, archive), row.stored);
     }
 }
 
