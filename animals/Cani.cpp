@@ -490,7 +490,7 @@ void TfrmCani::FormCreate()
             .afterSave = [this](int) { SaveAnimalPhoto(); },
         });
 
-    navigator_->attach(card);
+    navigator_->attach(this);
     showPlaceholder(PhotoSource::Missing);
 }
 

@@ -405,7 +405,7 @@ void TfrmScadenzario::FormCreate()
                                   },
                               .beforeSave = [this] { return saveChecks(); },
                           });
-    navigator_->attach(card);
+    navigator_->attach(this);
 }
 
 void TfrmScadenzario::showEvent(QShowEvent *e)

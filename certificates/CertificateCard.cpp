@@ -450,7 +450,7 @@ void CertificateCard::FormCreate()
                                           type_.ownShow(this, record);
                                   },
                           });
-    navigator_->attach(card);
+    navigator_->attach(this);
 }
 
 void CertificateCard::today(const char *field) { edit(QString::fromLatin1(field))->setText(FormatDate(Today())); }

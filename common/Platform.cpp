@@ -1,6 +1,8 @@
 #include "common/Platform.h"
 
-#include <cassert>
+#include "common/Guard.h"
+
+#include <QString>
 
 namespace {
 Platform *current = nullptr;
@@ -8,7 +10,10 @@ Platform *current = nullptr;
 
 Platform &CurrentPlatform()
 {
-    assert(current && "no platform installed");
+    // A program that never installed its platform: say so in the log rather than crash on the first
+    // dialog, date or file it asks for.
+    if (!current)
+        FailOnWiringFault(QStringLiteral("no platform installed"));
     return *current;
 }
 

@@ -550,7 +550,7 @@ void TfrmFatture::FormCreate()
             .afterNew = [this] { txtData->setText(FormatDate(Today())); },
             .beforeSave = [this] { return checkBeforeSave() && confirmArchiveYear(); },
         });
-    navigator_->attach(card);
+    navigator_->attach(this);
 
     // The issuer defaults kept in the settings file, read at every showing and written at close.
     const QString section = QStringLiteral("Ditta Emittente");

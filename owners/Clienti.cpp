@@ -219,7 +219,7 @@ void TfrmClienti::FormCreate()
                   .firstField = txtCliente,
               });
 
-    navigator_->attach(card);
+    navigator_->attach(this);
 }
 
 void TfrmClienti::showEvent(QShowEvent *e)

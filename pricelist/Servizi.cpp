@@ -257,7 +257,7 @@ void TfrmServizi::FormCreate()
                   .beforeSave = [this] { return normaliseNumbers(); },
               });
 
-    navigator_->attach(card);
+    navigator_->attach(this);
 }
 
 bool TfrmServizi::normaliseNumbers()

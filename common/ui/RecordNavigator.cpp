@@ -3,7 +3,6 @@
 #include "common/ui/CommandPictures.h"
 #include "common/ui/CommandStrip.h"
 #include "common/ui/Look.h"
-#include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"
 
 #include <QLabel>
@@ -38,12 +37,4 @@ RecordNavigator::RecordNavigator(QWidget *parent, QPoint at, StatusLine *status,
     position_->setStyleSheet(
         QStringLiteral("QLabel { background: white; color: %1; border: 1px solid %2; border-radius: 6px; }")
             .arg(Look::Css(Look::Navy), Look::Css(Look::Sky)));
-}
-
-void RecordNavigator::attach(RecordCard *card)
-{
-    connect(arrows_[0], &ClickLabel::clicked, card, &RecordCard::First);
-    connect(arrows_[1], &ClickLabel::clicked, card, &RecordCard::Previous);
-    connect(arrows_[2], &ClickLabel::clicked, card, &RecordCard::Next);
-    connect(arrows_[3], &ClickLabel::clicked, card, &RecordCard::Last);
 }

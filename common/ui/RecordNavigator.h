@@ -1,11 +1,11 @@
 #pragma once
+#include "common/ui/Widgets.h"
+
 #include <QObject>
 #include <QPoint>
 
-class ClickLabel;
 class QLabel;
 class QWidget;
-class RecordCard;
 class StatusLine;
 
 // The hints of the four arrows; a card names its records in its own words.
@@ -30,8 +30,16 @@ public:
     RecordNavigator(QWidget *parent, QPoint at, StatusLine *status, const NavigatorHints &hints = {});
 
     QLabel *position() const { return position_; }
-    // The arrows run the card's First, Previous, Next and Last.
-    void attach(RecordCard *card);
+    // The arrows run the window's own handlers, as every other command of a card does: cmdPrimoClick,
+    // cmdIndietroClick, cmdAvantiClick and cmdUltimoClick.
+    template <class Window>
+    void attach(Window *window)
+    {
+        connect(arrows_[0], &ClickLabel::clicked, window, &Window::cmdPrimoClick);
+        connect(arrows_[1], &ClickLabel::clicked, window, &Window::cmdIndietroClick);
+        connect(arrows_[2], &ClickLabel::clicked, window, &Window::cmdAvantiClick);
+        connect(arrows_[3], &ClickLabel::clicked, window, &Window::cmdUltimoClick);
+    }
 
 private:
     ClickLabel *arrows_[4];

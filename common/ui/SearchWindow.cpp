@@ -48,10 +48,12 @@ ListWindowSetup withResultsBanner(const SearchWindowSetup &setup)
 } // namespace
 
 // A double-click on "Cerca", a common habit, must not undo the search it starts: its second half
-// lands on the result panel, whose "Chiudi" stands where "Cerca" was. The window system stamps that
-// second half within its double-click interval of the first click, so the panel ignores the clicks
-// stamped within that interval of the last mouse event on "Cerca". The interval runs from the click,
-// not from the panel appearing: after a long search the user's next click is a click of its own.
+// lands on the result panel, whose "Chiudi" stands where "Cerca" was. The guard drops just the press
+// that the window system pairs with the press on "Cerca" into a double-click: one stamped within the
+// double-click interval of it and within the double-click distance of where it was, with the rest of
+// that click. Every other press acts at once, and so do all after it: the window system pairs a press
+// only with the one before. The interval runs from the click, not from the panel appearing: after a
+// long search the user's next click is a click of its own.
 class SecondClickGuard : public QObject {
 public:
     SecondClickGuard(QPushButton *cerca, QWidget *panel) : QObject(panel), cerca_(cerca), panel_(panel)
@@ -63,7 +65,7 @@ public:
     void panelShown()
     {
         QWindow *window = panel_->window()->windowHandle();
-        if (!stampKnown_ || !window)
+        if (!pressKnown_ || !window)
             return;
         window_ = window;
         window_->installEventFilter(this);
@@ -73,6 +75,7 @@ public:
         if (window_)
             window_->removeEventFilter(this);
         window_ = nullptr;
+        dropping_ = false;
     }
 
 protected:
@@ -83,29 +86,50 @@ protected:
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(e);
         if (watched == cerca_) {
-            stamp_ = mouse->timestamp();
-            stampKnown_ = true;
+            if (e->type() == QEvent::MouseButtonPress) {
+                pressStamp_ = mouse->timestamp();
+                pressAt_ = mouse->globalPosition();
+                pressKnown_ = true;
+            }
             return false;
         }
         if (watched != window_)
             return false;
-        // Unsigned, so that a stamp before the click's (a window-system clock that wrapped round)
-        // counts as late rather than leaving the panel deaf.
-        const quint64 sinceClick = mouse->timestamp() - stamp_;
-        if (sinceClick >= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
+        if (e->type() != QEvent::MouseButtonPress) {
+            // The double-click and the release that follow a dropped press go with it.
+            const bool drop = dropping_;
+            if (e->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
+                stop();
+            return drop;
+        }
+        if (!pairsWithCerca(*mouse)) {
             stop();
             return false;
         }
-        const QRect panel(panel_->mapTo(panel_->window(), QPoint(0, 0)), panel_->size());
-        return panel.contains(mouse->position().toPoint());
+        dropping_ = true;
+        return true;
     }
 
 private:
+    bool pairsWithCerca(const QMouseEvent &press) const
+    {
+        const QStyleHints *hints = QGuiApplication::styleHints();
+        // Unsigned, so that a stamp before the click's (a window-system clock that wrapped round)
+        // counts as late rather than leaving the panel deaf.
+        const quint64 sinceClick = press.timestamp() - pressStamp_;
+        const QPointF moved = press.globalPosition() - pressAt_;
+        const qreal distance = hints->mouseDoubleClickDistance();
+        return sinceClick < quint64(hints->mouseDoubleClickInterval()) && qAbs(moved.x()) <= distance &&
+               qAbs(moved.y()) <= distance;
+    }
+
     QPushButton *cerca_;
     QWidget *panel_;
-    QPointer<QWindow> window_; // watched while the panel ignores clicks
-    bool stampKnown_ = false;  // whether a mouse event on "Cerca" has come
-    quint64 stamp_ = 0;        // the window system's timestamp of the last one
+    QPointer<QWindow> window_; // watched until the press that may pair with the one on "Cerca"
+    bool pressKnown_ = false;  // whether the mouse has been pressed on "Cerca"
+    quint64 pressStamp_ = 0;   // the window system's timestamp of the last press there
+    QPointF pressAt_;          // and its global position
+    bool dropping_ = false;    // a press was dropped: the rest of its click goes too
 };
 
 SearchWindow::SearchWindow(const SearchWindowSetup &setup, QWidget *parent)

@@ -2,6 +2,7 @@
 #include "common/Errors.h"
 #include "common/Guard.h"
 #include "common/Log.h"
+#include "common/Platform.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/WiringFaults.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 // A guarded command that fails leaves one line in the program folder's log, with the time and the
@@ -92,4 +94,27 @@ TEST(FailureLog, AWiringFaultFailsTheTestThatDoesNotExpectIt)
     ScriptedPlatform sp;
     EXPECT_NONFATAL_FAILURE(ReportWiringFault("no control for field Nome"), "wiring fault: no control for field Nome");
     EXPECT_NONFATAL_FAILURE({ const ExpectWiringFaults none; }, "no wiring fault was reported");
+}
+
+// A program that never installed its platform says so, one wiring fault a use, and the use throws
+// instead of crashing; the log line goes to standard error only, with no program folder to hold it.
+TEST(PlatformSeam, WithoutAPlatformEachUseIsOneWiringFault)
+{
+    Platform *const installed = PlatformInstalled() ? &CurrentPlatform() : nullptr;
+    InstallPlatform(nullptr);
+    const struct {
+        const char *what;
+        std::function<void()> use;
+    } cases[] = {
+        {"CurrentPlatform", [] { (void)CurrentPlatform(); }},
+        {"ProgramFolder", [] { (void)ProgramFolder(); }},
+        {"Today", [] { (void)Today(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectWiringFaults faults;
+        EXPECT_THROW(c.use(), WiringFault);
+        EXPECT_EQ(faults.reported, QStringList{"no platform installed"});
+    }
+    InstallPlatform(installed);
 }

@@ -34,7 +34,10 @@ extern Q_CORE_EXPORT quintptr qtHookData[];
 
 namespace {
 
-std::vector<QObject *> *createdObjects = nullptr;
+// Qt calls the hook on whatever thread constructs a QObject: the threads of its painting pool make
+// their event dispatchers as they start, while the windows are made. Only the window's thread
+// records, into its own list.
+thread_local std::vector<QObject *> *createdObjects = nullptr;
 void (*previousAddHook)(QObject *) = nullptr;
 
 void RecordCreated(QObject *o)

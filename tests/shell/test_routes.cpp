@@ -34,6 +34,7 @@
 #include "pricelist/PriceListRecord.h"
 #include "pricelist/Servizi.h"
 #include "shell/Avvio.h"
+#include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
 
@@ -924,5 +925,32 @@ TEST_P(HandBack, ThePickersChoiceFillsTheCallersControls)
 
 INSTANTIATE_TEST_SUITE_P(Tags, HandBack, ::testing::ValuesIn(HandBackCases()),
                          [](const auto &info) { return testName(info.param.name); });
+
+// Every card's record arrows run its navigation: over a program folder without archives each says
+// that the archive holds no record. A card added to the start-up table is taken without a row; one
+// whose year's archive its menu names in lblFile is given one, as the menu would.
+TEST_F(ShellWindows, EveryCardsArrowsBrowseItsArchive)
+{
+    QStringList cards;
+    for (QWidget *window : StartupWindowsOf<QWidget>()) {
+        if (!window->findChild<ClickLabel *>(QStringLiteral("cmdPrimo")))
+            continue;
+        cards.append(window->objectName());
+        if (auto *file = window->findChild<QLabel *>(QStringLiteral("lblFile")))
+            file->setText(sp.file(QStringLiteral("2026.arc")));
+        SCOPED_TRACE(window->objectName().toStdString());
+        for (const char *arrow : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
+            SCOPED_TRACE(arrow);
+            sp.clear();
+            auto *picture = window->findChild<ClickLabel *>(QLatin1String(arrow));
+            ASSERT_NE(picture, nullptr);
+            QTest::mouseClick(picture, Qt::LeftButton);
+            EXPECT_EQ(text(sp.messages()), text(CardEmptyArchive));
+        }
+    }
+    for (const char *card :
+         {"frmClienti", "frmCani", "frmScadenzario", "frmServizi", "frmFatture", "frmCertificato_Sanitario"})
+        EXPECT_TRUE(cards.contains(QLatin1String(card))) << card;
+}
 
 } // namespace

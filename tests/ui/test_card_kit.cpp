@@ -10,6 +10,7 @@
 #include "common/ui/Widgets.h"
 #include "tests/support/CardControls.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -53,6 +54,13 @@ public:
     RecordCard *card = nullptr;
     int saved = 0;
     int printed = 0;
+    QStringList handled; // the arrow handlers run, in order
+
+    // The card's own handlers of the arrows, as every card window has them.
+    void cmdPrimoClick() { run("cmdPrimoClick", &RecordCard::First); }
+    void cmdIndietroClick() { run("cmdIndietroClick", &RecordCard::Previous); }
+    void cmdAvantiClick() { run("cmdAvantiClick", &RecordCard::Next); }
+    void cmdUltimoClick() { run("cmdUltimoClick", &RecordCard::Last); }
 
     explicit KitCard(QSize panelSize = QSize(700, 330))
     {
@@ -98,7 +106,13 @@ public:
                          status);
         status->clearOverBackground(this);
         card = new RecordCard(this, {.archiveFile = [] { return QStringLiteral("Kit.dat"); }, .layout = &KitLayout()});
-        navigator->attach(card);
+        navigator->attach(this);
+    }
+
+    void run(const char *handler, void (RecordCard::*command)())
+    {
+        handled.append(QString::fromLatin1(handler));
+        std::invoke(command, card);
     }
 
     template <typename T = QWidget>
@@ -270,7 +284,7 @@ TEST_F(CardKit, HintsShowOverCommandsAndClearOverTheBackground)
     }
 }
 
-TEST_F(CardKit, NavigatorArrowsBrowseTheArchive)
+TEST_F(CardKit, NavigatorArrowsRunTheCardsHandlersWhichBrowseTheArchive)
 {
     const QList<QString> order{"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"};
     for (int i = 0; i + 1 < order.size(); ++i)
@@ -285,19 +299,23 @@ TEST_F(CardKit, NavigatorArrowsBrowseTheArchive)
         records.push_back(r);
     }
     writeBytes(sp.file("Kit.dat"), ArchiveBytes(records));
+    // Each arrow runs the card window's own handler, which browses.
     const struct {
         const char *arrow;
+        const char *handler;
         const char *position;
         const char *name;
     } steps[] = {
-        {"cmdUltimo", "3", "<b>Tre</b>"},
-        {"cmdIndietro", "2", "Due"},
-        {"cmdPrimo", "1", "Uno"},
-        {"cmdAvanti", "2", "Due"},
+        {"cmdUltimo", "cmdUltimoClick", "3", "<b>Tre</b>"},
+        {"cmdIndietro", "cmdIndietroClick", "2", "Due"},
+        {"cmdPrimo", "cmdPrimoClick", "1", "Uno"},
+        {"cmdAvanti", "cmdAvantiClick", "2", "Due"},
     };
     for (const auto &s : steps) {
         SCOPED_TRACE(s.arrow);
+        w->handled.clear();
         QTest::mouseClick(w->named(s.arrow), Qt::LeftButton);
+        EXPECT_EQ(w->handled, QStringList{s.handler});
         EXPECT_EQ(position->text(), s.position);
         EXPECT_EQ(w->txtNome->text(), s.name);
     }

@@ -649,43 +649,62 @@ TEST_F(SearchWindowTest, DoubleClickOnAVanishedArchiveSaysNothingAndCloses)
     EXPECT_TRUE(sp.calls.empty());
 }
 
-TEST_F(SearchWindowTest, TheSecondHalfOfADoubleClickOnCercaDoesNotCloseTheResult)
+TEST_F(SearchWindowTest, OnlyTheSecondHalfOfADoubleClickOnCercaIsDropped)
 {
     // "Chiudi" of the result panel stands where "Cerca" was. The first click, stamped 1000 to 1050
-    // by the window system, searches; a second one within the double-click interval of the result
-    // appearing is ignored, a later one is a click of its own.
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // by the window system, searches. A press the window system pairs with it into a double-click,
+    // within the double-click interval and distance of its press, is dropped; any other acts.
+    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    enum Outcome { Kept, Closes, SelectsTheLine };
     const struct {
         const char *what;
         ulong secondAt;
-        bool closes;
+        QPoint moved; // from where "Cerca" was pressed
+        bool onLine;  // the second click is on the second line of the list instead
+        Outcome outcome;
     } cases[] = {
-        {"the second half of a double-click", 1150, false},
-        {"at the end of the interval", ulong(1050 + interval - 1), false},
-        {"once the interval is over", ulong(1050 + interval), true},
+        {"the second half of a double-click", 1150, {}, false, Kept},
+        {"at the end of the interval", 1000 + interval - 1, {}, false, Kept},
+        {"once the interval is over", 1000 + interval, {}, false, Closes},
+        {"moved by the double-click distance", 1150, {distance, -distance}, false, Kept},
+        {"moved farther across", 1150, {distance + 1, 0}, false, Closes},
+        {"moved farther up", 1150, {0, -distance - 1}, false, Closes},
+        {"on a line of the list 0,1 s after", 1100, {}, true, SelectsTheLine},
     };
     writeArchive({record("Rossi"), record("Bianchi")});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         window = std::make_unique<TestSearch>(&handed);
         showWindow();
-        ASSERT_TRUE(window->btnChiudi->geometry().contains(window->btnCerca->geometry().center()));
-        QueueClick(window->btnCerca, 1000, 1050);
-        QueueClick(window->btnCerca, c.secondAt, c.secondAt + 50);
+        const QPoint cerca = window->btnCerca->rect().center();
+        ASSERT_TRUE(window->btnChiudi->geometry().contains(window->btnCerca->geometry().center() + c.moved));
+        QueueClick(window->btnCerca, 1000, 1050, cerca);
         QCoreApplication::processEvents();
+        ASSERT_TRUE(window->panContainer->isVisible());
+        if (c.onLine) {
+            LineListView *list = window->lstRecords;
+            const QPoint onLine(10, list->visualRect(list->model()->index(1, 0)).center().y());
+            QueueClick(list->viewport(), c.secondAt, c.secondAt + 50, onLine);
+        } else {
+            QueueClick(window->btnCerca, c.secondAt, c.secondAt + 50, cerca + c.moved);
+        }
         QCoreApplication::processEvents();
-        EXPECT_EQ(window->isVisible(), !c.closes);
-        EXPECT_EQ(window->lstRecords->count(), c.closes ? 0 : 2);
+        EXPECT_EQ(window->isVisible(), c.outcome != Closes);
+        EXPECT_EQ(window->lstRecords->count(), c.outcome == Closes ? 0 : 2);
+        EXPECT_EQ(window->lstRecords->selectedRow(), c.outcome == SelectsTheLine ? 1 : -1);
     }
 
-    // The result panel takes its clicks as usual once the interval is over.
+    // The press after a dropped one is a click of its own, however soon it comes.
     window = std::make_unique<TestSearch>(&handed);
     showWindow();
     QueueClick(window->btnCerca, 5000, 5050);
-    QueueClick(window->btnChiudi, 5050 + ulong(interval) + 100, 5050 + ulong(interval) + 150);
+    QueueClick(window->btnCerca, 5100, 5150);
+    QueueClick(window->btnChiudi, 5200, 5250);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(handed.empty());
     EXPECT_TRUE(sp.calls.empty());
 }
 
