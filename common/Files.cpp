@@ -3,6 +3,7 @@
 #include "common/BusyWork.h"
 #include "common/Errors.h"
 #include "common/Platform.h"
+#include "common/SystemCalls.h"
 #include "common/Text.h"
 
 #include <QDir>
@@ -50,6 +51,21 @@ namespace {
 
 QString systemError(int error) { return QString::fromStdString(std::generic_category().message(error)); }
 
+// Runs `work` on a thread of its own, strictly joined, while the windows paint (WaitPainting); here
+// when no thread is to be had. What it throws is thrown here.
+void runWhilePainting(const std::function<void()> &work)
+{
+    std::future<void> done;
+    try {
+        done = std::async(std::launch::async, work);
+    } catch (const std::system_error &) {
+        work();
+        return;
+    }
+    WaitPainting([&done](std::chrono::milliseconds step) { return done.wait_for(step) == std::future_status::ready; });
+    done.get();
+}
+
 // A whole-file write: the bytes go to a temporary file beside the target, which is brought to the
 // disk and renamed over the target only when every byte was written. Until then the target stays
 // as it was; a write that does not get that far removes its temporary file.
@@ -72,7 +88,7 @@ public:
         // a replaced one keeps its own.
         for (int attempt = 0; fd_ < 0; ++attempt) {
             temporary_ = native + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-            fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+            fd_ = OpenRetrying(QFile::decodeName(temporary_), O_WRONLY | O_CREAT | O_EXCL, exists ? 0600 : 0666);
             if (fd_ < 0 && (errno != EEXIST || attempt == 100))
                 fail(systemError(errno));
         }
@@ -86,15 +102,8 @@ public:
     // Writes every byte or throws: a disk that takes part of them fails the write.
     void write(QByteArrayView bytes)
     {
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd_, bytes.data() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                fail(systemError(n < 0 ? errno : ENOSPC));
-            done += n;
-        }
+        WriteAll(fd_, bytes, written_, target_);
+        written_ += bytes.size();
     }
 
     // Brings the bytes to the disk and renames the file into place, which a slow disk may take a
@@ -102,32 +111,13 @@ public:
     // windows painting. Throws IoError when the file is not in place.
     void commit()
     {
-        const auto finish = [fd = std::exchange(fd_, -1), temporary = temporary_, target = QFile::encodeName(target_)] {
-            // The one sync of the file. The bytes the disk could not keep fail the write; a file
-            // system that keeps no such promise says so otherwise (EINVAL) and is taken as it is.
-            if (::fdatasync(fd) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT)) {
-                const int error = errno;
-                ::close(fd);
-                return error;
-            }
-            if (::close(fd) != 0 && errno != EINTR)
-                return errno;
-            return ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
-        };
-        std::future<int> finished;
-        int error = 0;
-        try {
-            finished = std::async(std::launch::async, finish);
-        } catch (const std::system_error &) {
-            error = finish(); // no thread to be had
-        }
-        if (finished.valid()) {
-            while (finished.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
-                KeepPainting();
-            error = finished.get();
-        }
-        if (error != 0)
-            fail(systemError(error));
+        runWhilePainting([this] {
+            // The one sync of the file.
+            SyncData(fd_, target_);
+            Descriptor(std::exchange(fd_, -1)).close(target_);
+            if (::rename(temporary_.constData(), QFile::encodeName(target_).constData()) != 0)
+                FailFileCall("cannot write", target_);
+        });
         temporary_.clear();
     }
 
@@ -150,6 +140,7 @@ private:
     QString target_;
     QByteArray temporary_; // the temporary file's name, until it is renamed or removed
     int fd_ = -1;
+    off_t written_ = 0;
 };
 
 } // namespace
