@@ -5,7 +5,8 @@
 #include "common/Guard.h"
 #include "common/SystemCalls.h"
 
-#include <QRandomGenerator>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <climits>
@@ -75,7 +76,24 @@ ArchiveStamp Archive::stamp() const
     struct stat st;
     if (::fstat(fd_, &st) != 0)
         FailFileCall("cannot measure", path_);
-    return {.device = st.st_dev, .inode = st.st_ino, .size = qint64(st.st_size)};
+    return {.device = st.st_dev, .inode = st.st_ino, .size = qint64(st.st_size), .links = st.st_nlink};
+}
+
+QString Archive::realPath() const
+{
+    // Asked of the open file in one call, walking no folder.
+    char target[PATH_MAX];
+    const QByteArray entry = "/proc/self/fd/" + QByteArray::number(fd_);
+    const ssize_t n = ::readlink(entry.constData(), target, sizeof target);
+    if (n <= 0 || n >= ssize_t(sizeof target) || target[0] != '/')
+        return QFileInfo(path_).canonicalFilePath(); // without /proc
+    const QByteArray path(target, n);
+    // The system marks a file that lost its last name so; a file may also be named so.
+    struct stat named;
+    if (path.endsWith(" (deleted)") &&
+        (::stat(path.constData(), &named) != 0 || !stamp().sameFile({named.st_dev, named.st_ino})))
+        return {};
+    return QFile::decodeName(path);
 }
 
 void Archive::seek(int index)
@@ -171,63 +189,6 @@ void Archive::readShared(const std::function<void(Archive &)> &read)
     }
     const FileLock lock(fd_, path_, LOCK_SH);
     read(*this);
-}
-
-namespace {
-
-const QString ChangeCounterSuffix = QStringLiteral(".num");
-constexpr int ChangeCounterDigits = 20; // any 64-bit count
-constexpr int ChangeCounterMaxBytes = 64;
-
-QString changeCounterPath(const QString &archivePath)
-{
-    const qsizetype slash = archivePath.lastIndexOf(u'/');
-    return ResolveInFolder(archivePath.left(slash + 1), archivePath.mid(slash + 1) + ChangeCounterSuffix);
-}
-
-// The whole content of a small file, as far as ChangeCounterMaxBytes.
-QByteArray readSmall(int fd, const QString &path)
-{
-    QByteArray content(ChangeCounterMaxBytes, Qt::Uninitialized);
-    content.truncate(ReadUpTo(fd, content.data(), content.size(), 0, path));
-    return content;
-}
-
-} // namespace
-
-QByteArray Archive::changeCounter() const
-{
-    const QString path = changeCounterPath(path_);
-    const Descriptor fd(OpenRetrying(path, O_RDONLY));
-    if (fd.get() < 0) {
-        if (errno == ENOENT)
-            return {};
-        FailFileCall("cannot open", path);
-    }
-    return readSmall(fd.get(), path);
-}
-
-QByteArray Archive::raiseChangeCounter()
-{
-    const QString path = changeCounterPath(path_);
-    Descriptor fd(OpenRetrying(path, O_RDWR | O_CREAT));
-    if (fd.get() < 0)
-        FailFileCall("cannot open", path);
-    bool ok = false;
-    const QByteArray before = readSmall(fd.get(), path);
-    quint64 count = before.size() == ChangeCounterDigits ? before.toULongLong(&ok) : 0;
-    // A counter that is missing or not one starts anywhere: then no new content can be one that a
-    // workstation still remembers from before it was lost.
-    count = ok ? count + 1 : QRandomGenerator::system()->generate64();
-    const QByteArray after = QByteArray::number(count).rightJustified(ChangeCounterDigits, '0');
-    WriteAll(fd.get(), after, 0, path);
-    if (::ftruncate(fd.get(), after.size()) != 0)
-        FailFileCall("cannot write", path);
-    // On the disk before the record it announces: a file server that stops between the two then
-    // costs a needless read, never a missed change.
-    SyncData(fd.get(), path);
-    fd.close(path);
-    return after;
 }
 
 void Archive::close()

@@ -68,6 +68,13 @@ void SyncData(int fd, const QString &path)
         FailFileCall("cannot write", path);
 }
 
+void SyncFolder(const QString &folder)
+{
+    const Descriptor fd(OpenRetrying(folder, O_RDONLY | O_DIRECTORY));
+    if (fd.valid() && ::fsync(fd.get()) != 0 && diskRefused(errno))
+        FailFileCall("cannot write", folder);
+}
+
 void CloseChecked(int fd, const QString &path)
 {
     if (::close(fd) != 0 && errno != EINTR)

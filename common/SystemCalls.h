@@ -29,6 +29,10 @@ void WriteAll(int fd, QByteArrayView bytes, off_t at, const QString &path);
 // makes no such promise, and the file is taken as it is.
 void SyncData(int fd, const QString &path);
 
+// The same for the names that `folder` holds (fsync of the folder), so that a rename in it lasts.
+// A folder that cannot be opened for it is taken as it is.
+void SyncFolder(const QString &folder);
+
 // Closes `fd`, once and never again. A failure throws IoError naming `path`, but for a signal that
 // cut in (EINTR): the system has closed the descriptor all the same and still holds the bytes
 // written, so it counts as closed.
