@@ -41,6 +41,11 @@ QByteArray NumberKey(QByteArrayView trimmed);
 // Of those, it sees a shorter file or another file in the archive's place, and a grown file whose
 // last record read was written over; a write in place of the same size is not seen until the whole
 // archive is read again.
+//
+// Workstations must share the folder over a file system whose locks and file sizes are shared
+// between machines: a Windows or Samba share, or NFS with locking. Over sshfs and similar mounts
+// each machine keeps its own locks and caches the file's size, so Saves made at the same moment can
+// write over each other.
 class ArchiveNumbers {
 public:
     // The numbers of `field` (its trimmed bytes) of records of `layout`, which lives as long.
