@@ -38,8 +38,8 @@ BenchPlatform *benchPlatform = nullptr;
 QString invoiceArchive() { return ProgramFile(QString::number(Today().year()) + QStringLiteral(".fat")); }
 QString certificateArchive() { return ProgramFile(HealthCertificateArchiveName); }
 
-// Writes `count` records numbered 1, 2, 3 ... in `numberField`, every other field filled, with a
-// change counter beside them, as an archive one of whose records was once renumbered.
+// Writes `count` records numbered 1, 2, 3 ... in `numberField`, every other field filled. The first
+// New's look puts the change counter beside them, as beside every numbered archive.
 void writeArchive(const QString &path, const RecordLayout &layout, const char *numberField)
 {
     QFile file(path);
@@ -61,8 +61,6 @@ void writeArchive(const QString &path, const RecordLayout &layout, const char *n
     }
     if (!FlushToDisk(file))
         qFatal("cannot write %s", qPrintable(path));
-    Archive a = OpenOrCreateArchive(path, layout.recordSize());
-    a.writeExclusive([](Archive &locked) { locked.raiseChangeCounter(); });
 }
 
 // One card as a benchmark drives it: New with the card filled, and Save.

@@ -3,13 +3,13 @@
 #include "common/Errors.h"
 #include "common/Files.h"
 #include "common/Guard.h"
+#include "common/SystemCalls.h"
 
 #include <QFile>
-#include <QRandomGenerator>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -19,11 +19,6 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString &path, const char *what, int err = errno)
-{
-    throw IoError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(err));
-}
-
 // Holds an advisory lock on the file: exclusive for one append, shared for a read that no append
 // may cut through.
 class FileLock {
@@ -32,7 +27,7 @@ public:
     {
         while (::flock(fd_, operation) != 0)
             if (errno != EINTR)
-                fail(path, "cannot lock");
+                FailFileCall("cannot lock", path);
     }
     ~FileLock() { ::flock(fd_, LOCK_UN); }
     FileLock(const FileLock &) = delete;
@@ -41,35 +36,6 @@ public:
 private:
     int fd_;
 };
-
-// Opens the file with `flags` (its access mode among them), trying again when a signal cuts in.
-int openRetrying(const QString &path, int flags)
-{
-    const QByteArray native = QFile::encodeName(path);
-    int fd;
-    do
-        fd = ::open(native.constData(), O_CLOEXEC | flags, 0666);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-// Reads up to `wanted` bytes at `at` into `buffer` in as few calls as the system allows; fewer only
-// at the end of the file. Returns how many it read.
-qint64 readUpTo(int fd, char *buffer, qint64 wanted, off_t at, const QString &path)
-{
-    qint64 done = 0;
-    while (done < wanted) {
-        const ssize_t n = ::pread(fd, buffer + done, size_t(wanted - done), at + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(path, "cannot read");
-        if (n == 0)
-            break;
-        done += n;
-    }
-    return done;
-}
 
 } // namespace
 
@@ -109,8 +75,25 @@ ArchiveStamp Archive::stamp() const
 {
     struct stat st;
     if (::fstat(fd_, &st) != 0)
-        fail(path_, "cannot measure");
-    return {.device = st.st_dev, .inode = st.st_ino, .size = qint64(st.st_size)};
+        FailFileCall("cannot measure", path_);
+    return {.device = st.st_dev, .inode = st.st_ino, .size = qint64(st.st_size), .links = st.st_nlink};
+}
+
+QString Archive::realPath() const
+{
+    // Asked of the open file in one call, walking no folder.
+    char target[PATH_MAX];
+    const QByteArray entry = "/proc/self/fd/" + QByteArray::number(fd_);
+    const ssize_t n = ::readlink(entry.constData(), target, sizeof target);
+    if (n <= 0 || n >= ssize_t(sizeof target) || target[0] != '/')
+        return QFileInfo(path_).canonicalFilePath(); // without /proc
+    const QByteArray path(target, n);
+    // The system marks a file that lost its last name so; a file may also be named so.
+    struct stat named;
+    if (path.endsWith(" (deleted)") &&
+        (::stat(path.constData(), &named) != 0 || !stamp().sameFile({named.st_dev, named.st_ino})))
+        return {};
+    return QFile::decodeName(path);
 }
 
 void Archive::seek(int index)
@@ -124,7 +107,7 @@ QByteArray Archive::read()
 {
     // Past the end pread comes back short, so the file need not be measured first.
     QByteArray record(size_, Qt::Uninitialized);
-    if (readUpTo(fd_, record.data(), size_, off_t(pos_) * size_, path_) < size_)
+    if (ReadUpTo(fd_, record.data(), size_, off_t(pos_) * size_, path_) < size_)
         throw IoError("read past the end of " + path_.toStdString());
     ++pos_;
     return record;
@@ -141,7 +124,7 @@ int Archive::readRecordsAt(int index, char *buffer, int maxRecords) const
 {
     if (maxRecords <= 0)
         return 0;
-    const qint64 done = readUpTo(fd_, buffer, qint64(maxRecords) * size_, off_t(index) * size_, path_);
+    const qint64 done = ReadUpTo(fd_, buffer, qint64(maxRecords) * size_, off_t(index) * size_, path_);
     return int(done / size_);
 }
 
@@ -154,19 +137,6 @@ void checkSize(const QByteArray &record, int size)
             QStringLiteral("record size %1 does not match the archive's %2").arg(record.size()).arg(size));
 }
 
-void writeAll(int fd, const QByteArray &bytes, off_t at, const QString &path)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), at + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fail(path, "cannot write", n < 0 ? errno : ENOSPC);
-        done += n;
-    }
-}
-
 } // namespace
 
 void Archive::write(const QByteArray &record)
@@ -176,7 +146,7 @@ void Archive::write(const QByteArray &record)
         append(record);
         return;
     }
-    writeAll(fd_, record, off_t(pos_) * size_, path_);
+    WriteAll(fd_, record, off_t(pos_) * size_, path_);
     ++pos_;
 }
 
@@ -190,7 +160,7 @@ int Archive::append(const QByteArray &record)
     const qint64 index = qint64(count());
     if (index >= INT_MAX)
         throw IoError("archive full: " + path_.toStdString());
-    writeAll(fd_, record, off_t(index) * size_, path_);
+    WriteAll(fd_, record, off_t(index) * size_, path_);
     pos_ = int(index) + 1;
     return pos_;
 }
@@ -221,91 +191,11 @@ void Archive::readShared(const std::function<void(Archive &)> &read)
     read(*this);
 }
 
-namespace {
-
-const QString ChangeCounterSuffix = QStringLiteral(".num");
-constexpr int ChangeCounterDigits = 20; // any 64-bit count
-constexpr int ChangeCounterMaxBytes = 64;
-
-QString changeCounterPath(const QString &archivePath)
-{
-    const qsizetype slash = archivePath.lastIndexOf(u'/');
-    return ResolveInFolder(archivePath.left(slash + 1), archivePath.mid(slash + 1) + ChangeCounterSuffix);
-}
-
-// Closes a descriptor when it goes out of scope, unless close() reported on it first.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    int close() { return ::close(std::exchange(fd_, -1)); }
-
-private:
-    int fd_;
-};
-
-// The whole content of a small file, as far as ChangeCounterMaxBytes.
-QByteArray readSmall(int fd, const QString &path)
-{
-    QByteArray content(ChangeCounterMaxBytes, Qt::Uninitialized);
-    content.truncate(readUpTo(fd, content.data(), content.size(), 0, path));
-    return content;
-}
-
-} // namespace
-
-QByteArray Archive::changeCounter() const
-{
-    const QString path = changeCounterPath(path_);
-    const Descriptor fd(openRetrying(path, O_RDONLY));
-    if (fd.get() < 0) {
-        if (errno == ENOENT)
-            return {};
-        fail(path, "cannot open");
-    }
-    return readSmall(fd.get(), path);
-}
-
-QByteArray Archive::raiseChangeCounter()
-{
-    const QString path = changeCounterPath(path_);
-    Descriptor fd(openRetrying(path, O_RDWR | O_CREAT));
-    if (fd.get() < 0)
-        fail(path, "cannot open");
-    bool ok = false;
-    const QByteArray before = readSmall(fd.get(), path);
-    quint64 count = before.size() == ChangeCounterDigits ? before.toULongLong(&ok) : 0;
-    // A counter that is missing or not one starts anywhere: then no new content can be one that a
-    // workstation still remembers from before it was lost.
-    count = ok ? count + 1 : QRandomGenerator::system()->generate64();
-    const QByteArray after = QByteArray::number(count).rightJustified(ChangeCounterDigits, '0');
-    writeAll(fd.get(), after, 0, path);
-    if (::ftruncate(fd.get(), after.size()) != 0)
-        fail(path, "cannot write");
-    // On the disk before the record it announces: a file server that stops between the two then
-    // costs a needless read, never a missed change.
-    // A file system that keeps no such promise says so otherwise than by a failure of the disk.
-    if (::fdatasync(fd.get()) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT))
-        fail(path, "cannot write");
-    if (fd.close() != 0)
-        fail(path, "cannot close");
-    return after;
-}
-
 void Archive::close()
 {
     if (fd_ < 0)
         return;
-    const int r = ::close(std::exchange(fd_, -1));
-    if (r != 0)
-        fail(path_, "cannot close");
+    CloseChecked(std::exchange(fd_, -1), path_);
 }
 
 Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
@@ -313,20 +203,20 @@ Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
     if (recordSize <= 0)
         FailOnWiringFault(QStringLiteral("record size %1 of %2 is not positive").arg(recordSize).arg(fileName));
     const QString path = ResolveProgramPath(fileName);
-    int fd = openRetrying(path, O_RDWR);
+    int fd = OpenRetrying(path, O_RDWR);
     if (fd < 0 && errno == ENOENT) {
         // Never truncate: create only if nobody else did in the meantime.
-        fd = openRetrying(path, O_RDWR | O_CREAT | O_EXCL);
+        fd = OpenRetrying(path, O_RDWR | O_CREAT | O_EXCL);
         if (fd < 0 && errno == EEXIST)
-            fd = openRetrying(path, O_RDWR);
+            fd = OpenRetrying(path, O_RDWR);
     }
     if (fd < 0)
-        fail(path, "cannot open");
+        FailFileCall("cannot open", path);
     struct stat st;
     const int err = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
     if (err != 0) {
         ::close(fd);
-        fail(path, "cannot open", err);
+        FailFileCall("cannot open", path, err);
     }
     return Archive(fd, recordSize, path);
 }

@@ -5,11 +5,12 @@
 #include <functional>
 #include <sys/types.h>
 
-// What the file system says of an open archive: which file it is and its size.
+// What the file system says of an open archive: which file it is, its size and how many names it has.
 struct ArchiveStamp {
     dev_t device = 0;
     ino_t inode = 0;
     qint64 size = 0;
+    nlink_t links = 0;
     bool sameFile(const ArchiveStamp &other) const { return device == other.device && inode == other.inode; }
 };
 
@@ -50,16 +51,11 @@ public:
     // Runs `read` under a shared advisory lock: no append or other write under the exclusive lock
     // can begin or be half done meanwhile, other readers go on.
     void readShared(const std::function<void(Archive &)> &read);
-    // The change counter kept beside the archive: the file named as the archive plus ".num" in its
-    // folder (found in any letter case). A write in place that a reader's memory of the archive must
-    // not miss raises it first; such a reader compares it with the content it last saw. Empty when
-    // it was never raised. Read and raised under the archive's lock, with pread as records are.
-    QByteArray changeCounter() const;
-    // Raises the counter (creating it when missing) and brings it to the disk; returns its new
-    // content, which differs from any it held before. Under the exclusive lock.
-    QByteArray raiseChangeCounter();
     // The file's identity and size, asked of the open file each time.
     ArchiveStamp stamp() const;
+    // The path of the open file itself, through no link, as the system knows it: every name of one
+    // archive that is a link has the same. Empty when the file has no name any more.
+    QString realPath() const;
     // Records before the position: after reading or writing record k it is k.
     int position() const { return pos_; }
     int recordSize() const { return size_; }

@@ -2,10 +2,17 @@
 
 #include "common/ArchiveSearch.h"
 #include "common/Errors.h"
+#include "common/Files.h"
 #include "common/NumberText.h"
 #include "common/Record.h"
 
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
 #include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -115,12 +122,101 @@ bool ArchiveNumbers::readFrom(Archive &archive, int first)
     return unchanged;
 }
 
+namespace {
+
+// The change counter: twenty digits, any 64-bit count.
+const QString CounterSuffix = QStringLiteral(".num");
+constexpr int CounterDigits = 20;
+
+QByteArray counterText(quint64 count) { return QByteArray::number(count).rightJustified(CounterDigits, '0'); }
+
+// A value that no workstation can have seen: where a counter starts, or starts again after it was
+// lost.
+QByteArray freshCounter() { return counterText(QRandomGenerator::system()->generate64()); }
+
+// The value of the counter at `path`, read only from a regular file holding exactly a counter's
+// form: no link is followed and no FIFO waited on. Empty when there is none to use; `missing` says
+// whether nothing at all stands at its name.
+QByteArray readCounter(const QString &path, bool &missing)
+{
+    const Descriptor fd(OpenRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+    missing = !fd.valid() && errno == ENOENT;
+    struct stat st;
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    QByteArray content(CounterDigits + 1, Qt::Uninitialized);
+    try {
+        content.truncate(ReadUpTo(fd.get(), content.data(), content.size(), 0, path));
+    } catch (const IoError &) {
+        return {};
+    }
+    const bool counter = content.size() == CounterDigits &&
+                         std::all_of(content.begin(), content.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return counter ? content : QByteArray();
+}
+
+// A new counter at `path` holding `value`, with the permission bits and group of the archive it
+// lies beside, brought to the disk, for `put` to give it its name.
+void writeCounter(const QString &path, const QByteArray &value, const std::function<void(FileBeside &)> &put)
+{
+    struct stat archive;
+    if (::stat(QFile::encodeName(path.chopped(CounterSuffix.size())).constData(), &archive) != 0)
+        FailFileCall("cannot write", path);
+    FileBeside counter(path, &archive);
+    counter.write(value);
+    counter.sync();
+    put(counter);
+}
+
+// Makes the counter that a look found missing, unless another workstation just did, and reads what
+// then stands at its name. Where the folder refuses it, the look goes on without one.
+QByteArray makeCounter(const QString &path)
+{
+    try {
+        writeCounter(path, freshCounter(), [](FileBeside &counter) { counter.takeFreeName(); });
+    } catch (const IoError &) {
+        return {};
+    }
+    bool missing = false;
+    return readCounter(path, missing);
+}
+
+// Replaces the counter with one holding `value`, under the archive's exclusive lock, and brings the
+// rename to the disk, before the record it announces. Only a file or a link is replaced: anything
+// else refuses, as a failure does, with a ChangeCounterError.
+void replaceCounter(const QString &path, const QByteArray &value)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        const char *found = S_ISDIR(st.st_mode)                          ? "a folder"
+                            : S_ISFIFO(st.st_mode)                       ? "a FIFO"
+                            : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                         : "neither a file nor a link";
+        throw ChangeCounterError(path, "cannot replace " + path.toStdString() + ": it is " + found);
+    }
+    try {
+        writeCounter(path, value, [](FileBeside &counter) { counter.replace(); });
+        SyncFolder(path.left(path.lastIndexOf(u'/') + 1));
+    } catch (const IoError &e) {
+        throw ChangeCounterError(path, e.what());
+    }
+}
+
+} // namespace
+
 void ArchiveNumbers::refresh(Archive &locked)
 {
     const ArchiveStamp now = locked.stamp();
-    const QByteArray counter = locked.changeCounter();
+    const QString real = locked.realPath();
+    const QString counterFile = real.isEmpty() ? QString() : real + CounterSuffix;
+    bool missing = false;
+    QByteArray counter = counterFile.isEmpty() ? QByteArray() : readCounter(counterFile, missing);
+    if (missing)
+        counter = makeCounter(counterFile);
     const int count = int(qMin<qint64>(now.size / layout_->recordSize(), INT_MAX));
-    const bool known = looked_ && path_ == locked.path() && seen_.sameFile(now) && counter == counter_ &&
+    // Without a counter to compare, or with a name no counter follows, nothing is known.
+    const bool known = looked_ && path_ == locked.path() && seen_.sameFile(now) && now.links < 2 &&
+                       !counter.isEmpty() && counterFile == counterFile_ && counter == counter_ &&
                        now.size >= seen_.size && count >= count_;
     const bool grown = now.size > seen_.size;
     // Whatever fails from here leaves nothing to trust.
@@ -136,6 +232,7 @@ void ArchiveNumbers::refresh(Archive &locked)
     }
     path_ = locked.path();
     seen_ = now;
+    counterFile_ = counterFile;
     counter_ = counter;
     looked_ = true;
 }
@@ -185,8 +282,16 @@ bool ArchiveNumbers::writeOver(Archive &archive, int number, const QByteArray &r
         if (renumbered && taken(record))
             return;
         looked_ = false;
-        if (renumbered)
-            counter_ = locked.raiseChangeCounter();
+        if (renumbered) {
+            if (counterFile_.isEmpty())
+                throw ChangeCounterError(locked.path() + CounterSuffix, "cannot replace the change counter of " +
+                                                                            locked.path().toStdString() +
+                                                                            ": the archive has no name any more");
+            // Counted on from the value just read under this lock; started anew where there was none.
+            const QByteArray raised = counter_.isEmpty() ? freshCounter() : counterText(counter_.toULongLong() + 1);
+            replaceCounter(counterFile_, raised);
+            counter_ = raised;
+        }
         locked.seek(number - 1);
         locked.write(record);
         if (renumbered) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Archive.h"
+#include "common/Errors.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -25,13 +26,21 @@ QByteArray NumberKey(QByteArrayView text, std::optional<int> year = std::nullopt
 //
 // Every look is taken under the archive's lock and rests on what the program itself writes down,
 // never on a modification time or a clock:
-// - a write in place that gives a record another number raises the archive's change counter
-//   (Archive::changeCounter) under the exclusive lock, before it writes the record; appends leave
-//   the counter alone;
-// - a look reads the counter and the file's size: counter unchanged and the same size, nothing
-//   more; counter unchanged and the file grown, only the records added since, provided the last
-//   record read is unchanged; the counter changed or gone, the file shorter or another file, the
-//   whole archive.
+// - beside the archive's real file (its path through no link, Archive::realPath) lies its change
+//   counter, the same name plus ".num" ("2026.fat.num"): twenty digits. A look that finds none
+//   makes one, where the folder can be written, with a value no workstation can have seen; so a
+//   numbered archive has it from its first record on, and every name of one archive shares it;
+// - a write in place that gives a record another number raises the counter under the exclusive
+//   lock, before it writes the record; appends leave it alone. The counter is only ever replaced
+//   whole (a new file beside it renamed over it, brought to the disk first), with the archive's
+//   permission bits and group: whoever may write the archive may renumber. Anything but a file
+//   or a link at its name (a folder, a FIFO, a device), or a folder that refuses the new file,
+//   refuses the renumbering with a ChangeCounterError, writing nothing;
+// - a look opens the counter and reads it, following no link and waiting on no FIFO, and reads
+//   the file's size: counter unchanged and the same size, nothing more; counter unchanged and the
+//   file grown, only the records added since, provided the last record read is unchanged; the
+//   counter changed, missing or not a counter, the file shorter, another file or one with more
+//   than one name (a hard link, which no counter can follow), the whole archive.
 // It keeps how many records carry each number, as an archive written without this check may hold
 // one number twice: a record renumbered frees its old number at once.
 //
@@ -39,6 +48,11 @@ QByteArray NumberKey(QByteArrayView text, std::optional<int> year = std::nullopt
 // Of those, it sees a shorter file or another file in the archive's place, and a grown file whose
 // last record read was written over; a write in place of the same size is not seen until the whole
 // archive is read again.
+//
+// Workstations must share the folder over a file system whose locks and file sizes are shared
+// between machines: a Windows or Samba share, or NFS with locking. Over sshfs and similar mounts
+// each machine keeps its own locks and caches the file's size, so Saves made at the same moment can
+// write over each other.
 class ArchiveNumbers {
 public:
     // The numbers of `field` of records of `layout`, which lives as long, compared through
@@ -81,8 +95,21 @@ private:
     bool looked_ = false; // what follows stands for the archive; false: read it whole
     QString path_;
     ArchiveStamp seen_;             // the file as last looked at
-    QByteArray counter_;            // its change counter then
+    QString counterFile_;           // its change counter's path then
+    QByteArray counter_;            // the counter's value then; empty: none to use
     int count_ = 0;                 // records whose numbers are held
     QByteArray last_;               // the last of them, as read
     QHash<QByteArray, int> counts_; // records carrying each number key
+};
+
+// The change counter of a numbered archive could not be replaced: something other than a file stands
+// at its name, or its folder refuses the new one. The archive itself may be fine.
+class ChangeCounterError : public IoError {
+public:
+    ChangeCounterError(const QString &fileName, const std::string &what) : IoError(what), fileName_(fileName) {}
+    // The counter's path.
+    QString fileName() const { return fileName_; }
+
+private:
+    QString fileName_;
 };

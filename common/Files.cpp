@@ -3,6 +3,7 @@
 #include "common/BusyWork.h"
 #include "common/Errors.h"
 #include "common/Platform.h"
+#include "common/SystemCalls.h"
 #include "common/Text.h"
 
 #include <QDir>
@@ -10,13 +11,16 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <future>
-#include <system_error>
+#include <dirent.h>
 #include <fcntl.h>
+#include <future>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -48,109 +52,220 @@ QString ResolveProgramPath(const QString &fileName)
 
 namespace {
 
-QString systemError(int error) { return QString::fromStdString(std::generic_category().message(error)); }
+const QByteArray LeftoverMark = QByteArrayLiteral(".tavoren-");
+const QByteArray LeftoverEnd = QByteArrayLiteral(".tmp");
+constexpr int LeftoverLetters = 12;
 
-// A whole-file write: the bytes go to a temporary file beside the target, which is brought to the
-// disk and renamed over the target only when every byte was written. Until then the target stays
-// as it was; a write that does not get that far removes its temporary file.
-class WholeFileWrite {
-public:
-    explicit WholeFileWrite(const QString &path) : target_(path)
-    {
-        const QFileInfo existing(path);
-        // A link is followed: the file it names is the one replaced.
-        if (existing.isSymLink() && !existing.canonicalFilePath().isEmpty())
-            target_ = existing.canonicalFilePath();
-        const QByteArray native = QFile::encodeName(target_);
+// A name of its own for a file being written beside the file named `name`.
+QByteArray leftoverName(const QByteArray &name)
+{
+    constexpr quint64 Names = 4738381338321616896ull; // 36 to the 12th
+    const QByteArray letters =
+        QByteArray::number(QRandomGenerator::global()->generate64() % Names, 36).rightJustified(LeftoverLetters, '0');
+    return name + LeftoverMark + letters + LeftoverEnd;
+}
+
+// Whether `entry` is a name that leftoverName gives for `name`, and so a file of this program's.
+bool isLeftoverOf(const QByteArray &name, const QByteArray &entry)
+{
+    if (entry.size() != name.size() + LeftoverMark.size() + LeftoverLetters + LeftoverEnd.size() ||
+        !entry.startsWith(name + LeftoverMark) || !entry.endsWith(LeftoverEnd))
+        return false;
+    const QByteArray letters = entry.mid(name.size() + LeftoverMark.size(), LeftoverLetters);
+    return std::all_of(letters.begin(), letters.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// Takes the advisory lock that tells a file being written from one left behind. A file system
+// that keeps no locks leaves its files to their writers: no later write removes them.
+void lockAsWritten(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+// Links the open file `fd` in under `name`. Through its entry in /proc, as linking a descriptor
+// itself (AT_EMPTY_PATH) takes a capability; without /proc, that way all the same.
+int linkOpenFile(int fd, const QByteArray &name)
+{
+    const QByteArray entry = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, entry.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT || ::access("/proc/self/fd", X_OK) == 0)
+        return -1;
+    return ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH);
+}
+
+} // namespace
+
+FileBeside::FileBeside(const QString &target, const struct stat *like) : target_(target)
+{
+    const qsizetype slash = target.lastIndexOf(u'/');
+    folder_ = target.left(slash + 1);
+    const mode_t mode = like ? 0600 : 0666; // set afterwards, whatever the umask, when given
+    fd_ = Descriptor(OpenRetrying(folder_.isEmpty() ? QStringLiteral(".") : folder_, O_TMPFILE | O_WRONLY, mode));
+    // Refused where the file system has no unnamed files, or the system does not know them.
+    if (!fd_.valid() && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        FailFileCall("cannot write", target_);
+    for (int attempt = 0; !fd_.valid(); ++attempt) {
+        const QByteArray name = leftoverName(QFile::encodeName(target_));
+        fd_ = Descriptor(OpenRetrying(QFile::decodeName(name), O_WRONLY | O_CREAT | O_EXCL, mode));
+        if (!fd_.valid() && (errno != EEXIST || attempt == 100))
+            FailFileCall("cannot write", target_);
+        if (!fd_.valid())
+            continue;
+        lockAsWritten(fd_.get());
+        // Another write of the target took it for a leftover before it was locked: another name.
         struct stat st;
-        const bool exists = ::stat(native.constData(), &st) == 0;
-        if (exists && S_ISDIR(st.st_mode))
-            fail(systemError(EISDIR));
-        if (exists && ::access(native.constData(), W_OK) != 0)
-            fail(systemError(errno));
-        // A name of its own beside the target. A new file gets the mode the process gives new files,
-        // a replaced one keeps its own.
-        for (int attempt = 0; fd_ < 0; ++attempt) {
-            temporary_ = native + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-            fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
-            if (fd_ < 0 && (errno != EEXIST || attempt == 100))
-                fail(systemError(errno));
+        if (::fstat(fd_.get(), &st) == 0 && st.st_nlink == 0)
+            fd_ = Descriptor();
+        else
+            named_ = name;
+    }
+    if (named_.isEmpty())
+        lockAsWritten(fd_.get()); // for the moment it has a name
+    if (like) {
+        if (::fchmod(fd_.get(), like->st_mode & 07777) != 0) {
+            const int error = errno;
+            if (!named_.isEmpty())
+                ::unlink(named_.constData()); // no destructor runs after a constructor throws
+            FailFileCall("cannot write", target_, error);
         }
-        if (exists && ::fchmod(fd_, st.st_mode & 07777) != 0)
-            fail(systemError(errno));
+        // Where the process may: a group that shares the target shares the new file.
+        [[maybe_unused]] const int shared = ::fchown(fd_.get(), uid_t(-1), like->st_gid);
     }
-    WholeFileWrite(const WholeFileWrite &) = delete;
-    WholeFileWrite &operator=(const WholeFileWrite &) = delete;
-    ~WholeFileWrite() { discard(); }
+}
 
-    // Writes every byte or throws: a disk that takes part of them fails the write.
-    void write(QByteArrayView bytes)
+FileBeside::~FileBeside()
+{
+    fd_ = Descriptor();
+    if (!named_.isEmpty())
+        ::unlink(named_.constData());
+}
+
+void FileBeside::write(QByteArrayView bytes)
+{
+    WriteAll(fd_.get(), bytes, written_, target_);
+    written_ += bytes.size();
+}
+
+void FileBeside::sync() { SyncData(fd_.get(), target_); }
+
+void FileBeside::nameItself()
+{
+    for (int attempt = 0; named_.isEmpty(); ++attempt) {
+        const QByteArray name = leftoverName(QFile::encodeName(target_));
+        if (linkOpenFile(fd_.get(), name) == 0)
+            named_ = name;
+        else if (errno != EEXIST || attempt == 100)
+            FailFileCall("cannot write", target_);
+    }
+}
+
+void FileBeside::replace()
+{
+    nameItself();
     {
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd_, bytes.data() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                fail(systemError(n < 0 ? errno : ENOSPC));
-            done += n;
-        }
+        // The lock held on until the rename, so that no other write takes the file for a leftover.
+        const Descriptor held(::fcntl(fd_.get(), F_DUPFD_CLOEXEC, 0));
+        fd_.close(target_);
+        if (::rename(named_.constData(), QFile::encodeName(target_).constData()) != 0)
+            FailFileCall("cannot write", target_);
+        named_.clear();
     }
+    removeLeftovers();
+}
 
-    // Brings the bytes to the disk and renames the file into place, which a slow disk may take a
-    // second or more over: on a thread of its own, strictly joined, while long work keeps the
-    // windows painting. Throws IoError when the file is not in place.
-    void commit()
-    {
-        const auto finish = [fd = std::exchange(fd_, -1), temporary = temporary_, target = QFile::encodeName(target_)] {
-            // The one sync of the file. The bytes the disk could not keep fail the write; a file
-            // system that keeps no such promise says so otherwise (EINVAL) and is taken as it is.
-            if (::fdatasync(fd) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT)) {
-                const int error = errno;
-                ::close(fd);
-                return error;
-            }
-            if (::close(fd) != 0 && errno != EINTR)
-                return errno;
-            return ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
-        };
-        std::future<int> finished;
-        int error = 0;
-        try {
-            finished = std::async(std::launch::async, finish);
-        } catch (const std::system_error &) {
-            error = finish(); // no thread to be had
-        }
-        if (finished.valid()) {
-            while (finished.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
-                KeepPainting();
-            error = finished.get();
-        }
-        if (error != 0)
-            fail(systemError(error));
-        temporary_.clear();
+bool FileBeside::takeFreeName()
+{
+    const QByteArray target = QFile::encodeName(target_);
+    bool taken = false;
+    if (named_.isEmpty()) {
+        taken = linkOpenFile(fd_.get(), target) == 0;
+        if (!taken && errno != EEXIST)
+            FailFileCall("cannot write", target_);
+        fd_.close(target_);
+    } else {
+        const Descriptor held(::fcntl(fd_.get(), F_DUPFD_CLOEXEC, 0));
+        fd_.close(target_);
+        taken = ::link(named_.constData(), target.constData()) == 0;
+        if (!taken && errno != EEXIST)
+            FailFileCall("cannot write", target_);
+        ::unlink(std::exchange(named_, QByteArray()).constData());
     }
+    if (taken)
+        removeLeftovers();
+    return taken;
+}
 
-    // Drops the temporary file and throws IoError naming the target and `why`.
-    [[noreturn]] void fail(const QString &why)
-    {
-        discard();
-        throw IoError("cannot write " + target_.toStdString() + ": " + why.toStdString());
+void FileBeside::removeLeftovers() const
+{
+    const QByteArray folder = QFile::encodeName(folder_.isEmpty() ? QStringLiteral(".") : folder_);
+    const QByteArray name = QFile::encodeName(target_.mid(folder_.size()));
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray found(entry->d_name);
+        if (!isLeftoverOf(name, found))
+            continue;
+        const QByteArray path = QFile::encodeName(folder_) + found;
+        const Descriptor file(OpenRetrying(QFile::decodeName(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+        struct stat opened, named;
+        // Only a file nobody writes any more, and the very one opened.
+        if (file.valid() && ::fstat(file.get(), &opened) == 0 && S_ISREG(opened.st_mode) &&
+            ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlink(path.constData());
     }
+    ::closedir(dir);
+}
 
-private:
-    void discard()
-    {
-        if (fd_ >= 0)
-            ::close(std::exchange(fd_, -1));
-        if (!temporary_.isEmpty())
-            ::unlink(std::exchange(temporary_, QByteArray()).constData());
-    }
+namespace {
 
-    QString target_;
-    QByteArray temporary_; // the temporary file's name, until it is renamed or removed
-    int fd_ = -1;
+// The file that a whole-file write of `path` replaces: a link is followed, as the file it names is
+// the one replaced, and an existing one lends the new file its permission bits.
+struct WholeFileTarget {
+    QString path;
+    bool exists = false;
+    struct stat existing {};
 };
+
+// Throws IoError when the target cannot be written.
+WholeFileTarget wholeFileTarget(const QString &path)
+{
+    WholeFileTarget target{.path = path};
+    const QFileInfo existing(path);
+    if (existing.isSymLink() && !existing.canonicalFilePath().isEmpty())
+        target.path = existing.canonicalFilePath();
+    const QByteArray native = QFile::encodeName(target.path);
+    target.exists = ::stat(native.constData(), &target.existing) == 0;
+    if (target.exists && S_ISDIR(target.existing.st_mode))
+        FailFileCall("cannot write", target.path, EISDIR);
+    if (target.exists && ::access(native.constData(), W_OK) != 0)
+        FailFileCall("cannot write", target.path);
+    return target;
+}
+
+// Brings the file's bytes to the disk, with its one sync, and puts it in place, which a slow disk
+// may take a second or more over: on a thread of its own, strictly joined, while the windows paint
+// (WaitPainting); here when no thread is to be had. Throws IoError when the file is not in place.
+void commitWhilePainting(FileBeside &file)
+{
+    const auto finish = [&file] {
+        file.sync();
+        file.replace();
+    };
+    std::future<void> done;
+    try {
+        done = std::async(std::launch::async, finish);
+    } catch (const std::system_error &) {
+        finish();
+        return;
+    }
+    WaitPainting([&done](std::chrono::milliseconds step) { return done.wait_for(step) == std::future_status::ready; });
+    done.get();
+}
 
 } // namespace
 
@@ -161,13 +276,14 @@ void SaveFileWhole(const QString &path, const QByteArray &data)
 
 void SaveFileStreamed(const QString &path, const DocumentWriter &write)
 {
-    WholeFileWrite file(ResolveProgramPath(path));
+    const WholeFileTarget target = wholeFileTarget(ResolveProgramPath(path));
+    FileBeside file(target.path, target.exists ? &target.existing : nullptr);
     // The pieces handed over are large, so writing each straight to the file costs no extra calls.
     write([&file](QByteArrayView piece) {
         file.write(piece);
         KeepPainting();
     });
-    file.commit();
+    commitWhilePainting(file);
 }
 
 void CopyFileWhole(const QString &source, const QString &destination)
@@ -176,17 +292,18 @@ void CopyFileWhole(const QString &source, const QString &destination)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw IoError("cannot read " + source.toStdString() + ": " + in.errorString().toStdString());
-    WholeFileWrite out(destination);
+    const WholeFileTarget target = wholeFileTarget(destination);
+    FileBeside out(target.path, target.exists ? &target.existing : nullptr);
     QByteArray block(BlockSize, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(block.data(), BlockSize);
         if (n < 0 || in.error() != QFileDevice::NoError)
-            out.fail(in.errorString());
+            throw IoError("cannot write " + target.path.toStdString() + ": " + in.errorString().toStdString());
         if (n == 0)
             break;
         out.write(QByteArrayView(block.constData(), n));
     }
-    out.commit();
+    commitWhilePainting(out);
 }
 
 void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -1,8 +1,12 @@
 #pragma once
 #include "common/ByteSink.h"
+#include "common/SystemCalls.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+struct stat;
 
 // The path of a name in a folder: an existing entry whose name differs only in A-Z letter case
 // is taken when there is no exact match, so files copied from Windows are found.
@@ -10,6 +14,50 @@ QString ResolveInFolder(const QString &folder, const QString &name);
 // A relative name is taken in the program folder (resolved as above); an absolute path is resolved
 // in its own folder.
 QString ResolveProgramPath(const QString &fileName);
+
+// A new file written beside `target`, in its folder, that takes the target's name only once it is
+// whole. Until then it has no name where the file system has unnamed files (O_TMPFILE: ext4, xfs,
+// btrfs, tmpfs); elsewhere it has a name of its own, "<target's name>.tavoren-<12 small letters or
+// digits>.tmp", held under an advisory lock while it is written. Either way it takes such a name
+// for the moment between being linked in and renamed over the target. When it takes the target's
+// name, the files of that form that earlier writes of the same target left behind (a process
+// killed half way), which nobody holds any more, are removed; nothing else ever is. Each failure
+// throws IoError naming the target; destroyed before it took the name, it leaves nothing behind.
+class FileBeside {
+public:
+    // `like`: the file whose permission bits and group the new one takes; without it, those the
+    // process gives new files.
+    explicit FileBeside(const QString &target, const struct stat *like = nullptr);
+    ~FileBeside();
+    FileBeside(const FileBeside &) = delete;
+    FileBeside &operator=(const FileBeside &) = delete;
+
+    // Adds every byte to the file, or throws.
+    void write(QByteArrayView bytes);
+    // Brings the bytes to the disk, by the rule of SyncData.
+    void sync();
+    // Gives the file the target's name, in place of whatever stood at it, and closes it.
+    void replace();
+    // Gives the file the target's name unless a name stands there already: false then, and the file
+    // is dropped. Closes it.
+    bool takeFreeName();
+    QString target() const { return target_; }
+
+private:
+    void nameItself();
+    void removeLeftovers() const;
+
+    QString target_;
+    QString folder_;    // the target's folder, ending in "/", or empty for the working folder
+    Descriptor fd_;     // the file, open until it takes the target's name
+    QByteArray named_;  // the name of its own it has, while it has one
+    off_t written_ = 0; // bytes written so far
+};
+
+// The whole-file writes below write into a FileBeside the file they replace (a link followed, an
+// existing file's permission bits kept), bring it to the disk with one sync and rename it into
+// place, that disk work on a thread of its own while the windows paint. Success is said only after
+// the rename; a failure, or a process killed on the way, leaves the earlier file whole.
 
 // Writes a whole file to a temporary file and renames it into place. Throws IoError on any failure,
 // leaving the old file whole.

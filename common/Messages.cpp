@@ -10,6 +10,15 @@ QString ArchiveAccessMessage()
                           "installazione del programma.");
 }
 
+QString ChangeCounterFailureMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: il sistema non permette di aggiornare il file ") + fileName +
+           QStringLiteral(", con cui le postazioni si segnalano i cambi di numero nell'archivio: le modifiche "
+                          "alla scheda non sono state salvate.\n\r\n\rAccertarsi che al posto del file non ci sia "
+                          "una cartella o un altro tipo di elemento e di possedere i privilegi di scrittura nella "
+                          "cartella che lo contiene.");
+}
+
 QString PrintFailureMessage()
 {
     return QStringLiteral("Attenzione: il sistema non permette di stampare il documento.\n\r\n\r"

@@ -3,6 +3,9 @@
 
 // The one message every card and search shows when an archive fails.
 QString ArchiveAccessMessage();
+// What a card shows when a renumbering could not replace the archive's change counter, the file
+// `fileName` (its path): the archive itself may be fine.
+QString ChangeCounterFailureMessage(const QString &fileName);
 
 // What the error box says when a command without a guard of its own fails.
 QString PrintFailureMessage();

@@ -151,7 +151,19 @@ ArchiveNumbers &RecordCard::numbers()
 
 bool RecordCard::guarded(NoticeKind failure, const std::function<void()> &body)
 {
-    return RunGuarded(body, [failure] { ShowNotice(failure, ArchiveAccessMessage()); });
+    QString counter; // the change counter that failed, when it was that and not the archive
+    return RunGuarded(
+        [&] {
+            try {
+                body();
+            } catch (const ChangeCounterError &e) {
+                counter = e.fileName();
+                throw;
+            }
+        },
+        [&] {
+            ShowNotice(failure, counter.isEmpty() ? ArchiveAccessMessage() : ChangeCounterFailureMessage(counter));
+        });
 }
 
 void RecordCard::emptyArchiveNotice() const { ShowNotice(NoticeKind::Information, EmptyArchive); }

@@ -73,7 +73,8 @@ struct DocumentNumbering {
 // - First, Previous, Next, Last and `showRecord` (hand-backs): the fields into their controls,
 //   lblPosizione, showOwn(record), afterShow(number).
 // There is no Delete: a card that deletes records does it itself. A failure inside a guarded step
-// stops the command there with the card's notice (`failures`).
+// stops the command there with the card's notice (`failures`): the archive access message, or for a
+// change counter that could not be replaced, the message naming that file.
 struct RecordCardSetup {
     std::function<QString()> archiveFile{};       // names the archive when a command runs (a name or a path)
     const RecordLayout *layout = nullptr;         // lives as long as the card

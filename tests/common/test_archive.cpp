@@ -246,43 +246,6 @@ TEST(Archive, TwoOpenArchivesAppendWithoutOverwriting)
     EXPECT_EQ(Record(petLayout(), first.read()).text("Nome"), "Rex");
 }
 
-TEST(Archive, TheChangeCounterTakesNewContentAtEachRaiseInAnyLetterCase)
-{
-    ScriptedPlatform p;
-    writeBytes(p.file("fatture.PRO"), fixtureBytes());
-    Archive a = OpenOrCreateArchive("Fatture.pro", 20);
-    EXPECT_EQ(a.changeCounter(), QByteArray()) << "never raised";
-    QByteArray first;
-    a.writeExclusive([&](Archive &locked) { first = locked.raiseChangeCounter(); });
-    EXPECT_EQ(first.size(), 20);
-    EXPECT_EQ(readBytes(p.file("fatture.PRO.num")), first);
-    EXPECT_EQ(a.changeCounter(), first);
-
-    // Raised again: counted on, from a counter written in another letter case too.
-    ASSERT_TRUE(QFile::rename(p.file("fatture.PRO.num"), p.file("FATTURE.pro.NUM")));
-    const QByteArray second = a.raiseChangeCounter();
-    EXPECT_EQ(second.toULongLong(), first.toULongLong() + 1);
-    EXPECT_EQ(a.changeCounter(), second);
-    EXPECT_EQ(QDir(p.folder()).entryList(QDir::Files, QDir::Name), QStringList({"FATTURE.pro.NUM", "fatture.PRO"}));
-
-    // A counter lost or spoilt starts anew, never at the content it held before.
-    for (const QByteArray &found : {QByteArray(), QByteArray("x"), second.left(19)}) {
-        SCOPED_TRACE(found.toStdString());
-        const QByteArray before = a.changeCounter();
-        const QStringList counters = QDir(p.folder()).entryList({"*.num"}, QDir::Files);
-        ASSERT_EQ(counters.size(), 1);
-        if (found.isNull())
-            ASSERT_TRUE(QFile::remove(p.file(counters.front())));
-        else
-            writeBytes(p.file(counters.front()), found);
-        const QByteArray raised = a.raiseChangeCounter();
-        EXPECT_EQ(raised.size(), 20);
-        EXPECT_NE(raised, before);
-        EXPECT_NE(raised.toULongLong(), before.toULongLong() + 1);
-        EXPECT_EQ(a.changeCounter(), raised);
-    }
-}
-
 TEST(Archive, AccessOutsideTheRecordsFailsAndWritesNothing)
 {
     ScriptedPlatform p;

@@ -6,11 +6,20 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 
+#include "tests/support/ReadOnlyFolder.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -306,15 +315,17 @@ TEST(ArchiveNumbers, OwnWritesKeepEachNumberOnceAndNeedNoReadAfterwards)
     Archive a = OpenOrCreateArchive("Fatture.pro", RecordSize);
     const auto stored = [&] { return readBytes(p.file("Fatture.pro")); };
 
+    const QByteArray counted = readBytes(p.file("Fatture.pro.num"));
+    EXPECT_EQ(counted.size(), 20) << "made at the first look";
     EXPECT_EQ(numbers.append(a, numbered({"07"})), 0);
     EXPECT_EQ(numbers.append(a, numbered({"5"})), 5);
     EXPECT_FALSE(numbers.writeOver(a, 2, numbered({"5"})));
     EXPECT_FALSE(numbers.writeOver(a, 2, numbered({"1"})));
     EXPECT_EQ(stored(), numbered({"1", "7", "3", "7", "5"})) << "nothing written when refused";
     EXPECT_TRUE(numbers.writeOver(a, 2, numbered({"7"}))) << "its own number, though another carries it";
-    EXPECT_FALSE(QFileInfo::exists(p.file("Fatture.pro.num"))) << "no number changed";
+    EXPECT_EQ(readBytes(p.file("Fatture.pro.num")), counted) << "no number changed";
     EXPECT_TRUE(numbers.writeOver(a, 2, numbered({"8"})));
-    EXPECT_TRUE(QFileInfo::exists(p.file("Fatture.pro.num")));
+    EXPECT_EQ(readBytes(p.file("Fatture.pro.num")).toULongLong(), counted.toULongLong() + 1) << "raised";
     EXPECT_EQ(numbers.carriers("7"), 1);
     EXPECT_EQ(numbers.carriers("8"), 1);
     EXPECT_TRUE(numbers.writeOver(a, 4, numbered({"2"}))) << "7 is free again";
@@ -351,6 +362,7 @@ TEST(ArchiveNumbers, AYearsNumbersCompareWithAndWithoutTheYear)
     EXPECT_EQ(numbers.carriers("1/2025"), 0);
     Archive a = OpenOrCreateArchive("2026.fat", RecordSize);
     const auto stored = [&] { return readBytes(p.file("2026.fat")); };
+    const QByteArray counterAtStart = readBytes(p.file("2026.fat.num"));
 
     const QString nbsp(QChar(0xA0));
     for (const QString &taken : QStringList{"1", "01/26", nbsp + "1", "2/2026", "2 / 26", "3"})
@@ -359,10 +371,246 @@ TEST(ArchiveNumbers, AYearsNumbersCompareWithAndWithoutTheYear)
     EXPECT_EQ(stored(), numbered({"1/2026", "2", "3", "03/26"})) << "nothing written when refused";
     EXPECT_TRUE(numbers.writeOver(a, 4, numbered({"3"}))) << "its own number, though another carries it";
     EXPECT_TRUE(numbers.writeOver(a, 1, numbered({"1"}))) << "its own number, written without the year";
-    EXPECT_FALSE(QFileInfo::exists(p.file("2026.fat.num"))) << "no number changed";
+    EXPECT_EQ(readBytes(p.file("2026.fat.num")), counterAtStart) << "no number changed";
     EXPECT_EQ(numbers.append(a, numbered({"1/2025"})), 5) << "another year's number 1 is another number";
     // A number of blanks alone is no number: never checked, as an empty one.
     EXPECT_EQ(numbers.append(a, numbered({nbsp})), 6);
     EXPECT_EQ(numbers.append(a, numbered({nbsp})), 7);
     a.close();
+}
+
+namespace {
+
+// A path in the program folder as the system knows it, through no link.
+QString realFile(const ScriptedPlatform &p, const QString &name)
+{
+    return QFileInfo(p.folder()).canonicalFilePath() + u'/' + name;
+}
+
+struct stat statusOf(const QString &path)
+{
+    struct stat st {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st;
+}
+
+// The change counter's value, read as a number; nullopt when its file holds no counter.
+std::optional<quint64> counterValue(const QString &path)
+{
+    const QByteArray bytes = readBytes(path);
+    bool ok = false;
+    const quint64 value = bytes.toULongLong(&ok);
+    return ok && bytes.size() == 20 ? std::optional<quint64>(value) : std::nullopt;
+}
+
+} // namespace
+
+TEST(ArchiveNumbers, TheChangeCounterCountsOnAndStartsAnewWhereItWasLost)
+{
+    // An archive whose name differs in letter case from the one asked for: its counter takes the
+    // archive's own name.
+    ScriptedPlatform p;
+    writeBytes(p.file("fatture.PRO"), numbered(FirstFive));
+    const QString counter = p.file("fatture.PRO.num");
+    ArchiveNumbers numbers(numberedLayout(), 0);
+    refreshed(numbers, "Fatture.pro");
+    const std::optional<quint64> first = counterValue(counter);
+    ASSERT_TRUE(first) << "made by the first look";
+    ASSERT_TRUE(writtenOver(p.file("Fatture.pro"), 1, "11"));
+    EXPECT_EQ(counterValue(counter), *first + 1);
+    ASSERT_TRUE(writtenOver(p.file("Fatture.pro"), 1, "12"));
+    EXPECT_EQ(counterValue(counter), *first + 2);
+    EXPECT_EQ(QDir(p.folder()).entryList(QDir::Files, QDir::Name), (QStringList{"fatture.PRO", "fatture.PRO.num"}));
+
+    // A counter lost or spoilt starts anew: never at a value it held, nor at the next one.
+    QSet<quint64> seen{*first, *first + 1, *first + 2};
+    const struct {
+        const char *what;
+        QByteArray found; // what the counter's file holds; null: no file
+    } spoilt[] = {
+        {"removed", QByteArray()},
+        {"not a number", "x"},
+        {"a digit short", "0000000000000000001"},
+        {"a line break more", "00000000000000000001\n"},
+        {"empty", ""},
+    };
+    int renumbering = 12;
+    for (const auto &c : spoilt) {
+        SCOPED_TRACE(c.what);
+        const std::optional<quint64> before = counterValue(counter);
+        ASSERT_TRUE(before);
+        if (c.found.isNull())
+            ASSERT_TRUE(QFile::remove(counter));
+        else
+            writeBytes(counter, c.found);
+        ASSERT_TRUE(writtenOver(p.file("Fatture.pro"), 1, QString::number(++renumbering)));
+        const std::optional<quint64> raised = counterValue(counter);
+        ASSERT_TRUE(raised);
+        EXPECT_FALSE(seen.contains(*raised));
+        EXPECT_NE(*raised, *before + 1);
+        seen.insert(*raised);
+    }
+}
+
+// Whatever stands at the change counter's name, and however the workstations reach the archive, no
+// archive byte changes but the record written, no number is stored twice, and a renumbering that
+// cannot replace the counter is refused, writing nothing and naming the counter. Workstation A looks
+// at "2026.fat"; B gives record 2 number 9; then A saves 9 (refused, as B took it) and 2 (inserted,
+// as B freed it). Where B was refused, A's 9 is inserted and 2 refused.
+TEST(ArchiveNumbers, TheChangeCounterIsOnlyEverReplacedWholeBesideTheArchivesRealFile)
+{
+    const struct Row {
+        const char *what;
+        // Done before the workstations begin; false when it cannot be done here.
+        std::function<bool(ScriptedPlatform &)> before = [](ScriptedPlatform &) { return true; };
+        bool refused = false; // B's renumbering refused, naming the counter
+        QString nameA = QStringLiteral("2026.fat");
+        QString nameB = QStringLiteral("2026.fat");
+        // Between B's renumbering and A's Saves.
+        std::function<void(ScriptedPlatform &)> meanwhile = [](ScriptedPlatform &) {};
+        QStringList kept{}; // other names that stand in the folder at the end
+        mode_t umask = 022;
+    } rows[] = {
+        {.what = "a symbolic link to the same archive",
+         .before = [](ScriptedPlatform &p) { return QFile::link(p.file("2026.fat"), p.file("2026.fat.num")); }},
+        {.what = "a symbolic link to another archive",
+         .before = [](ScriptedPlatform &p) { return QFile::link(p.file("2025.fat"), p.file("2026.fat.num")); }},
+        {.what = "a hard link to the archive",
+         .before =
+             [](ScriptedPlatform &p) {
+                 return ::link(QFile::encodeName(p.file("2026.fat")).constData(),
+                               QFile::encodeName(p.file("2026.fat.num")).constData()) == 0;
+             }},
+        {.what = "a directory",
+         .before = [](ScriptedPlatform &p) { return QDir(p.folder()).mkdir("2026.fat.num"); },
+         .refused = true},
+        {.what = "a FIFO",
+         .before =
+             [](ScriptedPlatform &p) {
+                 return ::mkfifo(QFile::encodeName(p.file("2026.fat.num")).constData(), 0666) == 0;
+             },
+         .refused = true},
+        {.what = "a device",
+         .before =
+             [](ScriptedPlatform &p) {
+                 return ::mknod(QFile::encodeName(p.file("2026.fat.num")).constData(), S_IFCHR | 0666, makedev(1, 3)) ==
+                        0;
+             },
+         .refused = true},
+        {.what = "the archive reached under two names by two handles",
+         .before = [](ScriptedPlatform &p) { return QFile::link(p.file("2026.fat"), p.file("Fatture.fat")); },
+         .nameA = "Fatture.fat",
+         .kept = {"Fatture.fat"}},
+        {.what = "the program folder reached through a link to it by one handle",
+         .before = [](ScriptedPlatform &p) { return QFile::link(p.folder(), p.file("Rete")); },
+         .nameB = "Rete/2026.fat",
+         .kept = {"Rete"}},
+        {.what = "the counter deleted after a renumbering",
+         .meanwhile = [](ScriptedPlatform &p) { ASSERT_TRUE(QFile::remove(p.file("2026.fat.num"))); }},
+        {.what = "a group-writable archive, renumbered under a umask that keeps others out",
+         .before =
+             [](ScriptedPlatform &p) {
+                 const QByteArray archive = QFile::encodeName(p.file("2026.fat"));
+                 // Root gives it a group of its own, as a practice's shared folder has.
+                 if (::geteuid() == 0 && ::chown(archive.constData(), uid_t(-1), ::getegid() + 4242) != 0)
+                     return false;
+                 return ::chmod(archive.constData(), 0664) == 0;
+             },
+         .umask = 077},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        ScriptedPlatform p;
+        const QByteArray earlier = numbered({"1", "2"});
+        writeBytes(p.file("2025.fat"), earlier);
+        writeBytes(p.file("2026.fat"), numbered({"1", "2", "3"}));
+        if (!row.before(p)) {
+            ADD_FAILURE() << "cannot be set up here";
+            continue;
+        }
+        const mode_t umask = ::umask(row.umask);
+        const QString counter = realFile(p, "2026.fat.num");
+        ArchiveNumbers a(numberedLayout(), 0), b(numberedLayout(), 0);
+        const auto open = [](const QString &name) { return OpenOrCreateArchive(name, RecordSize); };
+
+        // A looks, which makes the counter where none stands.
+        {
+            Archive archive = open(row.nameA);
+            a.look(archive);
+        }
+        // B renumbers record 2 as 9.
+        QString refusal;
+        bool renumbered = false;
+        try {
+            Archive archive = open(row.nameB);
+            renumbered = b.writeOver(archive, 2, numbered({"9"}));
+            archive.close();
+        } catch (const ChangeCounterError &e) {
+            refusal = e.fileName();
+            EXPECT_TRUE(QString::fromStdString(e.what()).contains(counter)) << e.what();
+        }
+        EXPECT_EQ(renumbered, !row.refused);
+        EXPECT_EQ(refusal, row.refused ? counter : QString());
+        EXPECT_EQ(readBytes(p.file("2026.fat")), numbered({"1", row.refused ? "2" : "9", "3"}))
+            << "no byte changed but the record written";
+        row.meanwhile(p);
+        // A saves 9 and 2.
+        {
+            Archive archive = open(row.nameA);
+            EXPECT_EQ(a.append(archive, numbered({"9"})), row.refused ? 4 : 0);
+            EXPECT_EQ(a.append(archive, numbered({"2"})), row.refused ? 0 : 4);
+        }
+        ::umask(umask);
+
+        const QStringList stored = FieldOfEachRecord(p.file("2026.fat"), numberedLayout(), "Num");
+        EXPECT_EQ(stored, (row.refused ? QStringList{"1", "2", "3", "9"} : QStringList{"1", "9", "3", "2"}));
+        EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()).size(), stored.size()) << "a number stored twice";
+        EXPECT_EQ(readBytes(p.file("2025.fat")), earlier) << "another archive never changes";
+        const struct stat archive = statusOf(p.file("2026.fat"));
+        EXPECT_EQ(archive.st_nlink, 1u);
+        const struct stat found = statusOf(counter);
+        if (row.refused) {
+            EXPECT_FALSE(S_ISREG(found.st_mode)) << "what stood at the counter's name stays";
+        } else {
+            // One counter, a file of its own beside the archive's real file, with its permission
+            // bits and group.
+            EXPECT_TRUE(S_ISREG(found.st_mode));
+            EXPECT_TRUE(counterValue(counter));
+            EXPECT_EQ(found.st_mode & 07777, archive.st_mode & 07777);
+            EXPECT_EQ(found.st_gid, archive.st_gid);
+        }
+        QStringList names = row.kept + QStringList{"2025.fat", "2026.fat", "2026.fat.num"};
+        names.sort();
+        EXPECT_EQ(QDir(p.folder())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                  names)
+            << "no other counter, nothing left behind";
+    }
+}
+
+// Where the folder cannot be written, a look goes on without a counter, reading the whole archive
+// each time, and a renumbering is refused, naming the counter; appends go on.
+TEST(ArchiveNumbers, AFolderThatCannotBeWrittenLeavesTheLooksWithoutACounter)
+{
+    ScriptedPlatform p;
+    writeBytes(p.file("2026.fat"), numbered({"1", "2", "3"}));
+    const ReadOnlyFolder readOnly(p.folder());
+    if (!readOnly.ok())
+        GTEST_SKIP() << "no way to make a folder read-only here";
+    ArchiveNumbers numbers(numberedLayout(), 0);
+    EXPECT_EQ(refreshed(numbers, "2026.fat"), 3);
+    EXPECT_EQ(refreshed(numbers, "2026.fat"), 3) << "no counter to tell that nothing changed";
+    Archive a = OpenOrCreateArchive("2026.fat", RecordSize);
+    try {
+        numbers.writeOver(a, 2, numbered({"9"}));
+        ADD_FAILURE() << "renumbered without a counter";
+    } catch (const ChangeCounterError &e) {
+        EXPECT_EQ(e.fileName(), realFile(p, "2026.fat.num"));
+    }
+    EXPECT_TRUE(numbers.writeOver(a, 2, numbered({"02"}))) << "its own number needs no counter";
+    EXPECT_EQ(numbers.append(a, numbered({"4"})), 4);
+    EXPECT_EQ(numbers.append(a, numbered({"3"})), 0);
+    a.close();
+    EXPECT_EQ(FieldOfEachRecord(p.file("2026.fat"), numberedLayout(), "Num"), (QStringList{"1", "02", "3", "4"}));
+    EXPECT_FALSE(QFileInfo::exists(p.file("2026.fat.num")));
 }

@@ -4,18 +4,28 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
+#include <cstdio>
 #include <csignal>
+#include <cstring>
 #include <dlfcn.h>
 #include <functional>
 #include <memory>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +49,57 @@ int countedSync(int fd, const char *name)
 // Every sync of this program, its own and any library's, comes here.
 extern "C" int fdatasync(int fd) { return countedSync(fd, "fdatasync"); }
 extern "C" int fsync(int fd) { return countedSync(fd, "fsync"); }
+
+namespace {
+
+// The error with which the system refuses unnamed files (O_TMPFILE) here, as a file system without
+// them (EOPNOTSUPP) or a system that does not know them (EISDIR, EINVAL) would; 0: it has them.
+std::atomic<int> unnamedFilesRefused = 0;
+
+using Open = int (*)(const char *, int, ...);
+
+int openOrRefuse(const char *name, const char *path, int flags, va_list rest)
+{
+    // The mode comes only with a file that the open may create.
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(rest, int)) : 0;
+    if ((flags & O_TMPFILE) == O_TMPFILE && unnamedFilesRefused != 0) {
+        errno = unnamedFilesRefused;
+        return -1;
+    }
+    return reinterpret_cast<Open>(dlsym(RTLD_NEXT, name))(path, flags, mode);
+}
+
+// Runs before the rename of a file written beside its target, where a test stands in there.
+std::function<void()> renameStandIn;
+
+} // namespace
+
+// Every open of this program comes here.
+extern "C" int open(const char *path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = openOrRefuse("open", path, flags, rest);
+    va_end(rest);
+    return fd;
+}
+extern "C" int open64(const char *path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = openOrRefuse("open64", path, flags, rest);
+    va_end(rest);
+    return fd;
+}
+
+// Every rename of this program comes here.
+extern "C" int rename(const char *from, const char *to)
+{
+    if (renameStandIn && std::strstr(from, ".tavoren-"))
+        renameStandIn();
+    using Rename = int (*)(const char *, const char *);
+    return reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"))(from, to);
+}
 
 namespace {
 
@@ -185,4 +246,187 @@ TEST(WholeFileSync, TheWindowsKeepPaintingWhileTheDiskTakesTheFileAndItsRefusalF
         EXPECT_EQ(syncs, 1) << "the file is brought to the disk once";
         EXPECT_GE(paintedBySync, c.paintedBySync);
     }
+}
+
+namespace {
+
+// What a directory holds, hidden files too, by name.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// A file that a whole-file write of `target` leaves beside it while it runs.
+bool isLeftoverOf(const QString &target, const QString &name)
+{
+    static const QRegularExpression form(QStringLiteral("^(.*)\\.tavoren-[0-9a-z]{12}\\.tmp$"));
+    const QRegularExpressionMatch m = form.match(name);
+    return m.hasMatch() && m.captured(1) == target;
+}
+
+// Names that look like what a write leaves, but for another file or of another form: no write of
+// "Esporta.xls" ever removes them.
+const QStringList Lookalikes{"Altro.xls.tavoren-abcdefghijkl.tmp", "Esporta.xls.tavoren-abcdefghijk.tmp",
+                             "Esporta.xls.tavoren-ABCDEFGHIJKL.tmp", "Esporta.xls.abcdefghijkl.tmp",
+                             "XEsporta.xls.tavoren-abcdefghijkl.tmp"};
+
+const char KilledTargetVariable[] = "TAVOREN_KILLED_WRITE";
+const char KilledAtVariable[] = "TAVOREN_KILLED_AT";
+const char RefusedVariable[] = "TAVOREN_UNNAMED_REFUSED";
+
+} // namespace
+
+// The whole-file write that WholeFileWrite.AKillLeavesNothingThatTheNextWriteKeeps kills: run in a
+// process of its own, as its environment says; skipped otherwise. It writes 8 MB, then halts where
+// the environment says, tells so on its output and waits to be killed.
+TEST(KilledWholeFileWrite, WritesUntilKilled)
+{
+    const QString target = qEnvironmentVariable(KilledTargetVariable);
+    if (target.isEmpty())
+        GTEST_SKIP() << "the child of WholeFileWrite.AKillLeavesNothingThatTheNextWriteKeeps";
+    const QByteArray at = qgetenv(KilledAtVariable);
+    unnamedFilesRefused = qEnvironmentVariableIntValue(RefusedVariable);
+    const auto halt = [] {
+        std::fputs("\nhalted\n", stdout);
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    };
+    if (at == "sync")
+        syncStandIn = [&](int) {
+            halt();
+            return 0;
+        };
+    if (at == "rename")
+        renameStandIn = halt;
+    SaveFileStreamed(target, [&](const ByteSink &sink) {
+        const QByteArray block = pattern(1 << 20);
+        for (int i = 0; i < 8; ++i)
+            sink(block);
+        if (at == "writing")
+            halt();
+    });
+    ADD_FAILURE() << "the write ended without being killed";
+}
+
+// A process killed during a whole-file write leaves the earlier file whole. With unnamed files it
+// leaves nothing beside it, but for the moment between the link and the rename; without them, its
+// temporary file. The next write of the same file removes what it left, and nothing else.
+TEST(WholeFileWrite, AKillLeavesNothingThatTheNextWriteKeeps)
+{
+    const struct {
+        const char *what;
+        const char *at; // where the write is killed
+        int refused;    // the error refusing unnamed files; 0: none
+        bool left;      // a file left beside the target until the next write
+    } rows[] = {
+        {"unnamed file, killed while writing", "writing", 0, false},
+        {"unnamed file, killed in its sync", "sync", 0, false},
+        {"unnamed file, killed between its link and its rename", "rename", 0, true},
+        {"no unnamed files on the file system, killed while writing", "writing", EOPNOTSUPP, true},
+        {"a system that does not know unnamed files, killed in the sync", "sync", EISDIR, true},
+        {"unnamed files refused as invalid, killed before the rename", "rename", EINVAL, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("Esporta.xls");
+        writeBytes(target, "versione precedente");
+        for (const QString &name : Lookalikes)
+            writeBytes(dir.filePath(name), "non toccare");
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(KilledTargetVariable, target);
+        env.insert(KilledAtVariable, row.at);
+        env.insert(RefusedVariable, QString::number(row.refused));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=KilledWholeFileWrite.WritesUntilKilled")});
+        QByteArray output;
+        while (!output.contains("\nhalted\n") && child.waitForReadyRead(30000))
+            output += child.readAll();
+        ASSERT_TRUE(output.contains("\nhalted\n")) << output.toStdString();
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(30000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+        EXPECT_EQ(readBytes(target), "versione precedente");
+        QStringList left;
+        for (const QString &name : filesIn(dir.path()))
+            if (name != "Esporta.xls" && !Lookalikes.contains(name))
+                left << name;
+        EXPECT_EQ(left.size(), row.left ? 1 : 0) << left.join(' ').toStdString();
+        for (const QString &name : left)
+            EXPECT_TRUE(isLeftoverOf("Esporta.xls", name)) << name.toStdString();
+
+        // The next write of the file, in the same way.
+        unnamedFilesRefused = row.refused;
+        EXPECT_NO_THROW(SaveFileWhole(target, "versione nuova"));
+        unnamedFilesRefused = 0;
+        EXPECT_EQ(readBytes(target), "versione nuova");
+        QStringList kept = Lookalikes + QStringList{"Esporta.xls"};
+        kept.sort();
+        EXPECT_EQ(filesIn(dir.path()), kept) << "what the killed write left is removed, and nothing else";
+        for (const QString &name : Lookalikes)
+            EXPECT_EQ(readBytes(dir.filePath(name)), "non toccare");
+    }
+}
+
+// A file that another write of the same target still holds, with or without unnamed files, is
+// never taken for a leftover; once nobody holds it, the next write removes it.
+TEST(WholeFileWrite, AWriteUnderWayIsNeverTakenForALeftover)
+{
+    for (int refused : {0, EOPNOTSUPP}) {
+        SCOPED_TRACE(refused);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("Esporta.xls");
+        const QString other = dir.filePath("Esporta.xls.tavoren-0123456789az.tmp");
+        writeBytes(other, "altra scrittura in corso");
+        const int held = ::open(QFile::encodeName(other).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        unnamedFilesRefused = refused;
+        SaveFileWhole(target, "prima");
+        EXPECT_EQ(filesIn(dir.path()), (QStringList{"Esporta.xls", "Esporta.xls.tavoren-0123456789az.tmp"}));
+        ::close(held);
+        SaveFileWhole(target, "seconda");
+        unnamedFilesRefused = 0;
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"Esporta.xls"});
+        EXPECT_EQ(readBytes(target), "seconda");
+    }
+}
+
+// With unnamed files and without: a replaced file keeps its permission bits, a new one takes those
+// the process gives new files, and a link is followed, the file it names replaced.
+TEST(WholeFileWrite, KeepsThePermissionBitsAndFollowsALink)
+{
+    const mode_t umask = ::umask(022);
+    for (int refused : {0, EOPNOTSUPP}) {
+        SCOPED_TRACE(refused);
+        unnamedFilesRefused = refused;
+        QTemporaryDir dir;
+        const auto mode = [&](const QString &name) {
+            struct stat st {};
+            EXPECT_EQ(::stat(QFile::encodeName(dir.filePath(name)).constData(), &st), 0);
+            return st.st_mode & 07777;
+        };
+        writeBytes(dir.filePath("Privato.txt"), "prima");
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("Privato.txt")).constData(), 0640), 0);
+        SaveFileWhole(dir.filePath("Privato.txt"), "dopo");
+        EXPECT_EQ(mode("Privato.txt"), 0640u);
+
+        SaveFileWhole(dir.filePath("Nuovo.txt"), "nuovo");
+        EXPECT_EQ(mode("Nuovo.txt"), 0644u);
+
+        ASSERT_TRUE(QFile::link(dir.filePath("Privato.txt"), dir.filePath("Collegamento.txt")));
+        SaveFileWhole(dir.filePath("Collegamento.txt"), "attraverso il collegamento");
+        EXPECT_TRUE(QFileInfo(dir.filePath("Collegamento.txt")).isSymLink());
+        EXPECT_EQ(readBytes(dir.filePath("Privato.txt")), "attraverso il collegamento");
+        EXPECT_EQ(mode("Privato.txt"), 0640u);
+        EXPECT_EQ(filesIn(dir.path()), (QStringList{"Collegamento.txt", "Nuovo.txt", "Privato.txt"}));
+    }
+    unnamedFilesRefused = 0;
+    ::umask(umask);
 }

@@ -15,6 +15,8 @@ TEST(SharedMessages, ReadWordForWord)
         QString expected;
     } cases[] = {
         {"ArchiveAccessMessage", ArchiveAccessMessage(), SharedMessage::ArchiveAccess},
+        {"ChangeCounterFailureMessage", ChangeCounterFailureMessage("/srv/Tavoren/2026.fat.num"),
+         SharedMessage::ChangeCounterFailure("/srv/Tavoren/2026.fat.num")},
         {"PrintFailureMessage", PrintFailureMessage(), SharedMessage::PrintFailure},
         {"PreviewFailureMessage", PreviewFailureMessage(), SharedMessage::PreviewFailure},
         {"SettingsWriteFailureMessage", SettingsWriteFailureMessage(), SharedMessage::SettingsWriteFailure},

@@ -10,6 +10,16 @@ inline const QString ArchiveAccess = QString::fromUtf8(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
+// A renumbering whose change counter, `fileName` (its path), could not be replaced.
+inline QString ChangeCounterFailure(const QString &fileName)
+{
+    return QString::fromUtf8("Attenzione: il sistema non permette di aggiornare il file ") + fileName +
+           QString::fromUtf8(", con cui le postazioni si segnalano i cambi di numero nell'archivio: le modifiche alla "
+                             "scheda non sono state salvate.\n\r\n\rAccertarsi che al posto del file non ci sia una "
+                             "cartella o un altro tipo di elemento e di possedere i privilegi di scrittura nella "
+                             "cartella che lo contiene.");
+}
+
 inline const QString PrintFailure =
     QString::fromUtf8("Attenzione: il sistema non permette di stampare il documento.\n\r\n\r"
                       "Accertarsi che la stampante sia collegata e disponibile.");

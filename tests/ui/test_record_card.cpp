@@ -1014,6 +1014,33 @@ TEST_F(CardTest, AFailedSaveIsTracedInTheLogWithTheFileAndTheSystemError)
     EXPECT_TRUE(lines[0].contains("Is a directory")) << lines[0].toStdString();
 }
 
+// A renumbering whose change counter cannot be replaced (a folder stands at its name) is refused,
+// writing nothing, and the message names the counter, not the archive; a Save that keeps the
+// number, and a new record, need no counter and are saved.
+TEST_F(CardTest, ARenumberingWhoseCounterCannotBeReplacedNamesTheCounter)
+{
+    writeArchive(testArchive(3));
+    ASSERT_TRUE(QDir().mkpath(archive() + ".num"));
+    makeCard();
+    card->Last();
+    txtNum->setText("9");
+    card->Save();
+    const QString counter = QFileInfo(sp.folder()).canonicalFilePath() + "/" + ArchiveName + ".num";
+    EXPECT_EQ(shown(sp), QStringList{"error: " + SharedMessage::ChangeCounterFailure(counter)});
+    EXPECT_EQ(readBytes(archive()), testArchive(3));
+    EXPECT_EQ(lblPosizione->text(), "3");
+
+    txtNum->setText("3");
+    sp.clear();
+    card->Save();
+    EXPECT_EQ(shown(sp), QStringList{"information: " + CardOverwritten});
+    card->New();
+    sp.clear();
+    card->Save();
+    EXPECT_EQ(shown(sp), QStringList{"information: " + CardInserted});
+    EXPECT_EQ(storedNumbers(deskSetup(Desk::TestCard), archive()), (QStringList{"1", "2", "3", "4"}));
+}
+
 TEST_F(CardTest, FailureNoticeKindFollowsTheSetup)
 {
     RecordCardSetup s = setup();

@@ -1,0 +1,102 @@
+#include "common/SystemCalls.h"
+
+#include "common/Errors.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+void FailFileCall(const char *what, const QString &path, int error)
+{
+    throw IoError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(error));
+}
+
+int OpenRetrying(const QString &path, int flags, mode_t mode)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(native.constData(), O_CLOEXEC | flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+qint64 ReadUpTo(int fd, char *buffer, qint64 wanted, off_t at, const QString &path)
+{
+    qint64 done = 0;
+    while (done < wanted) {
+        const ssize_t n = ::pread(fd, buffer + done, size_t(wanted - done), at + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            FailFileCall("cannot read", path);
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+void WriteAll(int fd, QByteArrayView bytes, off_t at, const QString &path)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, size_t(bytes.size() - done), at + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A disk that takes nothing and says nothing is full.
+        if (n <= 0)
+            FailFileCall("cannot write", path, n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+}
+
+namespace {
+
+// Whether a sync's error says that the disk could not keep the bytes, rather than that the file
+// system makes no such promise (EINVAL, EROFS, ENOTSUP ...).
+bool diskRefused(int error) { return error == EIO || error == ENOSPC || error == EDQUOT; }
+
+} // namespace
+
+void SyncData(int fd, const QString &path)
+{
+    if (::fdatasync(fd) != 0 && diskRefused(errno))
+        FailFileCall("cannot write", path);
+}
+
+void SyncFolder(const QString &folder)
+{
+    const Descriptor fd(OpenRetrying(folder, O_RDONLY | O_DIRECTORY));
+    if (fd.valid() && ::fsync(fd.get()) != 0 && diskRefused(errno))
+        FailFileCall("cannot write", folder);
+}
+
+void CloseChecked(int fd, const QString &path)
+{
+    if (::close(fd) != 0 && errno != EINTR)
+        FailFileCall("cannot close", path);
+}
+
+Descriptor::~Descriptor()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+Descriptor &Descriptor::operator=(Descriptor &&other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+int Descriptor::release() { return std::exchange(fd_, -1); }
+
+void Descriptor::close(const QString &path) { CloseChecked(release(), path); }

@@ -1,0 +1,60 @@
+#pragma once
+// The system calls on files, each with the rule the program keeps for it, written once: an open
+// tried again when a signal cuts in, reads and writes that go on until every byte is done, the
+// rule of a sync and the rule of a close. Archives, change counters and whole-file writes all
+// go through these.
+#include <QByteArrayView>
+#include <QString>
+
+#include <cerrno>
+#include <sys/types.h>
+
+// Throws IoError "<what> <path>: <the system's text for `error`>".
+[[noreturn]] void FailFileCall(const char *what, const QString &path, int error = errno);
+
+// Opens `path` with `flags` (O_CLOEXEC added; `mode` for a file it creates), again while a signal
+// cuts in. Returns the descriptor, or -1 with errno set.
+int OpenRetrying(const QString &path, int flags, mode_t mode = 0666);
+
+// Reads up to `wanted` bytes at offset `at` (pread) in as few calls as the system allows; fewer
+// only at the end of the file. Returns how many it read; throws IoError naming `path`.
+qint64 ReadUpTo(int fd, char *buffer, qint64 wanted, off_t at, const QString &path);
+
+// Writes every byte at offset `at` (pwrite), or throws IoError naming `path`: a disk that takes
+// only part of them fails the write.
+void WriteAll(int fd, QByteArrayView bytes, off_t at, const QString &path);
+
+// Brings the file's bytes to the disk (fdatasync). A disk that could not keep them (EIO, ENOSPC,
+// EDQUOT) fails the write with IoError naming `path`; any other refusal means that the file system
+// makes no such promise, and the file is taken as it is.
+void SyncData(int fd, const QString &path);
+
+// The same for the names that `folder` holds (fsync of the folder), so that a rename in it lasts.
+// A folder that cannot be opened for it is taken as it is.
+void SyncFolder(const QString &folder);
+
+// Closes `fd`, once and never again. A failure throws IoError naming `path`, but for a signal that
+// cut in (EINTR): the system has closed the descriptor all the same and still holds the bytes
+// written, so it counts as closed.
+void CloseChecked(int fd, const QString &path);
+
+// A descriptor closed when it goes out of scope, unless release() or close() took it first.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor();
+    Descriptor(Descriptor &&other) noexcept : fd_(other.release()) {}
+    Descriptor &operator=(Descriptor &&other) noexcept;
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Hands the descriptor over, no longer closed here.
+    int release();
+    // Closes it by the rule of CloseChecked.
+    void close(const QString &path);
+
+private:
+    int fd_;
+};
