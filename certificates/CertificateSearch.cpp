@@ -3,11 +3,9 @@
 
 #include "certificates/CertificateRecord.h"
 #include "common/Text.h"
-#include "common/ui/ControlText.h"
 #include "common/ui/RecordCard.h"
 #include "dialogs/TagTargets.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QWidget>
 
@@ -15,24 +13,10 @@
 
 namespace {
 
-TagTargets<QWidget *> &certificateTargets()
+TagTargets<RecordCard *> &certificateCards()
 {
-    static TagTargets<QWidget *> targets;
-    return targets;
-}
-
-// The card's control of every field of the type's record, in record order: the edit the card
-// declares for it, otherwise "txt" + the field's name.
-QList<ControlField> cardControls(const CertificateType &type)
-{
-    QHash<QString, QString> declared;
-    for (const CertificateBand &band : type.bands)
-        for (const CertificateEdit &edit : band.edits)
-            declared.insert(QString::fromLatin1(edit.field), CertificateEditName(edit));
-    QList<ControlField> controls;
-    for (const QString &field : type.layout->names())
-        controls.append({declared.value(field, QStringLiteral("txt") + field), field});
-    return controls;
+    static TagTargets<RecordCard *> cards;
+    return cards;
 }
 
 SearchWindowSetup searchSetup(const CertificateType &type, CertificateSearchWindow *window)
@@ -50,10 +34,6 @@ SearchWindowSetup searchSetup(const CertificateType &type, CertificateSearchWind
     s.criteria = type.search.criteria;
     return s;
 }
-
-} // namespace
-
-namespace {
 
 // The fixed columns of a certificate's list line after the caption of its number.
 ColumnLine certificateLine(const char *numberCaption)
@@ -118,28 +98,18 @@ QString AuthorizationListLine(const Record &record)
     return line(record);
 }
 
-void RegisterCertificateTarget(const QString &tag, std::function<QWidget *()> findWindow)
+void RegisterCertificateTarget(const QString &tag, std::function<RecordCard *()> findCard)
 {
-    certificateTargets().add(tag, std::move(findWindow));
+    certificateCards().add(tag, std::move(findCard));
 }
 
 void CertificateHandBack(const CertificateType &type, const QString &windowTag, const Record &record, int number)
 {
     if (TrimText(windowTag) != type.contextTag)
         return;
-    QWidget *card = certificateTargets().find(type.contextTag);
-    if (!card)
-        return;
-    // A card with the record mechanics shows the certificate as its navigation would.
-    if (auto *records = card->findChild<RecordCard *>(QString(), Qt::FindDirectChildrenOnly)) {
-        records->showRecord(record, number);
-        return;
-    }
-    WriteFieldsToControls(card, record, cardControls(type));
-    if (auto *position = card->findChild<QWidget *>(QStringLiteral("lblPosizione")))
-        SetControlText(position, QString::number(number));
+    if (RecordCard *card = certificateCards().find(type.contextTag))
+        card->showRecord(record, number);
 }
-
 CertificateSearchWindow::CertificateSearchWindow(const CertificateType &type, QWidget *parent)
     : SearchWindow(searchSetup(type, this), parent), type_(&type)
 {
