@@ -1,5 +1,6 @@
 #include "animals/AnimalHandBack.h"
 
+#include "animals/AnimalRecord.h"
 #include "animals/Cani.h"
 #include "common/Text.h"
 #include "common/ui/RecordCard.h"
@@ -28,6 +29,12 @@ ImportTargets &animalImports()
 }
 
 } // namespace
+
+const ColumnLine AnimalListLine(AnimalRecordLayout(), {{"", "Nome", 30},
+                                                       {"  Razza: ", "Razza", 28},
+                                                       {"  Chip: ", "Microchip", 20},
+                                                       {"  Prop. ", "Proprietario", 30},
+                                                       {"  Tel. ", "Recapito", 0}});
 
 void RegisterAnimalTarget(const QString &tag, std::function<QWidget *()> findWindow)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ArchiveSearch.h"
 #include "common/Record.h"
 #include "common/ui/ControlText.h"
 
@@ -7,6 +8,10 @@
 #include <functional>
 
 class QWidget;
+
+// The line of an animal in the search list: name, breed, microchip and owner as fixed columns,
+// then the owner's telephone whole. The same line, rebuilt from the archive, finds the record again.
+extern const ColumnLine AnimalListLine;
 
 // The tag of the animal card: its search shows the animal there.
 inline const QString AnimalCardTag = QStringLiteral("cani");

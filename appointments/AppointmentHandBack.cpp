@@ -10,16 +10,12 @@
 #include <QCalendarWidget>
 #include <QLabel>
 
-QString AppointmentListLine(const Record &appointment)
-{
-    static const ColumnLine line(AppointmentRecordLayout(), {{"", "Dettagli", 30},
-                                                             {"  Data: ", "Data", 10},
-                                                             {"  Ora: ", "Ora", 5},
-                                                             {"  Prop. ", "Proprietario", 26},
-                                                             {"  Animale: ", "Nome", 26},
-                                                             {"  \u20ac ", "Costo", 0}});
-    return line(appointment);
-}
+const ColumnLine AppointmentListLine(AppointmentRecordLayout(), {{"", "Dettagli", 30},
+                                                                 {"  Data: ", "Data", 10},
+                                                                 {"  Ora: ", "Ora", 5},
+                                                                 {"  Prop. ", "Proprietario", 26},
+                                                                 {"  Animale: ", "Nome", 26},
+                                                                 {"  \u20ac ", "Costo", 0}});
 
 QString OpenYearArchive() { return frmScadenzario.exists() ? TrimText(frmScadenzario->lblFile->text()) : QString(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ArchiveSearch.h"
 #include "common/Record.h"
 
 #include <QDate>
@@ -12,7 +13,7 @@ inline const QString AppointmentCardTag = QStringLiteral("Scadenzario");
 // The line of an appointment in the appointment search and the three appointment lists: reason
 // (30), "  Data: ", date (10), "  Ora: ", time (5), "  Prop. ", owner (26), "  Animale: ", animal
 // (26), "  € " and the trimmed amount whole. The same line, rebuilt, finds the record again.
-QString AppointmentListLine(const Record &appointment);
+extern const ColumnLine AppointmentListLine;
 
 // `AppointmentHandBack`: shows an appointment chosen in a list on the appointment card when the
 // tag (trimmed, compared exactly) is "Scadenzario", through the card's RecordCard, as its arrows

@@ -51,17 +51,9 @@ ColumnLine certificateLine(const char *numberCaption)
 
 } // namespace
 
-QString CertificateListLine(const Record &record)
-{
-    static const ColumnLine line = certificateLine("Cert. n. ");
-    return line(record);
-}
+const ColumnLine CertificateListLine = certificateLine("Cert. n. ");
 
-QString ConsentListLine(const Record &record)
-{
-    static const ColumnLine line = certificateLine("Cons. n. ");
-    return line(record);
-}
+const ColumnLine ConsentListLine = certificateLine("Cons. n. ");
 
 std::array<CriterionSetup, 10> CertificateSearchCriteria(const char *numberCaption)
 {
@@ -79,24 +71,16 @@ std::array<CriterionSetup, 10> CertificateSearchCriteria(const char *numberCapti
     }};
 }
 
-QString MovementCertificateListLine(const Record &record)
-{
-    static const ColumnLine line(MovementCertificateLayout(), {
-                                                                  {"Cert. n. ", "Num", 6},
-                                                                  {"  Data: ", "Data", 10},
-                                                                  {"  ", "Proprietario", 30},
-                                                                  {"  Animale: ", "NomeAni", 30},
-                                                                  {"  ", "Specie", 20},
-                                                                  {"  ", "Destinazione", 0},
-                                                              });
-    return line(record);
-}
+const ColumnLine MovementCertificateListLine(MovementCertificateLayout(), {
+                                                                              {"Cert. n. ", "Num", 6},
+                                                                              {"  Data: ", "Data", 10},
+                                                                              {"  ", "Proprietario", 30},
+                                                                              {"  Animale: ", "NomeAni", 30},
+                                                                              {"  ", "Specie", 20},
+                                                                              {"  ", "Destinazione", 0},
+                                                                          });
 
-QString AuthorizationListLine(const Record &record)
-{
-    static const ColumnLine line = certificateLine("Aut. n. ");
-    return line(record);
-}
+const ColumnLine AuthorizationListLine = certificateLine("Aut. n. ");
 
 void RegisterCertificateTarget(const QString &tag, std::function<RecordCard *()> findCard)
 {

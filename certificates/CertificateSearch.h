@@ -12,9 +12,9 @@ class RecordCard;
 // `CertificateListLine`: the list line of the health certificates and of every certificate whose
 // record begins with the shared base: number, date, owner, tax code, telephone and breed in fixed
 // columns, then the animal's name whole.
-QString CertificateListLine(const Record &record);
+extern const ColumnLine CertificateListLine;
 // The same line for the surgery consents, which begins "Cons. n. " in place of "Cert. n. ".
-QString ConsentListLine(const Record &record);
+extern const ColumnLine ConsentListLine;
 
 // The ten criteria of every certificate search, the number under its own caption: number, date,
 // owner, tax code, town, telephone, animal, species, breed and microchip.
@@ -22,10 +22,10 @@ std::array<CriterionSetup, 10> CertificateSearchCriteria(const char *numberCapti
 
 // `MovementCertificateListLine`: number, date, owner, animal and species in fixed columns, then the
 // destination whole.
-QString MovementCertificateListLine(const Record &record);
+extern const ColumnLine MovementCertificateListLine;
 // The same line for the euthanasia authorisations, which begins "Aut. n. ", one character shorter,
 // so every later column starts one earlier.
-QString AuthorizationListLine(const Record &record);
+extern const ColumnLine AuthorizationListLine;
 
 // A certificate card registers its context tag with a function that finds the RecordCard of its
 // single instance (nullptr while there is none), which the certificate hand-back shows a record

@@ -43,17 +43,9 @@ ColumnLine ownerColumns(const char *last)
 
 } // namespace
 
-QString OwnerListLine(const Record &owner)
-{
-    static const ColumnLine line = ownerColumns("Note");
-    return line(owner);
-}
+const ColumnLine OwnerListLine = ownerColumns("Note");
 
-QString RecontactListLine(const Record &owner)
-{
-    static const ColumnLine line = ownerColumns("Questioni");
-    return line(owner);
-}
+const ColumnLine RecontactListLine = ownerColumns("Questioni");
 
 void RegisterOwnerTarget(const QString &tag, std::function<QWidget *()> findWindow)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ArchiveSearch.h"
 #include "common/Record.h"
 #include "common/ui/ControlText.h"
 
@@ -10,9 +11,9 @@ class QWidget;
 
 // The list line of an owner in the owner search: name (26), "  Tel. ", preferred telephone (15),
 // "  ", occupation (25), "  Animali: ", current animals (30), "  ", and the whole trimmed note.
-QString OwnerListLine(const Record &owner);
+extern const ColumnLine OwnerListLine;
 // The same line with the open questions in place of the note: the list of owners to recontact.
-QString RecontactListLine(const Record &owner);
+extern const ColumnLine RecontactListLine;
 
 // The tag of the owner card: its search and the list of owners to recontact show the owner there.
 inline const QString OwnerCardTag = QStringLiteral("clienti");

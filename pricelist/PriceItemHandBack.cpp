@@ -42,17 +42,11 @@ int invoiceLineOf(const QString &tag)
 
 } // namespace
 
-const ColumnLine &PriceItemColumns()
-{
-    static const ColumnLine line(PriceListItemRecordLayout(), {{"", "Descrizione", 35},
-                                                               {"  Tipo: ", "Tipologia", 25},
-                                                               {"  Importo: \u20ac ", "Prezzo", 10},
-                                                               {"  Giacenza: ", "Giacenza", 12},
-                                                               {"  Note: ", "Note", 0}});
-    return line;
-}
-
-QString PriceItemListLine(const Record &item) { return PriceItemColumns()(item); }
+const ColumnLine PriceItemListLine(PriceListItemRecordLayout(), {{"", "Descrizione", 35},
+                                                                 {"  Tipo: ", "Tipologia", 25},
+                                                                 {"  Importo: \u20ac ", "Prezzo", 10},
+                                                                 {"  Giacenza: ", "Giacenza", 12},
+                                                                 {"  Note: ", "Note", 0}});
 
 QString InvoiceLineTag(int line) { return QStringLiteral("fat_art_%1").arg(line, 2, 10, QLatin1Char('0')); }
 

@@ -9,9 +9,8 @@ class QWidget;
 
 // `PriceItemListLine`: the line of an article in the price-list search and the low-stock list,
 // and the key that finds it again: description (35), type (25), price (10) and stock (12) in
-// fixed columns, then the note whole. The columns themselves make the line as a list recipe.
-QString PriceItemListLine(const Record &item);
-const ColumnLine &PriceItemColumns();
+// fixed columns, then the note whole.
+extern const ColumnLine PriceItemListLine;
 
 // The tag of the price-list card, and the tag of invoice line `line` (1 to 30: "fat_art_07").
 inline const QString PriceListCardTag = QStringLiteral("servizi");
