@@ -595,6 +595,8 @@ void TfrmFatture::ClearInvoiceCard()
     txtCliente->setFocus();
 }
 
+void TfrmFatture::LoadInvoiceIntoCard(const Record &invoice, int number) { card->showRecord(invoice, number); }
+
 void TfrmFatture::showPage(int page)
 {
     for (int p = 1; p <= Pages; ++p)

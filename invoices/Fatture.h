@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Record;
 class RecordCard;
 class RecordNavigator;
 class SettingsBinding;
@@ -126,6 +127,8 @@ public:
     // Empties the card for a new invoice, keeping the issuer, payment terms, bank, IBAN and VAT rate;
     // shows the first page of lines and puts the focus on the customer.
     void ClearInvoiceCard();
+    // Puts a stored invoice on the card with its record number; the page shown and the focus stay.
+    void LoadInvoiceIntoCard(const Record &invoice, int number);
     // Makes page `page` (1 to 6) of the lines the only one visible.
     void showPage(int page);
     // A page arrow: shows page `page` and puts the focus on the quantity of its first line.

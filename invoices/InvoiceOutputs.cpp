@@ -60,5 +60,5 @@ QString OpenInvoiceYear() { return frmFatture.exists() ? TrimText(frmFatture->lb
 void InvoiceHandBack(const QString &tag, const Record &invoice, int number)
 {
     if (TrimText(tag) == InvoiceCardTag)
-        frmFatture->card->showRecord(invoice, number);
+        frmFatture->LoadInvoiceIntoCard(invoice, number);
 }

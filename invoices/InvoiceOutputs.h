@@ -50,7 +50,7 @@ QString OpenInvoiceYear();
 // The tag with which the invoice card opens the invoice search.
 inline const QString InvoiceCardTag = QStringLiteral("fatture");
 // `InvoiceHandBack`: shows an invoice picked in a list on the invoice card when the tag (trimmed,
-// compared exactly) is "fatture", through the card's RecordCard, as its arrows would: every field
+// compared exactly) is "fatture", with the card's `LoadInvoiceIntoCard`, as its arrows would show it: every field
 // into its control and the record number into lblPosizione; the page shown and the focus stay.
 // Another tag shows nothing. The list of invoices subject to VAT, which has no tag, gives the
 // card's.
