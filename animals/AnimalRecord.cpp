@@ -1,6 +1,5 @@
 #include "animals/AnimalRecord.h"
 
-#include "common/ArchiveSearch.h"
 #include "common/Text.h"
 
 const RecordLayout &AnimalRecordLayout()
@@ -23,16 +22,6 @@ const RecordLayout &AnimalRecordLayout()
         {"File03", 250},        {"Desc01", 250},        {"Desc02", 250},        {"Desc03", 250},
     };
     return layout;
-}
-
-QString AnimalListLine(const Record &animal)
-{
-    static const ColumnLine line(AnimalRecordLayout(), {{"", "Nome", 30},
-                                                        {"  Razza: ", "Razza", 28},
-                                                        {"  Chip: ", "Microchip", 20},
-                                                        {"  Prop. ", "Proprietario", 30},
-                                                        {"  Tel. ", "Recapito", 0}});
-    return line(animal);
 }
 
 std::optional<int> SavedAnimalNumber(const QString &position, int recordCount)

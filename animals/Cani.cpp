@@ -160,7 +160,6 @@ void TfrmCani::RegisterTargets()
 {
     RegisterAttachmentTarget(QStringLiteral("cani"), [] { return AttachmentLabelsOf(frmCani.get()); });
     RegisterOwnerTarget(QStringLiteral("cani"), []() -> QWidget * { return frmCani.get(); });
-    RegisterAnimalTarget(QStringLiteral("cani"), []() -> QWidget * { return frmCani.get(); });
 }
 
 TfrmCani::TfrmCani(QWidget *parent) : QWidget(parent)
@@ -555,7 +554,7 @@ void TfrmCani::cmdIndietroClick() { card->Previous(); }
 void TfrmCani::cmdAvantiClick() { card->Next(); }
 void TfrmCani::cmdUltimoClick() { card->Last(); }
 
-void TfrmCani::cmdTrovaClick() { OpenAnimalSearch(this, QStringLiteral("cani")); }
+void TfrmCani::cmdTrovaClick() { OpenAnimalSearch(this, AnimalCardTag); }
 
 void TfrmCani::cmdFileClick() { OpenAttachFiles(this, QStringLiteral("cani"), AttachmentLabelsOf(this)); }
 

@@ -103,15 +103,11 @@ const RecordLayout &AnimalCostRecordLayout()
     return layout;
 }
 
-QString CostListLine(const Record &entry)
-{
-    static const ColumnLine line(AnimalCostRecordLayout(), {{"Data: ", "Data", 10},
-                                                            {"   Da: ", "Pagatore", 26},
-                                                            {"   A: ", "Beneficiario", 26},
-                                                            {"  Causale: ", "Causale", 40},
-                                                            {"  Costo: \u20ac ", "Importo", 0}});
-    return line(entry);
-}
+const ColumnLine CostListLine(AnimalCostRecordLayout(), {{"Data: ", "Data", 10},
+                                                         {"   Da: ", "Pagatore", 26},
+                                                         {"   A: ", "Beneficiario", 26},
+                                                         {"  Causale: ", "Causale", 40},
+                                                         {"  Costo: \u20ac ", "Importo", 0}});
 
 std::optional<QString> CostFileName(const QString &position, int recordCount)
 {

@@ -11,7 +11,7 @@ class ClickLabel;
 // The record of an animal's cost file: one cost paid for the animal.
 const RecordLayout &AnimalCostRecordLayout();
 // The list line of one entry: date, payer, payee, reason and amount in columns as wide as their fields.
-QString CostListLine(const Record &entry);
+extern const ColumnLine CostListLine;
 // The cost file of the animal whose card shows `position` in its record number, where the
 // animal archive holds `recordCount` records: "Costi_Animale_" + number + ".pro" when the number
 // is a saved record (1..recordCount), and nothing otherwise (empty, 0, past the end, not a number).

@@ -3,6 +3,7 @@
 // reference (a 1 MB-block read of the same file with the same lines built and sorted in plain byte
 // order) and the current one (the read and a sort with the program's comparator), measured in the
 // same iterations.
+#include "animals/AnimalHandBack.h"
 #include "animals/AnimalRecord.h"
 #include "animals/TrovaCani.h"
 #include "bench/SearchBench.h"

@@ -143,7 +143,7 @@ void CertificateCard::RegisterTargets(const CertificateType &type, std::function
     if (type.numberingSection.isEmpty() || type.numberingCaption.isEmpty())
         ReportWiringFault(type.contextTag + QStringLiteral(": no numbering section or caption"));
     RegisterNumberingSection(type.contextTag, {.section = type.numberingSection, .caption = type.numberingCaption});
-    RegisterCertificateTarget(type.contextTag, window);
+    RegisterCertificateTarget(type.contextTag, [card] { return card()->card; });
 }
 
 CertificateCard::CertificateCard(const CertificateType &type, QWidget *parent) : QWidget(parent), type_(type)

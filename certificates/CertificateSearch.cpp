@@ -3,11 +3,9 @@
 
 #include "certificates/CertificateRecord.h"
 #include "common/Text.h"
-#include "common/ui/ControlText.h"
 #include "common/ui/RecordCard.h"
 #include "dialogs/TagTargets.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QWidget>
 
@@ -15,24 +13,10 @@
 
 namespace {
 
-TagTargets<QWidget *> &certificateTargets()
+TagTargets<RecordCard *> &certificateCards()
 {
-    static TagTargets<QWidget *> targets;
-    return targets;
-}
-
-// The card's control of every field of the type's record, in record order: the edit the card
-// declares for it, otherwise "txt" + the field's name.
-QList<ControlField> cardControls(const CertificateType &type)
-{
-    QHash<QString, QString> declared;
-    for (const CertificateBand &band : type.bands)
-        for (const CertificateEdit &edit : band.edits)
-            declared.insert(QString::fromLatin1(edit.field), CertificateEditName(edit));
-    QList<ControlField> controls;
-    for (const QString &field : type.layout->names())
-        controls.append({declared.value(field, QStringLiteral("txt") + field), field});
-    return controls;
+    static TagTargets<RecordCard *> cards;
+    return cards;
 }
 
 SearchWindowSetup searchSetup(const CertificateType &type, CertificateSearchWindow *window)
@@ -51,10 +35,6 @@ SearchWindowSetup searchSetup(const CertificateType &type, CertificateSearchWind
     return s;
 }
 
-} // namespace
-
-namespace {
-
 // The fixed columns of a certificate's list line after the caption of its number.
 ColumnLine certificateLine(const char *numberCaption)
 {
@@ -71,17 +51,9 @@ ColumnLine certificateLine(const char *numberCaption)
 
 } // namespace
 
-QString CertificateListLine(const Record &record)
-{
-    static const ColumnLine line = certificateLine("Cert. n. ");
-    return line(record);
-}
+const ColumnLine CertificateListLine = certificateLine("Cert. n. ");
 
-QString ConsentListLine(const Record &record)
-{
-    static const ColumnLine line = certificateLine("Cons. n. ");
-    return line(record);
-}
+const ColumnLine ConsentListLine = certificateLine("Cons. n. ");
 
 std::array<CriterionSetup, 10> CertificateSearchCriteria(const char *numberCaption)
 {
@@ -99,47 +71,29 @@ std::array<CriterionSetup, 10> CertificateSearchCriteria(const char *numberCapti
     }};
 }
 
-QString MovementCertificateListLine(const Record &record)
-{
-    static const ColumnLine line(MovementCertificateLayout(), {
-                                                                  {"Cert. n. ", "Num", 6},
-                                                                  {"  Data: ", "Data", 10},
-                                                                  {"  ", "Proprietario", 30},
-                                                                  {"  Animale: ", "NomeAni", 30},
-                                                                  {"  ", "Specie", 20},
-                                                                  {"  ", "Destinazione", 0},
-                                                              });
-    return line(record);
-}
+const ColumnLine MovementCertificateListLine(MovementCertificateLayout(), {
+                                                                              {"Cert. n. ", "Num", 6},
+                                                                              {"  Data: ", "Data", 10},
+                                                                              {"  ", "Proprietario", 30},
+                                                                              {"  Animale: ", "NomeAni", 30},
+                                                                              {"  ", "Specie", 20},
+                                                                              {"  ", "Destinazione", 0},
+                                                                          });
 
-QString AuthorizationListLine(const Record &record)
-{
-    static const ColumnLine line = certificateLine("Aut. n. ");
-    return line(record);
-}
+const ColumnLine AuthorizationListLine = certificateLine("Aut. n. ");
 
-void RegisterCertificateTarget(const QString &tag, std::function<QWidget *()> findWindow)
+void RegisterCertificateTarget(const QString &tag, std::function<RecordCard *()> findCard)
 {
-    certificateTargets().add(tag, std::move(findWindow));
+    certificateCards().add(tag, std::move(findCard));
 }
 
 void CertificateHandBack(const CertificateType &type, const QString &windowTag, const Record &record, int number)
 {
     if (TrimText(windowTag) != type.contextTag)
         return;
-    QWidget *card = certificateTargets().find(type.contextTag);
-    if (!card)
-        return;
-    // A card with the record mechanics shows the certificate as its navigation would.
-    if (auto *records = card->findChild<RecordCard *>(QString(), Qt::FindDirectChildrenOnly)) {
-        records->showRecord(record, number);
-        return;
-    }
-    WriteFieldsToControls(card, record, cardControls(type));
-    if (auto *position = card->findChild<QWidget *>(QStringLiteral("lblPosizione")))
-        SetControlText(position, QString::number(number));
+    if (RecordCard *card = certificateCards().find(type.contextTag))
+        card->showRecord(record, number);
 }
-
 CertificateSearchWindow::CertificateSearchWindow(const CertificateType &type, QWidget *parent)
     : SearchWindow(searchSetup(type, this), parent), type_(&type)
 {

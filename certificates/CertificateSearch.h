@@ -7,12 +7,14 @@
 
 #include <functional>
 
+class RecordCard;
+
 // `CertificateListLine`: the list line of the health certificates and of every certificate whose
 // record begins with the shared base: number, date, owner, tax code, telephone and breed in fixed
 // columns, then the animal's name whole.
-QString CertificateListLine(const Record &record);
+extern const ColumnLine CertificateListLine;
 // The same line for the surgery consents, which begins "Cons. n. " in place of "Cert. n. ".
-QString ConsentListLine(const Record &record);
+extern const ColumnLine ConsentListLine;
 
 // The ten criteria of every certificate search, the number under its own caption: number, date,
 // owner, tax code, town, telephone, animal, species, breed and microchip.
@@ -20,21 +22,21 @@ std::array<CriterionSetup, 10> CertificateSearchCriteria(const char *numberCapti
 
 // `MovementCertificateListLine`: number, date, owner, animal and species in fixed columns, then the
 // destination whole.
-QString MovementCertificateListLine(const Record &record);
+extern const ColumnLine MovementCertificateListLine;
 // The same line for the euthanasia authorisations, which begins "Aut. n. ", one character shorter,
 // so every later column starts one earlier.
-QString AuthorizationListLine(const Record &record);
+extern const ColumnLine AuthorizationListLine;
 
-// A certificate card that the certificate hand-back writes into registers its context tag with a
-// function that finds its single instance (nullptr while there is none). Registering a tag again
-// replaces its finder.
-void RegisterCertificateTarget(const QString &tag, std::function<QWidget *()> findWindow);
+// A certificate card registers its context tag with a function that finds the RecordCard of its
+// single instance (nullptr while there is none), which the certificate hand-back shows a record
+// on. Registering a tag again replaces its finder.
+void RegisterCertificateTarget(const QString &tag, std::function<RecordCard *()> findCard);
 
-// `CertificateHandBack`: writes a certificate chosen in a search into the card of its type, when
-// the search window's tag (trimmed) is exactly the type's context tag: every field trimmed, in
-// record order, into the card's edit of that field, then the record's number into lblPosizione.
-// A card with a RecordCard shows it through that, exactly as its navigation would. Any other tag,
-// or a card that is not registered or does not exist, writes nothing.
+// `CertificateHandBack`: shows a certificate chosen in a search on the card of its type, when the
+// search window's tag (trimmed) is exactly the type's context tag, through the card's RecordCard,
+// exactly as its arrows would: every field trimmed into its edit, then the record's number into
+// lblPosizione, then what the type shows of its own. Any other tag, or a card that is not
+// registered or does not exist, shows nothing.
 void CertificateHandBack(const CertificateType &type, const QString &windowTag, const Record &record, int number);
 
 // The search window of a certificate type over its archive, in file order; a double-click hands

@@ -27,7 +27,7 @@ ListWindowSetup vatListSetup()
     s.line = InvoiceListLine;
     s.sorted = false;
     s.printTitle = QStringLiteral("Riepilogo fatture per prestazioni soggette a IVA");
-    s.handBack = HandInvoiceToCard;
+    s.handBack = [](const Record &invoice, int number) { InvoiceHandBack(InvoiceCardTag, invoice, number); };
     return s;
 }
 

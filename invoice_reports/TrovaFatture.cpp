@@ -23,8 +23,7 @@ SearchWindowSetup invoiceSearchSetup(TfrmTrovaFatture *window)
     s.countOpening = ListCountOpening;
     s.printTitle = QStringLiteral("Riepilogo fatture emesse");
     s.handBack = [window](const Record &invoice, int number) {
-        if (window->contextTag() == QLatin1String("fatture"))
-            HandInvoiceToCard(invoice, number);
+        InvoiceHandBack(window->contextTag(), invoice, number);
     };
     s.criteria = {{
         {"txtNumFatt", "Fattura n.", "NumFatt", "effNumFatt"},
@@ -54,6 +53,5 @@ TfrmTrovaFatture::TfrmTrovaFatture(QWidget *parent) : SearchWindow(invoiceSearch
 
 void OpenInvoiceSearch(QWidget *card)
 {
-    OpenModal<TfrmTrovaFatture>(card,
-                                [](TfrmTrovaFatture &search) { search.lblMemory->setText(QStringLiteral("fatture")); });
+    OpenModal<TfrmTrovaFatture>(card, [](TfrmTrovaFatture &search) { search.lblMemory->setText(InvoiceCardTag); });
 }

@@ -57,4 +57,8 @@ QString OpenInvoiceArchive() { return frmFatture.exists() ? TrimText(frmFatture-
 
 QString OpenInvoiceYear() { return frmFatture.exists() ? TrimText(frmFatture->lblAnno->text()) : QString(); }
 
-void HandInvoiceToCard(const Record &invoice, int number) { frmFatture->LoadInvoiceIntoCard(invoice, number); }
+void InvoiceHandBack(const QString &tag, const Record &invoice, int number)
+{
+    if (TrimText(tag) == InvoiceCardTag)
+        frmFatture->LoadInvoiceIntoCard(invoice, number);
+}

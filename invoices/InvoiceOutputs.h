@@ -47,6 +47,11 @@ InvoiceTexts InvoiceOnCard();
 QString OpenInvoiceArchive();
 // The year open on the invoice card (its hidden `lblAnno`, trimmed); empty while there is no card.
 QString OpenInvoiceYear();
-// Loads an invoice picked in a list into the invoice card, with its record number (the lists are
-// opened from the card, so the card exists).
-void HandInvoiceToCard(const Record &invoice, int number);
+// The tag with which the invoice card opens the invoice search.
+inline const QString InvoiceCardTag = QStringLiteral("fatture");
+// `InvoiceHandBack`: shows an invoice picked in a list on the invoice card when the tag (trimmed,
+// compared exactly) is "fatture", with the card's `LoadInvoiceIntoCard`, as its arrows would show it: every field
+// into its control and the record number into lblPosizione; the page shown and the focus stay.
+// Another tag shows nothing. The list of invoices subject to VAT, which has no tag, gives the
+// card's.
+void InvoiceHandBack(const QString &tag, const Record &invoice, int number);

@@ -16,6 +16,7 @@
 #include "owners/Carta.h"
 #include "owners/ExpClienti.h"
 #include "owners/Iban.h"
+#include "owners/OwnerHandBack.h"
 #include "owners/OwnerHelp.h"
 #include "owners/OwnerPrint.h"
 #include "owners/OwnerRecord.h"
@@ -246,7 +247,7 @@ void TfrmClienti::cmdUltimoClick() { card->Last(); }
 
 void TfrmClienti::cmdFileClick() { OpenAttachFiles(this, QStringLiteral("clienti"), AttachmentLabelsOf(this)); }
 
-void TfrmClienti::cmdTrovaClick() { OpenOwnerSearch(this, QStringLiteral("clienti")); }
+void TfrmClienti::cmdTrovaClick() { OpenOwnerSearch(this, OwnerCardTag); }
 
 void TfrmClienti::cmdAnteprimaClick() { PreviewOwnerCard(*this); }
 

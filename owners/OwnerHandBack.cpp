@@ -2,49 +2,33 @@
 
 #include "common/ArchiveSearch.h"
 #include "common/Text.h"
-#include "common/ui/ControlText.h"
 #include "common/ui/RecordCard.h"
+#include "dialogs/ImportTargets.h"
 #include "owners/Clienti.h"
 #include "owners/OwnerRecord.h"
-#include "dialogs/TagTargets.h"
 
-#include <QList>
-#include <QWidget>
 #include <utility>
 
 namespace {
 
-// The owner card takes the whole owner; the other windows the controls registered for their tag.
-const QString OwnerCardTag = QStringLiteral("clienti");
-
-TagTargets<QWidget *> &ownerTargets()
+ImportTargets &ownerImports()
 {
-    static TagTargets<QWidget *> targets = [] {
-        TagTargets<QWidget *> t;
-        t.add(OwnerCardTag, [] { return static_cast<QWidget *>(frmClienti.get()); });
+    static ImportTargets imports = [] {
+        ImportTargets t;
+        t.setControls(QStringLiteral("cani"), {{"txtProprietario", "Cliente"},
+                                               {"txtRecapito", "Recapito"},
+                                               {"txtCodFisc", "CodFisc"},
+                                               {"txtComuneRes", "ComuneRes"}});
+        t.setControls(QStringLiteral("fatture"), {{"txtCliente", "Cliente"},
+                                                  {"txtCodFiscCliente", "CodFisc"},
+                                                  {"txtIvaCliente", "PartitaIva"},
+                                                  {"txtViaCliente", "IndirizzoRes"},
+                                                  {"txtCapCliente", "CapRes"},
+                                                  {"txtCittaCliente", "ComuneRes"},
+                                                  {"txtProvCliente", "ProvRes"}});
         return t;
     }();
-    return targets;
-}
-
-TagTargets<QList<ControlField>> &ownerFields()
-{
-    static TagTargets<QList<ControlField>> fields = [] {
-        TagTargets<QList<ControlField>> t;
-        t.set(QStringLiteral("cani"), {{"txtProprietario", "Cliente"},
-                                       {"txtRecapito", "Recapito"},
-                                       {"txtCodFisc", "CodFisc"},
-                                       {"txtComuneRes", "ComuneRes"}});
-        t.set(QStringLiteral("fatture"), {{"txtCliente", "Cliente"},
-                                          {"txtCodFiscCliente", "CodFisc"},
-                                          {"txtIvaCliente", "PartitaIva"},
-                                          {"txtViaCliente", "IndirizzoRes"},
-                                          {"txtCapCliente", "CapRes"},
-                                          {"txtCittaCliente", "ComuneRes"},
-                                          {"txtProvCliente", "ProvRes"}});
-        return t;
-    }();
-    return fields;
+    return imports;
 }
 
 // The owner's columns, then the whole trimmed text of `last`.
@@ -59,40 +43,27 @@ ColumnLine ownerColumns(const char *last)
 
 } // namespace
 
-QString OwnerListLine(const Record &owner)
-{
-    static const ColumnLine line = ownerColumns("Note");
-    return line(owner);
-}
+const ColumnLine OwnerListLine = ownerColumns("Note");
 
-QString RecontactListLine(const Record &owner)
-{
-    static const ColumnLine line = ownerColumns("Questioni");
-    return line(owner);
-}
+const ColumnLine RecontactListLine = ownerColumns("Questioni");
 
 void RegisterOwnerTarget(const QString &tag, std::function<QWidget *()> findWindow)
 {
-    ownerTargets().add(tag, std::move(findWindow));
+    ownerImports().addWindow(tag, std::move(findWindow));
 }
 
 void RegisterOwnerFields(const QString &tag, QList<ControlField> controls)
 {
-    ownerFields().set(tag, std::move(controls));
+    ownerImports().setControls(tag, std::move(controls));
 }
 
 void OwnerHandBack(const QString &tag, const Record &owner, int number)
 {
     const QString wanted = TrimText(tag);
-    if (wanted == OwnerCardTag) {
-        if (auto *card = qobject_cast<TfrmClienti *>(ownerTargets().find(wanted)))
-            card->card->showRecord(owner, number);
-        return;
-    }
-    // A window is looked for (and so made) only where it takes something.
-    const QList<ControlField> controls = ownerFields().find(wanted);
-    if (controls.isEmpty())
-        return;
-    if (QWidget *target = ownerTargets().find(wanted))
-        WriteFieldsToControls(target, owner, controls);
+    // The owner card shows the owner as its own arrows would; the other windows take the controls
+    // registered for their tag.
+    if (wanted == OwnerCardTag)
+        frmClienti->card->showRecord(owner, number);
+    else
+        ownerImports().write(wanted, owner);
 }

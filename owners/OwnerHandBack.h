@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ArchiveSearch.h"
 #include "common/Record.h"
 #include "common/ui/ControlText.h"
 
@@ -10,20 +11,24 @@ class QWidget;
 
 // The list line of an owner in the owner search: name (26), "  Tel. ", preferred telephone (15),
 // "  ", occupation (25), "  Animali: ", current animals (30), "  ", and the whole trimmed note.
-QString OwnerListLine(const Record &owner);
+extern const ColumnLine OwnerListLine;
 // The same line with the open questions in place of the note: the list of owners to recontact.
-QString RecontactListLine(const Record &owner);
+extern const ColumnLine RecontactListLine;
+
+// The tag of the owner card: its search and the list of owners to recontact show the owner there.
+inline const QString OwnerCardTag = QStringLiteral("clienti");
 
 // `OwnerHandBack`: writes an owner chosen in a list into the window that the context tag
-// (trimmed, compared exactly) names, each control receiving its field trimmed. "clienti" loads
-// the whole owner into the owner card with its record number; the other tags write the controls
-// registered for them ("cani" and "fatture" have theirs already). A tag that names no window, or
-// whose window does not exist (yet), writes nothing.
+// (trimmed, compared exactly) names, each control receiving its field trimmed. "clienti" shows
+// the whole owner on the owner card through its RecordCard, with its record number, as the
+// card's arrows would; the other tags write the controls registered for them ("cani" and
+// "fatture" have theirs already). A tag that names no window, or whose window does not exist
+// (yet), writes nothing.
 void OwnerHandBack(const QString &tag, const Record &owner, int number);
 
-// A window that the owner hand-back writes into registers the tag with a function that finds
-// its single instance (nullptr while there is none). "clienti" is registered already.
-// Registering a tag again replaces its finder, and leaves its controls as they are.
+// A window that the owner hand-back writes into (an owner import) registers the tag with a
+// function that finds its single instance (nullptr while there is none). Registering a tag again
+// replaces its finder, and leaves its controls as they are.
 void RegisterOwnerTarget(const QString &tag, std::function<QWidget *()> findWindow);
 // The controls a tag's window takes of an owner, each with the owner's field it receives, in the
 // order written (a certificate card registers those its type declares). Registering a tag again

@@ -17,7 +17,7 @@ ListWindowSetup recontactSetup()
     s.line = RecontactListLine;
     s.sorted = true;
     s.printTitle = QStringLiteral("Riepilogo proprietari da ricontattare");
-    s.handBack = [](const Record &owner, int number) { OwnerHandBack(QStringLiteral("clienti"), owner, number); };
+    s.handBack = [](const Record &owner, int number) { OwnerHandBack(OwnerCardTag, owner, number); };
     static const int flag = OwnerRecordLayout().indexOf(QStringLiteral("Ricontatta"));
     s.listed = [](const Record &owner) { return owner.text(flag) == YesNoFlag(true); };
     return s;

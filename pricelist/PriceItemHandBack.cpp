@@ -4,7 +4,9 @@
 #include "common/Text.h"
 #include "common/ui/ControlText.h"
 #include "dialogs/TagTargets.h"
+#include "common/ui/RecordCard.h"
 #include "pricelist/PriceListRecord.h"
+#include "pricelist/Servizi.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,22 +20,6 @@ TagTargets<QWidget *> &priceItemTargets()
 {
     static TagTargets<QWidget *> targets;
     return targets;
-}
-
-// The price-list card takes every field: the fifteen edits as "txt" + name, the attached files
-// File01..File03 and their descriptions Desc01..Desc03 in hidden labels ("Descrizione" is an edit).
-const QList<ControlField> &cardControls()
-{
-    static const QList<ControlField> controls = [] {
-        QList<ControlField> list;
-        for (const QString &name : PriceListItemRecordLayout().names()) {
-            const bool attachment =
-                name.size() == 6 && (name.startsWith(QLatin1String("File")) || name.startsWith(QLatin1String("Desc")));
-            list.append({(attachment ? QStringLiteral("lbl") : QStringLiteral("txt")) + name, name});
-        }
-        return list;
-    }();
-    return controls;
 }
 
 // An invoice line takes the code, then the description, then the price.
@@ -56,17 +42,11 @@ int invoiceLineOf(const QString &tag)
 
 } // namespace
 
-const ColumnLine &PriceItemColumns()
-{
-    static const ColumnLine line(PriceListItemRecordLayout(), {{"", "Descrizione", 35},
-                                                               {"  Tipo: ", "Tipologia", 25},
-                                                               {"  Importo: \u20ac ", "Prezzo", 10},
-                                                               {"  Giacenza: ", "Giacenza", 12},
-                                                               {"  Note: ", "Note", 0}});
-    return line;
-}
-
-QString PriceItemListLine(const Record &item) { return PriceItemColumns()(item); }
+const ColumnLine PriceItemListLine(PriceListItemRecordLayout(), {{"", "Descrizione", 35},
+                                                                 {"  Tipo: ", "Tipologia", 25},
+                                                                 {"  Importo: \u20ac ", "Prezzo", 10},
+                                                                 {"  Giacenza: ", "Giacenza", 12},
+                                                                 {"  Note: ", "Note", 0}});
 
 QString InvoiceLineTag(int line) { return QStringLiteral("fat_art_%1").arg(line, 2, 10, QLatin1Char('0')); }
 
@@ -78,18 +58,15 @@ void RegisterPriceItemTarget(const QString &tag, std::function<QWidget *()> find
 void PriceItemHandBack(const QString &tag, const Record &item, int number)
 {
     const QString wanted = TrimText(tag);
-    const bool card = wanted == PriceListCardTag;
-    const int line = card ? 0 : invoiceLineOf(wanted);
-    if (!card && line == 0)
-        return;
-    QWidget *target = priceItemTargets().find(wanted);
-    if (!target)
-        return;
-    if (!card) {
-        WriteFieldsToControls(target, item, invoiceLineControls(line));
+    // The price-list card shows the article as its own arrows would; an invoice line takes its
+    // code, description and price.
+    if (wanted == PriceListCardTag) {
+        frmServizi->card->showRecord(item, number);
         return;
     }
-    WriteFieldsToControls(target, item, cardControls());
-    if (auto *w = target->findChild<QWidget *>(QStringLiteral("lblPosizione")))
-        SetControlText(w, QString::number(number));
+    const int line = invoiceLineOf(wanted);
+    if (line == 0)
+        return;
+    if (QWidget *target = priceItemTargets().find(wanted))
+        WriteFieldsToControls(target, item, invoiceLineControls(line));
 }

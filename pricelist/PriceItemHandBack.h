@@ -9,9 +9,8 @@ class QWidget;
 
 // `PriceItemListLine`: the line of an article in the price-list search and the low-stock list,
 // and the key that finds it again: description (35), type (25), price (10) and stock (12) in
-// fixed columns, then the note whole. The columns themselves make the line as a list recipe.
-QString PriceItemListLine(const Record &item);
-const ColumnLine &PriceItemColumns();
+// fixed columns, then the note whole.
+extern const ColumnLine PriceItemListLine;
 
 // The tag of the price-list card, and the tag of invoice line `line` (1 to 30: "fat_art_07").
 inline const QString PriceListCardTag = QStringLiteral("servizi");
@@ -19,14 +18,14 @@ QString InvoiceLineTag(int line);
 
 // `PriceItemHandBack`: writes an article chosen in the price-list search or the low-stock list
 // into the window that the context tag (trimmed, compared exactly) names, each control receiving
-// its field trimmed. "servizi" loads the whole article into the price-list card with its record
-// number in lblPosizione, so that the card's next Save overwrites it; "fat_art_NN" writes the
-// article's code, description and price into invoice line NN (txtCodiceNN, txtDescNN,
-// txtPrezzoNN) and nothing else: no amount is worked out again and no stock changes. A tag that
-// names no window, or whose window does not exist (yet), writes nothing.
+// its field trimmed. "servizi" shows the whole article on the price-list card through its
+// RecordCard, with its record number, as the card's arrows would, so that the card's next Save
+// overwrites it; "fat_art_NN" writes the article's code, description and price into invoice line
+// NN (txtCodiceNN, txtDescNN, txtPrezzoNN) and nothing else: no amount is worked out again and no
+// stock changes. A tag that names no window, or whose window does not exist (yet), writes nothing.
 void PriceItemHandBack(const QString &tag, const Record &item, int number);
 
-// A window that the price-list hand-back writes into registers its tag with a function that finds
-// its single instance (nullptr while there is none): the price-list card "servizi", the invoice
-// card each of "fat_art_01" .. "fat_art_30". Registering a tag again replaces its finder.
+// The window that the price-list hand-back writes invoice lines into registers each of their tags
+// "fat_art_01" .. "fat_art_30" with a function that finds its single instance (nullptr while there
+// is none). Registering a tag again replaces its finder.
 void RegisterPriceItemTarget(const QString &tag, std::function<QWidget *()> findWindow);

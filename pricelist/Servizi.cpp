@@ -93,7 +93,6 @@ QString valueTooLong(int capacity)
 void TfrmServizi::RegisterTargets()
 {
     RegisterAttachmentTarget(PriceListCardTag, [] { return AttachmentLabelsOf(frmServizi.get()); });
-    RegisterPriceItemTarget(PriceListCardTag, []() -> QWidget * { return frmServizi.get(); });
 }
 
 TfrmServizi::TfrmServizi(QWidget *parent) : QWidget(parent)

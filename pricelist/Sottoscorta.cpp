@@ -16,7 +16,7 @@ ListWindowSetup lowStockSetup()
     s.caption = QStringLiteral(" Materiali in esaurimento");
     s.archiveFile = [] { return PriceListArchiveName; };
     s.layout = &PriceListItemRecordLayout();
-    s.line = PriceItemColumns();
+    s.line = PriceItemListLine;
     s.sorted = true;
     s.printTitle = QStringLiteral("Materiali in esaurimento");
     s.handBack = [](const Record &item, int number) { PriceItemHandBack(PriceListCardTag, item, number); };

@@ -1,3 +1,4 @@
+#include "animals/AnimalHandBack.h"
 #include "animals/AnimalRecord.h"
 
 #include <gtest/gtest.h>

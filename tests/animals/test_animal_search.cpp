@@ -2,17 +2,22 @@
 #include "tests/support/QStringPrinter.h"
 #include "animals/AnimalHandBack.h"
 #include "animals/AnimalRecord.h"
+#include "animals/Cani.h"
 #include "animals/TrovaCani.h"
 #include "common/Record.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/LineList.h"
 #include "common/ui/Widgets.h"
+#include "tests/support/AdoptedWindow.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -42,26 +47,17 @@ Record fullAnimal(const QString &tag)
     return r;
 }
 
-// A stand-in for the animal card: every control the tag "cani" writes, and the photo slot.
-class FakeAnimalCard : public QWidget {
-    Q_OBJECT
-public:
-    FakeAnimalCard()
-    {
-        for (const QString &name : AnimalRecordLayout().names()) {
-            if (name.startsWith("File") || name.startsWith("Desc"))
-                MakeNamed<QLabel>(this, "lbl" + name);
-            else
-                MakeNamed<QLineEdit>(this, "txt" + name);
-        }
-        lblPosizione = MakeNamed<QLabel>(this, "lblPosizione");
-    }
-    QLabel *lblPosizione;
-    QStringList photos; // lblPosizione at each photo load
-
-public slots:
-    void LoadAnimalPhoto() { photos << lblPosizione->text(); }
-};
+// The bytes of a JPEG picture of `size`.
+QByteArray jpegOfSize(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
 
 QWidget *target = nullptr;
 
@@ -170,10 +166,14 @@ TEST_F(AnimalSearch, EachOfTwoEqualLinesLoadsItsOwnAnimalIntoTheCard)
     third.setText("Note", "  con spazi  ");
     const std::vector<Record> animals{first, fullAnimal("2"), third};
     writeArchive(animals);
+    // Each animal's photo has a size of its own.
+    const std::map<int, QSize> photos{{1, QSize(40, 30)}, {3, QSize(50, 20)}};
+    QDir().mkpath(sp.file("Album"));
+    for (const auto &[number, size] : photos)
+        writeBytes(sp.file(QStringLiteral("Album/Animale_%1.jpg").arg(number)), jpegOfSize(size));
 
-    FakeAnimalCard card;
-    target = &card;
-    RegisterAnimalTarget("cani", [] { return target; });
+    TfrmCani card;
+    const AdoptedWindow adopted(frmCani, &card);
 
     int row = 0;
     QPointer<QWidget> shown;
@@ -192,7 +192,7 @@ TEST_F(AnimalSearch, EachOfTwoEqualLinesLoadsItsOwnAnimalIntoTheCard)
     QStringList loaded;
     for (row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
-        OpenAnimalSearch(&card, "cani");
+        card.cmdTrovaClick();
         EXPECT_TRUE(shown.isNull()) << "the caller destroys the search";
         const int number = card.lblPosizione->text().toInt();
         ASSERT_TRUE(number == 1 || number == 3);
@@ -203,10 +203,10 @@ TEST_F(AnimalSearch, EachOfTwoEqualLinesLoadsItsOwnAnimalIntoTheCard)
                 card.findChild<QWidget *>((name.startsWith("File") || name.startsWith("Desc") ? "lbl" : "txt") + name);
             EXPECT_EQ(ControlText(w), r.text(name).trimmed()) << name.toStdString();
         }
+        EXPECT_EQ(card.imgFoto->pixmap().size(), photos.at(number)) << "the photo follows each load";
     }
     loaded.sort();
     EXPECT_EQ(loaded, (QStringList{"1", "3"})) << "each line loads its own animal";
-    EXPECT_EQ(card.photos.size(), 2) << "the photo follows each load";
     EXPECT_TRUE(sp.messages().isEmpty());
 }
 
@@ -280,5 +280,3 @@ TEST_F(AnimalSearch, EachTagWritesItsOwnControlsAndNothingElse)
     EXPECT_TRUE(shown.isNull());
     EXPECT_TRUE(sp.messages().isEmpty());
 }
-
-#include "test_animal_search.moc"

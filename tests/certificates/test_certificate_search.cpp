@@ -71,21 +71,11 @@ Record fullCertificate(const CertificateType &type, const QString &mark)
     return r;
 }
 
-// A stand-in for a certificate card: every edit the type declares, and the record number.
-class FakeCard : public QWidget {
-public:
-    explicit FakeCard(const CertificateType &type)
-    {
-        for (const CertificateBand &band : type.bands)
-            for (const CertificateEdit &edit : band.edits)
-                MakeNamed<QLineEdit>(this, CertificateEditName(edit));
-        lblPosizione = MakeNamed<QLabel>(this, "lblPosizione");
-    }
-    QString edit(const QString &name) const { return findChild<QLineEdit *>(name)->text(); }
-    QLabel *lblPosizione;
-};
+// The text of the edit of `card` named `name`.
+QString editText(const QWidget &card, const QString &name) { return card.findChild<QLineEdit *>(name)->text(); }
 
-QWidget *target = nullptr;
+// The record card that a type's hand-back shows its certificate on.
+RecordCard *target = nullptr;
 
 class CertificateSearchTest : public ::testing::Test {
 protected:
@@ -371,8 +361,8 @@ TEST_F(CertificateSearchTest, ADoubleClickLoadsTheChosenCertificateIntoItsCard)
         const std::vector<Record> records{first, fullCertificate(type, "2"), third};
         writeArchive(type, records);
 
-        FakeCard card(type);
-        target = &card;
+        CertificateCard card(type);
+        target = card.card;
         RegisterCertificateTarget(type.contextTag, [] { return target; });
 
         int row = 0;
@@ -399,10 +389,10 @@ TEST_F(CertificateSearchTest, ADoubleClickLoadsTheChosenCertificateIntoItsCard)
             EXPECT_EQ(card.lblPosizione->text(), QString::number(row + 1));
             for (const CertificateBand &band : type.bands)
                 for (const CertificateEdit &edit : band.edits)
-                    EXPECT_EQ(card.edit(CertificateEditName(edit)), r.text(edit.field).trimmed()) << edit.field;
+                    EXPECT_EQ(editText(card, CertificateEditName(edit)), r.text(edit.field).trimmed()) << edit.field;
         }
-        EXPECT_EQ(card.edit("txtindirizzoRes"), "IndirizzoRes3");
-        EXPECT_EQ(card.edit("txtSegni"), "con spazi");
+        EXPECT_EQ(editText(card, "txtindirizzoRes"), "IndirizzoRes3");
+        EXPECT_EQ(editText(card, "txtSegni"), "con spazi");
         sp.onModal = nullptr;
     }
 }
@@ -411,8 +401,8 @@ TEST_F(CertificateSearchTest, AnotherTagOrAMissingCardTakesNothing)
 {
     const CertificateType &type = HealthCertificateType();
     const Record stored = certificate(type, {{"Num", "5"}, {"NomeAni", "Fido"}});
-    FakeCard card(type);
-    target = &card;
+    CertificateCard card(type);
+    target = card.card;
     RegisterCertificateTarget(type.contextTag, [] { return target; });
 
     const struct {
@@ -429,7 +419,7 @@ TEST_F(CertificateSearchTest, AnotherTagOrAMissingCardTakesNothing)
         card.findChild<QLineEdit *>("txtNomeAni")->clear();
         card.lblPosizione->clear();
         CertificateHandBack(type, c.tag, stored, 4);
-        EXPECT_EQ(card.edit("txtNomeAni"), c.written ? "Fido" : "");
+        EXPECT_EQ(editText(card, "txtNomeAni"), c.written ? "Fido" : "");
         EXPECT_EQ(card.lblPosizione->text(), c.written ? "4" : "");
     }
 
@@ -449,7 +439,7 @@ TEST_F(CertificateSearchTest, ACardWithRecordMechanicsShowsTheCertificateAsItsNa
     RecordCard records(&card, RecordCardSetup{.archiveFile = [&] { return type.archiveName; },
                                               .layout = type.layout,
                                               .afterShow = [&](int number) { shown << number; }});
-    target = &card;
+    target = &records;
     RegisterCertificateTarget(type.contextTag, [] { return target; });
 
     const Record stored = fullCertificate(type, "9");

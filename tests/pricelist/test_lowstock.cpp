@@ -4,8 +4,9 @@
 #include "tests/support/ListOrder.h"
 #include "common/ui/LineList.h"
 #include "pricelist/PriceItemHandBack.h"
+#include "pricelist/Servizi.h"
 #include "pricelist/Sottoscorta.h"
-#include "shell/Startup.h"
+#include "tests/support/AdoptedWindow.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
 #include "tests/support/PriceListFixture.h"
@@ -21,17 +22,8 @@
 
 namespace {
 
-QWidget *cardTarget = nullptr;
-
 class LowStock : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        cardTarget = nullptr;
-        // The program's hand-back targets come back, so that a later test in the same run reaches
-        // its own card.
-        RegisterWindowTargets();
-    }
     QString archive() const { return sp.file(PriceListArchiveName); }
 
     ScriptedPlatform sp;
@@ -100,9 +92,8 @@ TEST_F(LowStock, DoubleClickLoadsTheArticleIntoTheCard)
     writeBytes(archive(), ArchiveBytes({plenty, low, FullPriceItem("3"), alsoLow}));
     const QByteArray before = readBytes(archive());
 
-    FakePriceListCard card;
-    cardTarget = &card;
-    RegisterPriceItemTarget("servizi", [] { return cardTarget; });
+    TfrmServizi card;
+    const AdoptedWindow adopted(frmServizi, &card);
     QPointer<QWidget> shown;
     sp.onModal = [&](QWidget *w) {
         shown = w;
@@ -121,7 +112,7 @@ TEST_F(LowStock, DoubleClickLoadsTheArticleIntoTheCard)
 
     EXPECT_TRUE(shown.isNull()) << "the card destroys the list";
     for (const QString &name : PriceListItemRecordLayout().names())
-        EXPECT_EQ(card.shown(name), alsoLow.text(name)) << name.toStdString();
+        EXPECT_EQ(PriceCardShows(card, name), alsoLow.text(name)) << name.toStdString();
     EXPECT_EQ(card.lblPosizione->text(), "4");
     EXPECT_EQ(readBytes(archive()), before);
     EXPECT_TRUE(sp.messages().isEmpty());

@@ -6,6 +6,7 @@
 #include "pricelist/Servizi.h"
 #include "pricelist/TrovaServizi.h"
 #include "shell/Startup.h"
+#include "tests/support/AdoptedWindow.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
 #include "tests/support/PriceListFixture.h"
@@ -22,14 +23,12 @@
 
 namespace {
 
-QWidget *cardTarget = nullptr;
 QWidget *invoiceTarget = nullptr;
 
 class PriceListSearch : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        cardTarget = nullptr;
         invoiceTarget = nullptr;
         // The program's hand-back targets come back, so that a later test in the same run reaches
         // its own card.
@@ -152,14 +151,13 @@ TEST_F(PriceListSearch, ServiziLoadsTheWholeArticleIntoTheCardAndLeavesTheArchiv
     writeArchive(items);
     const QByteArray before = readBytes(archive());
 
-    FakePriceListCard card;
-    cardTarget = &card;
-    RegisterPriceItemTarget("servizi", [] { return cardTarget; });
+    TfrmServizi card;
+    const AdoptedWindow adopted(frmServizi, &card);
     pick(&card, "servizi", second);
 
     for (const QString &name : PriceListItemRecordLayout().names())
-        EXPECT_EQ(card.shown(name), second.text(name).trimmed()) << name.toStdString();
-    EXPECT_EQ(card.shown("Marca"), "Acme");
+        EXPECT_EQ(PriceCardShows(card, name), second.text(name).trimmed()) << name.toStdString();
+    EXPECT_EQ(PriceCardShows(card, "Marca"), "Acme");
     EXPECT_EQ(card.lblPosizione->text(), "2") << "the card's next Save overwrites the article";
     EXPECT_EQ(readBytes(archive()), before);
     EXPECT_TRUE(sp.messages().isEmpty());
@@ -186,10 +184,9 @@ TEST_F(PriceListSearch, ThePriceListCardTakesThePickAndItsSaveOverwritesTheArtic
     const QByteArray before = readBytes(archive());
 
     TfrmServizi card;
+    const AdoptedWindow adopted(frmServizi, &card);
     card.show();
     ASSERT_TRUE(WaitActive(&card));
-    cardTarget = &card;
-    RegisterPriceItemTarget("servizi", [] { return cardTarget; });
     pick(&card, "servizi", drops);
     for (const QString &name : PriceListItemRecordLayout().names())
         EXPECT_EQ(ControlText(card.findChild<QWidget *>(PriceCardControl(name))), drops.text(name))
@@ -243,9 +240,8 @@ TEST_F(PriceListSearch, EachTagWritesOnlyItsOwnLine)
     const Record item = PriceItem({{"Descrizione", "Visita"}, {"Prezzo", "40,00"}});
     FakeInvoiceCard invoice;
     invoiceTarget = &invoice;
-    FakePriceListCard card;
-    cardTarget = &card;
-    RegisterPriceItemTarget("servizi", [] { return cardTarget; });
+    TfrmServizi card;
+    const AdoptedWindow adopted(frmServizi, &card);
     for (int line = 1; line <= 30; ++line)
         RegisterPriceItemTarget(InvoiceLineTag(line), [] { return invoiceTarget; });
 
@@ -268,6 +264,6 @@ TEST_F(PriceListSearch, EachTagWritesOnlyItsOwnLine)
             for (const QString &edit : FakeInvoiceCard::LineEdits)
                 invoice.findChild<QLineEdit *>(FakeInvoiceCard::lineEdit(edit, line))->setText("prima");
     }
-    EXPECT_EQ(card.shown("Descrizione"), "") << "no invoice tag reaches the card";
+    EXPECT_EQ(PriceCardShows(card, "Descrizione"), "") << "no invoice tag reaches the card";
     EXPECT_EQ(card.lblPosizione->text(), "");
 }

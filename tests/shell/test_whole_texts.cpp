@@ -7,6 +7,7 @@
 #include "appointments/Scadenzario.h"
 #include "certificates/CertificateCard.h"
 #include "certificates/MenuCertificati.h"
+#include "common/ui/RecordCard.h"
 #include "invoice_reports/Riepiloghi.h"
 #include "invoice_reports/Statistiche.h"
 #include "invoices/Fatture.h"
@@ -93,36 +94,41 @@ TEST_F(WholeTexts, TheInvoiceCardTheChartAndTheSummaries)
     EXPECT_EQ(cutOn(&yearly), "");
 }
 
-// A tax code has 16 characters and a VAT number 11: the edits that hold them show them whole, on
-// every certificate card the edits its type declares for a tax code.
+// A tax code has 16 characters and a VAT number 11: on every record card of the start-up table,
+// the edit of a field that holds one shows it whole. The fields are known by the suite's names: a
+// tax code's begins "CodFisc", a VAT number's is "PartitaIva" or begins "Iva"; a new card is
+// checked with no row to add here.
 TEST_F(WholeTexts, TaxCodeAndVatEditsShowAWholeCode)
 {
     const QString taxCode = "MRTMTT91D08F205J";
     const QString vat = "12345678901";
-    std::vector<std::pair<QWidget *, std::vector<std::pair<QString, QString>>>> cases{
-        {frmFatture.get(),
-         {{"txtCodFiscCliente", taxCode}, {"txtCodFiscDitta", taxCode}, {"txtIvaCliente", vat}, {"txtIvaDitta", vat}}},
-        {frmClienti.get(), {{"txtCodFisc", taxCode}, {"txtPartitaIva", vat}}},
+    const auto codeOf = [&](const QString &field) {
+        if (field.startsWith(QLatin1String("CodFisc")))
+            return taxCode;
+        if (field == QLatin1String("PartitaIva") || field.startsWith(QLatin1String("Iva")))
+            return vat;
+        return QString();
     };
-    for (CertificateCard *card : StartupWindowsOf<CertificateCard>()) {
-        std::vector<std::pair<QString, QString>> edits;
-        for (const CertificateBand &band : card->type().bands)
-            for (const CertificateEdit &e : band.edits)
-                if (e.input == CertificateInput::TaxCode)
-                    edits.emplace_back(CertificateEditName(e), taxCode);
-        if (!edits.empty())
-            cases.emplace_back(card, edits);
-    }
-    for (const auto &[window, edits] : cases) {
+    int checked = 0;
+    for (QWidget *window : StartupWindowsOf<QWidget>()) {
+        std::vector<std::pair<QLineEdit *, QString>> edits;
+        for (const RecordCard *card : window->findChildren<RecordCard *>())
+            for (int field = 0; field < card->layout().fieldCount(); ++field) {
+                const QString code = codeOf(card->layout().name(field));
+                if (auto *edit = qobject_cast<QLineEdit *>(card->control(field)); edit && !code.isEmpty())
+                    edits.emplace_back(edit, code);
+            }
+        if (edits.empty())
+            continue;
         cutOn(window);
-        for (const auto &[name, text] : edits) {
-            SCOPED_TRACE(window->objectName().toStdString() + "." + name.toStdString());
-            auto *edit = window->findChild<QLineEdit *>(name);
-            ASSERT_NE(edit, nullptr);
-            EXPECT_TRUE(EditShowsWhole(edit, text));
+        for (const auto &[edit, code] : edits) {
+            SCOPED_TRACE(window->objectName().toStdString() + "." + edit->objectName().toStdString());
+            EXPECT_TRUE(EditShowsWhole(edit, code));
+            ++checked;
         }
         window->hide();
     }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

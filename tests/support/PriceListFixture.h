@@ -1,5 +1,6 @@
 #pragma once
-// Articles of the price list and stand-ins for the windows the price-list hand-back writes into.
+// Articles of the price list, the controls of the price-list card that show them, and a stand-in
+// for the invoice lines that the price-list hand-back writes into.
 #include "common/Record.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/Widgets.h"
@@ -36,24 +37,11 @@ inline QString PriceCardControl(const QString &field)
     return (labels.contains(field) ? QStringLiteral("lbl") : QStringLiteral("txt")) + field;
 }
 
-// A stand-in for the price-list card: every control that the tag "servizi" writes.
-class FakePriceListCard : public QWidget {
-public:
-    FakePriceListCard()
-    {
-        for (const QString &name : PriceListItemRecordLayout().names()) {
-            if (PriceCardControl(name).startsWith(QLatin1String("lbl")))
-                MakeNamed<QLabel>(this, PriceCardControl(name));
-            else
-                MakeNamed<QLineEdit>(this, PriceCardControl(name));
-        }
-        lblPosizione = MakeNamed<QLabel>(this, QStringLiteral("lblPosizione"));
-    }
-    // The text of the control that holds `field`.
-    QString shown(const QString &field) const { return ControlText(findChild<QWidget *>(PriceCardControl(field))); }
-
-    QLabel *lblPosizione;
-};
+// The text of the control of the price-list card `card` that holds `field`.
+inline QString PriceCardShows(const QWidget &card, const QString &field)
+{
+    return ControlText(card.findChild<QWidget *>(PriceCardControl(field)));
+}
 
 // A stand-in for the invoice card: the thirty lines' code, description, price and quantity edits,
 // each filled with "prima".
