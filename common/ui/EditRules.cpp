@@ -72,6 +72,22 @@ QString withoutCodeFormatting(const QString &s)
     return out;
 }
 
+// A blank at an end of a paste: a blank or control character (code 32 or less), or any other
+// Unicode white space (the no-break spaces, the other space separators, the line and paragraph
+// separators) that a text copied from a document or a web page brings along.
+bool pastedBlank(QChar c) { return c.unicode() <= 32 || c.isSpace(); }
+
+// A paste without the blanks at its ends.
+QString withoutPastedBlanksAtEnds(const QString &s)
+{
+    qsizetype from = 0, to = s.size();
+    while (from < to && pastedBlank(s[from]))
+        ++from;
+    while (to > from && pastedBlank(s[to - 1]))
+        --to;
+    return s.mid(from, to - from);
+}
+
 // A one-line field keeps one line: control characters (codes below 32: line breaks, tabs) become
 // blanks, and a CR LF pair one blank.
 QString blankControls(const QString &s)
@@ -214,7 +230,7 @@ private:
         } else if (holdsNumber(rules.kind) || holdsCode(rules.kind)) {
             // A number or a code never holds a blank: the paste's own ends are trimmed, a code loses
             // its formatting, and a character the edit refuses refuses the whole paste.
-            inserted = TrimText(inserted);
+            inserted = withoutPastedBlanksAtEnds(inserted);
             const bool code = holdsCode(rules.kind);
             if (code)
                 inserted = withoutCodeFormatting(inserted);
@@ -239,12 +255,11 @@ private:
             }
         } else {
             // The value is stored trimmed: blanks that would stand at an end of the text go first.
-            const auto blank = [](QChar c) { return c.unicode() <= 32; };
             if (TrimmedView(QStringView(previous).left(front)).isEmpty())
-                while (!inserted.isEmpty() && blank(inserted.front()))
+                while (!inserted.isEmpty() && pastedBlank(inserted.front()))
                     inserted.remove(0, 1);
             if (TrimmedView(QStringView(previous).right(back)).isEmpty())
-                while (!inserted.isEmpty() && blank(inserted.back()))
+                while (!inserted.isEmpty() && pastedBlank(inserted.back()))
                     inserted.chop(1);
         }
         if (rules.maxLength >= 0 && kept.size() + inserted.size() > rules.maxLength && t.size() > previous.size())

@@ -39,12 +39,13 @@ struct EditRules {
 // Installs the rules on an edit (a combo box's line edit too). Calling it again replaces them.
 // With any rules, a text the program sets shows from its first character, and a pasted or dropped
 // text has its control characters blanked and the blanks that would stand at an end of the text
-// trimmed. Backspace, Delete, Left, Right, Enter, Tab and the paste keys pass every key filter.
+// trimmed: blanks of code 32 or less and every other Unicode blank (a no-break space, a thin
+// space). Backspace, Delete, Left, Right, Enter, Tab and the paste keys pass every key filter.
 // - A number edit (Digits, Amount) takes a paste or drop whole or not at all: trimmed at its own
-//   ends, it is refused while it holds a character the edit does not accept, while it is longer than
-//   the room left, or while the edit's whole text after it would not be a number of the shared
-//   grammar (ParseNumberText, a lone comma as `loneComma` says), since dropping or cutting
-//   characters, or an exit rule that replaces what it cannot read, would change the value.
+//   ends (Unicode blanks too), it is refused while it holds a character the edit does not accept, while it is longer
+//   than the room left, or while the edit's whole text after it would not be a number of the shared grammar
+//   (ParseNumberText, a lone comma as `loneComma` says), since dropping or cutting characters, or an exit rule that
+//   replaces what it cannot read, would change the value.
 // - A code edit takes a paste or drop without the blanks, hyphens, points and slashes that format
 //   it, and refuses it whole while it then holds a character the edit does not accept or is longer
 //   than the room left: a code is never cut.
