@@ -40,7 +40,10 @@ struct EditRules {
 // With any rules, a text the program sets shows from its first character, and a pasted or dropped
 // text has its control characters blanked and the blanks that would stand at an end of the text
 // trimmed: blanks of code 32 or less and every other Unicode blank (a no-break space, a thin
-// space). Backspace, Delete, Left, Right, Enter, Tab and the paste keys pass every key filter.
+// space). What was pasted or dropped is read exactly, from the selection or caret the edit had
+// before the change (a drop: the place it falls), never worked out from the text around it,
+// whichever way it comes in (keys, context menu, drop, middle button). Backspace, Delete, Left, Right, Enter, Tab and
+// the paste keys pass every key filter.
 // - A number edit (Digits, Amount) takes a paste or drop whole or not at all: trimmed at its own
 //   ends (Unicode blanks too), it is refused while it holds a character the edit does not accept, while it is longer
 //   than the room left, or while the edit's whole text after it would not be a number of the shared grammar
@@ -49,8 +52,10 @@ struct EditRules {
 // - A code edit takes a paste or drop without the blanks, hyphens, points and slashes that format
 //   it, and refuses it whole while it then holds a character the edit does not accept or is longer
 //   than the room left: a code is never cut.
-// A refused paste leaves the edit as it was, names the field and why in a warning and keeps the
-// focus in the edit. A text edit's paste is cut to the room left.
+// A number or code paste is never cut: one that reaches the edit's own length (QLineEdit::maxLength,
+// where the edit itself stops a paste) is refused as too long. A refused paste leaves the edit as it
+// was, names the field and why in a warning and keeps the focus in the edit. A text edit's paste is
+// cut to the room left.
 void ApplyEditRules(QLineEdit *edit, const EditRules &rules);
 // The same for an edit without rules of its own; one that has rules keeps them.
 void ShowProgramTextFromStart(QLineEdit *edit);

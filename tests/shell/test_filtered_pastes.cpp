@@ -211,6 +211,52 @@ TEST_F(FilteredPastes, ANumberPasteIsANumberTheFieldKeepsOrIsRefused)
     }
 }
 
+// A paste into the invoice's number edits is read as it is, where it goes: one that begins or ends
+// with the characters around it is refused as it would be in an empty edit, and one the field takes
+// is never cut afterwards, even in an edit whose exit rule has written it past its length.
+TEST_F(FilteredPastes, AnInvoiceNumberPasteIsReadAsItIs)
+{
+    frmFatture->show();
+    ASSERT_TRUE(WaitActive(frmFatture.get()));
+    const auto blank = [](const char *caption) { return SharedMessage::PasteRefusedChar(caption, " ", "U+0020"); };
+    const struct {
+        QLineEdit *edit;
+        const char *typed;
+        bool left;         // the edit left after typing, for its exit rule to write the number
+        int start, length; // the selection the paste replaces
+        const char *pasted;
+        QString after;  // the edit's text after the paste
+        QString onExit; // and after leaving it
+        QString warning;
+    } cases[] = {
+        {frmFatture->txtPrezzo[0], "12", false, 0, 2, "12 50", "12", "12,00", blank("Prezzo della riga 1")},
+        {frmFatture->txtQuant[0], "1", false, 0, 1, "1\t2", "1", "1", blank("Quant. della riga 1")},
+        {frmFatture->txtPrezzo[1], "9999999999", true, 0, 2, "12\n", "1299999999,00", "1299999999,00", QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edit->objectName().toStdString() + " <- " + c.pasted);
+        c.edit->setFocus();
+        QTest::keyClicks(c.edit, c.typed);
+        if (c.left) {
+            QTest::keyClick(c.edit, Qt::Key_Tab);
+            c.edit->setFocus();
+        }
+        c.edit->setSelection(c.start, c.length);
+        const QString selected = c.edit->selectedText();
+        sp.clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        c.edit->paste();
+        EXPECT_EQ(c.edit->text(), c.after);
+        EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        EXPECT_EQ(QApplication::focusWidget(), c.edit);
+        if (!c.warning.isEmpty()) {
+            EXPECT_EQ(c.edit->selectedText(), selected);
+        }
+        QTest::keyClick(c.edit, Qt::Key_Tab);
+        EXPECT_EQ(c.edit->text(), c.onExit);
+    }
+}
+
 // A code pasted with the blanks that format it is taken without them; one that then does not fit
 // is refused whole, naming the field, and never cut.
 TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -240,6 +241,9 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
         // A number of more digits than a number holds, in an edit without a length limit.
         {"Giacenza attuale", stock, "", "12345678901234567", "", notANumber("Giacenza attuale")},
         {"Giacenza attuale", stock, "", "123456789012345", "123456789012345", ""},
+        // QLineEdit cuts what passes its own length (32767): "0...01" would become 0.
+        {"Giacenza attuale", stock, "", QString(40000, '0') + "1", "",
+         SharedMessage::PasteTooLong("Giacenza attuale", "32767 caratteri")},
         {"Importo", amount, "", "12,50", "12,50", ""},
         {"Importo", amount, "", " 3 ", "3", ""},
         {"Importo", amount, "", "1234,50", "1234,50", ""},
@@ -292,7 +296,7 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
         for (bool dropped : {false, true}) {
             if (dropped && !c.before.isEmpty())
                 continue;
-            SCOPED_TRACE(c.pasted.toStdString() + (dropped ? " (drop)" : " (paste)"));
+            SCOPED_TRACE(c.pasted.left(40).toStdString() + (dropped ? " (drop)" : " (paste)"));
             caption->setText(QString::fromUtf8(c.caption) + ":");
             ApplyEditRules(edit, c.rules);
             edit->setText(c.before);
@@ -310,6 +314,176 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
                 EXPECT_EQ(edit->selectedText(), c.before);
             }
         }
+    }
+}
+
+namespace {
+
+// The ways a text comes into an edit from outside. Those over the selection replace it (or insert at
+// the caret); those at a place insert where the mouse is, whatever the selection.
+using WayIn = void (*)(QLineEdit &edit, const QString &text, int place);
+
+void contextMenuPaste(QLineEdit &edit, const QString &text, int)
+{
+    QGuiApplication::clipboard()->setText(text);
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction *action : menu->actions())
+        if (action->text().startsWith(paste)) {
+            action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no paste action in the context menu";
+}
+
+void ctrlV(QLineEdit &edit, const QString &text, int)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void shiftInsert(QLineEdit &edit, const QString &text, int)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+// A point of the edit that the edit reads as `place` in its text: the middle of those it reads so.
+QPoint pointOf(QLineEdit &edit, int place)
+{
+    QList<int> xs;
+    for (int x = 0; x < edit.width(); ++x)
+        if (edit.cursorPositionAt(QPoint(x, edit.height() / 2)) == place)
+            xs.append(x);
+    EXPECT_FALSE(xs.isEmpty()) << "no point of the edit reads as " << place;
+    return QPoint(xs.isEmpty() ? 0 : xs[xs.size() / 2], edit.height() / 2);
+}
+
+void dropAtPlace(QLineEdit &edit, const QString &text, int place)
+{
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at = pointOf(edit, place);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &event);
+}
+
+void middleButton(QLineEdit &edit, const QString &text, int place)
+{
+    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+    QTest::mouseClick(&edit, Qt::MiddleButton, Qt::NoModifier, pointOf(edit, place));
+}
+
+// A paste read from the text around it: what begins or ends as the text beside the insertion does.
+struct ExactPaste {
+    const char *caption;
+    EditRules rules;
+    QString before;
+    int start;  // of the selection, or the caret
+    int length; // of the selection
+    QString pasted;
+    QString after; // empty: refused, the edit as it was
+    QString warning;
+};
+
+std::vector<ExactPaste> exactPastes()
+{
+    const EditRules price{.maxLength = 10, .kind = EditRules::Kind::Amount, .loneComma = LoneComma::Zero};
+    const EditRules quantity{.maxLength = 6, .kind = EditRules::Kind::Amount, .loneComma = LoneComma::Zero};
+    const EditRules postcode{.maxLength = 5, .kind = EditRules::Kind::Code};
+    const auto blank = [](const char *caption) { return SharedMessage::PasteRefusedChar(caption, " ", "U+0020"); };
+    return {
+        // Over a selection that the paste begins or ends with.
+        {"Prezzo", price, "12", 0, 2, "12 50", "", blank("Prezzo")},
+        {"Quant.", quantity, "1", 0, 1, "1\t2", "", blank("Quant.")},
+        {"Prezzo", price, "12", 0, 2, "3 12", "", blank("Prezzo")},
+        // At a caret before a text that the paste begins with.
+        {"Prezzo", price, "12", 0, 0, "12 50", "", blank("Prezzo")},
+        {"Quant.", quantity, "1", 0, 0, "1\t2", "", blank("Quant.")},
+        // At a caret after a text that the paste begins with.
+        {"Prezzo", price, "12", 2, 0, "12 50", "", blank("Prezzo")},
+        // A program text past the limit: a paste that does not lengthen it is taken whole.
+        {"Prezzo", price, "9999999999,00", 0, 2, "12\n", "1299999999,00", ""},
+        {"Prezzo", price, "9999999999,00", 0, 0, "12\n", "", SharedMessage::PasteTooLong("Prezzo", "10 caratteri")},
+        {"CAP", postcode, "00100", 0, 2, "0 0", "00100", ""},
+        {"CAP", postcode, "00100", 0, 2, "1 2 3", "", SharedMessage::CodeTooLong("CAP", "5 caratteri")},
+    };
+}
+
+} // namespace
+
+// A paste is read as what was pasted, at the place it goes: the selection or caret the edit had, or
+// the place of a drop or a middle-button click. It is never worked out from the text around it, so
+// characters it shares with that text change nothing, whichever way it comes in.
+TEST(EditRules, APasteIsReadExactlyWhicheverWayItComesIn)
+{
+    const struct {
+        const char *name;
+        WayIn way;
+        bool atPlace;
+    } ways[] = {
+        {"context menu", contextMenuPaste, false},
+        {"Ctrl+V", ctrlV, false},
+        {"Shift+Insert", shiftInsert, false},
+        {"drop", dropAtPlace, true},
+    };
+    ScriptedPlatform sp;
+    QWidget window;
+    auto *caption = new QLabel(&window);
+    caption->setObjectName("titCampo");
+    auto *edit = new QLineEdit(&window);
+    edit->setObjectName("txtCampo");
+    edit->setGeometry(0, 30, 300, 24);
+    window.show();
+    ASSERT_TRUE(WaitActive(&window));
+    for (const auto &way : ways)
+        for (const ExactPaste &c : exactPastes()) {
+            // A drop inserts at its place and leaves a selection elsewhere in the text.
+            if (way.atPlace && c.length > 0)
+                continue;
+            SCOPED_TRACE(std::string(way.name) + ": " + c.pasted.toStdString() + " into " + c.before.toStdString() +
+                         " at " + std::to_string(c.start));
+            caption->setText(QString::fromUtf8(c.caption) + ":");
+            ApplyEditRules(edit, c.rules);
+            edit->setText(c.before);
+            edit->setFocus();
+            edit->setSelection(c.start, c.length);
+            sp.clear();
+            way.way(*edit, c.pasted, c.start);
+            EXPECT_EQ(edit->text(), c.after.isEmpty() ? c.before : c.after);
+            EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            if (!c.warning.isEmpty() && c.length > 0) {
+                EXPECT_EQ(edit->selectedText(), c.before.mid(c.start, c.length));
+            }
+        }
+}
+
+// The middle button pastes the selection clipboard where it is clicked, read as the other ways are.
+TEST(EditRules, AMiddleButtonPasteIsReadExactly)
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "this platform has no selection clipboard, which the middle button pastes";
+    ScriptedPlatform sp;
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    edit->setGeometry(0, 0, 300, 24);
+    window.show();
+    ASSERT_TRUE(WaitActive(&window));
+    for (const ExactPaste &c : exactPastes()) {
+        if (c.length > 0)
+            continue;
+        SCOPED_TRACE(c.pasted.toStdString() + " into " + c.before.toStdString() + " at " + std::to_string(c.start));
+        edit->setAccessibleName(QString::fromUtf8(c.caption));
+        ApplyEditRules(edit, c.rules);
+        edit->setText(c.before);
+        edit->setFocus();
+        sp.clear();
+        middleButton(*edit, c.pasted, c.start);
+        EXPECT_EQ(edit->text(), c.after.isEmpty() ? c.before : c.after);
+        EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
     }
 }
 
