@@ -62,18 +62,6 @@ char32_t firstRefusedChar(QStringView s, Kind kind)
     return 0;
 }
 
-// A code as it is written for people ("RSS MRA 80A01-H501U", "4111 1111 1111 1111") without the
-// blanks, hyphens, points and slashes that group it.
-QString withoutCodeFormatting(const QString &s)
-{
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s)
-        if (c != u' ' && c != u'-' && c != u'.' && c != u'/')
-            out += c;
-    return out;
-}
-
 // A blank at an end of a paste: a blank or control character (code 32 or less), or any other
 // Unicode white space (the no-break spaces, the other space separators, the line and paragraph
 // separators) that a text copied from a document or a web page brings along.
@@ -88,6 +76,23 @@ QString withoutPastedBlanksAtEnds(const QString &s)
     while (to > from && pastedBlank(s[to - 1]))
         --to;
     return s.mid(from, to - from);
+}
+
+// A character that groups a code as it is written for people: a blank of any kind (a no-break
+// space, a thin or figure space), a hyphen or a dash (U+2010 to U+2015, the minus sign U+2212), a
+// point or a slash.
+bool groupsCode(QChar c)
+{
+    const char16_t u = c.unicode();
+    return pastedBlank(c) || u == u'-' || u == u'.' || u == u'/' || (u >= 0x2010 && u <= 0x2015) || u == 0x2212;
+}
+
+// A code as it is written for people ("RSS MRA 80A01-H501U", "4111 1111 1111 1111") without what
+// groups it.
+QString withoutCodeFormatting(QString s)
+{
+    s.removeIf(groupsCode);
+    return s;
 }
 
 // A one-line field keeps one line: control characters (codes below 32: line breaks, tabs) become

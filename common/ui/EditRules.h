@@ -16,7 +16,8 @@ struct EditRules {
         Text,   // any key; a paste loses the blanks that would stand at an end and is cut to the room left
         Digits, // a whole number: digit keys only
         Amount, // a number with decimals: digit and comma keys only
-        // Codes: a paste loses the blanks, hyphens, points and slashes that format it.
+        // Codes: a paste loses the blanks of any kind, hyphens, dashes, points and slashes that
+        // format it.
         Code,             // any key (a CAP, a tax code typed freely, an IBAN)
         DigitCode,        // digit keys only (a VAT number, a card number)
         AlphanumericCode, // letter A-Z, a-z and digit keys only (a tax code)
@@ -49,9 +50,10 @@ struct EditRules {
 //   than the room left, or while the edit's whole text after it would not be a number of the shared grammar
 //   (ParseNumberText, a lone comma as `loneComma` says), since dropping or cutting characters, or an exit rule that
 //   replaces what it cannot read, would change the value.
-// - A code edit takes a paste or drop without the blanks, hyphens, points and slashes that format
-//   it, and refuses it whole while it then holds a character the edit does not accept or is longer
-//   than the room left: a code is never cut.
+// - A code edit takes a paste or drop without the blanks (a no-break or thin space too), hyphens,
+//   dashes (U+2010 to U+2015, U+2212), points and slashes that format it, and refuses it whole while
+//   it then holds a character the edit does not accept or is longer than the room left: the length
+//   is checked without them, and a code is never cut.
 // A number or code paste is never cut: one that reaches the edit's own length (QLineEdit::maxLength,
 // where the edit itself stops a paste) is refused as too long. A refused paste leaves the edit as it
 // was, names the field and why in a warning and keeps the focus in the edit. A text edit's paste is

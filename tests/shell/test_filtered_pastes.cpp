@@ -285,6 +285,65 @@ TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
          "RSS MRA 80A01 H501U X",
          "",
          "16 caratteri"},
+        // Grouped by no-break, thin and figure spaces and by dashes, as a document or a web page
+        // writes them.
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtCapDitta", "CAP"},
+         "00\u2013"
+         "100",
+         "00100",
+         nullptr},
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtCapCliente", "CAP"},
+         "00\u00a0"
+         "100",
+         "00100",
+         nullptr},
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtCodFiscDitta", "Codice fiscale"},
+         "RSS\u2013MRA\u201380A01\u2013H501U",
+         "RSSMRA80A01H501U",
+         nullptr},
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtCodFiscCliente", "Codice fiscale"},
+         "RSS\u00a0MRA\u00a080A01\u00a0H501U",
+         "RSSMRA80A01H501U",
+         nullptr},
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtIvaCliente", "Partita IVA"},
+         "0123\u00a04567\u00a0"
+         "890",
+         "01234567890",
+         nullptr},
+        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtIban", "IBAN"},
+         "IT60\u00a0X054\u00a02811\u00a01010\u00a00000\u00a00123\u00a0"
+         "456",
+         "IT60X0542811101000000123456",
+         nullptr},
+        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtIban", "IBAN"},
+         "IT60\u202fX054\u202f2811\u202f1010\u202f0000\u202f0123\u202f"
+         "456",
+         "IT60X0542811101000000123456",
+         nullptr},
+        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtCapRes", "CAP"},
+         "00\u2013"
+         "100",
+         "00100",
+         nullptr},
+        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtCapRes", "CAP"},
+         "00\u00a0"
+         "1000",
+         "",
+         "5 caratteri"},
+        {{"TfrmPrivacy", own<TfrmPrivacy>(), "txtCodFiscDent", "Codice fiscale"},
+         "RSS\u2007MRA\u200780A01\u2007H501U",
+         "RSSMRA80A01H501U",
+         nullptr},
+        {{"TfrmPrivacy", own<TfrmPrivacy>(), "txtCapRes", "CAP"},
+         "00\u2212"
+         "100",
+         "00100",
+         nullptr},
+        {{"TfrmIban", own<TfrmIban>(), "txtIban", "IBAN"},
+         "IT60\u00a0X054\u00a02811\u00a01010\u00a00000\u00a00123\u00a0"
+         "456",
+         "IT60X0542811101000000123456",
+         nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.row.window + "." + c.row.edit.toStdString() + " <- " + c.pasted);
@@ -292,7 +351,7 @@ TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
         ASSERT_NE(edit, nullptr);
         edit->clear();
         sp.clear();
-        QGuiApplication::clipboard()->setText(c.pasted);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
         edit->paste();
         EXPECT_EQ(edit->text(), c.after);
         EXPECT_EQ(sp.messages(),

@@ -207,6 +207,7 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
     const EditRules postcode{.maxLength = 5, .kind = K::Code, .upperOnKeyRelease = true};
     const EditRules vatNumber{.maxLength = 11, .kind = K::DigitCode};
     const EditRules cardNumber{.maxLength = 20, .kind = K::DigitCode};
+    const EditRules iban{.maxLength = 27, .kind = K::Code, .typing = C::UpperTrim};
     const auto refused = [](const char *caption, const char *shown, const char *code = "") {
         return SharedMessage::PasteRefusedChar(caption, QString::fromUtf8(shown), code);
     };
@@ -280,6 +281,45 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
          SharedMessage::CodeTooLong("Partita IVA", "11 caratteri")},
         {"Partita IVA", vatNumber, "", "IT 01234567890", "", refused("Partita IVA", "I")},
         {"Codice fiscale", taxCode, "", "rss_mra", "", refused("Codice fiscale", "_")},
+        // Codes grouped by no-break, thin and figure spaces, by dashes and minus signs: the length
+        // counts the code alone.
+        {"Codice fiscale", taxCode, "", QString::fromUtf8("RSS\u00a0MRA\u00a080A01\u00a0H501U"), "RSSMRA80A01H501U",
+         ""},
+        {"Codice fiscale", freeTaxCode, "", QString::fromUtf8("rss\u202fmra\u202f80a01\u2013h501u"), "RSSMRA80A01H501U",
+         ""},
+        {"CAP", postcode, "",
+         QString::fromUtf8("00\u00a0"
+                           "100"),
+         "00100", ""},
+        {"CAP", postcode, "",
+         QString::fromUtf8("00\u2011"
+                           "100"),
+         "00100", ""},
+        {"IBAN", iban, "",
+         QString::fromUtf8("IT60\u00a0X054\u00a02811\u00a01010\u00a00000\u00a00123\u00a0"
+                           "456"),
+         "IT60X0542811101000000123456", ""},
+        {"IBAN", iban, "",
+         QString::fromUtf8("IT60\u2007X054\u20072811\u20071010\u20070000\u20070123\u2007"
+                           "456\u2007"
+                           "7"),
+         "", SharedMessage::CodeTooLong("IBAN", "27 caratteri")},
+        {"Partita IVA", vatNumber, "",
+         QString::fromUtf8("0123\u20104567\u2012"
+                           "890"),
+         "01234567890", ""},
+        {"Partita IVA", vatNumber, "",
+         QString::fromUtf8("0123\u20144567\u2015"
+                           "890"),
+         "01234567890", ""},
+        {"Partita IVA", vatNumber, "",
+         QString::fromUtf8("0123\u22124567\u2212"
+                           "890"),
+         "01234567890", ""},
+        {"Carta di credito n.", cardNumber, "", QString::fromUtf8("4111\u20071111\u20091111\u200a1111"),
+         "4111111111111111", ""},
+        {"Codice fiscale", taxCode, "", QString::fromUtf8("RSS\u00a0MRA\u00a080A01\u00a0H501U\u00a0X"), "",
+         SharedMessage::CodeTooLong("Codice fiscale", "16 caratteri")},
     };
     ScriptedPlatform sp;
     QWidget window;
