@@ -81,6 +81,7 @@ TfrmIban::TfrmIban(QWidget *parent)
                    QStringLiteral("Controllo IBAN"),
                    QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
                    QStringLiteral("txtIban"),
+                   QStringLiteral("IBAN"),
                    QString(),
                    {.maxLength = IbanLength, .kind = EditRules::Kind::Code, .typing = EditRules::Case::UpperTrim},
                    false})

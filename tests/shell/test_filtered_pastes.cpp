@@ -344,6 +344,20 @@ TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
          "456",
          "IT60X0542811101000000123456",
          nullptr},
+        // The check dialogs name their edit as the dialog asks for it.
+        {{"TfrmCodFisc", own<TfrmCodFisc>(), "txtCodFisc", "Codice fiscale"},
+         "RSS MRA 80A01 H501U X",
+         "",
+         "16 caratteri"},
+        {{"TfrmIban", own<TfrmIban>(), "txtIban", "IBAN"}, "IT60 X054 2811 1010 0000 0123 4567", "", "27 caratteri"},
+        {{"TfrmPartitaIva", own<TfrmPartitaIva>(), "txtPartitaIva", "Partita IVA"},
+         "0123 4567 8901",
+         "",
+         "11 caratteri"},
+        {{"TfrmCarta", own<TfrmCarta>(), "txtNumero", "Carta di credito n."},
+         "4111 1111 1111 1111 4111 1111 1111 111",
+         "",
+         "30 caratteri"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.row.window + "." + c.row.edit.toStdString() + " <- " + c.pasted);
