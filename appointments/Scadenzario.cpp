@@ -285,7 +285,7 @@ void TfrmScadenzario::buildCard(QFrame *panel)
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     using K = EditRules::Kind;
-    const EditRules taxCode{.kind = K::Code, .typing = EditRules::Case::UpperTrim};
+    const EditRules taxCode{.kind = K::Code, .casing = {EditRules::Case::UpperTrim}};
     MakeFields(
         Grid,
         {

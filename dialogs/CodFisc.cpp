@@ -94,7 +94,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget *parent)
                            QStringLiteral("txtCodFisc"),
                            QStringLiteral("Codice fiscale"),
                            QStringLiteral("shpCodFisc"),
-                           {.maxLength = 16, .kind = EditRules::Kind::Code, .typing = EditRules::Case::UpperTrim},
+                           {.maxLength = 16, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}},
                            true})
 {
     shpCodFisc = shape;

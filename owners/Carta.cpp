@@ -116,7 +116,7 @@ TfrmCarta::TfrmCarta(QWidget *parent)
                    QStringLiteral("txtNumero"),
                    QStringLiteral("Carta di credito n."),
                    QString(),
-                   {.maxLength = 30, .kind = EditRules::Kind::DigitCode, .typing = EditRules::Case::UpperTrim},
+                   {.maxLength = 30, .kind = EditRules::Kind::DigitCode, .casing = {EditRules::Case::UpperTrim}},
                    false})
 {
     txtNumero = edit;

@@ -83,7 +83,7 @@ TfrmIban::TfrmIban(QWidget *parent)
                    QStringLiteral("txtIban"),
                    QStringLiteral("IBAN"),
                    QString(),
-                   {.maxLength = IbanLength, .kind = EditRules::Kind::Code, .typing = EditRules::Case::UpperTrim},
+                   {.maxLength = IbanLength, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}},
                    false})
 {
     txtIban = edit;

@@ -5,10 +5,12 @@
 #include "common/Platform.h"
 #include "common/Text.h"
 #include "common/ui/StoredTexts.h"
+#include "common/ui/Widgets.h"
 
 #include <QComboBox>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,7 +121,6 @@ class EditRuleFilter : public QObject {
 public:
     EditRuleFilter(QLineEdit *edit, const EditRules &rules) : QObject(edit), edit(edit), rules(rules)
     {
-        setObjectName(QStringLiteral("EditRuleFilter"));
         previous = edit->text();
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -153,8 +154,12 @@ public:
 
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyPress)
-            keyText = static_cast<QKeyEvent *>(e)->text();
+        if (e->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (rules.onKey && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab)
+                rules.onKey();
+            keyText = k->text();
+        }
         // A drop puts its text where it falls, whatever the selection; only the drop that comes next
         // uses that place.
         if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::ContextMenu)
@@ -181,23 +186,38 @@ public:
             keyText = QString(); // every other key is swallowed, and inserts nothing
             return true;
         }
-        if (e->type() == QEvent::KeyRelease && rules.upperOnKeyRelease) {
-            QString up = UpperText(edit->text());
-            if (up != edit->text())
-                setKeepingCursor(up);
-        }
-        if (e->type() == QEvent::FocusOut && rules.reapplyOnExit) {
-            QString t = cased(edit->text());
+        if (e->type() == QEvent::KeyRelease && (rules.casing.when & EditRules::AtKeyRelease)) {
+            const QString t = cased(edit->text());
             if (t != edit->text())
-                edit->setText(t);
+                setKeepingCursor(t);
+        }
+        if (e->type() == QEvent::FocusOut) {
+            if (LeavesWithinWindow(static_cast<QFocusEvent *>(e)))
+                applyExitRule();
+            if (rules.casing.when & EditRules::OnLeaving) {
+                const QString t = cased(edit->text());
+                if (t != edit->text())
+                    edit->setText(t);
+            }
         }
         return false;
+    }
+
+    // Writes what the exit rule makes of the text; false when the rules have none.
+    bool applyExitRule()
+    {
+        if (!rules.exitRule)
+            return false;
+        const QString t = rules.exitRule(edit->text());
+        if (t != edit->text())
+            edit->setText(t);
+        return true;
     }
 
 private:
     QString cased(const QString &t) const
     {
-        switch (rules.typing) {
+        switch (rules.casing.what) {
         case EditRules::Case::Upper:
             return UpperText(t);
         case EditRules::Case::UpperTrim:
@@ -346,7 +366,7 @@ private:
     {
         const QString fitted = spliced(change, inserted);
         const int caret = fitted != typed ? int(change.start + inserted.size()) : cursor;
-        const QString result = cased(fitted);
+        const QString result = rules.casing.when & EditRules::AtEachKey ? cased(fitted) : fitted;
         previous = result;
         if (result == typed)
             return;
@@ -419,19 +439,33 @@ private:
     QString hint;
 };
 
+// The rules installed on the edit, if any.
+EditRuleFilter *ruleFilterOf(const QLineEdit *edit)
+{
+    for (QObject *child : edit->children())
+        if (auto *filter = dynamic_cast<EditRuleFilter *>(child))
+            return filter;
+    return nullptr;
+}
+
 } // namespace
 
 void ApplyEditRules(QLineEdit *edit, const EditRules &rules)
 {
-    if (auto *old = edit->findChild<QObject *>(QStringLiteral("EditRuleFilter"), Qt::FindDirectChildrenOnly))
-        delete old;
+    delete ruleFilterOf(edit);
     new EditRuleFilter(edit, rules);
 }
 
 void ShowProgramTextFromStart(QLineEdit *edit)
 {
-    if (!edit->findChild<QObject *>(QStringLiteral("EditRuleFilter"), Qt::FindDirectChildrenOnly))
+    if (!ruleFilterOf(edit))
         new EditRuleFilter(edit, {});
+}
+
+bool ApplyExitRule(QLineEdit *edit)
+{
+    EditRuleFilter *filter = ruleFilterOf(edit);
+    return filter && filter->applyExitRule();
 }
 
 void DigitOnlyKeyFilter(QLineEdit *edit) { ApplyEditRules(edit, {.kind = Kind::Digits}); }

@@ -77,7 +77,7 @@ public:
                              8,
                              1,
                              100,
-                             {.typing = EditRules::Case::UpperTrim},
+                             {.casing = {EditRules::Case::UpperTrim}},
                              nullptr,
                              Qt::AlignCenter},
                         }},

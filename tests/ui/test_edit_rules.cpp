@@ -58,7 +58,7 @@ EditRules alphanumeric()
 EditRules upperTrim()
 {
     EditRules r;
-    r.typing = EditRules::Case::UpperTrim;
+    r.casing = {EditRules::Case::UpperTrim};
     return r;
 }
 
@@ -124,7 +124,7 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
         QString after;
     } cases[] = {
         {"tax code with a leading blank",
-         {.maxLength = 16, .typing = C::UpperTrim},
+         {.maxLength = 16, .casing = {C::UpperTrim}},
          "",
          0,
          " rssmra80a01h501u",
@@ -132,9 +132,9 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
         {"date with a leading blank", {.maxLength = 10}, "", 0, " 01/02/2020", "01/02/2020"},
         {"date with trailing blanks", {.maxLength = 10}, "", 0, "01/02/2020   ", "01/02/2020"},
         {"tab and line break around", {.maxLength = 10}, "", 0, "\t01/02/2020\r\n", "01/02/2020"},
-        {"lower case upper-cased", {.maxLength = 2, .typing = C::Upper}, "", 0, " rm\n", "RM"},
+        {"lower case upper-cased", {.maxLength = 2, .casing = {C::Upper}}, "", 0, " rm\n", "RM"},
         {"filtered tax code keeps its letters and digits",
-         {.maxLength = 16, .kind = K::AlphanumericCode, .typing = C::UpperTrim},
+         {.maxLength = 16, .kind = K::AlphanumericCode, .casing = {C::UpperTrim}},
          "",
          0,
          "rss-mra 80a01.h501u",
@@ -147,7 +147,7 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
          "0123-4567-890",
          "01234567890"},
         {"a code typed freely loses its formatting",
-         {.maxLength = 16, .kind = K::Code, .typing = C::UpperTrim},
+         {.maxLength = 16, .kind = K::Code, .casing = {C::UpperTrim}},
          "",
          0,
          "rss mra 80a01 h501u",
@@ -174,7 +174,7 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
          5,
          QString::fromUtf8("\u00a0Mario\u00a0"),
          QString::fromUtf8("Rossi\u00a0Mario")},
-        {"upper-cased text", {.maxLength = 2, .typing = C::Upper}, "", 0, QString::fromUtf8("\u00a0rm\u2009"), "RM"},
+        {"upper-cased text", {.maxLength = 2, .casing = {C::Upper}}, "", 0, QString::fromUtf8("\u00a0rm\u2009"), "RM"},
         {"only Unicode blanks add nothing", {.maxLength = 5}, "", 0, QString::fromUtf8("\u00a0\u202f"), ""},
         {"cut after cleaning", {.maxLength = 6}, "", 0, "   Bianchi", "Bianch"},
     };
@@ -202,12 +202,12 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
     const EditRules invoiceAmount{.maxLength = 10, .kind = K::Amount, .loneComma = LoneComma::Zero};
     const EditRules days{.maxLength = 3, .kind = K::Digits};
     const EditRules stock{.kind = K::Digits};
-    const EditRules taxCode{.maxLength = 16, .kind = K::AlphanumericCode, .typing = C::UpperTrim};
-    const EditRules freeTaxCode{.maxLength = 16, .kind = K::Code, .typing = C::UpperTrim};
-    const EditRules postcode{.maxLength = 5, .kind = K::Code, .upperOnKeyRelease = true};
+    const EditRules taxCode{.maxLength = 16, .kind = K::AlphanumericCode, .casing = {C::UpperTrim}};
+    const EditRules freeTaxCode{.maxLength = 16, .kind = K::Code, .casing = {C::UpperTrim}};
+    const EditRules postcode{.maxLength = 5, .kind = K::Code, .casing = {C::Upper, EditRules::AtKeyRelease}};
     const EditRules vatNumber{.maxLength = 11, .kind = K::DigitCode};
     const EditRules cardNumber{.maxLength = 20, .kind = K::DigitCode};
-    const EditRules iban{.maxLength = 27, .kind = K::Code, .typing = C::UpperTrim};
+    const EditRules iban{.maxLength = 27, .kind = K::Code, .casing = {C::UpperTrim}};
     const auto refused = [](const char *caption, const char *shown, const char *code = "") {
         return SharedMessage::PasteRefusedChar(caption, QString::fromUtf8(shown), code);
     };
@@ -578,8 +578,8 @@ TEST(EditRules, CtrlVIntoACodeEditDropsItsFormatting)
 {
     QLineEdit edit;
     edit.show();
-    ApplyEditRules(&edit,
-                   {.maxLength = 16, .kind = EditRules::Kind::AlphanumericCode, .typing = EditRules::Case::UpperTrim});
+    ApplyEditRules(
+        &edit, {.maxLength = 16, .kind = EditRules::Kind::AlphanumericCode, .casing = {EditRules::Case::UpperTrim}});
     edit.setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral(" rss mra-80a01 h501u\n"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
