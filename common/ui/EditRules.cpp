@@ -203,6 +203,8 @@ public:
         return false;
     }
 
+    const EditRules &installed() const { return rules; }
+
     // Writes what the exit rule makes of the text; false when the rules have none.
     bool applyExitRule()
     {
@@ -460,6 +462,12 @@ void ShowProgramTextFromStart(QLineEdit *edit)
 {
     if (!ruleFilterOf(edit))
         new EditRuleFilter(edit, {});
+}
+
+const EditRules *EditRulesOf(const QLineEdit *edit)
+{
+    const EditRuleFilter *filter = ruleFilterOf(edit);
+    return filter ? &filter->installed() : nullptr;
 }
 
 bool ApplyExitRule(QLineEdit *edit)

@@ -79,6 +79,8 @@ struct EditRules {
 void ApplyEditRules(QLineEdit *edit, const EditRules &rules);
 // The same for an edit without rules of its own; one that has rules keeps them.
 void ShowProgramTextFromStart(QLineEdit *edit);
+// The rules installed on the edit; nullptr for an edit without any.
+const EditRules *EditRulesOf(const QLineEdit *edit);
 // Writes the edit's exit rule's text now, as though the edit had been left; false when its rules
 // have no exit rule.
 bool ApplyExitRule(QLineEdit *edit);
