@@ -140,7 +140,8 @@ public:
         });
         connect(edit, &QLineEdit::textEdited, this, [this](const QString &t) { onEdited(t); });
         // The edit signals its selection and caret after the text of a change: what was recorded
-        // last is what a paste replaced, to be put back if the paste is refused.
+        // last is the selection a paste replaced or the caret it went in at, which tells what was
+        // pasted and is put back if the paste is refused.
         const auto recordSelection = [this] {
             if (inEdit)
                 return;
