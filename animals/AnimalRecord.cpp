@@ -1,5 +1,6 @@
 #include "animals/AnimalRecord.h"
 
+#include "common/NumberText.h"
 #include "common/Text.h"
 
 const RecordLayout &AnimalRecordLayout()
@@ -26,11 +27,8 @@ const RecordLayout &AnimalRecordLayout()
 
 std::optional<int> SavedAnimalNumber(const QString &position, int recordCount)
 {
-    const QString digits = TrimText(position);
-    if (digits.isEmpty() || digits.size() > 9 || !IsDigitsOnly(digits))
-        return std::nullopt;
-    const int number = digits.toInt();
-    if (number < 1 || number > recordCount)
+    const std::optional<int> number = ReadRecordNumber(position);
+    if (!number || *number < 1 || *number > recordCount)
         return std::nullopt;
     return number;
 }

@@ -181,7 +181,7 @@ void TfrmCani::buildLayout()
 
     // The fields: the head, then the three sections with edits; the fourth is entered at its button.
     using C = EditRules::Case;
-    const EditRules taxCode{.kind = EditRules::Kind::Code, .typing = C::UpperTrim};
+    const EditRules taxCode{.kind = EditRules::Kind::Code, .casing = {C::UpperTrim}};
     const Qt::Alignment centred = Qt::AlignCenter;
     // A caption may run 40 pixels past its edit: the last edit of a row leaves that room.
     const int half = (PhotoLeft - 64) / 2; // two columns beside the photo
@@ -194,8 +194,8 @@ void TfrmCani::buildLayout()
                    {head,
                     {
                         {&txtNome, "Nome", "Nome:", 12, 0, 290},
-                        {&txtSesso, "Sesso", "Sesso:", 310, 0, 60, {.typing = C::UpperTrim}, nullptr, centred},
-                        {&txtDataNasc, "DataNasc", "Data nascita:", 378, 0, 130, {.typing = C::UpperTrim}},
+                        {&txtSesso, "Sesso", "Sesso:", 310, 0, 60, {.casing = {C::UpperTrim}}, nullptr, centred},
+                        {&txtDataNasc, "DataNasc", "Data nascita:", 378, 0, 130, {.casing = {C::UpperTrim}}},
                         {&txtGruppo, "Gruppo", "Specie:", 516, 0, 210},
                         {&txtRazza, "Razza", "Razza:", 734, 0, 206},
                     }},

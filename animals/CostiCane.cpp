@@ -339,13 +339,12 @@ void TfrmCostiCane::btnSalvaClick()
                 lblPosizione->setText(QString::number(file.append(entry.bytes())));
                 saved = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
             } else {
-                bool isNumber = false;
-                const int number = position.toInt(&isNumber);
-                if (!isNumber || number < 1 || number > file.count())
+                const std::optional<int> number = ReadRecordNumber(position);
+                if (!number || *number < 1 || *number > file.count())
                     throw IoError("cost entry " + position.toStdString() + " is not in the file");
-                file.seek(number - 1);
+                file.seek(*number - 1);
                 file.write(entry.bytes());
-                lblPosizione->setText(QString::number(number));
+                lblPosizione->setText(QString::number(*number));
                 saved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
             }
             file.close();

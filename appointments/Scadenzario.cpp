@@ -176,6 +176,7 @@ void TfrmScadenzario::buildStartPanel(QFrame *panel)
     txtAnno->setFont(Look::Verdana(14, true));
     txtAnno->setAlignment(Qt::AlignCenter);
     ApplyEditRules(txtAnno, {.maxLength = 4, .kind = EditRules::Kind::Digits});
+    txtAnno->setAccessibleName(QStringLiteral("Anno")); // its name in messages
     btnApri = MakeNamed<QPushButton>(left, QStringLiteral("btnApri"), QStringLiteral("Apri"));
     btnApri->setGeometry(152, 88, 110, 32);
     btnApri->setFont(Look::TahomaPixels(14, true));
@@ -285,7 +286,7 @@ void TfrmScadenzario::buildCard(QFrame *panel)
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     using K = EditRules::Kind;
-    const EditRules taxCode{.kind = K::Code, .typing = EditRules::Case::UpperTrim};
+    const EditRules taxCode{.kind = K::Code, .casing = {EditRules::Case::UpperTrim}};
     MakeFields(
         Grid,
         {

@@ -67,11 +67,11 @@ EditRules rulesFor(CertificateInput input)
     using C = EditRules::Case;
     switch (input) {
     case CertificateInput::UpperCase:
-        return {.typing = C::UpperTrim};
+        return {.casing = {C::UpperTrim}};
     case CertificateInput::UpperCaseKeepBlanks:
-        return {.typing = C::Upper};
+        return {.casing = {C::Upper}};
     case CertificateInput::TaxCode:
-        return {.kind = EditRules::Kind::AlphanumericCode, .typing = C::UpperTrim};
+        return {.kind = EditRules::Kind::AlphanumericCode, .casing = {C::UpperTrim}};
     case CertificateInput::Code:
         return {.kind = EditRules::Kind::Code};
     case CertificateInput::Plain:

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -233,6 +234,14 @@ std::optional<WholeNumberText> ReadWholeNumber(QByteArrayView text)
 {
     const QByteArrayView trimmed = TrimmedView(text);
     return readWhole(ByteCodes{trimmed}, trimmed.data() - text.data());
+}
+
+std::optional<int> ReadRecordNumber(QStringView text)
+{
+    const std::optional<WholeNumberText> whole = ReadWholeNumber(text);
+    if (!whole || whole->negative || !whole->value || *whole->value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*whole->value);
 }
 
 std::optional<Decimal> ParseNumberText(QStringView text, int decimals, LoneComma loneComma)

@@ -44,6 +44,9 @@ struct WholeNumberText {
 std::optional<WholeNumberText> ReadWholeNumber(QStringView text);
 // The same reading of a whole number as stored (Windows-1252 bytes).
 std::optional<WholeNumberText> ReadWholeNumber(QByteArrayView text);
+// A record number as a window shows it (lblPosizione, a cost line's number): a whole number read
+// by ReadWholeNumber, neither negative nor past the largest int; std::nullopt for any other text.
+std::optional<int> ReadRecordNumber(QStringView text);
 
 // The amount form of a typed or stored amount: its value rounded once to `decimals` (ParseNumberText)
 // and written with at least two decimals ("12,5" -> "12,50"; "3,14159" to four -> "3,1416", to two

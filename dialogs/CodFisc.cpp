@@ -92,8 +92,9 @@ TfrmCodFisc::TfrmCodFisc(QWidget *parent)
                            QStringLiteral("Controllo codice fiscale"),
                            QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
                            QStringLiteral("txtCodFisc"),
+                           QStringLiteral("Codice fiscale"),
                            QStringLiteral("shpCodFisc"),
-                           {.maxLength = 16, .kind = EditRules::Kind::Code, .typing = EditRules::Case::UpperTrim},
+                           {.maxLength = 16, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}},
                            true})
 {
     shpCodFisc = shape;

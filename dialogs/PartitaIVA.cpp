@@ -234,13 +234,13 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
                            QStringLiteral("Controllo partita IVA"),
                            QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
                            QStringLiteral("txtPartitaIva"),
+                           QStringLiteral("Partita IVA"),
                            QStringLiteral("shpPartitaIva"),
                            {.maxLength = 11, .kind = EditRules::Kind::DigitCode},
                            true})
 {
     shpPartitaIva = shape;
     txtPartitaIva = edit;
-    txtPartitaIva->setAccessibleName(QStringLiteral("Partita IVA")); // its name in messages
 }
 
 void TfrmPartitaIva::btnControllaClick()

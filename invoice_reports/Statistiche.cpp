@@ -111,6 +111,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget *parent) : QWidget(parent)
     txtAnno->setFont(Look::Verdana(28, true));
     txtAnno->setAlignment(Qt::AlignCenter);
     ApplyEditRules(txtAnno, {.maxLength = 4, .kind = EditRules::Kind::Digits});
+    txtAnno->setAccessibleName(QStringLiteral("Anno")); // its name in messages
     btnApri = MakeNamed<QPushButton>(panAvvio, QStringLiteral("btnApri"), QStringLiteral("Apri"));
     btnApri->setGeometry(408, 356, 200, 40);
     imgGuida = picture(panAvvio, "imgGuida", QStringLiteral("Guida"), QRect(408, 420, 90, 40));

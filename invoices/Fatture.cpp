@@ -249,7 +249,7 @@ void TfrmFatture::buildLayout()
     // Codes: the CAPs, the VAT numbers, and the tax codes and IBAN upper-cased as typed.
     const EditRules code{.kind = EditRules::Kind::Code};
     const EditRules digitCode{.kind = EditRules::Kind::DigitCode};
-    const EditRules upperCode{.kind = EditRules::Kind::Code, .typing = EditRules::Case::UpperTrim};
+    const EditRules upperCode{.kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
     const QStringList *provinces = &ProvinceCodes();
     const Qt::Alignment centred = Qt::AlignCenter;
     MakeFields(Grid,

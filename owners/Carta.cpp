@@ -114,12 +114,12 @@ TfrmCarta::TfrmCarta(QWidget *parent)
                    QStringLiteral("Controllo carta di credito"),
                    QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
                    QStringLiteral("txtNumero"),
+                   QStringLiteral("Carta di credito n."),
                    QString(),
-                   {.maxLength = 30, .kind = EditRules::Kind::DigitCode, .typing = EditRules::Case::UpperTrim},
+                   {.maxLength = 30, .kind = EditRules::Kind::DigitCode, .casing = {EditRules::Case::UpperTrim}},
                    false})
 {
     txtNumero = edit;
-    txtNumero->setAccessibleName(QStringLiteral("Carta di credito n.")); // its name in messages
 }
 
 void TfrmCarta::btnControllaClick()

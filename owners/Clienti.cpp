@@ -93,6 +93,9 @@ void TfrmClienti::buildLayout()
 
     using C = EditRules::Case;
     using K = EditRules::Kind;
+    // The CAP upper-cased at each key released; the e-mail address trimmed as typed and on leaving.
+    const EditRules postcode{.kind = K::Code, .casing = {C::Upper, EditRules::AtKeyRelease}};
+    const EditRules email{.casing = {C::Trim, EditRules::AtEachKey | EditRules::OnLeaving}};
     const QStringList *provinces = &ProvinceCodes();
     const Qt::Alignment centred = Qt::AlignCenter;
     MakeFields(
@@ -104,12 +107,12 @@ void TfrmClienti::buildLayout()
                  {&txtDataNasc, "DataNasc", "Data di nascita:", L + 308, 0, 130, {}, nullptr, centred},
                  {&txtComuneNasc, "ComuneNasc", "Comune di nascita:", L + 446, 0, 240},
                  {&txtProvNasc, "ProvNasc", "Prov.", L + 694, 0, 58, {}, provinces},
-                 {&txtSesso, "Sesso", "Sesso:", L, 1, 50, {.typing = C::Upper}, nullptr, centred},
+                 {&txtSesso, "Sesso", "Sesso:", L, 1, 50, {.casing = {C::Upper}}, nullptr, centred},
                  {&txtRecapito, "Recapito", "Telefono preferenziale:", L + 58, 1, 200},
                  {&txtIndirizzoRes, "IndirizzoRes", "Residente in Via / Piazza e numero civico:", L + 266, 1, 420},
                  {&txtProvRes, "ProvRes", "Prov.", L + 694, 1, 58, {}, provinces},
                  {&txtComuneRes, "ComuneRes", "Comune di residenza:", L, 2, 240},
-                 {&txtCapRes, "CapRes", "CAP:", L + 248, 2, 80, {.kind = K::Code, .upperOnKeyRelease = true}},
+                 {&txtCapRes, "CapRes", "CAP:", L + 248, 2, 80, postcode},
                  {&txtEstremi, "Estremi", "Modalità di pagamento:", L + 336, 2, 416},
              }},
             {s[1],
@@ -118,15 +121,15 @@ void TfrmClienti::buildLayout()
                  {&txtTelUff, "TelUff", "Tel. ufficio:", L + 253, 0, 245},
                  {&txtTelCel, "TelCel", "Tel. cellulare:", L + 506, 0, 246},
                  {&txtFax, "Fax", "Fax:", L, 1, 245},
-                 {&txtEmail, "Email", "E-mail:", L + 253, 1, 463, {.typing = C::Trim, .reapplyOnExit = true}},
+                 {&txtEmail, "Email", "E-mail:", L + 253, 1, 463, email},
              }},
             {s[2],
              {
-                 {&txtCodFisc, "CodFisc", "Codice fiscale:", L, 0, 200, {.kind = K::Code, .typing = C::UpperTrim}},
+                 {&txtCodFisc, "CodFisc", "Codice fiscale:", L, 0, 200, {.kind = K::Code, .casing = {C::UpperTrim}}},
                  {&txtCarta, "Carta", "Carta di credito n.", L + 248, 0, 250, {.kind = K::DigitCode}},
                  {&txtScadeCarta, "ScadeCarta", "Scadenza:", L + 546, 0, 206},
                  {&txtPartitaIva, "PartitaIva", "Partita IVA:", L, 1, 200, {.kind = K::DigitCode}},
-                 {&txtIban, "Iban", "IBAN:", L + 248, 1, 340, {.kind = K::Code, .typing = C::UpperTrim}},
+                 {&txtIban, "Iban", "IBAN:", L + 248, 1, 340, {.kind = K::Code, .casing = {C::UpperTrim}}},
              }},
             {s[3],
              {

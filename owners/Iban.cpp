@@ -81,8 +81,9 @@ TfrmIban::TfrmIban(QWidget *parent)
                    QStringLiteral("Controllo IBAN"),
                    QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
                    QStringLiteral("txtIban"),
+                   QStringLiteral("IBAN"),
                    QString(),
-                   {.maxLength = IbanLength, .kind = EditRules::Kind::Code, .typing = EditRules::Case::UpperTrim},
+                   {.maxLength = IbanLength, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}},
                    false})
 {
     txtIban = edit;

@@ -68,7 +68,7 @@ TfrmPrivacy::TfrmPrivacy(QWidget *parent) : QDialog(parent)
     QFrame *signature = makeSection(this, QStringLiteral("shpFirma"), client, 1);
     const EditRules province{.maxLength = 2};
     const EditRules vatNumber{.kind = EditRules::Kind::DigitCode};
-    const EditRules taxCode{.kind = EditRules::Kind::Code, .typing = EditRules::Case::UpperTrim};
+    const EditRules taxCode{.kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
     const EditRules postcode{.kind = EditRules::Kind::Code};
     const QStringList *provinces = &ProvinceCodes();
     const Qt::Alignment centred = Qt::AlignCenter;

@@ -66,6 +66,7 @@ CheckDialog::CheckDialog(QWidget *parent, const Look &look) : QDialog(parent)
     QFont editFont(QStringLiteral("Courier New"), 20, look.boldEdit ? QFont::Bold : QFont::Normal);
     editFont.setStyleHint(QFont::TypeWriter);
     edit->setFont(editFont);
+    edit->setAccessibleName(look.fieldName); // its name in messages
     ApplyEditRules(edit, look.rules);
 
     btnControlla = MakeNamed<QPushButton>(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));

@@ -50,6 +50,7 @@ protected:
         QString title; // the words of the heading picture
         QString prompt;
         QString editName;
+        QString fieldName; // what the dialog's messages call the edit: the thing the prompt asks for
         QString shapeName; // empty: the shape behind the edit is decoration only
         EditRules rules;   // what typing may do in the edit
         bool boldEdit;

@@ -123,7 +123,7 @@ void MakeCodeCombo(QComboBox *box, const QStringList &codes, int maxLength)
     box->setCurrentIndex(-1);
     EditRules rules;
     rules.maxLength = maxLength;
-    rules.typing = EditRules::Case::UpperTrim;
+    rules.casing = {EditRules::Case::UpperTrim};
     ApplyEditRules(box->lineEdit(), rules);
     new CodeComboFocus(box);
 }

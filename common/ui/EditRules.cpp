@@ -5,12 +5,16 @@
 #include "common/Platform.h"
 #include "common/Text.h"
 #include "common/ui/StoredTexts.h"
+#include "common/ui/Widgets.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 
 #include <optional>
@@ -60,16 +64,37 @@ char32_t firstRefusedChar(QStringView s, Kind kind)
     return 0;
 }
 
-// A code as it is written for people ("RSS MRA 80A01-H501U", "4111 1111 1111 1111") without the
-// blanks, hyphens, points and slashes that group it.
-QString withoutCodeFormatting(const QString &s)
+// A blank at an end of a paste: a blank or control character (code 32 or less), or any other
+// Unicode white space (the no-break spaces, the other space separators, the line and paragraph
+// separators) that a text copied from a document or a web page brings along.
+bool pastedBlank(QChar c) { return c.unicode() <= 32 || c.isSpace(); }
+
+// A paste without the blanks at its ends.
+QString withoutPastedBlanksAtEnds(const QString &s)
 {
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s)
-        if (c != u' ' && c != u'-' && c != u'.' && c != u'/')
-            out += c;
-    return out;
+    qsizetype from = 0, to = s.size();
+    while (from < to && pastedBlank(s[from]))
+        ++from;
+    while (to > from && pastedBlank(s[to - 1]))
+        --to;
+    return s.mid(from, to - from);
+}
+
+// A character that groups a code as it is written for people: a blank of any kind (a no-break
+// space, a thin or figure space), a hyphen or a dash (U+2010 to U+2015, the minus sign U+2212), a
+// point or a slash.
+bool groupsCode(QChar c)
+{
+    const char16_t u = c.unicode();
+    return pastedBlank(c) || u == u'-' || u == u'.' || u == u'/' || (u >= 0x2010 && u <= 0x2015) || u == 0x2212;
+}
+
+// A code as it is written for people ("RSS MRA 80A01-H501U", "4111 1111 1111 1111") without what
+// groups it.
+QString withoutCodeFormatting(QString s)
+{
+    s.removeIf(groupsCode);
+    return s;
 }
 
 // A one-line field keeps one line: control characters (codes below 32: line breaks, tabs) become
@@ -96,7 +121,6 @@ class EditRuleFilter : public QObject {
 public:
     EditRuleFilter(QLineEdit *edit, const EditRules &rules) : QObject(edit), edit(edit), rules(rules)
     {
-        setObjectName(QStringLiteral("EditRuleFilter"));
         previous = edit->text();
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -116,7 +140,8 @@ public:
         });
         connect(edit, &QLineEdit::textEdited, this, [this](const QString &t) { onEdited(t); });
         // The edit signals its selection and caret after the text of a change: what was recorded
-        // last is what a paste replaced, to be put back if the paste is refused.
+        // last is the selection a paste replaced or the caret it went in at, which tells what was
+        // pasted and is put back if the paste is refused.
         const auto recordSelection = [this] {
             if (inEdit)
                 return;
@@ -130,8 +155,22 @@ public:
 
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyPress)
-            keyText = static_cast<QKeyEvent *>(e)->text();
+        if (e->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (rules.onKey && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab)
+                rules.onKey();
+            keyText = k->text();
+        }
+        // A drop puts its text where it falls, whatever the selection; only the drop that comes next
+        // uses that place.
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::ContextMenu)
+            dropAt.reset();
+        if (e->type() == QEvent::Drop) {
+            auto *drop = static_cast<QDropEvent *>(e);
+            dropAt.reset();
+            if (!drop->mimeData()->text().isNull() && !edit->isReadOnly())
+                dropAt = edit->cursorPositionAt(drop->position().toPoint());
+        }
         if (e->type() == QEvent::KeyPress && filtersKeys(rules.kind)) {
             auto *k = static_cast<QKeyEvent *>(e);
             // A paste is let through and filtered as a whole when the edit changes.
@@ -148,23 +187,40 @@ public:
             keyText = QString(); // every other key is swallowed, and inserts nothing
             return true;
         }
-        if (e->type() == QEvent::KeyRelease && rules.upperOnKeyRelease) {
-            QString up = UpperText(edit->text());
-            if (up != edit->text())
-                setKeepingCursor(up);
-        }
-        if (e->type() == QEvent::FocusOut && rules.reapplyOnExit) {
-            QString t = cased(edit->text());
+        if (e->type() == QEvent::KeyRelease && (rules.casing.when & EditRules::AtKeyRelease)) {
+            const QString t = cased(edit->text());
             if (t != edit->text())
-                edit->setText(t);
+                setKeepingCursor(t);
+        }
+        if (e->type() == QEvent::FocusOut) {
+            if (LeavesWithinWindow(static_cast<QFocusEvent *>(e)))
+                applyExitRule();
+            if (rules.casing.when & EditRules::OnLeaving) {
+                const QString t = cased(edit->text());
+                if (t != edit->text())
+                    edit->setText(t);
+            }
         }
         return false;
+    }
+
+    const EditRules &installed() const { return rules; }
+
+    // Writes what the exit rule makes of the text; false when the rules have none.
+    bool applyExitRule()
+    {
+        if (!rules.exitRule)
+            return false;
+        const QString t = rules.exitRule(edit->text());
+        if (t != edit->text())
+            edit->setText(t);
+        return true;
     }
 
 private:
     QString cased(const QString &t) const
     {
-        switch (rules.typing) {
+        switch (rules.casing.what) {
         case EditRules::Case::Upper:
             return UpperText(t);
         case EditRules::Case::UpperTrim:
@@ -184,74 +240,136 @@ private:
         edit->setCursorPosition(qMin(pos, int(t.size())));
     }
 
-    void onEdited(const QString &typed)
+    // What a user edit did to the text before it: `removed` characters from `start` on gave way to
+    // `inserted`, as the edit received it.
+    struct Change {
+        qsizetype start = 0;
+        qsizetype removed = 0;
+        QString inserted;
+    };
+
+    // The change that turned the text before it into `t`. A key, a paste or a drop replaces the
+    // selection the edit had (inserts at its caret, or where the drop fell) with what it brings: read
+    // from that place, what was pasted is known exactly, whatever characters stand around it. A
+    // change of another shape (a deletion, an undo) is read as the least that differs.
+    Change changeTo(const QString &t) const
     {
-        edited = typed;
-        const QString &t = typed;
-        int cursor = edit->cursorPosition();
-        // What the user inserted, between what stayed in front and behind.
-        int front = 0;
+        const qsizetype start = dropAt ? *dropAt : selectionStart >= 0 ? selectionStart : caretBefore;
+        const qsizetype removed = !dropAt && selectionStart >= 0 ? selectionLength : 0;
+        const qsizetype length = t.size() - (previous.size() - removed);
+        const QStringView before(previous), after(t);
+        if (start >= 0 && start + removed <= before.size() && length >= 0 && after.left(start) == before.left(start) &&
+            after.mid(start + length) == before.mid(start + removed))
+            return {start, removed, t.mid(start, length)};
+        qsizetype front = 0;
         while (front < t.size() && front < previous.size() && t[front] == previous[front])
             ++front;
-        int back = 0;
+        qsizetype back = 0;
         while (back < t.size() - front && back < previous.size() - front &&
                t[t.size() - 1 - back] == previous[previous.size() - 1 - back])
             ++back;
-        const QString raw = t.mid(front, t.size() - front - back);
+        return {front, previous.size() - front - back, t.mid(front, t.size() - front - back)};
+    }
+
+    // Every user edit: a key typed, a number or code pasted or dropped, a text pasted or dropped.
+    void onEdited(const QString &typed)
+    {
+        edited = typed;
+        const int cursor = edit->cursorPosition();
+        const Change change = changeTo(typed);
+        dropAt.reset();
         // One key typed inserts its own text; anything else (a paste, a drop) is taken as a whole.
-        const bool keyed = !raw.isEmpty() && raw == keyText;
+        const bool keyed = !change.inserted.isEmpty() && change.inserted == keyText;
         keyText = QString();
-        QString inserted = blankControls(raw);
-        const QString kept = previous.left(front) + previous.right(back);
-        if (keyed) {
-            if (filtersKeys(rules.kind)) {
-                QString accepted;
-                for (QChar c : inserted)
-                    if (allowedChar(c, rules.kind))
-                        accepted += c;
-                inserted = accepted;
-            }
-        } else if (holdsNumber(rules.kind) || holdsCode(rules.kind)) {
-            // A number or a code never holds a blank: the paste's own ends are trimmed, a code loses
-            // its formatting, and a character the edit refuses refuses the whole paste.
-            inserted = TrimText(inserted);
-            const bool code = holdsCode(rules.kind);
-            if (code)
-                inserted = withoutCodeFormatting(inserted);
-            if (const char32_t refused = firstRefusedChar(inserted, rules.kind)) {
-                refusePaste(PasteRefusedCharMessage(FieldCaption(edit), refused));
-                return;
-            }
-            // A number or a code cut to the room left would be another one. (A text the program set
-            // past the limit may still be edited without growing.)
-            if (rules.maxLength >= 0 &&
-                kept.size() + inserted.size() > qMax(qsizetype(rules.maxLength), previous.size())) {
-                refusePaste(PasteTooLongMessage(FieldCaption(edit), rules.maxLength,
-                                                code ? PastedValue::Code : PastedValue::Number));
-                return;
-            }
-            // A number the field's exit rule cannot read would be replaced on leaving ("12,5,0").
-            if (!code && !inserted.isEmpty() &&
-                !ParseNumberText(previous.left(front) + inserted + previous.right(back), Decimal::Places,
-                                 rules.loneComma)) {
-                refusePaste(PasteNotANumberMessage(FieldCaption(edit)));
-                return;
-            }
-        } else {
-            // The value is stored trimmed: blanks that would stand at an end of the text go first.
-            const auto blank = [](QChar c) { return c.unicode() <= 32; };
-            if (TrimmedView(QStringView(previous).left(front)).isEmpty())
-                while (!inserted.isEmpty() && blank(inserted.front()))
-                    inserted.remove(0, 1);
-            if (TrimmedView(QStringView(previous).right(back)).isEmpty())
-                while (!inserted.isEmpty() && blank(inserted.back()))
-                    inserted.chop(1);
+        std::optional<QString> inserted;
+        if (keyed)
+            inserted = fromKey(change, typed);
+        else if (holdsNumber(rules.kind) || holdsCode(rules.kind))
+            inserted = fromNumberOrCodePaste(change, typed);
+        else
+            inserted = fromTextPaste(change, typed);
+        if (inserted)
+            put(change, *inserted, typed, cursor);
+    }
+
+    // A key's text, without what the key filter does not let in, cut to the room left.
+    QString fromKey(const Change &change, const QString &typed) const
+    {
+        QString inserted = blankControls(change.inserted);
+        if (filtersKeys(rules.kind))
+            inserted.removeIf([this](QChar c) { return !allowedChar(c, rules.kind); });
+        return withinRoom(inserted, change, typed);
+    }
+
+    // A number or a code pasted or dropped, as it is: it never holds a blank, so the paste's own ends
+    // are trimmed, a code loses its formatting, and it is then taken whole or refused whole, never cut.
+    std::optional<QString> fromNumberOrCodePaste(const Change &change, const QString &typed)
+    {
+        QString inserted = withoutPastedBlanksAtEnds(blankControls(change.inserted));
+        const bool code = holdsCode(rules.kind);
+        if (code)
+            inserted = withoutCodeFormatting(inserted);
+        if (const char32_t refused = firstRefusedChar(inserted, rules.kind)) {
+            refusePaste(PasteRefusedCharMessage(FieldCaption(edit), refused));
+            return std::nullopt;
         }
-        if (rules.maxLength >= 0 && kept.size() + inserted.size() > rules.maxLength && t.size() > previous.size())
-            inserted = inserted.left(qMax(0, rules.maxLength - int(kept.size())));
-        QString fitted = previous.left(front) + inserted + previous.right(back);
-        int caret = fitted != t ? front + int(inserted.size()) : cursor;
-        QString result = cased(fitted);
+        // A number or a code cut to the room left would be another one. (A text the program set past
+        // the limit may still be edited without growing.) The edit itself stops a paste at its own
+        // length: a text that reaches it may have lost the paste's end.
+        const qsizetype kept = previous.size() - change.removed;
+        const bool cutByEdit = typed.size() >= edit->maxLength();
+        if (cutByEdit ||
+            (rules.maxLength >= 0 && kept + inserted.size() > qMax(qsizetype(rules.maxLength), previous.size()))) {
+            refusePaste(PasteTooLongMessage(FieldCaption(edit),
+                                            rules.maxLength >= 0 ? rules.maxLength : edit->maxLength(),
+                                            code ? PastedValue::Code : PastedValue::Number));
+            return std::nullopt;
+        }
+        // A number the field's exit rule cannot read would be replaced on leaving ("12,5,0").
+        if (!code && !inserted.isEmpty() &&
+            !ParseNumberText(spliced(change, inserted), Decimal::Places, rules.loneComma)) {
+            refusePaste(PasteNotANumberMessage(FieldCaption(edit)));
+            return std::nullopt;
+        }
+        return inserted;
+    }
+
+    // A text pasted or dropped: the value is stored trimmed, so the pasted blanks that would stand
+    // at an end of the text go first; what is left is cut to the room left.
+    QString fromTextPaste(const Change &change, const QString &typed) const
+    {
+        QString inserted = blankControls(change.inserted);
+        if (TrimmedView(QStringView(previous).left(change.start)).isEmpty())
+            while (!inserted.isEmpty() && pastedBlank(inserted.front()))
+                inserted.remove(0, 1);
+        if (TrimmedView(QStringView(previous).mid(change.start + change.removed)).isEmpty())
+            while (!inserted.isEmpty() && pastedBlank(inserted.back()))
+                inserted.chop(1);
+        return withinRoom(inserted, change, typed);
+    }
+
+    // What fits of `inserted` beside the text the change kept, while the change lengthens the text.
+    QString withinRoom(const QString &inserted, const Change &change, const QString &typed) const
+    {
+        const qsizetype kept = previous.size() - change.removed;
+        if (rules.maxLength >= 0 && kept + inserted.size() > rules.maxLength && typed.size() > previous.size())
+            return inserted.left(qMax(qsizetype(0), rules.maxLength - kept));
+        return inserted;
+    }
+
+    // The text before the change with `inserted` in the change's place.
+    QString spliced(const Change &change, const QString &inserted) const
+    {
+        return previous.left(change.start) + inserted + previous.mid(change.start + change.removed);
+    }
+
+    // Puts the change with `inserted` into the edit where it differs from what the edit holds,
+    // cased as the rules say, the caret after what was inserted.
+    void put(const Change &change, const QString &inserted, const QString &typed, int cursor)
+    {
+        const QString fitted = spliced(change, inserted);
+        const int caret = fitted != typed ? int(change.start + inserted.size()) : cursor;
+        const QString result = rules.casing.when & EditRules::AtEachKey ? cased(fitted) : fitted;
         previous = result;
         if (result == typed)
             return;
@@ -291,6 +409,7 @@ private:
     QString previous;
     std::optional<QString> edited; // the text of the last user edit, until its change signal
     QString keyText;               // the text of the last key pressed, until the edit it makes
+    std::optional<int> dropAt;     // where the drop under way puts its text
     bool inEdit = false;
     // The selection (start -1: none) and caret before the change under way.
     int selectionStart = -1;
@@ -323,19 +442,39 @@ private:
     QString hint;
 };
 
+// The rules installed on the edit, if any.
+EditRuleFilter *ruleFilterOf(const QLineEdit *edit)
+{
+    for (QObject *child : edit->children())
+        if (auto *filter = dynamic_cast<EditRuleFilter *>(child))
+            return filter;
+    return nullptr;
+}
+
 } // namespace
 
 void ApplyEditRules(QLineEdit *edit, const EditRules &rules)
 {
-    if (auto *old = edit->findChild<QObject *>(QStringLiteral("EditRuleFilter"), Qt::FindDirectChildrenOnly))
-        delete old;
+    delete ruleFilterOf(edit);
     new EditRuleFilter(edit, rules);
 }
 
 void ShowProgramTextFromStart(QLineEdit *edit)
 {
-    if (!edit->findChild<QObject *>(QStringLiteral("EditRuleFilter"), Qt::FindDirectChildrenOnly))
+    if (!ruleFilterOf(edit))
         new EditRuleFilter(edit, {});
+}
+
+const EditRules *EditRulesOf(const QLineEdit *edit)
+{
+    const EditRuleFilter *filter = ruleFilterOf(edit);
+    return filter ? &filter->installed() : nullptr;
+}
+
+bool ApplyExitRule(QLineEdit *edit)
+{
+    EditRuleFilter *filter = ruleFilterOf(edit);
+    return filter && filter->applyExitRule();
 }
 
 void DigitOnlyKeyFilter(QLineEdit *edit) { ApplyEditRules(edit, {.kind = Kind::Digits}); }

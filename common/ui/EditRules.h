@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -16,43 +18,72 @@ struct EditRules {
         Text,   // any key; a paste loses the blanks that would stand at an end and is cut to the room left
         Digits, // a whole number: digit keys only
         Amount, // a number with decimals: digit and comma keys only
-        // Codes: a paste loses the blanks, hyphens, points and slashes that format it.
+        // Codes: a paste loses the blanks of any kind, hyphens, dashes, points and slashes that
+        // format it.
         Code,             // any key (a CAP, a tax code typed freely, an IBAN)
         DigitCode,        // digit keys only (a VAT number, a card number)
         AlphanumericCode, // letter A-Z, a-z and digit keys only (a tax code)
     };
+    // What the casing rule makes of the edit's whole text.
     enum class Case {
         None,
-        Upper,     // a-z become A-Z at every typed key
-        UpperTrim, // trimmed and upper-cased at every typed key
-        Trim,      // trimmed at every typed key
+        Upper,     // a-z become A-Z
+        UpperTrim, // trimmed and upper-cased
+        Trim,      // trimmed
     };
+    // When the casing rule runs; `AtEachKey | OnLeaving` runs it at both.
+    enum When : unsigned {
+        AtEachKey = 1,    // at every change the user makes: a key typed, a paste, a drop
+        AtKeyRelease = 2, // at every key released in the edit, arrows included
+        OnLeaving = 4,    // when the focus leaves the edit
+    };
+    struct Casing {
+        Case what = Case::None;
+        unsigned when = AtEachKey;
+    };
+
     int maxLength = -1; // typing stops at this many characters (-1: no limit)
     Kind kind = Kind::Text;
-    Case typing = Case::None;
-    bool upperOnKeyRelease = false; // upper-cased (not trimmed) at every key release, arrows included
-    bool reapplyOnExit = false;     // the typing rule runs again when the focus leaves
+    Casing casing = {};
     // An amount: what a comma without any digit is, as the field's exit rule reads it.
     LoneComma loneComma = LoneComma::NotANumber;
+    // What leaving the edit for another control of its window makes of its text (a number in its
+    // own written form); none when empty. A window losing activation leaves the text alone.
+    std::function<QString(const QString &)> exitRule = {};
+    // Called first at every key pressed in the edit, swallowed ones included, but Tab and Shift+Tab.
+    std::function<void()> onKey = {};
 };
 
 // Installs the rules on an edit (a combo box's line edit too). Calling it again replaces them.
 // With any rules, a text the program sets shows from its first character, and a pasted or dropped
 // text has its control characters blanked and the blanks that would stand at an end of the text
-// trimmed. Backspace, Delete, Left, Right, Enter, Tab and the paste keys pass every key filter.
+// trimmed: blanks of code 32 or less and every other Unicode blank (a no-break space, a thin
+// space). What was pasted or dropped is read exactly, from the selection or caret the edit had
+// before the change (a drop: the place it falls), never worked out from the text around it,
+// whichever way it comes in (keys, context menu, drop, middle button). Backspace, Delete, Left,
+// Right, Enter, Tab and the paste keys pass every key filter.
 // - A number edit (Digits, Amount) takes a paste or drop whole or not at all: trimmed at its own
-//   ends, it is refused while it holds a character the edit does not accept, while it is longer than
-//   the room left, or while the edit's whole text after it would not be a number of the shared
-//   grammar (ParseNumberText, a lone comma as `loneComma` says), since dropping or cutting
-//   characters, or an exit rule that replaces what it cannot read, would change the value.
-// - A code edit takes a paste or drop without the blanks, hyphens, points and slashes that format
-//   it, and refuses it whole while it then holds a character the edit does not accept or is longer
-//   than the room left: a code is never cut.
-// A refused paste leaves the edit as it was, names the field and why in a warning and keeps the
-// focus in the edit. A text edit's paste is cut to the room left.
+//   ends (Unicode blanks too), it is refused while it holds a character the edit does not accept,
+//   while it is longer than the room left, or while the edit's whole text after it would not be a
+//   number of the shared grammar (ParseNumberText, a lone comma as `loneComma` says), since
+//   dropping or cutting characters, or an exit rule that replaces what it cannot read, would change
+//   the value.
+// - A code edit takes a paste or drop without the blanks (a no-break or thin space too), hyphens,
+//   dashes (U+2010 to U+2015, U+2212), points and slashes that format it, and refuses it whole
+//   while it then holds a character the edit does not accept or is longer than the room left: the
+//   length is checked without them, and a code is never cut.
+// A number or code paste is never cut: one that reaches the edit's own length (QLineEdit::maxLength,
+// where the edit itself stops a paste) is refused as too long. A refused paste leaves the edit as
+// it was, names the field and why in a warning and keeps the focus in the edit. A text edit's paste
+// is cut to the room left.
 void ApplyEditRules(QLineEdit *edit, const EditRules &rules);
 // The same for an edit without rules of its own; one that has rules keeps them.
 void ShowProgramTextFromStart(QLineEdit *edit);
+// The rules installed on the edit; nullptr for an edit without any.
+const EditRules *EditRulesOf(const QLineEdit *edit);
+// Writes the edit's exit rule's text now, as though the edit had been left; false when its rules
+// have no exit rule.
+bool ApplyExitRule(QLineEdit *edit);
 
 // The digit-only rule alone: `DigitOnlyKeyFilter`.
 void DigitOnlyKeyFilter(QLineEdit *edit);

@@ -176,12 +176,10 @@ void RecordCard::focusFirstField()
 
 int RecordCard::currentNumber() const
 {
-    QString t = TrimText(position_->text());
-    bool ok = false;
-    int n = t.toInt(&ok);
-    if (!ok || !IsDigitsOnly(t))
+    const std::optional<int> n = ReadRecordNumber(position_->text());
+    if (!n)
         throw ConversionError("record number is not a number");
-    return n;
+    return *n;
 }
 
 void RecordCard::clear()

@@ -5,6 +5,8 @@
 #include "ShellFixture.h"
 
 #include "animals/Cani.h"
+#include "common/ui/EditRules.h"
+#include "common/ui/StoredTexts.h"
 #include "animals/CostiCane.h"
 #include "appointments/Scadenzario.h"
 #include "certificates/CertificateCard.h"
@@ -26,8 +28,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +67,37 @@ std::vector<EditRow> certificateCodeEdits()
                         {card->objectName().toStdString(), [card] { return card; }, CertificateEditName(e), QString()});
     }
     return rows;
+}
+
+// Every edit of every start-up window whose rules hold one of `kinds`, in the order of the table:
+// an edit added to a window is checked with no row to add here.
+std::vector<QLineEdit *> EditsHolding(std::initializer_list<EditRules::Kind> kinds)
+{
+    std::vector<QLineEdit *> edits;
+    for (QWidget *window : StartupWindowsOf<QWidget>())
+        for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+            if (const EditRules *rules = EditRulesOf(edit);
+                edit->window() == window && rules && std::find(kinds.begin(), kinds.end(), rules->kind) != kinds.end())
+                edits.push_back(edit);
+    return edits;
+}
+
+std::string NameOf(const QLineEdit *edit)
+{
+    return (edit->window()->objectName() + "." + edit->objectName()).toStdString();
+}
+
+// The caption a refused paste names the edit by, checked to be one the user reads: the edit's
+// accessible name, or a caption its window shows (never the edit's own object name).
+QString ShownCaption(const QLineEdit *edit)
+{
+    const QString caption = FieldCaption(edit);
+    bool shown = caption == edit->accessibleName();
+    for (const QLabel *label : edit->window()->findChildren<QLabel *>())
+        shown = shown || label->text() == caption || label->text().startsWith(caption + ':');
+    EXPECT_TRUE(shown) << NameOf(edit) << " is named \"" << caption.toStdString()
+                       << "\", which its window does not show";
+    return caption;
 }
 
 TEST_F(FilteredPastes, ANumberEditRefusesAPointAndACodeEditDropsIt)
@@ -137,37 +172,29 @@ TEST_F(FilteredPastes, ANumberEditRefusesAPointAndACodeEditDropsIt)
 // refused whole, naming the field, and the edit stays as it was.
 TEST_F(FilteredPastes, ANumberPasteIsANumberTheFieldKeepsOrIsRefused)
 {
-    const struct {
-        EditRow row;
-        int room; // the most characters the edit takes
-    } amounts[] = {
-        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtQuant01", "Quant. della riga 1"}, 6},
-        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtPrezzo01", "Prezzo della riga 1"}, 10},
-        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtPercSconto01", "% Sc. della riga 1"}, 6},
-        {{"TfrmFatture", [] { return frmFatture.get(); }, "txtPercIva", "IVA"}, 10},
-        {{"TfrmServizi", [] { return frmServizi.get(); }, "txtPrezzo", "Importo"}, 10},
-        {{"TfrmServizi", [] { return frmServizi.get(); }, "txtCosto", "Costo"}, 15},
-        {{"TfrmServizi", [] { return frmServizi.get(); }, "txtValore", "Valore (costo x giacenza)"}, 15},
-        {{"TfrmCostiCane", [] { return frmCostiCane.get(); }, "txtImporto", "Importo"}, 15},
-        {{"TfrmScadenzario", [] { return frmScadenzario.get(); }, "txtCosto", "Importo in euro"}, 15},
-    };
-    for (const auto &a : amounts)
+    const std::vector<QLineEdit *> numbers = EditsHolding({EditRules::Kind::Amount, EditRules::Kind::Digits});
+    ASSERT_FALSE(numbers.empty());
+    for (QLineEdit *edit : numbers) {
+        const EditRules rules = *EditRulesOf(edit);
+        const QString caption = ShownCaption(edit);
         for (const QString pasted : {"12,5,0", "1,234,56", "1,2,3"}) {
-            SCOPED_TRACE(a.row.window + "." + a.row.edit.toStdString() + " <- " + pasted.toStdString());
-            QLineEdit *edit = a.row.find();
-            ASSERT_NE(edit, nullptr);
+            SCOPED_TRACE(NameOf(edit) + " <- " + pasted.toStdString());
             edit->setText("7");
             edit->selectAll();
             sp.clear();
             QGuiApplication::clipboard()->setText(pasted);
             edit->paste();
             EXPECT_EQ(edit->text(), "7");
-            // Refused either way: as too long for the edit, or as no number.
-            EXPECT_EQ(sp.messages(),
-                      QStringList{pasted.size() > a.room ? SharedMessage::PasteTooLong(
-                                                               a.row.caption, QString::number(a.room) + " caratteri")
-                                                         : SharedMessage::PasteNotANumber(a.row.caption)});
+            // Refused either way: for the comma a whole number does not take, as too long for the
+            // edit, or as no number.
+            const QString refusal =
+                rules.kind == EditRules::Kind::Digits ? SharedMessage::PasteRefusedChar(caption, ",")
+                : rules.maxLength >= 0 && pasted.size() > rules.maxLength
+                    ? SharedMessage::PasteTooLong(caption, QString::number(rules.maxLength) + " caratteri")
+                    : SharedMessage::PasteNotANumber(caption);
+            EXPECT_EQ(sp.messages(), QStringList{refusal});
         }
+    }
 
     // What is taken keeps its value on leaving, rounded to the field's decimals as when typed.
     const struct {
@@ -211,46 +238,142 @@ TEST_F(FilteredPastes, ANumberPasteIsANumberTheFieldKeepsOrIsRefused)
     }
 }
 
-// A code pasted with the blanks that format it is taken without them; one that then does not fit
-// is refused whole, naming the field, and never cut.
+// A paste into the invoice's number edits is read as it is, where it goes: one that begins or ends
+// with the characters around it is refused as it would be in an empty edit, and one the field takes
+// is never cut afterwards, even in an edit whose exit rule has written it past its length.
+TEST_F(FilteredPastes, AnInvoiceNumberPasteIsReadAsItIs)
+{
+    frmFatture->show();
+    ASSERT_TRUE(WaitActive(frmFatture.get()));
+    const auto blank = [](const char *caption) { return SharedMessage::PasteRefusedChar(caption, " ", "U+0020"); };
+    const struct {
+        QLineEdit *edit;
+        const char *typed;
+        bool left;         // the edit left after typing, for its exit rule to write the number
+        int start, length; // the selection the paste replaces
+        const char *pasted;
+        QString after;  // the edit's text after the paste
+        QString onExit; // and after leaving it
+        QString warning;
+    } cases[] = {
+        {frmFatture->txtPrezzo[0], "12", false, 0, 2, "12 50", "12", "12,00", blank("Prezzo della riga 1")},
+        {frmFatture->txtQuant[0], "1", false, 0, 1, "1\t2", "1", "1", blank("Quant. della riga 1")},
+        {frmFatture->txtPrezzo[1], "9999999999", true, 0, 2, "12\n", "1299999999,00", "1299999999,00", QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edit->objectName().toStdString() + " <- " + c.pasted);
+        c.edit->setFocus();
+        QTest::keyClicks(c.edit, c.typed);
+        if (c.left) {
+            QTest::keyClick(c.edit, Qt::Key_Tab);
+            c.edit->setFocus();
+        }
+        c.edit->setSelection(c.start, c.length);
+        const QString selected = c.edit->selectedText();
+        sp.clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        c.edit->paste();
+        EXPECT_EQ(c.edit->text(), c.after);
+        EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        EXPECT_EQ(QApplication::focusWidget(), c.edit);
+        if (!c.warning.isEmpty()) {
+            EXPECT_EQ(c.edit->selectedText(), selected);
+        }
+        QTest::keyClick(c.edit, Qt::Key_Tab);
+        EXPECT_EQ(c.edit->text(), c.onExit);
+    }
+}
+
+// A code of `length` characters that an edit of `kind` takes.
+QString CodeOf(EditRules::Kind kind, int length)
+{
+    QString code;
+    for (int i = 0; i < length; ++i)
+        code += kind == EditRules::Kind::DigitCode ? QChar(u'0' + (i * 7) % 10)
+                : i % 2 == 0                       ? QChar(u'A' + (i / 2) % 26)
+                                                   : QChar(u'0' + (i / 2) % 10);
+    return code;
+}
+
+// The code grouped by fours, as people write it, with `separator` between the groups.
+QString Grouped(const QString &code, const QString &separator)
+{
+    QStringList groups;
+    for (qsizetype i = 0; i < code.size(); i += 4)
+        groups.append(code.mid(i, 4));
+    return groups.join(separator);
+}
+
+// Every code edit of every window takes a code that fills it, pasted grouped by blanks of any kind
+// (no-break, thin, figure spaces), hyphens, dashes, minus signs, points or slashes, and with
+// Unicode blanks at its ends, without any of them; one character more than its length is refused
+// whole, naming the field by a caption the user reads, and never cut.
 TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
+{
+    const QStringList separators = {
+        " ",      "\u00a0", "\u202f", "\u2007", "\u2009", "-", "\u2010", "\u2011",
+        "\u2012", "\u2013", "\u2014", "\u2015", "\u2212", ".", "/",
+    };
+    const std::vector<QLineEdit *> codes =
+        EditsHolding({EditRules::Kind::Code, EditRules::Kind::DigitCode, EditRules::Kind::AlphanumericCode});
+    ASSERT_FALSE(codes.empty());
+    for (QLineEdit *edit : codes) {
+        const EditRules rules = *EditRulesOf(edit);
+        SCOPED_TRACE(NameOf(edit));
+        // An edit without a length (the privacy form's, filled from the settings) takes any code.
+        const bool limited = rules.maxLength >= 0;
+        const QString code = CodeOf(rules.kind, limited ? rules.maxLength : 16);
+        for (const QString &pasted : [&] {
+                 QStringList all;
+                 for (const QString &separator : separators)
+                     all.append(Grouped(code, separator));
+                 all.append(QString::fromUtf8("\u00a0") + code + QString::fromUtf8("\u202f"));
+                 return all;
+             }()) {
+            SCOPED_TRACE(pasted.toStdString());
+            edit->clear();
+            sp.clear();
+            QGuiApplication::clipboard()->setText(pasted);
+            edit->paste();
+            EXPECT_EQ(edit->text(), code);
+            EXPECT_TRUE(sp.messages().isEmpty());
+        }
+        if (!limited)
+            continue;
+        edit->clear();
+        sp.clear();
+        QGuiApplication::clipboard()->setText(Grouped(CodeOf(rules.kind, rules.maxLength + 1), "\u00a0"));
+        edit->paste();
+        EXPECT_EQ(edit->text(), "");
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::CodeTooLong(
+                                     ShownCaption(edit), QString::number(rules.maxLength) + " caratteri")});
+    }
+}
+
+// The check dialogs name their edit as the dialog asks for it.
+TEST_F(FilteredPastes, ACheckDialogNamesItsEditAsItAsksForIt)
 {
     const struct {
         EditRow row;
         const char *pasted;
-        const char *after;   // the edit's text after the paste
-        const char *tooLong; // the capacity of a refused paste
+        const char *capacity;
     } cases[] = {
-        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtCodFisc", "Codice fiscale"},
-         "RSS MRA 80A01 H501U",
-         "RSSMRA80A01H501U",
-         nullptr},
-        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtPartitaIva", "Partita IVA"},
-         "0123456789012345",
-         "",
-         "11 caratteri"},
-        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtCapRes", "CAP"}, "00 100", "00100", nullptr},
-        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtCapRes", "CAP"}, "00 1000", "", "5 caratteri"},
-        {{"TfrmClienti", [] { return frmClienti.get(); }, "txtIban", "IBAN"},
-         "IT60 X054 2811 1010 0000 0123 456",
-         "IT60X0542811101000000123456",
-         nullptr},
-        {{"TfrmCani", [] { return frmCani.get(); }, "txtCodFisc", "Codice fiscale"},
-         "RSS MRA 80A01 H501U X",
-         "",
-         "16 caratteri"},
+        {{"TfrmCodFisc", own<TfrmCodFisc>(), "txtCodFisc", "Codice fiscale"}, "RSS MRA 80A01 H501U X", "16 caratteri"},
+        {{"TfrmIban", own<TfrmIban>(), "txtIban", "IBAN"}, "IT60 X054 2811 1010 0000 0123 4567", "27 caratteri"},
+        {{"TfrmPartitaIva", own<TfrmPartitaIva>(), "txtPartitaIva", "Partita IVA"}, "0123 4567 8901", "11 caratteri"},
+        {{"TfrmCarta", own<TfrmCarta>(), "txtNumero", "Carta di credito n."},
+         "4111 1111 1111 1111 4111 1111 1111 111",
+         "30 caratteri"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.row.window + "." + c.row.edit.toStdString() + " <- " + c.pasted);
         QLineEdit *edit = c.row.find();
         ASSERT_NE(edit, nullptr);
-        edit->clear();
         sp.clear();
         QGuiApplication::clipboard()->setText(c.pasted);
         edit->paste();
-        EXPECT_EQ(edit->text(), c.after);
-        EXPECT_EQ(sp.messages(),
-                  c.tooLong ? QStringList{SharedMessage::CodeTooLong(c.row.caption, c.tooLong)} : QStringList());
+        EXPECT_EQ(edit->text(), "");
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::CodeTooLong(c.row.caption, c.capacity)});
     }
 }
 

@@ -85,7 +85,7 @@ public:
                              8,
                              1,
                              100,
-                             {.typing = EditRules::Case::UpperTrim},
+                             {.casing = {EditRules::Case::UpperTrim}},
                              nullptr,
                              Qt::AlignCenter},
                         }},

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ EditRules alphanumeric()
 EditRules upperTrim()
 {
     EditRules r;
-    r.typing = EditRules::Case::UpperTrim;
+    r.casing = {EditRules::Case::UpperTrim};
     return r;
 }
 
@@ -123,7 +124,7 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
         QString after;
     } cases[] = {
         {"tax code with a leading blank",
-         {.maxLength = 16, .typing = C::UpperTrim},
+         {.maxLength = 16, .casing = {C::UpperTrim}},
          "",
          0,
          " rssmra80a01h501u",
@@ -131,9 +132,9 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
         {"date with a leading blank", {.maxLength = 10}, "", 0, " 01/02/2020", "01/02/2020"},
         {"date with trailing blanks", {.maxLength = 10}, "", 0, "01/02/2020   ", "01/02/2020"},
         {"tab and line break around", {.maxLength = 10}, "", 0, "\t01/02/2020\r\n", "01/02/2020"},
-        {"lower case upper-cased", {.maxLength = 2, .typing = C::Upper}, "", 0, " rm\n", "RM"},
+        {"lower case upper-cased", {.maxLength = 2, .casing = {C::Upper}}, "", 0, " rm\n", "RM"},
         {"filtered tax code keeps its letters and digits",
-         {.maxLength = 16, .kind = K::AlphanumericCode, .typing = C::UpperTrim},
+         {.maxLength = 16, .kind = K::AlphanumericCode, .casing = {C::UpperTrim}},
          "",
          0,
          "rss-mra 80a01.h501u",
@@ -146,7 +147,7 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
          "0123-4567-890",
          "01234567890"},
         {"a code typed freely loses its formatting",
-         {.maxLength = 16, .kind = K::Code, .typing = C::UpperTrim},
+         {.maxLength = 16, .kind = K::Code, .casing = {C::UpperTrim}},
          "",
          0,
          "rss mra 80a01 h501u",
@@ -154,6 +155,27 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
         {"a blank between words stays", {.maxLength = 50}, "Rossi", 5, " Mario ", "Rossi Mario"},
         {"a blank before the text stays", {.maxLength = 50}, "Mario", 0, " Rossi ", "Rossi Mario"},
         {"only blanks add nothing", {.maxLength = 5}, "", 0, "  \t ", ""},
+        // Unicode blanks at the ends go as plain ones do; between words they stay.
+        {"no-break spaces around a date",
+         {.maxLength = 10},
+         "",
+         0,
+         QString::fromUtf8("\u00a001/02/2020\u202f"),
+         "01/02/2020"},
+        {"ideographic, figure and line separators around",
+         {.maxLength = 5},
+         "",
+         0,
+         QString::fromUtf8("\u3000Rossi\u2007\u2028"),
+         "Rossi"},
+        {"a no-break space between words stays",
+         {.maxLength = 50},
+         "Rossi",
+         5,
+         QString::fromUtf8("\u00a0Mario\u00a0"),
+         QString::fromUtf8("Rossi\u00a0Mario")},
+        {"upper-cased text", {.maxLength = 2, .casing = {C::Upper}}, "", 0, QString::fromUtf8("\u00a0rm\u2009"), "RM"},
+        {"only Unicode blanks add nothing", {.maxLength = 5}, "", 0, QString::fromUtf8("\u00a0\u202f"), ""},
         {"cut after cleaning", {.maxLength = 6}, "", 0, "   Bianchi", "Bianch"},
     };
     for (const Case &c : cases) {
@@ -180,11 +202,12 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
     const EditRules invoiceAmount{.maxLength = 10, .kind = K::Amount, .loneComma = LoneComma::Zero};
     const EditRules days{.maxLength = 3, .kind = K::Digits};
     const EditRules stock{.kind = K::Digits};
-    const EditRules taxCode{.maxLength = 16, .kind = K::AlphanumericCode, .typing = C::UpperTrim};
-    const EditRules freeTaxCode{.maxLength = 16, .kind = K::Code, .typing = C::UpperTrim};
-    const EditRules postcode{.maxLength = 5, .kind = K::Code, .upperOnKeyRelease = true};
+    const EditRules taxCode{.maxLength = 16, .kind = K::AlphanumericCode, .casing = {C::UpperTrim}};
+    const EditRules freeTaxCode{.maxLength = 16, .kind = K::Code, .casing = {C::UpperTrim}};
+    const EditRules postcode{.maxLength = 5, .kind = K::Code, .casing = {C::Upper, EditRules::AtKeyRelease}};
     const EditRules vatNumber{.maxLength = 11, .kind = K::DigitCode};
     const EditRules cardNumber{.maxLength = 20, .kind = K::DigitCode};
+    const EditRules iban{.maxLength = 27, .kind = K::Code, .casing = {C::UpperTrim}};
     const auto refused = [](const char *caption, const char *shown, const char *code = "") {
         return SharedMessage::PasteRefusedChar(caption, QString::fromUtf8(shown), code);
     };
@@ -219,6 +242,9 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
         // A number of more digits than a number holds, in an edit without a length limit.
         {"Giacenza attuale", stock, "", "12345678901234567", "", notANumber("Giacenza attuale")},
         {"Giacenza attuale", stock, "", "123456789012345", "123456789012345", ""},
+        // QLineEdit cuts what passes its own length (32767): "0...01" would become 0.
+        {"Giacenza attuale", stock, "", QString(40000, '0') + "1", "",
+         SharedMessage::PasteTooLong("Giacenza attuale", "32767 caratteri")},
         {"Importo", amount, "", "12,50", "12,50", ""},
         {"Importo", amount, "", " 3 ", "3", ""},
         {"Importo", amount, "", "1234,50", "1234,50", ""},
@@ -226,6 +252,21 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
         {"Importo", amount, "", "1234567,90", "1234567,90", ""},
         {"Importo", amount, "", ",5", ",5", ""},
         {"Importo", amount, "", "0,00499", "0,00499", ""},
+        // Unicode blanks at the ends of a number or a code go.
+        {"Importo", amount, "", QString::fromUtf8("\u00a012,50\u202f"), "12,50", ""},
+        {"Avvisa n.", days, "",
+         QString::fromUtf8("\u2007"
+                           "15\u3000\u2028"),
+         "15", ""},
+        {"Partita IVA", vatNumber, "",
+         QString::fromUtf8("\u00a0"
+                           "01234567890\u00a0"),
+         "01234567890", ""},
+        {"Codice fiscale", taxCode, "", QString::fromUtf8("\u202frssmra80a01h501u\u00a0"), "RSSMRA80A01H501U", ""},
+        {"CAP", postcode, "",
+         QString::fromUtf8("\u00a0"
+                           "00100\u2009"),
+         "00100", ""},
         {"Codice fiscale", taxCode, "", "rss-mra 80a01.h501u", "RSSMRA80A01H501U", ""},
         {"Codice fiscale", freeTaxCode, "", "RSS MRA 80A01 H501U", "RSSMRA80A01H501U", ""},
         {"Codice fiscale", freeTaxCode, "RSSMRA", "rss mra 80a01 h501u x", "RSSMRA",
@@ -240,6 +281,45 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
          SharedMessage::CodeTooLong("Partita IVA", "11 caratteri")},
         {"Partita IVA", vatNumber, "", "IT 01234567890", "", refused("Partita IVA", "I")},
         {"Codice fiscale", taxCode, "", "rss_mra", "", refused("Codice fiscale", "_")},
+        // Codes grouped by no-break, thin and figure spaces, by dashes and minus signs: the length
+        // counts the code alone.
+        {"Codice fiscale", taxCode, "", QString::fromUtf8("RSS\u00a0MRA\u00a080A01\u00a0H501U"), "RSSMRA80A01H501U",
+         ""},
+        {"Codice fiscale", freeTaxCode, "", QString::fromUtf8("rss\u202fmra\u202f80a01\u2013h501u"), "RSSMRA80A01H501U",
+         ""},
+        {"CAP", postcode, "",
+         QString::fromUtf8("00\u00a0"
+                           "100"),
+         "00100", ""},
+        {"CAP", postcode, "",
+         QString::fromUtf8("00\u2011"
+                           "100"),
+         "00100", ""},
+        {"IBAN", iban, "",
+         QString::fromUtf8("IT60\u00a0X054\u00a02811\u00a01010\u00a00000\u00a00123\u00a0"
+                           "456"),
+         "IT60X0542811101000000123456", ""},
+        {"IBAN", iban, "",
+         QString::fromUtf8("IT60\u2007X054\u20072811\u20071010\u20070000\u20070123\u2007"
+                           "456\u2007"
+                           "7"),
+         "", SharedMessage::CodeTooLong("IBAN", "27 caratteri")},
+        {"Partita IVA", vatNumber, "",
+         QString::fromUtf8("0123\u20104567\u2012"
+                           "890"),
+         "01234567890", ""},
+        {"Partita IVA", vatNumber, "",
+         QString::fromUtf8("0123\u20144567\u2015"
+                           "890"),
+         "01234567890", ""},
+        {"Partita IVA", vatNumber, "",
+         QString::fromUtf8("0123\u22124567\u2212"
+                           "890"),
+         "01234567890", ""},
+        {"Carta di credito n.", cardNumber, "", QString::fromUtf8("4111\u20071111\u20091111\u200a1111"),
+         "4111111111111111", ""},
+        {"Codice fiscale", taxCode, "", QString::fromUtf8("RSS\u00a0MRA\u00a080A01\u00a0H501U\u00a0X"), "",
+         SharedMessage::CodeTooLong("Codice fiscale", "16 caratteri")},
     };
     ScriptedPlatform sp;
     QWidget window;
@@ -256,7 +336,7 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
         for (bool dropped : {false, true}) {
             if (dropped && !c.before.isEmpty())
                 continue;
-            SCOPED_TRACE(c.pasted.toStdString() + (dropped ? " (drop)" : " (paste)"));
+            SCOPED_TRACE(c.pasted.left(40).toStdString() + (dropped ? " (drop)" : " (paste)"));
             caption->setText(QString::fromUtf8(c.caption) + ":");
             ApplyEditRules(edit, c.rules);
             edit->setText(c.before);
@@ -274,6 +354,176 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
                 EXPECT_EQ(edit->selectedText(), c.before);
             }
         }
+    }
+}
+
+namespace {
+
+// The ways a text comes into an edit from outside. Those over the selection replace it (or insert at
+// the caret); those at a place insert where the mouse is, whatever the selection.
+using WayIn = void (*)(QLineEdit &edit, const QString &text, int place);
+
+void contextMenuPaste(QLineEdit &edit, const QString &text, int)
+{
+    QGuiApplication::clipboard()->setText(text);
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction *action : menu->actions())
+        if (action->text().startsWith(paste)) {
+            action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no paste action in the context menu";
+}
+
+void ctrlV(QLineEdit &edit, const QString &text, int)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void shiftInsert(QLineEdit &edit, const QString &text, int)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+// A point of the edit that the edit reads as `place` in its text: the middle of those it reads so.
+QPoint pointOf(QLineEdit &edit, int place)
+{
+    QList<int> xs;
+    for (int x = 0; x < edit.width(); ++x)
+        if (edit.cursorPositionAt(QPoint(x, edit.height() / 2)) == place)
+            xs.append(x);
+    EXPECT_FALSE(xs.isEmpty()) << "no point of the edit reads as " << place;
+    return QPoint(xs.isEmpty() ? 0 : xs[xs.size() / 2], edit.height() / 2);
+}
+
+void dropAtPlace(QLineEdit &edit, const QString &text, int place)
+{
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at = pointOf(edit, place);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &event);
+}
+
+void middleButton(QLineEdit &edit, const QString &text, int place)
+{
+    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+    QTest::mouseClick(&edit, Qt::MiddleButton, Qt::NoModifier, pointOf(edit, place));
+}
+
+// A paste read from the text around it: what begins or ends as the text beside the insertion does.
+struct ExactPaste {
+    const char *caption;
+    EditRules rules;
+    QString before;
+    int start;  // of the selection, or the caret
+    int length; // of the selection
+    QString pasted;
+    QString after; // empty: refused, the edit as it was
+    QString warning;
+};
+
+std::vector<ExactPaste> exactPastes()
+{
+    const EditRules price{.maxLength = 10, .kind = EditRules::Kind::Amount, .loneComma = LoneComma::Zero};
+    const EditRules quantity{.maxLength = 6, .kind = EditRules::Kind::Amount, .loneComma = LoneComma::Zero};
+    const EditRules postcode{.maxLength = 5, .kind = EditRules::Kind::Code};
+    const auto blank = [](const char *caption) { return SharedMessage::PasteRefusedChar(caption, " ", "U+0020"); };
+    return {
+        // Over a selection that the paste begins or ends with.
+        {"Prezzo", price, "12", 0, 2, "12 50", "", blank("Prezzo")},
+        {"Quant.", quantity, "1", 0, 1, "1\t2", "", blank("Quant.")},
+        {"Prezzo", price, "12", 0, 2, "3 12", "", blank("Prezzo")},
+        // At a caret before a text that the paste begins with.
+        {"Prezzo", price, "12", 0, 0, "12 50", "", blank("Prezzo")},
+        {"Quant.", quantity, "1", 0, 0, "1\t2", "", blank("Quant.")},
+        // At a caret after a text that the paste begins with.
+        {"Prezzo", price, "12", 2, 0, "12 50", "", blank("Prezzo")},
+        // A program text past the limit: a paste that does not lengthen it is taken whole.
+        {"Prezzo", price, "9999999999,00", 0, 2, "12\n", "1299999999,00", ""},
+        {"Prezzo", price, "9999999999,00", 0, 0, "12\n", "", SharedMessage::PasteTooLong("Prezzo", "10 caratteri")},
+        {"CAP", postcode, "00100", 0, 2, "0 0", "00100", ""},
+        {"CAP", postcode, "00100", 0, 2, "1 2 3", "", SharedMessage::CodeTooLong("CAP", "5 caratteri")},
+    };
+}
+
+} // namespace
+
+// A paste is read as what was pasted, at the place it goes: the selection or caret the edit had, or
+// the place of a drop or a middle-button click. It is never worked out from the text around it, so
+// characters it shares with that text change nothing, whichever way it comes in.
+TEST(EditRules, APasteIsReadExactlyWhicheverWayItComesIn)
+{
+    const struct {
+        const char *name;
+        WayIn way;
+        bool atPlace;
+    } ways[] = {
+        {"context menu", contextMenuPaste, false},
+        {"Ctrl+V", ctrlV, false},
+        {"Shift+Insert", shiftInsert, false},
+        {"drop", dropAtPlace, true},
+    };
+    ScriptedPlatform sp;
+    QWidget window;
+    auto *caption = new QLabel(&window);
+    caption->setObjectName("titCampo");
+    auto *edit = new QLineEdit(&window);
+    edit->setObjectName("txtCampo");
+    edit->setGeometry(0, 30, 300, 24);
+    window.show();
+    ASSERT_TRUE(WaitActive(&window));
+    for (const auto &way : ways)
+        for (const ExactPaste &c : exactPastes()) {
+            // A drop inserts at its place and leaves a selection elsewhere in the text.
+            if (way.atPlace && c.length > 0)
+                continue;
+            SCOPED_TRACE(std::string(way.name) + ": " + c.pasted.toStdString() + " into " + c.before.toStdString() +
+                         " at " + std::to_string(c.start));
+            caption->setText(QString::fromUtf8(c.caption) + ":");
+            ApplyEditRules(edit, c.rules);
+            edit->setText(c.before);
+            edit->setFocus();
+            edit->setSelection(c.start, c.length);
+            sp.clear();
+            way.way(*edit, c.pasted, c.start);
+            EXPECT_EQ(edit->text(), c.after.isEmpty() ? c.before : c.after);
+            EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            if (!c.warning.isEmpty() && c.length > 0) {
+                EXPECT_EQ(edit->selectedText(), c.before.mid(c.start, c.length));
+            }
+        }
+}
+
+// The middle button pastes the selection clipboard where it is clicked, read as the other ways are.
+TEST(EditRules, AMiddleButtonPasteIsReadExactly)
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "this platform has no selection clipboard, which the middle button pastes";
+    ScriptedPlatform sp;
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    edit->setGeometry(0, 0, 300, 24);
+    window.show();
+    ASSERT_TRUE(WaitActive(&window));
+    for (const ExactPaste &c : exactPastes()) {
+        if (c.length > 0)
+            continue;
+        SCOPED_TRACE(c.pasted.toStdString() + " into " + c.before.toStdString() + " at " + std::to_string(c.start));
+        edit->setAccessibleName(QString::fromUtf8(c.caption));
+        ApplyEditRules(edit, c.rules);
+        edit->setText(c.before);
+        edit->setFocus();
+        sp.clear();
+        middleButton(*edit, c.pasted, c.start);
+        EXPECT_EQ(edit->text(), c.after.isEmpty() ? c.before : c.after);
+        EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
     }
 }
 
@@ -328,8 +578,8 @@ TEST(EditRules, CtrlVIntoACodeEditDropsItsFormatting)
 {
     QLineEdit edit;
     edit.show();
-    ApplyEditRules(&edit,
-                   {.maxLength = 16, .kind = EditRules::Kind::AlphanumericCode, .typing = EditRules::Case::UpperTrim});
+    ApplyEditRules(
+        &edit, {.maxLength = 16, .kind = EditRules::Kind::AlphanumericCode, .casing = {EditRules::Case::UpperTrim}});
     edit.setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral(" rss mra-80a01 h501u\n"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
