@@ -162,7 +162,16 @@ void QtPlatform::endBusy()
     busy_ = false;
 }
 
-void QtPlatform::paintWhileBusy() { QCoreApplication::processEvents(PaintOnly); }
+void QtPlatform::paintWhileBusy()
+{
+    QCoreApplication::processEvents(PaintOnly);
+    // A repaint asked for while the pass took its events (a window deactivated, a queued signal
+    // handled) is posted during the pass, which delivers each posted event once: left alone it
+    // would wait for the next pass, a whole interval later. The layouts redone and the repaints
+    // asked for are delivered now; nothing else is, and the input still waits to be dropped.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 qint64 QtPlatform::clockMs()
 {
