@@ -2,7 +2,6 @@
 
 #include "common/Errors.h"
 #include "common/Files.h"
-#include "common/Guard.h"
 #include "common/Platform.h"
 #include "common/ui/report/ReportPreview.h"
 #include "common/ui/report/ReportRenderer.h"
@@ -101,19 +100,16 @@ QByteArray ExportReportPdf(const PreparedReport &report)
 {
     try {
         return rewriteUncompressed(drawPdf(report), report.pdfInfo);
-    } catch (const WiringFault &) {
-        throw; // reported where it was found: no failure of the document
+    } catch (const std::logic_error &) {
+        // The program's own fault: the guard reports it as a wiring fault (a WiringFault was
+        // reported where it was found).
+        throw;
     } catch (const std::exception &e) {
-        throw IoError(utf8(QStringLiteral("Impossibile creare il documento PDF.")) + " " + e.what());
+        throw IoError(std::string("cannot make the PDF document: ") + e.what());
     }
 }
 
 void ExportReportPdf(const PreparedReport &report, const QString &path)
 {
-    const QByteArray document = ExportReportPdf(report);
-    try {
-        SaveFileWhole(path, document);
-    } catch (const std::exception &e) {
-        throw IoError(utf8(QStringLiteral("Impossibile scrivere il file \"%1\".").arg(path)) + " " + e.what());
-    }
+    SaveFileWhole(path, ExportReportPdf(report));
 }
