@@ -1,5 +1,7 @@
 #include "common/ui/QtPlatform.h"
 
+#include "common/ui/ProgramModule.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
@@ -14,7 +16,6 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLayout>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -319,11 +320,9 @@ SoundModule *soundModule(bool load)
     static bool loaded = false;
     if (load && !loaded) {
         loaded = true;
-        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/tavoren_sound"));
-        if (library.load()) {
-            module.play = reinterpret_cast<void (*)(const QString &)>(library.resolve("TavorenPlaySound"));
-            module.stop = reinterpret_cast<void (*)()>(library.resolve("TavorenStopSound"));
-        }
+        const QString name = QStringLiteral("tavoren_sound");
+        module.play = reinterpret_cast<void (*)(const QString &)>(ProgramModuleEntry(name, "TavorenPlaySound"));
+        module.stop = reinterpret_cast<void (*)()>(ProgramModuleEntry(name, "TavorenStopSound"));
     }
     return loaded ? &module : nullptr;
 }
