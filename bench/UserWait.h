@@ -152,20 +152,78 @@ private:
     bool painted_ = false;
 };
 
-// The longest stretch, in milliseconds, in which the window did not paint: from `from` to its first
-// paint, between two, and from the last to `to`.
-inline double LongestUnpaintedMs(BenchClock::time_point from, const std::vector<BenchClock::time_point> &paints,
-                                 BenchClock::time_point to)
-{
-    const auto ms = [](BenchClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    double longest = 0;
-    BenchClock::time_point last = from;
-    for (const auto &painted : paints) {
-        longest = std::max(longest, ms(painted - last));
-        last = painted;
+// The sign of life of a window during one run of long work, from `start` (the click) to `stop`
+// (the result painted). At each chance to repaint the whole window is asked to repaint from within
+// that chance, as an event the chance takes asks (a window uncovered or deactivated meanwhile, a
+// queued signal); `atChance` runs there too. It notes each paint of the window and when each
+// repaint was asked for.
+class SignOfLifeWatch {
+public:
+    SignOfLifeWatch(BenchPlatform &platform, QWidget *window, std::function<void()> atChance = {})
+        : platform_(platform), window_(window), paints_(window)
+    {
+        platform_.onPaint = [this, atChance = std::move(atChance)] {
+            ++chances;
+            if (atChance)
+                atChance();
+            QMetaObject::invokeMethod(
+                &context_,
+                [this] {
+                    if (!window_)
+                        return;
+                    asked_.push_back(BenchClock::now());
+                    window_->update();
+                },
+                Qt::QueuedConnection);
+        };
     }
-    return std::max(longest, ms(to - last));
-}
+    ~SignOfLifeWatch() { platform_.onPaint = {}; }
+    SignOfLifeWatch(const SignOfLifeWatch &) = delete;
+    SignOfLifeWatch &operator=(const SignOfLifeWatch &) = delete;
+
+    void start() { from_ = BenchClock::now(); }
+    void stop() { to_ = BenchClock::now(); }
+    BenchClock::time_point started() const { return from_; }
+    BenchClock::time_point stopped() const { return to_; }
+
+    // The stretches, in milliseconds, in which the window did not paint: from the start to its
+    // first paint, between two, and from the last to the stop.
+    std::vector<double> unpaintedMs() const
+    {
+        std::vector<double> stretches;
+        BenchClock::time_point last = from_;
+        for (const auto &painted : paints_.paints)
+            if (painted >= from_ && painted <= to_) {
+                stretches.push_back(ms(painted - last));
+                last = painted;
+            }
+        stretches.push_back(ms(to_ - last));
+        return stretches;
+    }
+    // For each repaint asked for, the milliseconds until the window painted (until the stop where
+    // it did not paint before).
+    std::vector<double> repaintWaitsMs() const
+    {
+        std::vector<double> waits;
+        for (const auto &asked : asked_) {
+            const auto painted = std::lower_bound(paints_.paints.begin(), paints_.paints.end(), asked);
+            waits.push_back(ms((painted == paints_.paints.end() ? to_ : std::min(*painted, to_)) - asked));
+        }
+        return waits;
+    }
+
+    int chances = 0;
+
+private:
+    static double ms(BenchClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+    BenchPlatform &platform_;
+    QPointer<QWidget> window_;
+    PaintWatch paints_;
+    QObject context_; // the requests still queued go with the watch
+    BenchClock::time_point from_{}, to_{};
+    std::vector<BenchClock::time_point> asked_;
+};
 
 // Shows a window and lets it come on screen and paint, outside any timing.
 inline void ShowAndSettle(QWidget *window)
@@ -240,6 +298,36 @@ inline void ReportPairs(benchmark::State &state, const std::string &name, const 
     state.counters[name + "_ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
     state.counters[name + "_ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
 }
+
+// The sign of life over the runs of a benchmark: `longest_unpainted_ms` and `median_unpainted_ms`
+// (the stretches in which the window did not paint), `longest_repaint_wait_ms` and
+// `median_repaint_wait_ms` (from a repaint asked for to the window painted), and `paint_chances`,
+// the chances to repaint per run.
+struct SignOfLifeRuns {
+    std::vector<double> unpainted;
+    std::vector<double> waits;
+    double chances = 0;
+    int runs = 0;
+    void add(const SignOfLifeWatch &watch)
+    {
+        const std::vector<double> stretches = watch.unpaintedMs();
+        unpainted.insert(unpainted.end(), stretches.begin(), stretches.end());
+        const std::vector<double> repaints = watch.repaintWaitsMs();
+        waits.insert(waits.end(), repaints.begin(), repaints.end());
+        chances += watch.chances;
+        ++runs;
+    }
+    void report(benchmark::State &state) const
+    {
+        if (runs == 0)
+            return;
+        state.counters["longest_unpainted_ms"] = *std::max_element(unpainted.begin(), unpainted.end());
+        state.counters["median_unpainted_ms"] = Median(unpainted);
+        state.counters["longest_repaint_wait_ms"] = waits.empty() ? 0 : *std::max_element(waits.begin(), waits.end());
+        state.counters["median_repaint_wait_ms"] = Median(waits);
+        state.counters["paint_chances"] = chances / runs;
+    }
+};
 
 // Measures a run of the program and its reference in the same iteration, the reference first on
 // even turns and second on odd ones, so that neither always finds the caches as the other left

@@ -4,11 +4,13 @@
 // the disk's share measured in the same iteration (the archive read in 1 MB blocks and a file of the
 // export's size written in 1 MB pieces). The first export of a benchmark is reported apart
 // (`cold_ratio`) and with the later ones (`export_ratio`, median and spread). `peak_MB` is the
-// process's highest resident size during an export. `longest_unpainted_ms` is the sign of life of
-// "Esporta archivio" in the worst run: the longest stretch from the click to a repaint, between
-// two, or from the last to the command's end with the file written, brought to the disk and in
-// place (`paint_chances`: the chances to repaint per export). Goal for 100,000 owners: at most 3
-// times the disk's share, peak at most 200 MB, never 200 ms without a repaint.
+// process's highest resident size during an export. The sign of life of "Esporta archivio"
+// (`SignOfLifeRuns`): `longest_unpainted_ms`, the longest stretch from the click to a repaint,
+// between two, or from the last to the command's end with the file written, brought to the disk and
+// in place, with `median_unpainted_ms`; at each chance to repaint the window asks to be repainted,
+// as a window uncovered meanwhile would, and `longest_repaint_wait_ms` is the longest wait from
+// such a request to the window painted. Goal for 100,000 owners: at most 3 times the disk's share,
+// peak at most 200 MB, never 200 ms without a repaint.
 #include "bench/ReadFile.h"
 #include "bench/UserWait.h"
 #include "common/Platform.h"
@@ -78,7 +80,8 @@ void RunExport(benchmark::State &state, const QString &archive, const RecordLayo
 {
     WriteArchive(archive, layout, int(state.range(0)));
     PairedRuns runs;
-    double peakMB = 0, worstStill = 0, chances = 0;
+    double peakMB = 0;
+    SignOfLifeRuns signs;
     int turn = 1; // the program first, so that the reference knows the export's size
     for (auto _ : state) {
         ResetPeakRss();
@@ -89,19 +92,12 @@ void RunExport(benchmark::State &state, const QString &archive, const RecordLayo
                 Window window;
                 window.show();
                 FinishPainting(window.grdRecords->viewport());
-                // At each chance to repaint during the export the whole window is marked as needing
-                // it, as a window uncovered meanwhile would be.
-                PaintWatch watch(&window);
-                benchPlatform->onPaint = [&] {
-                    ++chances;
-                    window.update();
-                };
-                const auto clicked = BenchClock::now();
+                SignOfLifeWatch watch(*benchPlatform, &window);
+                watch.start();
                 window.cmdEsportaClick();
                 FinishPainting(window.grdRecords->viewport());
-                const auto finished = BenchClock::now();
-                benchPlatform->onPaint = {};
-                worstStill = std::max(worstStill, LongestUnpaintedMs(clicked, watch.paints, finished));
+                watch.stop();
+                signs.add(watch);
                 const double seconds = SecondsSince(start);
                 peakMB = std::max(peakMB, double(StatusKb("VmHWM:")) / 1024);
                 return seconds;
@@ -114,8 +110,7 @@ void RunExport(benchmark::State &state, const QString &archive, const RecordLayo
     ReportPairs(state, "export", runs);
     state.counters["xls_MB"] = double(QFileInfo(ProgramFile(xls)).size()) / Block;
     state.counters["peak_MB"] = peakMB;
-    state.counters["longest_unpainted_ms"] = worstStill;
-    state.counters["paint_chances"] = chances / double(state.iterations());
+    signs.report(state);
 }
 
 void BM_Export(benchmark::State &state)

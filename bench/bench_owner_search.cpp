@@ -200,40 +200,38 @@ QString millionFolder()
 
 // The search with no criterion over a million owners, from "Cerca" to the list painted. Goals: the
 // busy cursor within 100 ms of the click (`busy_ms`, the worst run), and the window repainted at
-// least every 200 ms until the list is shown (`longest_unpainted_ms`, the worst run: the longest
-// stretch from the click to a repaint, between two, or from the last to the list painted). At each
-// chance to repaint the whole window is marked as needing it, as a window uncovered meanwhile would
-// be; `wait_cursor` is 1 when the busy cursor showed at every one.
+// least every 200 ms until the list is shown (`longest_unpainted_ms`: the longest stretch from the
+// click to a repaint, between two, or from the last to the list painted; `median_unpainted_ms`).
+// At each chance to repaint the whole window asks to be repainted, as a window uncovered or
+// deactivated meanwhile would; `longest_repaint_wait_ms` is the longest wait from such a request to
+// the window painted. `wait_cursor` is 1 when the busy cursor showed at every chance.
 void BM_MillionOwnersSignOfLife(benchmark::State &state)
 {
     benchPlatform->setProgramFolder(millionFolder());
-    double worstBusy = 0, worstStill = 0, lines = 0, chances = 0;
+    double worstBusy = 0, lines = 0;
     bool waitCursor = true;
+    SignOfLifeRuns signs;
     for (auto _ : state) {
         std::unique_ptr<SearchWindow> window = searchWindow({}, {});
         ShowAndSettle(window.get());
-        PaintWatch watch(window.get());
+        SignOfLifeWatch watch(*benchPlatform, window.get(), [&] {
+            const QCursor *cursor = QApplication::overrideCursor();
+            waitCursor = waitCursor && cursor && cursor->shape() == Qt::WaitCursor;
+        });
         BenchClock::time_point busyAt{};
         benchPlatform->onBusy = [&] {
             if (busyAt == BenchClock::time_point{})
                 busyAt = BenchClock::now();
         };
-        benchPlatform->onPaint = [&] {
-            ++chances;
-            const QCursor *cursor = QApplication::overrideCursor();
-            waitCursor = waitCursor && cursor && cursor->shape() == Qt::WaitCursor;
-            window->update();
-        };
-        const auto clicked = BenchClock::now();
+        watch.start();
         window->btnCercaClick();
         FinishPainting(window->lstRecords->viewport());
-        const auto shown = BenchClock::now();
+        watch.stop();
         benchPlatform->onBusy = {};
-        benchPlatform->onPaint = {};
 
-        worstBusy = std::max(worstBusy, std::chrono::duration<double, std::milli>(busyAt - clicked).count());
-        worstStill = std::max(worstStill, LongestUnpaintedMs(clicked, watch.paints, shown));
-        state.SetIterationTime(std::chrono::duration<double>(shown - clicked).count());
+        worstBusy = std::max(worstBusy, std::chrono::duration<double, std::milli>(busyAt - watch.started()).count());
+        signs.add(watch);
+        state.SetIterationTime(std::chrono::duration<double>(watch.stopped() - watch.started()).count());
         lines = window->lstRecords->count();
         window.reset();
         QCoreApplication::processEvents();
@@ -241,8 +239,7 @@ void BM_MillionOwnersSignOfLife(benchmark::State &state)
     benchPlatform->setProgramFolder({});
     state.counters["lines"] = lines;
     state.counters["busy_ms"] = worstBusy;
-    state.counters["longest_unpainted_ms"] = worstStill;
-    state.counters["paint_chances"] = chances / double(state.iterations());
+    signs.report(state);
     state.counters["wait_cursor"] = waitCursor ? 1 : 0;
 }
 

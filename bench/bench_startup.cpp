@@ -2,10 +2,12 @@
 // fresh process that creates the application object, shows its window and waits until it is on
 // screen. The suite's process starts as the program's main does (this benchmark runs itself in
 // that role); the bare one is `bare_window`, a separate small executable that links Qt Widgets
-// alone and shows one plain window. Each iteration starts both, in turn first, so that every
-// start-up of the suite is set against a bare one measured beside it: `ratio` is the median of
-// those pairs with its spread, `cold_ratio` the first pair's. Goal: at most 2.5, and a peak
-// resident size of at most 80 MB (`suite_peak_MB`).
+// alone and shows one plain window, and, in a second run, `bare_label`, the same window with one
+// label painted (which loads the fonts, as every window with text does). Each iteration starts
+// both, in turn first, so that every start-up of the suite is set against a bare one measured
+// beside it: `ratio` is the median of those pairs with its spread, `cold_ratio` the first pair's.
+// Goal: at most 2.5 against `bare_window`, and a peak resident size of at most 80 MB
+// (`suite_peak_MB`).
 #include "bench/StartupReady.h"
 #include "bench/UserWait.h"
 #include "common/Files.h"
@@ -34,7 +36,6 @@ namespace {
 
 const char *const SuiteFlag = "--startup-suite";
 std::string selfPath;
-std::string barePath;
 
 // The suite's child: the program's start-up up to the login window on screen.
 int RunSuite(int argc, char **argv)
@@ -100,8 +101,10 @@ ChildRun SpawnChild(const std::string &program, std::vector<std::string> args)
     return {seconds, usage.ru_maxrss / 1024.0}; // kilobytes on Linux
 }
 
-void BM_StartupToLogin(benchmark::State &state)
+// `bare` names the bare program beside the benchmark.
+void BM_StartupToLogin(benchmark::State &state, const char *bare)
 {
+    const std::string barePath = selfPath.substr(0, selfPath.rfind('/') + 1) + bare;
     PairedRuns runs;
     double suitePeak = 0, barePeak = 0;
     int turn = 0;
@@ -130,7 +133,14 @@ void BM_StartupToLogin(benchmark::State &state)
     state.counters["bare_peak_MB"] = barePeak;
 }
 
-BENCHMARK(BM_StartupToLogin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartupToLogin, bare_window, "bare_window")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_StartupToLogin, bare_label, "bare_label")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
 
 } // namespace
 
@@ -144,7 +154,6 @@ int main(int argc, char **argv)
     selfPath = OwnExecutablePath();
     if (selfPath.empty())
         return 1;
-    barePath = selfPath.substr(0, selfPath.rfind('/') + 1) + "bare_window";
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -37,16 +37,25 @@ BusyWork::~BusyWork()
     --depth;
 }
 
-void KeepPainting()
+namespace {
+
+// Lets the windows repaint when `interval` milliseconds have passed since they last could.
+void paintAfter(qint64 interval)
 {
     if (depth == 0 || !began || !PlatformInstalled())
         return;
     const qint64 now = CurrentPlatform().clockMs();
-    if (now - lastPaint < PaintIntervalMs)
+    if (now - lastPaint < interval)
         return;
     lastPaint = now;
     CurrentPlatform().paintWhileBusy();
 }
+
+} // namespace
+
+void KeepPainting() { paintAfter(PaintIntervalMs); }
+
+void PaintBeforeLongStep() { paintAfter(PaintIntervalMs / 2); }
 
 void WaitPainting(const std::function<bool(std::chrono::milliseconds)> &ended)
 {

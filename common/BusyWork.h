@@ -25,6 +25,12 @@ inline constexpr qint64 PaintIntervalMs = 100;
 // thread for the window's thread never paints.
 void KeepPainting();
 
+// Called just before a step of long work that cannot call KeepPainting (a list of a million lines
+// laid out whole): lets the windows repaint now unless they could within the last half interval, so
+// that the step starts with them freshly painted. Outside a BusyWork of its own thread it does
+// nothing.
+void PaintBeforeLongStep();
+
 // Waits on the window's thread, inside a BusyWork, for work that runs on another thread: `ended`
 // waits at most the time it is given and says whether that work has ended. Meanwhile the windows
 // repaint as soon as they ask to, a window just shown at once, since the window's thread has

@@ -41,7 +41,8 @@ public:
     virtual void stopSound() = 0;
 
     // Long work on the window's thread: from beginBusy to endBusy the busy cursor shows and the
-    // user's clicks and keys are ignored; paintWhileBusy lets the windows repaint meanwhile.
+    // user's clicks and keys are ignored; paintWhileBusy lets the windows repaint meanwhile, the
+    // repaints asked for while it runs included.
     virtual void beginBusy() = 0;
     virtual void endBusy() = 0;
     virtual void paintWhileBusy() = 0;

@@ -1,5 +1,7 @@
 #include "common/ui/LineList.h"
 
+#include "common/BusyWork.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFontMetrics>
@@ -66,6 +68,8 @@ LineListView::LineListView(QWidget *parent) : QListView(parent), model_(new Line
 
 void LineListView::setLines(ListLines lines)
 {
+    // Laying out a long list takes a while in which nothing repaints.
+    PaintBeforeLongStep();
     model_->setLines(std::move(lines));
     // Laid out now rather than on the view's timer, so that the list is painted once, with its
     // lines, instead of once before the layout and again after it.

@@ -1,5 +1,7 @@
 #include "common/ui/QtPlatform.h"
 
+#include "common/ui/ProgramModule.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
@@ -14,7 +16,6 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLayout>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -162,7 +163,16 @@ void QtPlatform::endBusy()
     busy_ = false;
 }
 
-void QtPlatform::paintWhileBusy() { QCoreApplication::processEvents(PaintOnly); }
+void QtPlatform::paintWhileBusy()
+{
+    QCoreApplication::processEvents(PaintOnly);
+    // A repaint asked for while the pass took its events (a window deactivated, a queued signal
+    // handled) is posted during the pass, which delivers each posted event once: left alone it
+    // would wait for the next pass, a whole interval later. The layouts redone and the repaints
+    // asked for are delivered now; nothing else is, and the input still waits to be dropped.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 qint64 QtPlatform::clockMs()
 {
@@ -310,11 +320,9 @@ SoundModule *soundModule(bool load)
     static bool loaded = false;
     if (load && !loaded) {
         loaded = true;
-        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/tavoren_sound"));
-        if (library.load()) {
-            module.play = reinterpret_cast<void (*)(const QString &)>(library.resolve("TavorenPlaySound"));
-            module.stop = reinterpret_cast<void (*)()>(library.resolve("TavorenStopSound"));
-        }
+        const QString name = QStringLiteral("tavoren_sound");
+        module.play = reinterpret_cast<void (*)(const QString &)>(ProgramModuleEntry(name, "TavorenPlaySound"));
+        module.stop = reinterpret_cast<void (*)()>(ProgramModuleEntry(name, "TavorenStopSound"));
     }
     return loaded ? &module : nullptr;
 }

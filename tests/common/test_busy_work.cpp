@@ -61,6 +61,24 @@ TEST(BusyWork, TheWindowsRepaintWhenTheIntervalHasPassed)
     EXPECT_EQ(sp.paintTimes, (std::vector<qint64>{120, 240, 360, 480, 600, 720, 840, 960, 1080, 1200}));
 }
 
+TEST(BusyWork, BeforeALongStepTheWindowsRepaintUnlessTheyJustCould)
+{
+    ScriptedPlatform sp;
+    sp.clockStepMs = 10;
+    PaintBeforeLongStep(); // outside long work: nothing
+    EXPECT_TRUE(sp.paintTimes.empty());
+    {
+        const BusyWork work;   // reads 0
+        PaintBeforeLongStep(); // 10: too soon after the start
+        sp.clockValue = 50;
+        PaintBeforeLongStep(); // 50: half an interval
+        PaintBeforeLongStep(); // 60: just repainted
+        for (int i = 0; i < 9; ++i)
+            KeepPainting(); // 70 ... 150: the interval counts from the repaint at 50
+    }
+    EXPECT_EQ(sp.paintTimes, (std::vector<qint64>{50, 150}));
+}
+
 TEST(BusyWork, AScanRepaintsThroughoutAndEndsIdleAlsoOnFailure)
 {
     ScriptedPlatform sp;

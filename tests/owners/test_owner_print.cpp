@@ -8,8 +8,14 @@
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <QFile>
 #include <QLineEdit>
@@ -18,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -240,6 +247,53 @@ TEST_F(OwnerPrint, PdfThatCannotBeWrittenShowsTheErrorBoxAndAsksNothing)
     EXPECT_EQ(sp.calls[0].kind, "errorbox");
     EXPECT_TRUE(sp.calls[0].text.contains("Proprietario.pdf")) << sp.calls[0].text.toStdString();
     EXPECT_EQ(readFile(pdf()), "held by a viewer");
+}
+
+namespace {
+
+// Set for the process of the test below that runs the PDF command without its module.
+const char WithoutModuleVariable[] = "TAVOREN_WITHOUT_PDF_MODULE";
+
+} // namespace
+
+TEST_F(OwnerPrint, PdfWithoutItsModuleShowsTheErrorBoxAndWritesNothing)
+{
+    if (!qEnvironmentVariableIsSet(WithoutModuleVariable))
+        GTEST_SKIP() << "run by OwnerPrint.PdfFailsThroughItsGuardWhereItsModuleIsMissing";
+    ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + "/tavoren_pdf.so"));
+
+    click(card->cmdPDF);
+
+    ASSERT_EQ(sp.calls.size(), 1u);
+    EXPECT_EQ(sp.calls[0].kind, "errorbox");
+    EXPECT_EQ(sp.calls[0].text, SharedMessage::PdfFailure("Proprietario.pdf"));
+    EXPECT_FALSE(QFile::exists(pdf()));
+    EXPECT_TRUE(readFile(sp.file("Tavoren.log")).contains("cannot load the PDF module"));
+}
+
+TEST(OwnerPrintModule, PdfFailsThroughItsGuardWhereItsModuleIsMissing)
+{
+    // The tests' program started from a folder without "tavoren_pdf.so" beside it: a hard link to
+    // it where the file system allows, a copy elsewhere.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString program = folder.filePath(QFileInfo(self).fileName());
+    if (::link(QFile::encodeName(self).constData(), QFile::encodeName(program).constData()) != 0) {
+        ASSERT_TRUE(QFile::copy(self, program));
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(WithoutModuleVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program,
+                {QStringLiteral("--gtest_filter=OwnerPrint.PdfWithoutItsModuleShowsTheErrorBoxAndWritesNothing")});
+    ASSERT_TRUE(child.waitForFinished(100000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test") && !output.contains("SKIPPED")) << output.toStdString();
 }
 
 TEST_F(OwnerPrint, CancelledPrintDialogPrintsNothingAndSaysNothing)

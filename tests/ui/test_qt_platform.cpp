@@ -34,6 +34,13 @@ protected:
     }
 };
 
+// The Qt platform with a steady clock that the test moves on.
+class ClockedQtPlatform : public QtPlatform {
+public:
+    qint64 clockMs() override { return clock; }
+    qint64 clock = 0;
+};
+
 // A window with a button and an edit, on the Qt platform for the length of a test.
 class QtPlatformDuringWork : public ::testing::Test {
 protected:
@@ -47,6 +54,7 @@ protected:
         layout->addWidget(edit);
         QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
         window.installEventFilter(&painted);
+        edit->installEventFilter(&painted);
         window.show();
         ASSERT_TRUE(WaitActive(&window));
         edit->setFocus();
@@ -64,7 +72,7 @@ protected:
     }
 
     ScriptedPlatform folder; // a program folder of its own; the Qt platform replaces it
-    QtPlatform qt;
+    ClockedQtPlatform qt;
     QWidget window;
     QPushButton *button = nullptr;
     QLineEdit *edit = nullptr;
@@ -107,6 +115,50 @@ TEST_F(QtPlatformDuringWork, InputIsIgnoredWhileTheWindowsStillPaint)
     EXPECT_EQ(edit->text(), "abc");
     QTest::qWait(1);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(QtPlatformDuringWork, ARepaintAskedForWhileTheWindowsRepaintLandsInTheSameRepaint)
+{
+    // What the windows' repaint takes may itself ask for a repaint: the window system's news that
+    // the window lost the keyboard, a queued signal. The repaint comes within the same call of
+    // KeepPainting, not one interval later; the input taken meanwhile is still dropped.
+    struct Case {
+        const char *name;
+        std::function<void(QWidget *, int)> ask; // the window, and the pass
+    };
+    const Case cases[] = {
+        {"a queued signal",
+         [](QWidget *w, int) {
+             QMetaObject::invokeMethod(
+                 w, [w] { w->update(); }, Qt::QueuedConnection);
+         }},
+        {"the window deactivated, then activated again",
+         [](QWidget *w, int pass) {
+             QWindowSystemInterface::handleWindowActivated<QueuedDelivery>(pass == 0 ? nullptr : w->windowHandle());
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.activateWindow();
+        ASSERT_TRUE(WaitActive(&window));
+        QCoreApplication::processEvents();
+        {
+            const BusyWork work;
+            // Twice: a second request while the first is pending must not wait either.
+            for (int pass = 0; pass < 2; ++pass) {
+                const int before = painted.paints;
+                c.ask(&window, pass);
+                QueueClick(button);
+                QueueText(edit, QStringLiteral("x"));
+                qt.clock += PaintIntervalMs;
+                KeepPainting();
+                EXPECT_GT(painted.paints, before) << "pass " << pass;
+            }
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(edit->text(), QString());
+    }
 }
 
 TEST_F(QtPlatformDuringWork, InputWaitingInTheWindowSystemWhenTheWorkEndsIsDropped)

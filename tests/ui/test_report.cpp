@@ -1,4 +1,5 @@
 #include "common/Errors.h"
+#include "common/Guard.h"
 #include "common/report/CardReport.h"
 #include "common/ui/report/ReportOutput.h"
 #include "common/ui/report/ReportPreview.h"
@@ -17,6 +18,7 @@
 #include <QPrinter>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -335,16 +337,53 @@ TEST(ReportPdf, FailureThrowsAndLeavesTheOldFileWhole)
     }
 }
 
-// A wiring fault met while the document is drawn stays one, never a failure to make the PDF.
-TEST(ReportPdf, AWiringFaultWhileDrawingIsNoDocumentFailure)
+// What fails while the document is drawn, as the PDF output's guard sees it: a wiring fault stays
+// one, a library's logic error passes through for the guard to report as a wiring fault, and any
+// other failure is a document that cannot be made, with its cause in the technical text.
+TEST(ReportPdf, AFailureWhileDrawingReachesTheGuardAsWhatItIs)
 {
-    ScriptedPlatform sp;
-    ReportTemplate report(QStringLiteral("Prova"));
-    report.add<ReportPainting>(QStringLiteral("grfProva"), QRectF(0, 0, 50, 50)).paint =
-        [](QPainter &, const QRectF &) { FailOnWiringFault(QStringLiteral("the chart has no series")); };
-    ExpectWiringFaults faults;
-    EXPECT_THROW(ExportReportPdf(report.prepare()), WiringFault);
-    EXPECT_EQ(faults.reported, QStringList{"the chart has no series"});
+    enum class Seen { WiringFault, IoError };
+    const struct {
+        const char *name;
+        std::function<void()> fail;
+        Seen seen;
+        QStringList faults;
+    } cases[] = {
+        {"a wiring fault",
+         [] { FailOnWiringFault(QStringLiteral("the chart has no series")); },
+         Seen::WiringFault,
+         {"the chart has no series"}},
+        {"a library's logic error",
+         [] { throw std::out_of_range("vector::_M_range_check: __n (which is 12)"); },
+         Seen::WiringFault,
+         {"vector::_M_range_check: __n (which is 12)"}},
+        {"a library's runtime error", [] { throw std::runtime_error("out of paper"); }, Seen::IoError, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlatform sp;
+        ReportTemplate report(QStringLiteral("Prova"));
+        report.add<ReportPainting>(QStringLiteral("grfProva"), QRectF(0, 0, 50, 50)).paint =
+            [&c](QPainter &, const QRectF &) { c.fail(); };
+        const PreparedReport prepared = report.prepare();
+        if (c.seen == Seen::IoError) {
+            try {
+                ExportReportPdf(prepared);
+                ADD_FAILURE() << "no failure";
+            } catch (const IoError &e) {
+                EXPECT_STREQ(e.what(), "cannot make the PDF document: out of paper");
+            }
+        }
+        std::optional<ExpectWiringFaults> faults;
+        if (!c.faults.isEmpty())
+            faults.emplace();
+        bool failed = false;
+        EXPECT_FALSE(RunGuarded([&] { ExportReportPdf(prepared); }, [&] { failed = true; }));
+        EXPECT_TRUE(failed) << "the command ends with its own message";
+        if (faults) {
+            EXPECT_EQ(faults->reported, c.faults);
+        }
+    }
 }
 
 TEST(ReportPrint, DialogDecidesWhetherAnythingIsPrinted)

@@ -3,6 +3,7 @@
 #include "tests/support/CardControls.h"
 #include "tests/support/QStringPrinter.h"
 #include "common/ArchiveSearch.h"
+#include "common/BusyWork.h"
 #include "tests/support/ListOrder.h"
 #include "common/Log.h"
 #include "common/ui/LineList.h"
@@ -277,6 +278,28 @@ TEST(ListLinesStore, LinesOverManyBlocksAndLongerThanABlockComeBackWhole)
 
     QString remembered;
     EXPECT_EQ(FindNextLine(moved, -1, QStringLiteral("04998 "), remembered), 4999);
+}
+
+TEST(ListLinesStore, TheWindowsRepaintJustBeforeAListIsLaidOutDuringLongWork)
+{
+    // Laying out a long list is a step in which nothing repaints: the windows get a chance just
+    // before it, unless they had one within the last half interval.
+    ScriptedPlatform sp;
+    LineListView view;
+    const auto someLines = [] {
+        ListLines lines;
+        for (int i = 0; i < 100; ++i)
+            lines.append(QString::number(i), i + 1);
+        return lines;
+    };
+    const BusyWork work; // the clock reads 0
+    sp.clockValue = PaintIntervalMs / 2 - 1;
+    view.setLines(someLines());
+    EXPECT_TRUE(sp.paintTimes.empty());
+    sp.clockValue = PaintIntervalMs / 2;
+    view.setLines(someLines());
+    EXPECT_EQ(sp.paintTimes, std::vector<qint64>{PaintIntervalMs / 2});
+    EXPECT_EQ(view.count(), 100);
 }
 
 TEST(ListLine, ColumnsArePaddedOrCutAndTheLastIsWhole)

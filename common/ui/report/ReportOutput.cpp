@@ -2,8 +2,8 @@
 
 #include "common/Errors.h"
 #include "common/Files.h"
-#include "common/Guard.h"
 #include "common/Platform.h"
+#include "common/ui/ProgramModule.h"
 #include "common/ui/report/ReportPreview.h"
 #include "common/ui/report/ReportRenderer.h"
 
@@ -11,15 +11,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-// Only std::shared_ptr is used with qpdf, never its old PointerHolder.
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
-
 namespace {
-
-std::string utf8(const QString &s) { return s.toUtf8().toStdString(); }
 
 // Draws the pages into a PDF document in memory.
 QByteArray drawPdf(const PreparedReport &report)
@@ -36,36 +28,19 @@ QByteArray drawPdf(const PreparedReport &report)
     return data;
 }
 
-// Rewrites the document with every stream it can decode left uncompressed (so the page content
-// streams carry no filter) and the Info dictionary set from the report.
-QByteArray rewriteUncompressed(const QByteArray &drawn, const ReportPdfInfo &info)
+// The rewrite of a drawn document by qpdf, with every stream it can decode left uncompressed and
+// the Info dictionary set, in the module "tavoren_pdf" beside the program: loaded when the first PDF
+// is written, so that qpdf and the libraries it brings stay out of start-up.
+using PdfRewrite = void (*)(const QByteArray &drawn, const ReportPdfInfo &info, QByteArray &rewritten);
+
+PdfRewrite pdfRewrite()
 {
-    QPDF pdf;
-    pdf.setSuppressWarnings(true);
-    pdf.processMemoryFile("report.pdf", drawn.constData(), size_t(drawn.size()));
-
-    QPDFObjectHandle trailer = pdf.getTrailer();
-    QPDFObjectHandle dictionary = trailer.getKey("/Info");
-    if (!dictionary.isDictionary()) {
-        dictionary = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        trailer.replaceKey("/Info", dictionary);
-    }
-    dictionary.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(utf8(info.title)));
-    dictionary.replaceKey("/Subject", QPDFObjectHandle::newUnicodeString(utf8(info.subject)));
-    dictionary.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(utf8(info.author)));
-    dictionary.replaceKey("/Creator", QPDFObjectHandle::newUnicodeString(utf8(info.creator)));
-    // The Info dictionary is the document's one description: an XMP stream that knows only part of
-    // it would contradict it in viewers that read XMP first.
-    pdf.getRoot().removeKey("/Metadata");
-
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    writer.setCompressStreams(false);
-    writer.setDecodeLevel(qpdf_dl_generalized);
-    writer.setObjectStreamMode(qpdf_o_disable);
-    writer.write();
-    std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char *>(out->getBuffer()), qsizetype(out->getSize()));
+    QString why;
+    const auto rewrite =
+        reinterpret_cast<PdfRewrite>(ProgramModuleEntry(QStringLiteral("tavoren_pdf"), "TavorenRewritePdf", &why));
+    if (!rewrite)
+        throw IoError("cannot load the PDF module: " + why.toStdString());
+    return rewrite;
 }
 
 } // namespace
@@ -99,21 +74,21 @@ void PreviewReport(const PreparedReport &report, QWidget *parent)
 
 QByteArray ExportReportPdf(const PreparedReport &report)
 {
+    const PdfRewrite rewrite = pdfRewrite();
     try {
-        return rewriteUncompressed(drawPdf(report), report.pdfInfo);
-    } catch (const WiringFault &) {
-        throw; // reported where it was found: no failure of the document
+        QByteArray rewritten;
+        rewrite(drawPdf(report), report.pdfInfo, rewritten);
+        return rewritten;
+    } catch (const std::logic_error &) {
+        // The program's own fault: the guard reports it as a wiring fault (a WiringFault was
+        // reported where it was found).
+        throw;
     } catch (const std::exception &e) {
-        throw IoError(utf8(QStringLiteral("Impossibile creare il documento PDF.")) + " " + e.what());
+        throw IoError(std::string("cannot make the PDF document: ") + e.what());
     }
 }
 
 void ExportReportPdf(const PreparedReport &report, const QString &path)
 {
-    const QByteArray document = ExportReportPdf(report);
-    try {
-        SaveFileWhole(path, document);
-    } catch (const std::exception &e) {
-        throw IoError(utf8(QStringLiteral("Impossibile scrivere il file \"%1\".").arg(path)) + " " + e.what());
-    }
+    SaveFileWhole(path, ExportReportPdf(report));
 }

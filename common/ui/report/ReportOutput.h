@@ -14,7 +14,8 @@ bool PrintReport(const PreparedReport &report, QPrinter &printer, QWidget *paren
 void PreviewReport(const PreparedReport &report, QWidget *parent);
 
 // A prepared report as a PDF document with uncompressed content streams and the template's title,
-// subject, author and creator. Throws IoError when it cannot be made.
+// subject, author and creator. Throws IoError when it cannot be made; a std::logic_error of a
+// library (or a WiringFault) passes through unchanged, for the guard to report as a wiring fault.
 QByteArray ExportReportPdf(const PreparedReport &report);
 // Writes a prepared report as a PDF file with uncompressed content streams and the template's
 // title, subject, author and creator, replacing any file at `path`. The file is written whole

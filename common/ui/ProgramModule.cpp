@@ -1,0 +1,15 @@
+#include "common/ui/ProgramModule.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+QFunctionPointer ProgramModuleEntry(const QString &name, const char *entry, QString *why)
+{
+    // Beside the program's own file, whatever the working folder; a library loaded once stays
+    // loaded, so a later call only looks the entry point up.
+    QLibrary library(QCoreApplication::applicationDirPath() + u'/' + name);
+    const QFunctionPointer found = library.load() ? library.resolve(entry) : nullptr;
+    if (!found && why)
+        *why = library.errorString();
+    return found;
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include <QFunctionPointer>
+#include <QString>
+
+// The entry point `entry` of the module `name` beside the program ("tavoren_pdf" for
+// "tavoren_pdf.so"), which is loaded the first time and stays loaded; null where the module cannot
+// be loaded or lacks the entry point, and `why` then says so.
+QFunctionPointer ProgramModuleEntry(const QString &name, const char *entry, QString *why = nullptr);
