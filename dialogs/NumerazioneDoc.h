@@ -10,8 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The certificate numbering dialog: the number from which one certificate type's automatic
-// numbering starts, kept in "Tavoren.ini" under the section that the tag names.
+// The document numbering dialog: the number from which one numbered card's automatic numbering
+// starts (each certificate type's), kept in "Tavoren.ini" under the section that the tag names.
 class TfrmNumerazioneDoc : public QDialog {
     Q_OBJECT
 public:
@@ -45,20 +45,20 @@ protected:
 
 extern WindowHandle<TfrmNumerazioneDoc> frmNumerazioneDoc;
 
-// What a certificate type's tag selects in the numbering dialog: the settings section whose
-// "Inizio" starts the type's numbering, and the dialog's caption.
+// What a numbered card's tag selects in the numbering dialog: the settings section whose
+// "Inizio" starts the card's numbering, and the dialog's caption.
 struct NumberingSection {
     QString section;
     QString caption;
 };
-// Each certificate type registers its tag with its section and caption (its card does, at start);
-// registering a tag again replaces them.
+// Each numbered card registers its tag with its section and caption at start (a certificate card
+// from its type); registering a tag again replaces them.
 void RegisterNumberingSection(const QString &tag, NumberingSection numbering);
 
 // The settings section registered for a tag (the tag is trimmed first), or the empty text when
 // none is.
 QString NumberingStartByTag(const QString &tag);
 
-// How a certificate card opens the numbering dialog: owned by the card, with the card's tag and
+// How a numbered card opens the numbering dialog: owned by the card, with the card's tag and
 // the caption registered with it, shown modally and destroyed when it closes.
 void OpenNumberingDialog(QWidget *card, const QString &tag);

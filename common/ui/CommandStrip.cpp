@@ -1,5 +1,6 @@
 #include "common/ui/CommandStrip.h"
 
+#include "common/Guard.h"
 #include "common/ui/CardPanel.h"
 #include "common/ui/CommandPictures.h"
 #include "common/ui/Look.h"
@@ -63,6 +64,15 @@ QList<ClickLabel *> MakeCommandColumn(QWidget *panel, const QRect &place, const 
         commands, status);
     const int height = place.height();
     const int below = made.isEmpty() ? 0 : made.last()->geometry().bottom() + 1;
+    // The column's height is the card's to give (its sections set it): tiles past it would be cut
+    // off where nobody can click them.
+    if (below + 8 > height)
+        ReportWiringFault(QStringLiteral("command column \"shpComandi\" of \"%1\": %2 commands need %3 pixels, "
+                                         "the column is %4 high")
+                              .arg(panel->window()->objectName())
+                              .arg(commands.size())
+                              .arg(below + 8)
+                              .arg(height));
     const int side = std::min(column->width() - 16, height - below - 16);
     MakeDrawnPicture(column, QStringLiteral("imgDecorazione"),
                      QRect((column->width() - side) / 2, below + (height - below - side) / 2, side, side),

@@ -46,7 +46,8 @@ QList<ClickLabel *> MakeCommandStrip(QWidget *parent, const CommandStripSetup &s
                                      const QList<StripCommand> &commands, StatusLine *status);
 
 // The command column of a record card: the rounded panel `shpComandi` at `place` in `panel`, the
-// commands one under the other, and the card's decoration `imgDecorazione` centred in the space
-// left under them.
+// commands one under the other (tiles 38 high every 43 pixels from 8 below the top), and the
+// card's decoration `imgDecorazione` centred in the space left under them. A place too short for
+// its commands, less than 43 x commands + 11 pixels high, is a wiring fault.
 QList<ClickLabel *> MakeCommandColumn(QWidget *panel, const QRect &place, const QList<StripCommand> &commands,
                                       StatusLine *status);

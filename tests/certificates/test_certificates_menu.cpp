@@ -48,7 +48,17 @@ protected:
     ScriptedPlatform sp;
 };
 
-TEST_F(CertificatesMenu, SevenButtonsInScreenAndTabOrder)
+// The menu's count of buttons "btn..." (each on its frame): a table of its buttons holds each.
+int MenuButtonCount(const TfrmMenuCertificati *menu)
+{
+    int count = 0;
+    for (const QPushButton *button : menu->findChildren<QPushButton *>())
+        count += button->objectName().startsWith("btn");
+    return count;
+}
+
+// Every button of the menu, a type's button added later included, in its place and tab order.
+TEST_F(CertificatesMenu, EveryButtonInScreenAndTabOrder)
 {
     const struct {
         const char *button;
@@ -69,6 +79,7 @@ TEST_F(CertificatesMenu, SevenButtonsInScreenAndTabOrder)
     EXPECT_EQ(menu->windowTitle(), " Tavoren - Certificati e Consensi");
     EXPECT_TRUE(menu->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(menu->lblIstruzioni->text(), "Premi il pulsante relativo al modello da compilare.");
+    EXPECT_EQ(MenuButtonCount(menu), int(std::size(buttons))) << "a button of the menu has no row here";
     QWidget *previous = nullptr;
     for (const auto &b : buttons) {
         SCOPED_TRACE(b.button);
@@ -121,6 +132,7 @@ TEST_F(CertificatesMenu, RoutesOfTheCloseAreResetAtEveryShow)
         {&TfrmMenuCertificati::btnConsenso_Intervento, frmConsenso_Intervento.get()},
         {&TfrmMenuCertificati::btnConsenso_Privacy, frmConsenso_Privacy.get()},
     };
+    EXPECT_EQ(MenuButtonCount(frmMenuCertificati.get()), int(std::size(routes))) << "a button has no route here";
     for (const auto &r : routes) {
         QPushButton *button = frmMenuCertificati.get()->*r.button;
         SCOPED_TRACE(button->objectName().toStdString());

@@ -1,14 +1,20 @@
-// Every edit and figure that the cards centre or align to the right, in one table; every
-// certificate card of the start-up table centres the shared base's numbers, dates and sexes, or
-// the edits its row below names, and keeps every other edit's text at the left.
+// Every edit and figure that the cards centre or align to the right, in one table, which every such
+// edit of the start-up windows must have its row in; every certificate card of the start-up table
+// centres the shared base's numbers, dates and sexes, or the edits its row below names, and keeps
+// every other edit's text at the left.
 #include "ShellFixture.h"
 
+#include "animals/Cani.h"
+#include "appointments/Scadenzario.h"
 #include "certificates/CertificateCard.h"
 #include "dialogs/NumerazioneDoc.h"
 #include "invoice_reports/Riepiloghi.h"
+#include "invoice_reports/Statistiche.h"
 #include "invoices/Fatture.h"
+#include "invoices/MenuFatture.h"
 #include "invoices/Numerazione.h"
 #include "owners/Clienti.h"
+#include "owners/Privacy.h"
 #include "pricelist/Giacenza.h"
 #include "pricelist/Servizi.h"
 
@@ -75,6 +81,10 @@ TEST_F(Alignment, EveryControlTheWindowsAlignStandsAsTheyAlignIt)
 {
     const std::vector<AlignedControls> table{
         {"TfrmClienti", [] { return frmClienti.get(); }, {"txtDataNasc", "txtSesso"}, Align::Centre},
+        {"TfrmPrivacy", own<TfrmPrivacy>(), {"txtDataNasc", "txtData"}, Align::Centre},
+        {"TfrmCani", [] { return frmCani.get(); }, {"txtSesso"}, Align::Centre},
+        {"TfrmScadenzario", [] { return frmScadenzario.get(); }, {"txtAnno", "txtAvviso"}, Align::Centre},
+        {"TfrmScadenzario", [] { return frmScadenzario.get(); }, {"txtCosto"}, Align::Right},
         {"TfrmServizi", [] { return frmServizi.get(); }, {"txtGiacenza", "txtSottoscorta"}, Align::Centre},
         {"TfrmServizi", [] { return frmServizi.get(); }, {"txtPrezzo", "txtCosto", "txtValore"}, Align::Right},
         {"TfrmGiacenza", own<TfrmGiacenza>(), {"txtGiacenza", "txtAggiunta", "txtTotale"}, Align::Right},
@@ -87,6 +97,8 @@ TEST_F(Alignment, EveryControlTheWindowsAlignStandsAsTheyAlignIt)
          std::vector<std::string>{"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"} +
              lines("txtPrezzo") + lines("txtImporto"),
          Align::Right},
+        {"TfrmMenuFatture", [] { return frmMenuFatture.get(); }, {"txtAnnoFatture"}, Align::Centre},
+        {"TfrmStatistiche", [] { return frmStatistiche.get(); }, {"txtAnno"}, Align::Centre},
         {"TfrmRiepMensile",
          own<TfrmRiepMensile>(),
          {"lblTotImponibile", "lblTotImposta", "lblTotEsente", "lblTotale"},
@@ -101,6 +113,23 @@ TEST_F(Alignment, EveryControlTheWindowsAlignStandsAsTheyAlignIt)
             ASSERT_NE(control, nullptr);
             EXPECT_EQ(horizontal(control), row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight);
         }
+    }
+
+    // Every edit of the start-up windows that is not at the left has its row above (the certificate
+    // cards have theirs below): an edit or a card added later fails here until its row is written.
+    std::set<std::pair<std::string, std::string>> listed;
+    for (const AlignedControls &row : table)
+        for (const std::string &name : row.controls)
+            listed.emplace(row.window, name);
+    for (QWidget *window : StartupWindowsOf<QWidget>()) {
+        if (qobject_cast<CertificateCard *>(window))
+            continue;
+        const std::string className = window->metaObject()->className();
+        for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+            if (edit->window() == window && edit->objectName().startsWith("txt") && horizontal(edit) != Qt::AlignLeft) {
+                EXPECT_TRUE(listed.count({className, edit->objectName().toStdString()}))
+                    << className << "." << edit->objectName().toStdString() << " has no row";
+            }
     }
 }
 

@@ -30,9 +30,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,15 @@ std::vector<QLineEdit *> EditsHolding(std::initializer_list<EditRules::Kind> kin
                 edit->window() == window && rules && std::find(kinds.begin(), kinds.end(), rules->kind) != kinds.end())
                 edits.push_back(edit);
     return edits;
+}
+
+// The edits of numbered lines ("txtPrezzo01".."txtPrezzo30") by their column ("txtPrezzo"); any
+// other edit by its name.
+QString LineColumn(const QString &edit)
+{
+    static const QRegularExpression line(QStringLiteral("^(txt[A-Za-z]+)\\d\\d$"));
+    const QRegularExpressionMatch m = line.match(edit);
+    return m.hasMatch() ? m.captured(1) : edit;
 }
 
 std::string NameOf(const QLineEdit *edit)
@@ -149,10 +160,12 @@ TEST_F(FilteredPastes, ANumberEditRefusesAPointAndACodeEditDropsIt)
     const std::vector<EditRow> certificates = certificateCodeEdits();
     ASSERT_FALSE(certificates.empty());
     table.insert(table.end(), certificates.begin(), certificates.end());
+    std::set<std::pair<std::string, QString>> covered; // (window class, edit or its line's column)
     for (const EditRow &row : table) {
         SCOPED_TRACE(row.window + "." + row.edit.toStdString());
         QLineEdit *edit = row.find();
         ASSERT_NE(edit, nullptr);
+        covered.emplace(edit->window()->metaObject()->className(), LineColumn(edit->objectName()));
         edit->clear();
         sp.clear();
         QGuiApplication::clipboard()->setText("1.5");
@@ -165,6 +178,13 @@ TEST_F(FilteredPastes, ANumberEditRefusesAPointAndACodeEditDropsIt)
             EXPECT_TRUE(sp.messages().isEmpty());
         }
     }
+
+    // Every number and code edit of the start-up windows has its row (one line of a column stands
+    // for the column): an edit or a card added later fails here until its row is written.
+    using K = EditRules::Kind;
+    for (QLineEdit *edit : EditsHolding({K::Digits, K::Amount, K::Code, K::DigitCode, K::AlphanumericCode}))
+        EXPECT_TRUE(covered.count({edit->window()->metaObject()->className(), LineColumn(edit->objectName())}))
+            << NameOf(edit) << " has no row";
 }
 
 // A paste into a number edit is taken only when the edit's text with it is a number the field keeps:

@@ -31,7 +31,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -69,6 +71,7 @@ const BannerCase Cases[] = {
     {"TfrmConfermati", make<TfrmConfermati>(), nullptr},
     {"TfrmNonConfermati", make<TfrmNonConfermati>(), nullptr},
     {"TfrmSospese", make<TfrmSospese>(), nullptr},
+    {"TfrmCostiCane", make<TfrmCostiCane>(), nullptr},
 };
 
 // Whether the picture shows white lettering in the middle of the band.
@@ -119,6 +122,20 @@ TEST_F(ListBanners, TheBannerStandsAboveTheInstructionsWhereTheWindowHasOne)
             }
         }
         w->close();
+    }
+}
+
+// Every search and list window of the start-up table has its case above: a window added later fails
+// here until its row says which banner it shows, if any.
+TEST_F(ListBanners, EveryListWindowOfTheStartupTableHasItsCase)
+{
+    const std::vector<ListWindow *> windows = StartupWindowsOf<ListWindow>();
+    ASSERT_FALSE(windows.empty());
+    for (ListWindow *w : windows) {
+        const std::string name = w->metaObject()->className();
+        EXPECT_TRUE(
+            std::any_of(std::begin(Cases), std::end(Cases), [&](const BannerCase &c) { return c.window == name; }))
+            << name << " has no case";
     }
 }
 

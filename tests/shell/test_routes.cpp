@@ -44,7 +44,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -256,6 +258,25 @@ TEST_P(MenuRoute, ShowsItsWindowWithWhatTheMenuHandsOver)
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MenuRoute, ::testing::ValuesIn(MenuCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Every button "btnX" of the two menus has its case "X" above: a button added later fails here
+// until its route is written.
+TEST_F(ShellWindows, EveryMenuButtonHasItsRoute)
+{
+    int buttons = 0;
+    for (QWidget *menu :
+         {static_cast<QWidget *>(frmMenuCertificati.get()), static_cast<QWidget *>(frmMenuFatture.get())})
+        for (const QPushButton *button : menu->findChildren<QPushButton *>()) {
+            if (!button->objectName().startsWith(QLatin1String("btn")))
+                continue;
+            ++buttons;
+            const std::string name = button->objectName().mid(3).toStdString();
+            EXPECT_TRUE(std::any_of(std::begin(MenuCases), std::end(MenuCases),
+                                    [&](const MenuCase &c) { return name == c.name; }))
+                << text(menu->objectName()) << "." << text(button->objectName()) << " has no route";
+        }
+    EXPECT_GT(buttons, 0);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Hand-backs: a window's command opens a picker with the window's tag; the user's choice in the
@@ -925,6 +946,27 @@ TEST_P(HandBack, ThePickersChoiceFillsTheCallersControls)
 
 INSTANTIATE_TEST_SUITE_P(Tags, HandBack, ::testing::ValuesIn(HandBackCases()),
                          [](const auto &info) { return testName(info.param.name); });
+
+// Every card of the start-up table whose command opens its own search ("Trova") or the numbering
+// dialog ("Numerazione") has the hand-back of that command above: a card added later fails here
+// until its rows are written.
+TEST_F(ShellWindows, EveryCardsSearchAndNumberingHaveTheirHandBack)
+{
+    const std::vector<HandBackCase> cases = HandBackCases();
+    int commands = 0;
+    for (QWidget *window : StartupWindowsOf<QWidget>())
+        for (const char *command : {"cmdTrova", "cmdNumerazione"}) {
+            const auto *c = window->findChild<ClickLabel *>(QLatin1String(command));
+            if (!c || c->window() != window)
+                continue;
+            ++commands;
+            EXPECT_TRUE(
+                std::any_of(cases.begin(), cases.end(),
+                            [&](const HandBackCase &h) { return h.command == command && h.caller() == window; }))
+                << text(window->objectName()) << "." << command << " has no hand-back";
+        }
+    EXPECT_GT(commands, 0);
+}
 
 // Every card's record arrows run its navigation: over a program folder without archives each says
 // that the archive holds no record. A card added to the start-up table is taken without a row; one

@@ -4,7 +4,6 @@
 
 #include "animals/Cani.h"
 #include "animals/CostiCane.h"
-#include "appointments/Scadenzario.h"
 #include "certificates/CertificateCard.h"
 #include "certificates/MenuCertificati.h"
 #include "common/ui/RecordCard.h"
@@ -12,8 +11,6 @@
 #include "invoice_reports/Statistiche.h"
 #include "invoices/Fatture.h"
 #include "invoices/MenuFatture.h"
-#include "owners/Clienti.h"
-#include "pricelist/Servizi.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/WholeTexts.h"
@@ -42,11 +39,9 @@ protected:
     }
 };
 
+// The animal card's sections and the cost register's panel, one at a time.
 TEST_F(WholeTexts, TheRegistryCardsAndTheirSections)
 {
-    EXPECT_EQ(cutOn(frmClienti.get()), "");
-    EXPECT_EQ(cutOn(frmScadenzario.get()), "");
-    EXPECT_EQ(cutOn(frmServizi.get()), "");
     TfrmCani *animals = frmCani.get();
     for (const auto &section : std::vector<std::function<void()>>{
              [animals] { animals->btnPsicosomaticaClick(); }, [animals] { animals->btnAlberoClick(); },
@@ -57,6 +52,24 @@ TEST_F(WholeTexts, TheRegistryCardsAndTheirSections)
     costs.setAnimal(QStringLiteral("Fido"), QStringLiteral("Beagle"), QStringLiteral("Costi_Animale_3.pro"));
     EXPECT_EQ(cutOn(&costs), "");
     EXPECT_EQ(cutOn(&costs, [&costs] { costs.btnAggiungiClick(); }), "");
+}
+
+// Every record card of the start-up table as it opens, a card added later included; the sections
+// and panels a card shows one at a time are brought forward above.
+TEST_F(WholeTexts, EveryRecordCardAsItOpens)
+{
+    QStringList checked;
+    for (QWidget *window : StartupWindowsOf<QWidget>()) {
+        const QList<RecordCard *> cards = window->findChildren<RecordCard *>();
+        if (cards.isEmpty())
+            continue;
+        checked << window->objectName();
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_EQ(cutOn(window), "");
+        window->hide();
+    }
+    for (const char *card : {"frmClienti", "frmScadenzario", "frmServizi", "frmFatture", "frmCertificato_Sanitario"})
+        EXPECT_TRUE(checked.contains(QLatin1String(card))) << card;
 }
 
 // Every certificate card of the start-up table, a type added later included.

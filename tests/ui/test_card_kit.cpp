@@ -12,6 +12,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/WiringFaults.h"
 
 #include <QApplication>
 #include <QTextCursor>
@@ -260,6 +261,26 @@ TEST_F(CardKit, CommandStripPlacesTilesRunsHandlersAndShowsHints)
         {{nullptr, "cmdUno", "Uno", "", {}}, {nullptr, "cmdDue", "Due", "", {}}}, nullptr);
     ASSERT_EQ(made.size(), 2);
     EXPECT_EQ(made[1]->geometry(), QRect(100, 2, 90, 30));
+}
+
+// The card gives its command column a height (its sections set it); one too short for the commands
+// would cut the last tiles off, out of the user's reach, and is reported as the card is built.
+TEST(CommandColumn, ACommandPastTheColumnsHeightIsAWiringFault)
+{
+    const QList<StripCommand> three{
+        {nullptr, "cmdUno", "Uno", "", {}}, {nullptr, "cmdDue", "Due", "", {}}, {nullptr, "cmdTre", "Tre", "", {}}};
+    {
+        QWidget window;
+        const QList<ClickLabel *> made = MakeCommandColumn(&window, QRect(0, 0, 156, 3 * 43 + 11), three, nullptr);
+        ASSERT_EQ(made.size(), 3);
+        EXPECT_EQ(made[2]->geometry(), QRect(8, 94, 140, 38));
+    }
+    QWidget window;
+    window.setObjectName("frmProva");
+    ExpectWiringFaults faults;
+    MakeCommandColumn(&window, QRect(0, 0, 156, 3 * 43 + 10), three, nullptr);
+    ASSERT_EQ(faults.reported.size(), 1);
+    EXPECT_TRUE(faults.reported[0].contains("frmProva")) << faults.reported[0].toStdString();
 }
 
 TEST_F(CardKit, HintsShowOverCommandsAndClearOverTheBackground)
