@@ -1,4 +1,4 @@
-// The price-list search and the low-stock list over 100,000 articles (314 MB).
+// The price-list search and the low-stock list over 100,000 articles (314 MB) unless told otherwise.
 // - The search with no criterion and with two, from "Cerca" to the list painted in a fresh window
 //   (the first search and a later one), beside the byte-sort reference (a 1 MB-block read of the
 //   same file with the same lines built and sorted in plain byte order) and the current one (the
@@ -8,7 +8,11 @@
 //   painted on the way. Each iteration is a fresh process (this benchmark runs itself in that
 //   role), so that its first opening pays what a first opening in the program pays; later openings
 //   follow in the same process. Every opening is set beside a 1 MB-block read of the same file
-//   measured just before or after it. Goal: at most 1.5 times the read, first and later openings.
+//   measured just before or after it, and the processor time the opening took (every thread of the
+//   process) is reported beside its wait. Goal: at most 1.5 times the read, first and later openings.
+// TAVOREN_BENCH_ARTICLES sets another number of articles. For a network folder, run the benchmark
+// with LD_PRELOAD naming the slow_read library built beside it and TAVOREN_SLOW_READ_FILE naming
+// the price list it writes (bench/slowread/SlowRead.cpp).
 #include "bench/SearchBench.h"
 #include "pricelist/PriceItemHandBack.h"
 #include "pricelist/PriceListRecord.h"
@@ -22,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,12 +36,20 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 extern char **environ;
 
 namespace {
 
-constexpr int ArticleCount = 100000;
+// The articles of the price list: TAVOREN_BENCH_ARTICLES, or 100,000.
+int articleCount()
+{
+    static const int count = qEnvironmentVariableIsSet("TAVOREN_BENCH_ARTICLES")
+                                 ? qEnvironmentVariableIntValue("TAVOREN_BENCH_ARTICLES")
+                                 : 100000;
+    return count;
+}
 
 BenchPlatform *benchPlatform = nullptr;
 
@@ -60,7 +73,7 @@ void writeArchive()
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(archivePath()));
     const RecordLayout &layout = PriceListItemRecordLayout();
-    for (int i = 0; i < ArticleCount; ++i) {
+    for (int i = 0; i < articleCount(); ++i) {
         Record r(layout);
         for (int f = 0; f < layout.fieldCount(); ++f)
             r.setText(f, QStringLiteral("%1 %2").arg(QLatin1String(layout.field(f).name)).arg(i));
@@ -99,7 +112,7 @@ void runSearch(benchmark::State &state, const QString &description, const QStrin
             search->txtTipologia->setText(type);
             return std::unique_ptr<SearchWindow>(std::move(search));
         },
-        MakeListReferences(archivePath, layout, PriceItemListLine, nativeLine(), ArticleCount,
+        MakeListReferences(archivePath, layout, PriceItemListLine, nativeLine(), articleCount(),
                            [matcher](const Record &r) { return matcher.matches(r); }));
 }
 
@@ -112,11 +125,21 @@ void BM_PriceListSearchTwoCriteria(benchmark::State &state)
 // The low-stock list in a fresh process: the flag, the program folder holding the price list, the
 // number of openings and the turn of the first (which of each pair goes first, see MeasurePair, so
 // that the first openings of the processes take turns too); the child writes one line per opening on descriptor
-// ChildOutFd: the seconds the user waited, those of the block read beside it, and the lines listed.
+// ChildOutFd: the seconds the user waited, those of the block read beside it, the lines listed, and
+// the processor seconds of the opening.
 const char *const LowStockChildFlag = "--low-stock-child";
 constexpr int ChildOutFd = 3;
 constexpr int OpeningsPerProcess = 7;
 std::string selfPath;
+
+// The processor seconds the process has taken so far, every thread of it, user and system.
+double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 // The child: the price-list card made and on screen, then "Sottoscorta" clicked `openings` times,
 // each from the handler to the list window on screen with its list painted; the window is closed
@@ -141,12 +164,14 @@ int RunLowStockChild(int argc, char **argv)
         TfrmServizi card;
         ShowAndSettle(&card);
         PairedRuns runs;
+        double cpu = 0;
         for (int turn = firstTurn; turn < firstTurn + openings; ++turn) {
             MeasurePair(
                 runs, turn,
                 [&] {
                     double seconds = 0;
                     lines = -1;
+                    const double cpuBefore = ProcessCpuSeconds();
                     const auto start = BenchClock::now();
                     platform.onModal = [&](QWidget *window) {
                         auto *list = qobject_cast<TfrmSottoscorta *>(window);
@@ -159,6 +184,7 @@ int RunLowStockChild(int argc, char **argv)
                         list->close();
                     };
                     card.cmdSottoscortaClick();
+                    cpu = ProcessCpuSeconds() - cpuBefore;
                     platform.onModal = nullptr;
                     QCoreApplication::processEvents();
                     if (lines <= 0)
@@ -170,7 +196,7 @@ int RunLowStockChild(int argc, char **argv)
                     benchmark::DoNotOptimize(BlockReadFile(path));
                     return SecondsSince(start);
                 });
-            out << runs.program.back() << ' ' << runs.reference.back() << ' ' << lines << '\n';
+            out << runs.program.back() << ' ' << runs.reference.back() << ' ' << lines << ' ' << cpu << '\n';
         }
     }
     InstallPlatform(nullptr);
@@ -178,9 +204,10 @@ int RunLowStockChild(int argc, char **argv)
     return ::write(ChildOutFd, text.data(), text.size()) == ssize_t(text.size()) ? 0 : 1;
 }
 
-// The openings of one child process, and the lines its list showed.
+// The openings of one child process, the processor seconds of each, and the lines its list showed.
 struct ChildOpenings {
     PairedRuns runs;
+    std::vector<double> cpu;
     int lines = 0;
 };
 
@@ -212,18 +239,21 @@ ChildOpenings SpawnLowStockChild(const QString &folder, int firstTurn)
         return {};
     ChildOpenings child;
     std::istringstream in(text);
-    double program = 0, reference = 0;
-    while (in >> program >> reference >> child.lines)
+    double program = 0, reference = 0, cpu = 0;
+    while (in >> program >> reference >> child.lines >> cpu) {
         child.runs.add(program, reference);
+        child.cpu.push_back(cpu);
+    }
     return child;
 }
 
 // The low-stock list from the click, one fresh process an iteration: `first_...` the first opening
 // of each process, `later_...` the median of each process's later openings, each over the block
-// read measured beside it (medians over the processes, with the spread of the ratios).
+// read measured beside it (medians over the processes, with the spread of the ratios); `..._cpu_ms`
+// the processor time of an opening and `..._cores` that time over the wait (medians).
 void BM_LowStockList(benchmark::State &state)
 {
-    PairedRuns first, later;
+    PairedRuns first, later, firstCpu, laterCpu;
     int lines = 0, process = 0;
     for (auto _ : state) {
         const ChildOpenings child = SpawnLowStockChild(benchPlatform->programFolder(), process++);
@@ -237,10 +267,21 @@ void BM_LowStockList(benchmark::State &state)
         const std::vector<double> laterProgram(runs.program.begin() + 1, runs.program.end());
         const std::vector<double> laterReference(runs.reference.begin() + 1, runs.reference.end());
         later.add(Median(laterProgram), Median(laterReference));
+        // The processor time against the wait, as a pair: its ratio is the cores the opening took.
+        firstCpu.add(child.cpu[0], runs.program[0]);
+        const std::vector<double> laterCpuSeconds(child.cpu.begin() + 1, child.cpu.end());
+        laterCpu.add(Median(laterCpuSeconds), Median(laterProgram));
         state.SetIterationTime(runs.program[0]);
     }
     ReportPairs(state, "first", first);
     ReportPairs(state, "later", later);
+    for (const auto &[name, runs] : {std::pair{"first", &firstCpu}, std::pair{"later", &laterCpu}}) {
+        state.counters[std::string(name) + "_cpu_ms"] = Median(runs->program) * 1e3;
+        std::vector<double> cores;
+        for (size_t i = 0; i < runs->program.size(); ++i)
+            cores.push_back(runs->program[i] / runs->reference[i]);
+        state.counters[std::string(name) + "_cores"] = Median(cores);
+    }
     state.counters["lines"] = lines;
 }
 

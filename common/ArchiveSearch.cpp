@@ -5,13 +5,18 @@
 #include "common/Cp1252.h"
 #include "common/Errors.h"
 #include "common/Guard.h"
+#include "common/ReadAheadScan.h"
 #include "common/Text.h"
 
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <future>
 #include <new>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -192,19 +197,13 @@ void AppendListLine(ListLines &lines, const ListLineRecipe &line, const Record &
         lines.append(line(record), number);
 }
 
-void ScanArchive(const QString &file, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
-                 int blockBytes)
-{
-    const BusyWork busy;
-    Archive archive = OpenOrCreateArchive(file, layout.recordSize());
-    ScanRecords(archive, layout, visit, blockBytes);
-    archive.close();
-}
+namespace {
 
-void ScanRecords(Archive &archive, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
-                 int blockBytes, int first)
+// The reading of every scan: the records from number `first` + 1 to the last present now, in
+// blocks, each handed to `visit`.
+void scanBlocks(Archive &archive, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
+                int blockBytes, int first)
 {
-    const BusyWork busy;
     const int size = layout.recordSize();
     archive.seek(first);
     const int count = archive.count();
@@ -223,6 +222,78 @@ void ScanRecords(Archive &archive, const RecordLayout &layout, const std::functi
             KeepPainting();
         }
     }
+}
+
+} // namespace
+
+void ScanArchive(const QString &file, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
+                 int blockBytes)
+{
+    const BusyWork busy;
+    Archive archive = OpenOrCreateArchive(file, layout.recordSize());
+    scanBlocks(archive, layout, visit, blockBytes, 0);
+    archive.close();
+}
+
+void ScanRecords(Archive &archive, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
+                 int blockBytes, int first)
+{
+    const BusyWork busy;
+    scanBlocks(archive, layout, visit, blockBytes, first);
+}
+
+void ScanInBackground(const QString &file, const RecordLayout &layout,
+                      const std::function<void(const Record &, int)> &visit, const std::function<void()> &meanwhile)
+{
+    const BusyWork busy;
+    std::exception_ptr failure;
+    const auto keepFirst = [&failure] {
+        if (!failure)
+            failure = std::current_exception();
+    };
+    HeldWiringFaults faults;
+    std::optional<Archive> archive;
+    // Declared after what the scanning thread uses: an unfinished scan is waited for before that goes.
+    std::future<void> scan;
+    try {
+        archive.emplace(OpenOrCreateArchive(file, layout.recordSize()));
+        const auto work = [&] {
+            faults.hold([&] {
+                if (qint64(archive->count()) * layout.recordSize() >= ReadAheadFromBytes)
+                    ScanReadingAhead(*archive, layout, visit);
+                else
+                    scanBlocks(*archive, layout, visit, ScanBlockBytes, 0);
+            });
+        };
+        try {
+            scan = std::async(std::launch::async, work);
+        } catch (const std::system_error &) {
+            // No thread to be had: the scan runs here, once `meanwhile` is done.
+            scan = std::async(std::launch::deferred, work);
+        }
+    } catch (...) {
+        keepFirst();
+    }
+    if (meanwhile) {
+        try {
+            meanwhile();
+        } catch (...) {
+            keepFirst();
+        }
+    }
+    if (scan.valid()) {
+        WaitPainting(
+            [&scan](std::chrono::milliseconds step) { return scan.wait_for(step) != std::future_status::timeout; });
+        try {
+            scan.get();
+        } catch (...) {
+            keepFirst();
+        }
+    }
+    faults.report();
+    if (failure)
+        std::rethrow_exception(failure);
+    archive->close();
 }
 
 bool ListedRecordLookup(const QString &file, const RecordLayout &layout, const ListLineRecipe &line,

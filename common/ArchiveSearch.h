@@ -107,6 +107,20 @@ void ScanArchive(const QString &file, const RecordLayout &layout, const std::fun
 // `first` + 1 (0: from record 1); the archive stays open.
 void ScanRecords(Archive &archive, const RecordLayout &layout, const std::function<void(const Record &, int)> &visit,
                  int blockBytes = ScanBlockBytes, int first = 0);
+// ScanArchive on a thread of its own, for a window that goes on with its own work meanwhile (being
+// shown and painted). The archive is opened here; its records are read in blocks of ScanBlockBytes
+// and handed to `visit` on the scanning thread, while this thread runs `meanwhile` (also when the
+// archive cannot be opened) and then waits for the scan, the windows repainting as soon as they ask
+// to (WaitPainting), all within a BusyWork. An archive of ReadAheadFromBytes or more is read with
+// two helpers reading ahead (ScanReadingAhead), where they have been timed to pay; a smaller one by
+// the scanning thread alone. Without a thread to be had, the scan runs here after `meanwhile`.
+// `visit` runs on the scanning thread: it reads the record and what it was given, and touches no
+// widget, no platform and no log. Whatever it throws, like a failure of the reading, ends the scan
+// there and is thrown here once the scanning thread has ended, the records visited before staying
+// visited; a wiring fault found on the scanning thread is reported here, never there.
+void ScanInBackground(const QString &file, const RecordLayout &layout,
+                      const std::function<void(const Record &, int)> &visit,
+                      const std::function<void()> &meanwhile = {});
 
 // The double-click on a list line: reads the record the line was made from (its 1-based
 // `number`), builds its line again and runs `handBack` with it only when that line, trimmed, still

@@ -18,6 +18,9 @@ WiringFaultHandler &wiringFaultHandler()
     return handler;
 }
 
+// Where the wiring faults found on this thread are kept; none: they are reported.
+thread_local QStringList *heldFaults = nullptr;
+
 } // namespace
 
 WiringFaultHandler SetWiringFaultHandler(WiringFaultHandler handler)
@@ -27,6 +30,10 @@ WiringFaultHandler SetWiringFaultHandler(WiringFaultHandler handler)
 
 void ReportWiringFault(const QString &what)
 {
+    if (heldFaults) {
+        heldFaults->append(what);
+        return;
+    }
     LogFailure(QStringLiteral("wiring fault: ") + what);
     if (const WiringFaultHandler &handler = wiringFaultHandler()) {
         handler(what);
@@ -36,6 +43,22 @@ void ReportWiringFault(const QString &what)
     // A fault of the program's own making: a debug build stops here, where it shows.
     qFatal("wiring fault: %s", qUtf8Printable(what));
 #endif
+}
+
+void HeldWiringFaults::hold(const std::function<void()> &work)
+{
+    struct Holding {
+        QStringList *previous;
+        explicit Holding(QStringList *held) : previous(std::exchange(heldFaults, held)) {}
+        ~Holding() { heldFaults = previous; }
+    } holding(&held_);
+    work();
+}
+
+void HeldWiringFaults::report()
+{
+    for (const QString &what : std::exchange(held_, {}))
+        ReportWiringFault(what);
 }
 
 void FailOnWiringFault(const QString &what)

@@ -1,9 +1,8 @@
 #pragma once
+#include <QStringList>
+
 #include <functional>
-
 #include <stdexcept>
-
-class QString;
 
 // A wiring fault is a fault of the program's own making, never of the data or the machine: a field
 // without a control, a name that no layout holds, a declaration that contradicts itself, a command
@@ -27,6 +26,20 @@ public:
 // build goes on; the tests install one that fails the running test. Returns the previous handler.
 using WiringFaultHandler = std::function<void(const QString &what)>;
 WiringFaultHandler SetWiringFaultHandler(WiringFaultHandler handler);
+
+// The wiring faults found by work that runs on another thread for the window's thread: they are
+// reported on the window's thread, as the log, the handler and what they reach belong to it.
+class HeldWiringFaults {
+public:
+    // Runs `work` on the calling thread with every wiring fault reported there kept here instead
+    // (nothing logged, no handler called); what `work` throws is thrown on.
+    void hold(const std::function<void()> &work);
+    // Reports what was kept (ReportWiringFault), on the calling thread, and forgets it.
+    void report();
+
+private:
+    QStringList held_;
+};
 
 // Runs one command as a guarded block: any failure inside ends it, what was done before stays
 // done, its technical text goes to the log (LogFailure) and `onFailure` reports it to the user

@@ -3,7 +3,6 @@
 #include "common/ui/CardPanel.h"
 
 #include "common/Archive.h"
-#include "common/BackgroundScan.h"
 #include "common/BusyWork.h"
 #include "common/Dates.h"
 #include "common/FitSize.h"
@@ -26,8 +25,6 @@
 #include <QShowEvent>
 
 #include <exception>
-#include <memory>
-#include <optional>
 
 namespace {
 
@@ -230,26 +227,28 @@ ListWindow::ListWindow(const ListWindowSetup &setup, QWidget *parent) : QDialog(
 
 QRect ListWindow::lineBelowList() const { return QRect(16, rowsOf(setup_).below, PanelWidth - 32, 24); }
 
-void ListWindow::listRecords(const std::function<bool(const Record &)> &take)
+void ListWindow::listRecords(const std::function<bool(const Record &)> &take, const std::function<void()> &meanwhile)
 {
     const BusyWork busy;
     ListLines lines;
     lstRecords->clear();
-    auto publish = [&] {
-        if (setup_.sorted)
-            lines.sort();
-        lstRecords->setLines(std::move(lines));
-    };
+    std::exception_ptr failure;
     try {
-        ScanArchive(archiveFile(), *setup_.layout, [&](const Record &record, int number) {
-            if (take(record))
-                AppendListLine(lines, setup_.line, record, number);
-        });
+        ScanInBackground(
+            archiveFile(), *setup_.layout,
+            [&](const Record &record, int number) {
+                if (take(record))
+                    AppendListLine(lines, setup_.line, record, number);
+            },
+            meanwhile);
     } catch (...) {
-        publish();
-        throw;
+        failure = std::current_exception();
     }
-    publish();
+    if (setup_.sorted)
+        lines.sort();
+    lstRecords->setLines(std::move(lines));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void ListWindow::setVisible(bool visible)
@@ -258,64 +257,10 @@ void ListWindow::setVisible(bool visible)
         QDialog::setVisible(visible);
         return;
     }
-    // A long list is read on other threads while the window is made visible and painted, its list
-    // still empty, so that the user waits for the reading alone.
-    ListLines lines;
-    const std::unique_ptr<BackgroundScan> scan = startListing(lines);
-    std::optional<BusyWork> busy;
-    if (scan) {
-        busy.emplace();
-        lstRecords->clear();
-    }
-    listingInBackground_ = scan != nullptr;
-    QDialog::setVisible(true);
-    listingInBackground_ = false;
-    if (scan) {
-        // A failure shows nothing: the lines read before it stay.
-        RunGuarded([&] { finishListing(*scan, lines); }, nullptr);
-        lstRecords->selectRow(-1);
-    }
-}
-
-std::unique_ptr<BackgroundScan> ListWindow::startListing(ListLines &lines)
-{
-    try {
-        Archive archive = OpenOrCreateArchive(archiveFile(), setup_.layout->recordSize());
-        // Within one block there is nothing to read ahead: the window lists it as it is shown.
-        if (archive.count() <= ScanBlockBytes / setup_.layout->recordSize())
-            return nullptr;
-        const auto take = setup_.listed;
-        const auto line = setup_.line;
-        const bool sorted = setup_.sorted;
-        return std::make_unique<BackgroundScan>(
-            std::move(archive), *setup_.layout,
-            [&lines, take, line](const Record &record, int number) {
-                if (take(record))
-                    AppendListLine(lines, line, record, number);
-            },
-            [&lines, sorted] {
-                if (sorted)
-                    lines.sort();
-            });
-    } catch (const std::exception &) {
-        // No thread to be had, or an archive that cannot be read: the listing as the window is
-        // shown reads it, and reports what fails.
-        return nullptr;
-    }
-}
-
-void ListWindow::finishListing(BackgroundScan &scan, ListLines &lines)
-{
-    WaitPainting([&scan](std::chrono::milliseconds step) { return scan.waitFor(step); });
-    std::exception_ptr failure;
-    try {
-        scan.finish();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    lstRecords->setLines(std::move(lines));
-    if (failure)
-        std::rethrow_exception(failure);
+    // The list is read while the window is made visible and painted, its list still empty, so that
+    // the user waits for the reading alone. A failure shows nothing: the lines read before it stay.
+    RunGuarded([this] { listRecords(setup_.listed, [this] { QDialog::setVisible(true); }); }, nullptr);
+    lstRecords->selectRow(-1);
 }
 
 void ListWindow::showEvent(QShowEvent *e)
@@ -326,11 +271,6 @@ void ListWindow::showEvent(QShowEvent *e)
     rememberedFind_.clear();
     txtTrova->clear();
     lstRecords->selectRow(-1);
-    if (setup_.listed && !listingInBackground_) {
-        // A failure shows nothing: the lines read before it stay.
-        RunGuarded([this] { listRecords(setup_.listed); }, nullptr);
-        lstRecords->selectRow(-1);
-    }
     if (panContainer->isVisible())
         txtTrova->setFocus(Qt::OtherFocusReason);
 }

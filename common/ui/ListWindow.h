@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-class BackgroundScan;
 class LineListView;
 class QFrame;
 class QLabel;
@@ -26,8 +25,8 @@ struct ListWindowSetup {
     bool sorted = false;   // sorted lines, or file order
     QString printTitle;    // title of the printout
     ListHandBack handBack; // run by the double-click; none: it does nothing
-    // The records listed when the window is shown. It runs, with `line`, on threads of their own
-    // while the window is shown: it reads the record and nothing else.
+    // The records listed when the window is shown. It runs, with `line`, on the scanning thread
+    // while the window is shown (ScanInBackground): it reads the record and nothing else.
     std::function<bool(const Record &)> listed;
     int itemWidth = 1600;
     // The line under the list; empty: the window has none.
@@ -67,12 +66,15 @@ public:
     QString archiveFile() const { return setup_.archiveFile(); }
 
     // Reads the archive and lists the line of every record that `take` accepts (sorted when the
-    // window is). Lines read before a failure stay listed; the failure is thrown on.
-    void listRecords(const std::function<bool(const Record &)> &take);
+    // window is), whatever its length: the records are read and taken, and their lines made, on the
+    // scanning thread (ScanInBackground), so `take` and the setup's `line` read the record and what
+    // they were given and touch nothing else; this thread runs `meanwhile` and waits painting, then
+    // sorts and shows the lines. Lines read before a failure stay listed; the failure is thrown on,
+    // a wiring fault of `take` or `line` reported on this thread.
+    void listRecords(const std::function<bool(const Record &)> &take, const std::function<void()> &meanwhile = {});
 
     // Showing a window that lists records when shown (`listed`): the list is filled when the call
-    // returns. An archive of more than a block is read on other threads meanwhile, while the window
-    // is shown and painted.
+    // returns, read while the window is shown and painted.
     void setVisible(bool visible) override;
 
 public slots:
@@ -94,14 +96,8 @@ protected:
     virtual void reportEmptyList();
 
 private:
-    // Starts reading a long list into `lines`; none when the list is read as the window is shown.
-    std::unique_ptr<BackgroundScan> startListing(ListLines &lines);
-    // Waits for the reading, the windows painting meanwhile, and shows what was read.
-    void finishListing(BackgroundScan &scan, ListLines &lines);
-
     ListWindowSetup setup_;
     QString rememberedFind_;
-    bool listingInBackground_ = false;
 };
 
 // The text of find-next on an empty list.

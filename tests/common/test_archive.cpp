@@ -1,7 +1,7 @@
 #include "common/Archive.h"
 #include "common/ArchiveSearch.h"
-#include "common/BackgroundScan.h"
 #include "common/Errors.h"
+#include "common/ReadAheadScan.h"
 #include "common/Record.h"
 #include "tests/support/ArchiveReads.h"
 #include "tests/support/FileBytes.h"
@@ -313,21 +313,29 @@ QByteArray numberedArchive(int count, int tail)
     return bytes + QByteArray(tail, '\x07');
 }
 
+// Whether the records of a numbered archive came whole and in order: record k k-th, with number k.
+struct OrderCheck {
+    int seen = 0;
+    bool inOrder = true;
+    void visit(const Record &r, int number)
+    {
+        ++seen;
+        inOrder = inOrder && number == seen && r.text(0) == QStringLiteral("N%1").arg(number) &&
+                  r.text(1) == YesNoFlag(number % 2 == 0);
+    }
+    std::function<void(const Record &, int)> visitor()
+    {
+        return [this](const Record &r, int number) { visit(r, number); };
+    }
+};
+
 // Scans the archive and checks that record k came k-th with number k and its own bytes.
 void expectWholeScan(const QString &name, int count, int blockBytes)
 {
-    int seen = 0;
-    bool inOrder = true;
-    ScanArchive(
-        name, petLayout(),
-        [&](const Record &r, int number) {
-            ++seen;
-            inOrder = inOrder && number == seen && r.text(0) == QStringLiteral("N%1").arg(seen) &&
-                      r.text(1) == YesNoFlag(seen % 2 == 0);
-        },
-        blockBytes);
-    EXPECT_EQ(seen, count);
-    EXPECT_TRUE(inOrder);
+    OrderCheck check;
+    ScanArchive(name, petLayout(), check.visitor(), blockBytes);
+    EXPECT_EQ(check.seen, count);
+    EXPECT_TRUE(check.inOrder);
 }
 
 } // namespace
@@ -390,51 +398,42 @@ TEST(Archive, ReadRecordsStopsAtTheLastWholeRecord)
 
 namespace {
 
-// What a background scan did: the records it visited in order, where and when it ended, and the
-// failure that ended it early.
-struct BackgroundRun {
-    int seen = 0;
-    bool inOrder = true;
+// What a scan in the background did: the records it visited in order, on which thread, whether
+// `meanwhile` ran on the caller's thread while the scan was still going, and the failure that
+// ended it early.
+struct BackgroundRun : OrderCheck {
     bool visitedOffTheCaller = true;
-    bool endedAfterTheLast = false;
-    bool endedWhereItVisited = false;
+    bool meanwhileOnTheCaller = false;
     std::exception_ptr failure;
 };
 
-// Scans the archive at `name` in the background, `visit` seeing each record after the order check,
-// and waits for the end.
+// Scans the archive at `name` in the background, `visit` seeing each record after the order check.
 BackgroundRun backgroundScan(
-    const QString &name, int blockBytes, const std::function<void(int number)> &visit = [](int) {})
+    const QString &name, const std::function<void(int number)> &visit = [](int) {})
 {
     BackgroundRun run;
     const std::thread::id caller = std::this_thread::get_id();
-    std::thread::id visiting;
-    BackgroundScan scan(
-        OpenOrCreateArchive(name, petLayout().recordSize()), petLayout(),
-        [&](const Record &r, int number) {
-            visiting = std::this_thread::get_id();
-            ++run.seen;
-            run.inOrder = run.inOrder && number == run.seen && r.text(0) == QStringLiteral("N%1").arg(number) &&
-                          r.text(1) == YesNoFlag(number % 2 == 0);
-            run.visitedOffTheCaller = run.visitedOffTheCaller && visiting != caller;
-            visit(number);
-        },
-        [&] {
-            run.endedAfterTheLast = true;
-            run.endedWhereItVisited = run.seen == 0 || std::this_thread::get_id() == visiting;
-        },
-        blockBytes);
     try {
-        scan.finish();
+        ScanInBackground(
+            name, petLayout(),
+            [&](const Record &r, int number) {
+                run.visit(r, number);
+                run.visitedOffTheCaller = run.visitedOffTheCaller && std::this_thread::get_id() != caller;
+                visit(number);
+            },
+            [&] { run.meanwhileOnTheCaller = std::this_thread::get_id() == caller; });
     } catch (...) {
         run.failure = std::current_exception();
     }
     return run;
 }
 
+// Whole blocks of records.
+int recordsPerBlock() { return ScanBlockBytes / petLayout().recordSize(); }
+
 } // namespace
 
-TEST(BackgroundScan, VisitsEveryWholeRecordOnceInOrderOffTheCallersThread)
+TEST(ReadAheadScan, VisitsEveryWholeRecordOnceInOrder)
 {
     ScriptedPlatform p;
     // Two blocks of a megabyte and a tail; then blocks of one record, of three, of a size that is
@@ -443,7 +442,7 @@ TEST(BackgroundScan, VisitsEveryWholeRecordOnceInOrderOffTheCallersThread)
     const struct {
         int count;
         int blockBytes;
-    } cases[] = {{ScanBlockBytes / 20 * 2 + 1234, ScanBlockBytes},
+    } cases[] = {{recordsPerBlock() * 2 + 1234, ScanBlockBytes},
                  {10, 20},
                  {10, 60},
                  {10, 70},
@@ -454,71 +453,125 @@ TEST(BackgroundScan, VisitsEveryWholeRecordOnceInOrderOffTheCallersThread)
         SCOPED_TRACE(testing::Message() << c.count << " records, blocks of " << c.blockBytes << " bytes");
         const QByteArray bytes = numberedArchive(c.count, 13);
         writeBytes(p.file("Animali.pro"), bytes);
-        const BackgroundRun run = backgroundScan("Animali.pro", c.blockBytes);
-        EXPECT_FALSE(run.failure);
-        EXPECT_EQ(run.seen, c.count);
-        EXPECT_TRUE(run.inOrder);
-        EXPECT_TRUE(run.visitedOffTheCaller);
-        EXPECT_TRUE(run.endedAfterTheLast);
-        EXPECT_TRUE(run.endedWhereItVisited);
+        const Archive archive = OpenOrCreateArchive("Animali.pro", 20);
+        OrderCheck check;
+        ScanReadingAhead(archive, petLayout(), check.visitor(), c.blockBytes);
+        EXPECT_EQ(check.seen, c.count);
+        EXPECT_TRUE(check.inOrder);
         EXPECT_EQ(readBytes(p.file("Animali.pro")), bytes) << "a scan never writes";
     }
 }
 
-TEST(BackgroundScan, AFileThatGetsShorterEndsWithAnIoErrorAfterTheRecordsLeft)
+TEST(ReadAheadScan, FailuresStopTheHelpersAndAreThrownOn)
 {
     ScriptedPlatform p;
     writeBytes(p.file("Animali.pro"), numberedArchive(20, 0));
-    const BackgroundRun run = backgroundScan("Animali.pro", 20, [&](int number) {
-        // Another workstation leaves four records and half a fifth while the first is visited;
-        // those four are visited, whether read before or after.
+    const Archive shrinking = OpenOrCreateArchive("Animali.pro", 20);
+    int seen = 0;
+    // Another workstation leaves four records and half a fifth while the first is visited; those
+    // four are visited, whether read before or after.
+    EXPECT_THROW(ScanReadingAhead(
+                     shrinking, petLayout(),
+                     [&](const Record &, int number) {
+                         seen = number;
+                         if (number == 1)
+                             QFile::resize(p.file("Animali.pro"), 4 * 20 + 10);
+                     },
+                     20),
+                 IoError);
+    EXPECT_EQ(seen, 4);
+
+    writeBytes(p.file("Animali.pro"), numberedArchive(1000, 0));
+    const Archive archive = OpenOrCreateArchive("Animali.pro", 20);
+    const qint64 before = ArchiveBytesRead();
+    EXPECT_THROW(ScanReadingAhead(
+                     archive, petLayout(),
+                     [](const Record &, int number) {
+                         if (number == 3)
+                             throw std::runtime_error("the third record");
+                     },
+                     20),
+                 std::runtime_error);
+    // The reading goes no further than the few blocks read ahead of the visits, each read twice at
+    // the most (by the helper and, when it was slow, by the scanning thread), and stops with the scan.
+    const qint64 read = ArchiveBytesRead() - before;
+    EXPECT_LE(read, 2 * (3 + 3) * 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(ArchiveBytesRead() - before, read) << "no helper goes on after the scan";
+}
+
+TEST(BackgroundScan, VisitsEveryWholeRecordOnceInOrderOffTheCallersThread)
+{
+    ScriptedPlatform p;
+    // Two blocks and a tail, a few records, and an archive of no whole record.
+    for (const int count : {recordsPerBlock() * 2 + 1234, 10, 0}) {
+        SCOPED_TRACE(testing::Message() << count << " records");
+        const QByteArray bytes = numberedArchive(count, 13);
+        writeBytes(p.file("Animali.pro"), bytes);
+        const BackgroundRun run = backgroundScan("Animali.pro");
+        EXPECT_FALSE(run.failure);
+        EXPECT_EQ(run.seen, count);
+        EXPECT_TRUE(run.inOrder);
+        EXPECT_TRUE(run.visitedOffTheCaller);
+        EXPECT_TRUE(run.meanwhileOnTheCaller);
+        EXPECT_EQ(readBytes(p.file("Animali.pro")), bytes) << "a scan never writes";
+    }
+    EXPECT_EQ(p.busyLog, QStringList({"busy", "idle", "busy", "idle", "busy", "idle"}));
+}
+
+TEST(BackgroundScan, FailuresEndTheScanAndAreThrownOnTheCallersThread)
+{
+    ScriptedPlatform p;
+    const int perBlock = recordsPerBlock();
+    writeBytes(p.file("Animali.pro"), numberedArchive(perBlock * 3, 0));
+    // Another workstation leaves a block and half a record while the first record is visited: the
+    // block read before is visited whole.
+    BackgroundRun run = backgroundScan("Animali.pro", [&](int number) {
         if (number == 1)
-            QFile::resize(p.file("Animali.pro"), 4 * 20 + 10);
+            QFile::resize(p.file("Animali.pro"), qint64(perBlock) * 20 + 10);
     });
     ASSERT_TRUE(run.failure);
     EXPECT_THROW(std::rethrow_exception(run.failure), IoError);
-    EXPECT_EQ(run.seen, 4);
+    EXPECT_EQ(run.seen, perBlock);
     EXPECT_TRUE(run.inOrder);
-    EXPECT_TRUE(run.endedAfterTheLast);
-}
 
-TEST(BackgroundScan, AVisitThatFailsStopsTheReadingAndIsThrownOn)
-{
-    ScriptedPlatform p;
-    writeBytes(p.file("Animali.pro"), numberedArchive(1000, 0));
+    // A visit that fails stops the reading at its block.
+    writeBytes(p.file("Animali.pro"), numberedArchive(perBlock * 3, 0));
     const qint64 before = ArchiveBytesRead();
-    const BackgroundRun run = backgroundScan("Animali.pro", 20, [](int number) {
+    run = backgroundScan("Animali.pro", [](int number) {
         if (number == 3)
             throw std::runtime_error("the third record");
     });
     ASSERT_TRUE(run.failure);
     EXPECT_THROW(std::rethrow_exception(run.failure), std::runtime_error);
     EXPECT_EQ(run.seen, 3);
-    EXPECT_TRUE(run.endedAfterTheLast);
-    // The reading goes no further than the few blocks read ahead of the visits, each read twice at
-    // the most (by the helper and, when it was slow, by the scanning thread).
-    EXPECT_LE(ArchiveBytesRead() - before, 2 * (3 + 3) * 20);
+    EXPECT_EQ(ArchiveBytesRead() - before, qint64(perBlock) * 20);
+
+    // An archive that cannot be opened still lets the caller's work run.
+    ASSERT_TRUE(QDir(p.folder()).mkdir("Cartella.pro"));
+    run = backgroundScan("Cartella.pro");
+    ASSERT_TRUE(run.failure);
+    EXPECT_THROW(std::rethrow_exception(run.failure), IoError);
+    EXPECT_TRUE(run.meanwhileOnTheCaller);
+    EXPECT_EQ(run.seen, 0);
+    EXPECT_TRUE(p.calls.empty());
 }
 
-TEST(BackgroundScan, AScanLeftUnfinishedStopsWhenDestroyed)
+TEST(BackgroundScan, AWiringFaultOnTheScanningThreadIsReportedOnTheCallersThread)
 {
     ScriptedPlatform p;
-    writeBytes(p.file("Animali.pro"), numberedArchive(20000, 0));
-    std::atomic<int> seen = 0;
-    std::atomic<bool> ended = false;
-    {
-        BackgroundScan scan(
-            OpenOrCreateArchive("Animali.pro", 20), petLayout(),
-            [&](const Record &, int number) {
-                seen = number;
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-            },
-            [&] { ended = true; }, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    const int atDestruction = seen;
-    EXPECT_LT(atDestruction, 20000);
-    EXPECT_TRUE(ended);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(seen, atDestruction) << "no thread goes on after the scan is gone";
+    writeBytes(p.file("Animali.pro"), numberedArchive(recordsPerBlock() + 5, 0));
+    const std::thread::id caller = std::this_thread::get_id();
+    ExpectWiringFaults faults;
+    int seen = 0;
+    EXPECT_THROW(ScanInBackground("Animali.pro", petLayout(),
+                                  [&](const Record &r, int number) {
+                                      seen = number;
+                                      if (number == 2)
+                                          r.text("Cognome");
+                                  }),
+                 WiringFault);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(faults.reported.size(), 1);
+    EXPECT_EQ(faults.reportedOn, std::vector<std::thread::id>{caller});
 }

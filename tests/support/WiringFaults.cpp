@@ -13,7 +13,10 @@ void ExpectNoWiringFaults()
 }
 
 ExpectWiringFaults::ExpectWiringFaults()
-    : previous_(SetWiringFaultHandler([this](const QString &what) { reported.append(what); }))
+    : previous_(SetWiringFaultHandler([this](const QString &what) {
+          reported.append(what);
+          reportedOn.push_back(std::this_thread::get_id());
+      }))
 {
 }
 

@@ -3,9 +3,13 @@
 
 #include <QStringList>
 
+#include <thread>
+#include <vector>
+
 // Every test program fails the running test on a wiring fault (ExpectNoWiringFaults, installed by
 // TestMain). A test that provokes one on purpose holds an ExpectWiringFaults: within its scope each
-// fault reported is recorded in `reported` instead, and the test fails when none was.
+// fault reported is recorded in `reported` instead, with the thread that reported it in
+// `reportedOn`, and the test fails when none was.
 class ExpectWiringFaults {
 public:
     ExpectWiringFaults();
@@ -14,6 +18,7 @@ public:
     ExpectWiringFaults &operator=(const ExpectWiringFaults &) = delete;
 
     QStringList reported;
+    std::vector<std::thread::id> reportedOn;
 
 private:
     WiringFaultHandler previous_;

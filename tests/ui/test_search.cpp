@@ -102,6 +102,26 @@ public:
     }
 };
 
+// Waits up to ten seconds for `done`, as a slow disk would hold up a read.
+bool WaitFor(const std::atomic<bool> &done)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done;
+}
+
+// The scripted platform, telling the scanning thread whether the windows were let repaint.
+class PaintTellingPlatform : public ScriptedPlatform {
+public:
+    void paintWhileBusy() override
+    {
+        ScriptedPlatform::paintWhileBusy();
+        painted = true;
+    }
+    std::atomic<bool> painted = false;
+};
+
 class SearchWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { window = std::make_unique<TestSearch>(&handed); }
@@ -125,7 +145,7 @@ protected:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
     }
 
-    ScriptedPlatform sp;
+    PaintTellingPlatform sp;
     std::vector<std::pair<int, QString>> handed;
     std::unique_ptr<TestSearch> window;
 };
@@ -959,13 +979,19 @@ TEST(ListWindowPrint, AnEmptyListPrintsTheTitleAndTheClosingBand)
 
 TEST_F(SearchWindowTest, ListingShowsTheBusyCursorAndRepaintsWhileItReadsAndSorts)
 {
-    // Two commands that read the archive into the list: "Cerca", and a list window being shown.
-    // The scripted clock moves a millisecond at each reading: about one a record and one every few
-    // thousand comparisons of the sort.
+    // Two commands that read the archive into the list: "Cerca", and a list window being shown. The
+    // scanning thread holds the first line until the windows have been let repaint; the scripted
+    // clock moves a millisecond at each reading, about one every few thousand comparisons of the sort.
     std::vector<Record> records;
     for (int i = 0; i < 1500; ++i)
         records.push_back(record(QStringLiteral("Nome %1").arg((i * 7919) % 1500, 4, 10, QLatin1Char('0')), "Roma"));
     writeArchive(records);
+    std::atomic<bool> first = true, paintedWhileRead = false;
+    const ListLineRecipe holdingLine = [&](const Record &r) {
+        if (first.exchange(false))
+            paintedWhileRead = WaitFor(sp.painted);
+        return testLine()(r);
+    };
     std::unique_ptr<ListWindow> list;
     const struct {
         const char *command;
@@ -973,13 +999,21 @@ TEST_F(SearchWindowTest, ListingShowsTheBusyCursorAndRepaintsWhileItReadsAndSort
     } cases[] = {
         {"Cerca",
          [&] {
-             showWindow();
-             search();
-             return window->lstRecords;
+             SearchWindowSetup s = TestSearch::setupFor(&handed);
+             s.line = holdingLine;
+             auto search = std::make_unique<SearchWindow>(s, nullptr);
+             search->show();
+             EXPECT_TRUE(WaitActive(search.get()));
+             sp.clear();
+             sp.painted = false;
+             QTest::mouseClick(search->btnCerca, Qt::LeftButton);
+             list = std::move(search);
+             return list->lstRecords;
          }},
         {"a list window shown",
          [&]() -> LineListView * {
              ListWindowSetup s = TestSearch::setupFor(&handed);
+             s.line = holdingLine;
              s.listed = [](const Record &) { return true; };
              list = std::make_unique<ListWindow>(s, nullptr);
              list->show();
@@ -989,14 +1023,17 @@ TEST_F(SearchWindowTest, ListingShowsTheBusyCursorAndRepaintsWhileItReadsAndSort
     for (const auto &c : cases) {
         SCOPED_TRACE(c.command);
         sp.clear();
+        sp.painted = false;
         sp.clockValue = 0;
         sp.clockStepMs = 1;
+        first = true;
+        paintedWhileRead = false;
         const LineListView *listed = c.run();
         EXPECT_EQ(listed->count(), 1500);
         EXPECT_EQ(listed->line(0).left(9), "Nome 0000");
         EXPECT_EQ(sp.busyLog, (QStringList{"busy", "idle"}));
+        EXPECT_TRUE(paintedWhileRead) << "the windows repaint while the records are read";
         // Never more than 200 scripted ms without a chance to repaint, to the end of the work.
-        ASSERT_GE(sp.paintTimes.size(), 10u);
         qint64 last = 0;
         for (qint64 at : sp.paintTimes) {
             EXPECT_LE(at - last, 200);
@@ -1058,15 +1095,6 @@ private:
     std::function<void()> act_;
 };
 
-// Waits up to ten seconds for `done`, as a slow disk would hold up a read.
-bool WaitFor(const std::atomic<bool> &done)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return done;
-}
-
 // Records named in no order, more than a scan reads in one block.
 std::vector<Record> longList(int blocks)
 {
@@ -1115,6 +1143,40 @@ TEST_F(SearchWindowTest, ALongListIsReadWhileItsWindowIsShownAndPaintedAndInputM
     EXPECT_EQ(list->txtTrova->text(), QString());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     InstallPlatform(&sp);
+}
+
+TEST_F(SearchWindowTest, AWiringFaultInTheLineOfALongListIsReportedOnTheWindowsThreadAndTheWindowStaysSound)
+{
+    // The line of the thousandth record names a field the layout lacks; the list is in file order.
+    const std::vector<Record> records = longList(2);
+    writeArchive(records);
+    const std::thread::id windowThread = std::this_thread::get_id();
+    ExpectWiringFaults faults;
+    int lines = 0;
+    ListWindowSetup s = TestSearch::setupFor(&handed);
+    s.sorted = false;
+    s.listed = [](const Record &) { return true; };
+    s.line = [&lines](const Record &r) { return ++lines == 1000 ? r.text("Cognome") : testLine()(r); };
+    ListWindow list(s, nullptr);
+    list.show();
+
+    EXPECT_EQ(faults.reported, QStringList{"no field named Cognome"});
+    EXPECT_EQ(faults.reportedOn, std::vector<std::thread::id>{windowThread});
+    EXPECT_EQ(readBytes(sp.file(LogFileName)).count("wiring fault: no field named Cognome"), 1);
+    // The lines made before the fault stay, in file order; the window goes on as it was.
+    QStringList before;
+    for (int i = 0; i < 999; ++i)
+        before << testLine()(records[size_t(i)]);
+    EXPECT_EQ(list.lstRecords->lines(), before);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(sp.busyLog, (QStringList{"busy", "idle"}));
+    EXPECT_TRUE(sp.calls.empty()) << "a list window says nothing of a failure";
+    list.txtTrova->setText(before[500].left(11));
+    QTest::mouseClick(list.btnTrova, Qt::LeftButton);
+    EXPECT_EQ(list.lstRecords->line(list.lstRecords->selectedRow()), before[500]);
+    QTest::mouseClick(list.btnChiudi, Qt::LeftButton);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(list.lstRecords->count(), 0);
 }
 
 TEST_F(SearchWindowTest, ALongListThatFailsWhileReadKeepsTheLinesReadBefore)
