@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QString>
 #include <functional>
-#include <memory>
 
 class LineListView;
 class QFrame;
