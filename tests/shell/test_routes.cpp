@@ -968,6 +968,24 @@ TEST_F(ShellWindows, EveryCardsSearchAndNumberingHaveTheirHandBack)
     EXPECT_GT(commands, 0);
 }
 
+// Every search and list window of the start-up table that hands a record back is the picker of a
+// hand-back above: a list window added later, opened by a command of its card, fails here until
+// that command's row is written.
+TEST_F(ShellWindows, EveryListWindowThatHandsBackHasItsHandBack)
+{
+    const std::vector<HandBackCase> cases = HandBackCases();
+    int lists = 0;
+    for (ListWindow *window : StartupWindowsOf<ListWindow>()) {
+        if (!window->setup().handBack)
+            continue;
+        ++lists;
+        const std::string name = window->metaObject()->className();
+        EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [&](const HandBackCase &h) { return name == h.picker; }))
+            << name << " is the picker of no hand-back: the command that opens it has no row";
+    }
+    EXPECT_GT(lists, 0);
+}
+
 // Every card's record arrows run its navigation: over a program folder without archives each says
 // that the archive holds no record. A card added to the start-up table is taken without a row; one
 // whose year's archive its menu names in lblFile is given one, as the menu would.
