@@ -25,9 +25,8 @@ class FileLock {
 public:
     FileLock(int fd, const QString &path, int operation = LOCK_EX) : fd_(fd)
     {
-        while (::flock(fd_, operation) != 0)
-            if (errno != EINTR)
-                FailFileCall("cannot lock", path);
+        if (LockRetrying(fd_, operation) != 0)
+            FailFileCall("cannot lock", path);
     }
     ~FileLock() { ::flock(fd_, LOCK_UN); }
     FileLock(const FileLock &) = delete;
@@ -39,30 +38,9 @@ private:
 
 } // namespace
 
-Archive::Archive(int fd, int recordSize, const QString &path) : fd_(fd), size_(recordSize), path_(path) {}
-
-Archive::Archive(Archive &&other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), pos_(other.pos_), path_(std::move(other.path_))
+Archive::Archive(Descriptor fd, int recordSize, const QString &path)
+    : fd_(std::move(fd)), size_(recordSize), path_(path)
 {
-}
-
-Archive &Archive::operator=(Archive &&other) noexcept
-{
-    if (this != &other) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-        size_ = other.size_;
-        pos_ = other.pos_;
-        path_ = std::move(other.path_);
-    }
-    return *this;
-}
-
-Archive::~Archive()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 int Archive::count() const
@@ -74,7 +52,7 @@ int Archive::count() const
 ArchiveStamp Archive::stamp() const
 {
     struct stat st;
-    if (::fstat(fd_, &st) != 0)
+    if (::fstat(fd_.get(), &st) != 0)
         FailFileCall("cannot measure", path_);
     return {.device = st.st_dev, .inode = st.st_ino, .size = qint64(st.st_size), .links = st.st_nlink};
 }
@@ -83,7 +61,7 @@ QString Archive::realPath() const
 {
     // Asked of the open file in one call, walking no folder.
     char target[PATH_MAX];
-    const QByteArray entry = "/proc/self/fd/" + QByteArray::number(fd_);
+    const QByteArray entry = "/proc/self/fd/" + QByteArray::number(fd_.get());
     const ssize_t n = ::readlink(entry.constData(), target, sizeof target);
     if (n <= 0 || n >= ssize_t(sizeof target) || target[0] != '/')
         return QFileInfo(path_).canonicalFilePath(); // without /proc
@@ -107,7 +85,7 @@ QByteArray Archive::read()
 {
     // Past the end pread comes back short, so the file need not be measured first.
     QByteArray record(size_, Qt::Uninitialized);
-    if (ReadUpTo(fd_, record.data(), size_, off_t(pos_) * size_, path_) < size_)
+    if (ReadUpTo(fd_.get(), record.data(), size_, off_t(pos_) * size_, path_) < size_)
         throw IoError("read past the end of " + path_.toStdString());
     ++pos_;
     return record;
@@ -124,7 +102,7 @@ int Archive::readRecordsAt(int index, char *buffer, int maxRecords) const
 {
     if (maxRecords <= 0)
         return 0;
-    const qint64 done = ReadUpTo(fd_, buffer, qint64(maxRecords) * size_, off_t(index) * size_, path_);
+    const qint64 done = ReadUpTo(fd_.get(), buffer, qint64(maxRecords) * size_, off_t(index) * size_, path_);
     return int(done / size_);
 }
 
@@ -146,7 +124,7 @@ void Archive::write(const QByteArray &record)
         append(record);
         return;
     }
-    WriteAll(fd_, record, off_t(pos_) * size_, path_);
+    WriteAll(fd_.get(), record, off_t(pos_) * size_, path_);
     ++pos_;
 }
 
@@ -155,12 +133,12 @@ int Archive::append(const QByteArray &record)
     checkSize(record, size_);
     std::optional<FileLock> lock;
     if (!exclusive_)
-        lock.emplace(fd_, path_);
+        lock.emplace(fd_.get(), path_);
     // The true end, measured under the lock: a partial tail is written over.
     const qint64 index = qint64(count());
     if (index >= INT_MAX)
         throw IoError("archive full: " + path_.toStdString());
-    WriteAll(fd_, record, off_t(index) * size_, path_);
+    WriteAll(fd_.get(), record, off_t(index) * size_, path_);
     pos_ = int(index) + 1;
     return pos_;
 }
@@ -169,7 +147,7 @@ void Archive::writeExclusive(const std::function<void(Archive &)> &work)
 {
     if (exclusive_)
         FailOnWiringFault(QStringLiteral("writeExclusive() inside writeExclusive()"));
-    const FileLock lock(fd_, path_);
+    const FileLock lock(fd_.get(), path_);
     exclusive_ = true;
     try {
         work(*this);
@@ -187,15 +165,14 @@ void Archive::readShared(const std::function<void(Archive &)> &read)
         read(*this);
         return;
     }
-    const FileLock lock(fd_, path_, LOCK_SH);
+    const FileLock lock(fd_.get(), path_, LOCK_SH);
     read(*this);
 }
 
 void Archive::close()
 {
-    if (fd_ < 0)
-        return;
-    CloseChecked(std::exchange(fd_, -1), path_);
+    if (fd_.valid())
+        fd_.close(path_);
 }
 
 Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
@@ -203,20 +180,18 @@ Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
     if (recordSize <= 0)
         FailOnWiringFault(QStringLiteral("record size %1 of %2 is not positive").arg(recordSize).arg(fileName));
     const QString path = ResolveProgramPath(fileName);
-    int fd = OpenRetrying(path, O_RDWR);
-    if (fd < 0 && errno == ENOENT) {
+    Descriptor fd(OpenRetrying(path, O_RDWR));
+    if (!fd.valid() && errno == ENOENT) {
         // Never truncate: create only if nobody else did in the meantime.
-        fd = OpenRetrying(path, O_RDWR | O_CREAT | O_EXCL);
-        if (fd < 0 && errno == EEXIST)
-            fd = OpenRetrying(path, O_RDWR);
+        fd = Descriptor(OpenRetrying(path, O_RDWR | O_CREAT | O_EXCL));
+        if (!fd.valid() && errno == EEXIST)
+            fd = Descriptor(OpenRetrying(path, O_RDWR));
     }
-    if (fd < 0)
+    if (!fd.valid())
         FailFileCall("cannot open", path);
     struct stat st;
-    const int err = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
-    if (err != 0) {
-        ::close(fd);
+    const int err = ::fstat(fd.get(), &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
+    if (err != 0)
         FailFileCall("cannot open", path, err);
-    }
-    return Archive(fd, recordSize, path);
+    return Archive(std::move(fd), recordSize, path);
 }

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/SystemCalls.h"
+
 #include <functional>
 #include <sys/types.h>
 
@@ -21,9 +23,8 @@ class Archive {
 public:
     Archive(const Archive &) = delete;
     Archive &operator=(const Archive &) = delete;
-    Archive(Archive &&other) noexcept;
-    Archive &operator=(Archive &&other) noexcept;
-    ~Archive();
+    Archive(Archive &&other) noexcept = default;
+    Archive &operator=(Archive &&other) noexcept = default;
 
     // Number of whole records (a partial tail is not counted).
     int count() const;
@@ -64,8 +65,8 @@ public:
 
 private:
     friend Archive OpenOrCreateArchive(const QString &fileName, int recordSize);
-    Archive(int fd, int recordSize, const QString &path);
-    int fd_ = -1;
+    Archive(Descriptor fd, int recordSize, const QString &path);
+    Descriptor fd_;
     int size_ = 0;
     int pos_ = 0;
     bool exclusive_ = false; // inside writeExclusive()

@@ -78,11 +78,7 @@ bool isLeftoverOf(const QByteArray &name, const QByteArray &entry)
 
 // Takes the advisory lock that tells a file being written from one left behind. A file system
 // that keeps no locks leaves its files to their writers: no later write removes them.
-void lockAsWritten(int fd)
-{
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-}
+void lockAsWritten(int fd) { LockRetrying(fd, LOCK_EX); }
 
 // Links the open file `fd` in under `name`. Through its entry in /proc, as linking a descriptor
 // itself (AT_EMPTY_PATH) takes a capability; without /proc, that way all the same.

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
 
@@ -22,6 +23,15 @@ int OpenRetrying(const QString &path, int flags, mode_t mode)
         fd = ::open(native.constData(), O_CLOEXEC | flags, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+int LockRetrying(int fd, int operation)
+{
+    int done;
+    do
+        done = ::flock(fd, operation);
+    while (done != 0 && errno == EINTR);
+    return done;
 }
 
 qint64 ReadUpTo(int fd, char *buffer, qint64 wanted, off_t at, const QString &path)

@@ -16,6 +16,10 @@
 // cuts in. Returns the descriptor, or -1 with errno set.
 int OpenRetrying(const QString &path, int flags, mode_t mode = 0666);
 
+// Takes the advisory lock `operation` (flock: LOCK_EX, LOCK_SH) on `fd`, again while a signal cuts
+// in. Returns 0, or -1 with errno set.
+int LockRetrying(int fd, int operation);
+
 // Reads up to `wanted` bytes at offset `at` (pread) in as few calls as the system allows; fewer
 // only at the end of the file. Returns how many it read; throws IoError naming `path`.
 qint64 ReadUpTo(int fd, char *buffer, qint64 wanted, off_t at, const QString &path);
