@@ -17,5 +17,9 @@ public:
     virtual void stop() = 0;
 };
 
+// The cause logged for a sound stopped before the audio output answered: its server was slow, or
+// busy with an earlier sound, until the window closed.
+inline QString StoppedBeforeTheOutputAnswered() { return QStringLiteral("stopped before the audio output answered"); }
+
 // The entry point of the sound module that makes its output.
 using MakeSoundOutputEntry = SoundOutput *(*)();

@@ -83,10 +83,10 @@ public:
             if (!reported->exchange(true))
                 relay->post(QStringLiteral("warning sound %1 not played: %2").arg(file, cause));
         };
-        // The output was busy with an earlier sound (an audio server slow to answer) until a stop
-        // or a later sound came.
+        // The output was still busy with an earlier sound (an audio server slow to answer) when a
+        // stop or a later sound came.
         if (request != latest)
-            return failed(QStringLiteral("stopped before the audio output was free"));
+            return failed(StoppedBeforeTheOutputAnswered());
         QString why;
         if (!ReadableRegularFile(file, why))
             return failed(why);

@@ -113,7 +113,7 @@ TEST_F(ReminderSound, AnOutputThatNeverAnswersHoldsUpNeitherTheWindowNorItsClose
     const QList<QByteArray> lines = readBytes(sp.file(LogFileName)).split('\n');
     ASSERT_EQ(lines.size(), 2) << "one line, for the second showing";
     EXPECT_TRUE(
-        lines[0].endsWith("warning sound " + sound.toUtf8() + " not played: stopped before the audio output was free"))
+        lines[0].endsWith("warning sound " + sound.toUtf8() + " not played: stopped before the audio output answered"))
         << lines[0].toStdString();
 }
 

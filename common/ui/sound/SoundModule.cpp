@@ -23,6 +23,8 @@ public:
         stop();
         if (QMediaDevices::audioOutputs().isEmpty())
             return failed(QStringLiteral("no audio output"));
+        failed_ = failed;
+        started_ = false;
         output_ = std::make_unique<QAudioOutput>();
         player_ = std::make_unique<QMediaPlayer>();
         player_->setAudioOutput(output_.get());
@@ -30,16 +32,26 @@ public:
                          [failed](QMediaPlayer::Error, const QString &text) {
                              failed(text.isEmpty() ? QStringLiteral("the media player failed") : text);
                          });
+        QObject::connect(player_.get(), &QMediaPlayer::positionChanged, player_.get(), [this](qint64 position) {
+            if (position > 0)
+                started_ = true;
+        });
         player_->setSource(QUrl::fromLocalFile(file));
         player_->play();
     }
 
     void stop() override
     {
-        if (player_)
-            player_->stop();
+        if (!player_)
+            return;
+        // A sound stopped before its first moment played, its audio server yet to answer, is a
+        // sound not played too.
+        if (!started_ && player_->position() <= 0)
+            failed_(StoppedBeforeTheOutputAnswered());
+        player_->stop();
         player_.reset();
         output_.reset();
+        failed_ = nullptr;
     }
 
     ~MediaSound() override { stop(); }
@@ -47,6 +59,8 @@ public:
 private:
     std::unique_ptr<QAudioOutput> output_; // outlives the player that uses it
     std::unique_ptr<QMediaPlayer> player_;
+    std::function<void(const QString &)> failed_; // of the sound that plays
+    bool started_ = false;                        // whether its first moment has played
 };
 
 } // namespace
