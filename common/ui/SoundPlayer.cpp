@@ -117,8 +117,12 @@ private:
 namespace {
 
 // The threads and workers of players whose output was still busy when they ended: kept, and so
-// reachable, until the run ends around them.
-std::vector<std::pair<QThread *, QObject *>> leftThreads;
+// reachable, until the run ends around them; the list itself is never destroyed for the same reason.
+std::vector<std::pair<QThread *, QObject *>> &leftThreads()
+{
+    static auto *left = new std::vector<std::pair<QThread *, QObject *>>;
+    return *left;
+}
 
 } // namespace
 
@@ -167,7 +171,7 @@ SoundPlayer::~SoundPlayer()
         } else {
             // An output that waits on an audio server that does not answer must not hold up the end
             // of the run: the thread, its worker and its output are left to it.
-            leftThreads.emplace_back(thread_, worker_);
+            leftThreads().emplace_back(thread_, worker_);
             LogFailure(QStringLiteral("the warning sound's player was still waiting on the audio output at the "
                                       "end of the run"));
         }
