@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QLineEdit>
@@ -117,8 +116,10 @@ void LoadWaitCursor()
     window.setCursor(Qt::WaitCursor);
 }
 
-QtPlatform::QtPlatform() = default;
-QtPlatform::~QtPlatform() = default;
+QtPlatform::QtPlatform(SoundOutputLoader loadSound) : sound_(std::make_unique<SoundPlayer>(std::move(loadSound))) {}
+
+// The sound ends while the platform is whole, so that what it logs on the way still finds it.
+QtPlatform::~QtPlatform() { sound_.reset(); }
 
 void QtPlatform::holdInput(bool on)
 {
@@ -305,45 +306,20 @@ void QtPlatform::openDocument(const QString &target)
     QDesktopServices::openUrl(url);
 }
 
-namespace {
-
-// The entry points of the sound module beside the program, looked up when a sound first plays;
-// null where the module cannot be loaded, which plays nothing.
-struct SoundModule {
-    void (*play)(const QString &) = nullptr;
-    void (*stop)() = nullptr;
-};
-
-SoundModule *soundModule(bool load)
+std::unique_ptr<SoundOutput> LoadSoundModule(QString &why)
 {
-    static SoundModule module;
-    static bool loaded = false;
-    if (load && !loaded) {
-        loaded = true;
-        const QString name = QStringLiteral("tavoren_sound");
-        module.play = reinterpret_cast<void (*)(const QString &)>(ProgramModuleEntry(name, "TavorenPlaySound"));
-        module.stop = reinterpret_cast<void (*)()>(ProgramModuleEntry(name, "TavorenStopSound"));
+    const auto make = reinterpret_cast<MakeSoundOutputEntry>(
+        ProgramModuleEntry(QStringLiteral("tavoren_sound"), "TavorenMakeSoundOutput", &why));
+    if (!make) {
+        why = QStringLiteral("cannot load the sound module: ") + why;
+        return nullptr;
     }
-    return loaded ? &module : nullptr;
+    return std::unique_ptr<SoundOutput>(make());
 }
 
-} // namespace
+void QtPlatform::playSound(const QString &file) { sound_->play(file); }
 
-void QtPlatform::playSound(const QString &file)
-{
-    // Nothing to play from a file that is not there.
-    if (!QFileInfo::exists(file))
-        return;
-    if (const auto play = soundModule(true)->play)
-        play(file);
-}
-
-void QtPlatform::stopSound()
-{
-    // A module never loaded has played nothing.
-    if (const SoundModule *module = soundModule(false); module && module->stop)
-        module->stop();
-}
+void QtPlatform::stopSound() { sound_->stop(); }
 
 QDate QtPlatform::today() { return QDate::currentDate(); }
 QTime QtPlatform::timeOfDay() { return QTime::currentTime(); }

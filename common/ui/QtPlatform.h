@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Platform.h"
+#include "common/ui/SoundPlayer.h"
 
 #include <QObject>
 
@@ -24,10 +25,14 @@ int CaptionWidth(const QString &caption);
 // time a window shows it, which would otherwise add to the first long work.
 void LoadWaitCursor();
 
+// The warning sound's output from the sound module beside the program, "tavoren_sound.so".
+std::unique_ptr<SoundOutput> LoadSoundModule(QString &why);
+
 // The platform of the running program: Qt's message boxes, dialogs and desktop services.
 class QtPlatform : public Platform {
 public:
-    QtPlatform();
+    // `loadSound` makes the warning sound's output at its first sound, on the sound's own thread.
+    explicit QtPlatform(SoundOutputLoader loadSound = LoadSoundModule);
     ~QtPlatform() override;
 
     void notice(NoticeKind kind, const QString &text) override;
@@ -64,4 +69,5 @@ private:
 
     InputHold hold_;
     bool busy_ = false;
+    std::unique_ptr<SoundPlayer> sound_;
 };
