@@ -1,3 +1,4 @@
+#include "tests/support/QStringPrinter.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"
