@@ -8,7 +8,7 @@
 
 class ClickLabel;
 
-// The record of an animal's cost file: one cost paid for the animal.
+// The record of an animal's cost file: one cost paid for the animal, 5 text fields, 122 bytes.
 const RecordLayout &AnimalCostRecordLayout();
 // The list line of one entry: date, payer, payee, reason and amount in columns as wide as their fields.
 extern const ColumnLine CostListLine;

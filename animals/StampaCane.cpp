@@ -95,7 +95,8 @@ std::vector<PageObject> animalPage()
             addValueBox(page, edit, QRectF(v.left, row.top + CaptionRise, v.width, ValueHeight));
         }
     }
-    page.push_back(PageBand(QStringLiteral("shpNote"), QRectF(1, 257, PageWidth, 6), PrintPalette::Lavender));
+    // The band under the notes' heading, named apart from the notes' own box ("shpNote").
+    page.push_back(PageBand(QStringLiteral("shpTitNote"), QRectF(1, 257, PageWidth, 6), PrintPalette::Lavender));
     page.push_back(
         PageText(QStringLiteral("titNote"), QRectF(1, 257, PageWidth, 6), 9, Centre | Middle, QStringLiteral("NOTE:")));
     addValueBox(page, QStringLiteral("txtNote"), QRectF(1, 263, PageWidth, ValueHeight));

@@ -12,8 +12,8 @@ inline const QString DeathCertificateArchiveName = QStringLiteral("Certificati_D
 inline const QString EuthanasiaAuthorizationArchiveName = QStringLiteral("Autorizzazioni_Eutanasia.pro");
 inline const QString SurgeryConsentArchiveName = QStringLiteral("Consensi_Interventi.pro");
 
-// `TCertificateBase`: the 29 fields with which six of the seven certificate records begin,
-// 2334 bytes: the document and its issuer, the owner, the animal.
+// `TCertificateBase`: the 29 fields with which every certificate record but the movement
+// certificate's begins, 2334 bytes: the document and its issuer, the owner, the animal.
 const RecordLayout &CertificateBaseLayout();
 
 // `THealthCertificateRecord`: the record of "Certificati_Sanitari.pro", exactly the base.

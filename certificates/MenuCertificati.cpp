@@ -32,8 +32,8 @@ namespace {
 
 const QString Launcher = QStringLiteral("avvio");
 
-// The seven buttons in their order on the screen, with the type of the card each shows (created on
-// first use): the type's menu tag is the route the button writes.
+// The buttons in their order on the screen, one per certificate type, with the type of the card each
+// shows (created on first use): the type's menu tag is the route the button writes.
 struct MenuButton {
     QPushButton *TfrmMenuCertificati::*button;
     const char *name;

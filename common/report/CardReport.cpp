@@ -1,5 +1,6 @@
 #include "common/report/CardReport.h"
 
+#include "common/Guard.h"
 #include "common/report/PageObjects.h"
 #include "common/report/PrintPalette.h"
 
@@ -105,6 +106,11 @@ CardReportTemplate::CardReportTemplate(const QString &author, const QString &cre
 
 PreparedReport CardReportTemplate::fill(const QString &title, const QList<CardLine> &lines)
 {
+    if (lines.size() > LineCount)
+        FailOnWiringFault(QStringLiteral("card printout \"%1\": %2 lines, the page holds %3")
+                              .arg(title)
+                              .arg(lines.size())
+                              .arg(LineCount));
     orientation = QPageLayout::Portrait;
     find<ReportText>(QStringLiteral("txtTitolo")).setText(title);
     for (int i = 1; i <= LineCount; ++i) {

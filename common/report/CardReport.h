@@ -18,8 +18,9 @@ public:
 
     CardReportTemplate(const QString &author, const QString &creator);
 
-    // Sets the title, the 24 lines (lines not given are emptied) and the footer with today's date
-    // and time, then prepares the page.
+    // Sets the title, the lines (those the card does not give are emptied) and the footer with
+    // today's date and time, then prepares the page. A card that gives more lines than the page
+    // holds is a wiring fault (FailOnWiringFault): nothing is printed rather than a line dropped.
     PreparedReport fill(const QString &title, const QList<CardLine> &lines);
 
     // "titCampo01" .. "titCampo24" and "txtCampo01" .. "txtCampo24"; i from 1.

@@ -2,6 +2,8 @@
 
 #include "common/Guard.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <limits>
 
@@ -92,6 +94,33 @@ double bestCut(const std::vector<PreparedItem> &items, double from, double limit
     return from;
 }
 
+// Reports each name that two objects of the template share, bands and their objects included: the
+// page would hold both, while a lookup by name, a filled value or a test reaches only one.
+void reportRepeatedNames(const QString &report, const std::vector<std::unique_ptr<ReportObject>> &objects,
+                         const std::vector<std::unique_ptr<ReportBand>> &bands)
+{
+    QSet<QString> seen;
+    QSet<QString> reported;
+    auto claim = [&](const ReportObject &object) {
+        const QString &name = object.name();
+        if (name.isEmpty())
+            return;
+        if (!seen.contains(name)) {
+            seen.insert(name);
+        } else if (!reported.contains(name)) {
+            reported.insert(name);
+            ReportWiringFault(QStringLiteral("report \"%1\": two objects named %2").arg(report, name));
+        }
+    };
+    for (const auto &object : objects)
+        claim(*object);
+    for (const auto &band : bands) {
+        claim(*band);
+        for (const auto &object : band->objects())
+            claim(*object);
+    }
+}
+
 } // namespace
 
 ReportTemplate::ReportTemplate(const QString &name) : name_(name) {}
@@ -128,6 +157,7 @@ void ReportTemplate::missingObject(const QString &name)
 
 PreparedReport ReportTemplate::prepare() const
 {
+    reportRepeatedNames(name_, objects_, bands_);
     PreparedReport report;
     report.name = name_;
     report.orientation = orientation;

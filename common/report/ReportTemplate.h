@@ -44,7 +44,8 @@ public:
         return *object;
     }
 
-    // Lays the template out into pages as its objects stand now.
+    // Lays the template out into pages as its objects stand now. Two objects of one name (bands
+    // and their objects included) are a wiring fault, reported here; the page is laid out all the same.
     PreparedReport prepare() const;
 
 private:

@@ -12,6 +12,7 @@
 #include "shell/Startup.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/PrintedTexts.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/ShownHelp.h"
 #include "tests/support/UnstorableText.h"
@@ -30,6 +31,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -480,35 +482,63 @@ TEST_F(AppointmentCard, EnterWalksTheCardFieldsInACycle)
 
 TEST_F(AppointmentCard, PrintoutTakesTheCardOnScreen)
 {
+    // The printout's captions in their order, the page's last four lines left blank; each value is
+    // found by its caption.
+    const QStringList captions{"Data scadenza:",
+                               "Ora appuntamento:",
+                               "Giorni preavviso:",
+                               "Proprietario:",
+                               "Codice fiscale:",
+                               "Telefono preferenziale:",
+                               "Nome animale:",
+                               "Data nascita:",
+                               "Razza:",
+                               "Colore mantello:",
+                               "Codice microchip:",
+                               "Segni particolari:",
+                               "Persona da incontrare:",
+                               "Causale scadenza:",
+                               "Modalità di pagamento:",
+                               "Importo in euro:",
+                               "Estremi ricevuta:",
+                               "Note:",
+                               "Appuntamento da confermare:",
+                               "Pagamento effettuato:",
+                               " ",
+                               " ",
+                               " ",
+                               " "};
+    const auto printed = [&] {
+        const PreparedReport report = PrepareAppointmentCard(*card);
+        EXPECT_EQ(report.orientation, QPageLayout::Portrait);
+        QStringList shown;
+        std::map<QString, QString> values;
+        for (const CardLine &line : PrintedCardLines(report)) {
+            shown << line.caption;
+            values[line.caption] = line.value;
+        }
+        EXPECT_EQ(shown, captions);
+        return values;
+    };
+
     openYear("2024");
-    QList<CardLine> lines = AppointmentCardLines(*card);
-    ASSERT_EQ(lines.size(), 24);
+    std::map<QString, QString> values = printed();
     // A new card: blank day and month around the year, midnight, the flags as "No".
-    EXPECT_EQ(lines[0].caption, "Data scadenza:");
-    EXPECT_EQ(lines[0].value, "  2024");
-    EXPECT_EQ(lines[1].value, "00:00");
-    EXPECT_EQ(lines[15].value, "0,00");
-    EXPECT_EQ(lines[19].caption, "Pagamento effettuato:");
-    EXPECT_EQ(lines[19].value, "No");
-    for (int i = 20; i < 24; ++i) {
-        EXPECT_EQ(lines[i].caption, " ");
-        EXPECT_EQ(lines[i].value, " ");
-    }
+    EXPECT_EQ(values["Data scadenza:"], "  2024");
+    EXPECT_EQ(values["Ora appuntamento:"], "00:00");
+    EXPECT_EQ(values["Importo in euro:"], "0,00");
+    EXPECT_EQ(values["Pagamento effettuato:"], "No");
+    EXPECT_EQ(values[" "], " ");
 
     fillValidCard();
     card->txtOfficina->setText("  Bonifico  ");
     card->chkEffettuata->setChecked(true);
-    lines = AppointmentCardLines(*card);
-    EXPECT_EQ(lines[0].value, "09 Marzo 2024");
-    EXPECT_EQ(lines[1].value, "14:05");
-    EXPECT_EQ(lines[2].caption, "Giorni preavviso:");
-    EXPECT_EQ(lines[2].value, "7");
-    EXPECT_EQ(lines[14].caption, QString::fromUtf8("Modalità di pagamento:"));
-    EXPECT_EQ(lines[14].value, "Bonifico");
-    EXPECT_EQ(lines[19].value, QString::fromUtf8("Sì"));
-
-    const PreparedReport report = PrepareAppointmentCard(*card);
-    EXPECT_EQ(report.orientation, QPageLayout::Portrait);
+    values = printed();
+    EXPECT_EQ(values["Data scadenza:"], "09 Marzo 2024");
+    EXPECT_EQ(values["Ora appuntamento:"], "14:05");
+    EXPECT_EQ(values["Giorni preavviso:"], "7");
+    EXPECT_EQ(values["Modalità di pagamento:"], "Bonifico");
+    EXPECT_EQ(values["Pagamento effettuato:"], "Sì");
 
     // The print dialog comes first; cancelling it prints nothing and reports nothing.
     sp.printAnswers.push_back(PrintAnswer(false));

@@ -20,6 +20,7 @@
 #include "tests/support/ExportCase.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/StartupCertificates.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -294,6 +295,12 @@ protected:
 };
 
 } // namespace
+
+TEST_F(CertificateExportTest, EveryTypeOfTheStartupTableHasItsCase)
+{
+    ExpectARowForEveryStartupType(
+        cases(), [](const ExportCase &c) -> const CertificateType & { return c.type(); }, "cases()");
+}
 
 TEST_F(CertificateExportTest, GridColumnsTitlesAndWidthsInTheirOrder)
 {

@@ -14,6 +14,7 @@
 #include "dialogs/ReturnToLauncher.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/StartupCertificates.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -21,14 +22,23 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
+// A caption that the card numbers, with its words.
+using Numbered = std::vector<std::pair<const char *, const char *>>;
+
+// A card of each type: the sections and pictures it names, and the captions it numbers (the
+// document's number and the fields each type adds to the base).
 struct CardCase {
     const char *name;
+    const CertificateType &(*type)();
     std::function<CertificateCard *()> make;
+    QStringList named;
+    Numbered numbered;
 };
 
 template <class Card>
@@ -37,12 +47,70 @@ std::function<CertificateCard *()> make()
     return [] { return new Card(); };
 }
 
+// Every type of the start-up table (EveryTypeOfTheStartupTableHasItsCard).
 const CardCase Cards[] = {
-    {"sanitario", make<TfrmCertificato_Sanitario>()}, {"vaccinazione", make<TfrmCertificato_Vaccinazione>()},
-    {"movimento", make<TfrmConsenso_Privacy>()},      {"malattia", make<TfrmCertificato_Malattia>()},
-    {"decesso", make<TfrmCertificato_Decesso>()},     {"eutanasia", make<TfrmAutorizzazione_Eutanasia>()},
-    {"consenso", make<TfrmConsenso_Intervento>()},
+    {"sanitario",
+     HealthCertificateType,
+     make<TfrmCertificato_Sanitario>(),
+     {"panContainer", "shpSez01", "icoLogo", "icoNomeCert", "shpSez02", "shpSez03", "icoProprietario", "shpSez04",
+      "icoAnimale", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"},
+     {{"lblCampo008", "Certificato n."}}},
+    {"vaccinazione",
+     VaccinationCertificateType,
+     make<TfrmCertificato_Vaccinazione>(),
+     {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"},
+     {{"lblCampo008", "Certificato n."}}},
+    {"movimento",
+     MovementCertificateType,
+     make<TfrmConsenso_Privacy>(),
+     {"panContainer", "icoNomeCert", "shpSez01", "shpSez02", "icoAnimale", "shpSez03", "shpSez04", "shpBottom",
+      "icoDichiarazione", "icoFirma", "icoGabbia", "shpInfo"},
+     {}},
+    {"malattia",
+     SicknessCertificateType,
+     make<TfrmCertificato_Malattia>(),
+     {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "icoProprietario", "icoAnimale"},
+     {{"lblCampo008", "Certificato n."},
+      {"lblCampo030", "Condizioni generali:"},
+      {"lblCampo031", "Temperatura corporea:"},
+      {"lblCampo032", "Apparato muscolo-scheletrico:"},
+      {"lblCampo033", "Apparato respiratorio:"},
+      {"lblCampo034", "Apparato genito-urinario:"},
+      {"lblCampo035", "Apparato cardio-circolatorio:"},
+      {"lblCampo036", "Apparato digerente:"},
+      {"lblCampo037", "Sistema nervoso:"},
+      {"lblCampo038", "Linfonodi esplorabili:"},
+      {"lblCampo039", "Cute e annessi:"},
+      {"lblCampo040", "Mucose apparenti:"},
+      {"lblCampo041", "Occhi:"},
+      {"lblCampo042", "Orecchie:"},
+      {"lblCampo043", "Denti:"},
+      {"lblCampo044", "Diagnosi:"}}},
+    {"decesso",
+     DeathCertificateType,
+     make<TfrmCertificato_Decesso>(),
+     {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "icoDichiarazione", "icoFirma"},
+     {{"lblCampo008", "Certificato n."},
+      {"lblCampo030", "Data decesso / Data eutanasia:"},
+      {"lblCampo031", "Causa decesso / Eutanasia per la seguente grave malattia:"}}},
+    {"eutanasia",
+     EuthanasiaAuthorizationType,
+     make<TfrmAutorizzazione_Eutanasia>(),
+     {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"},
+     {{"lblCampo008", "Autorizzazione n."}, {"lblCampo030", "Smaltimento salma animale:"}}},
+    {"consenso",
+     SurgeryConsentType,
+     make<TfrmConsenso_Intervento>(),
+     {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"},
+     {{"lblCampo008", "Consenso n."}}},
 };
+
+// The case of the card named `name`.
+const CardCase &cardCase(const char *name)
+{
+    return *std::find_if(std::begin(Cards), std::end(Cards),
+                         [name](const CardCase &c) { return std::string(c.name) == name; });
+}
 
 class CertificatePictures : public ::testing::Test {
 protected:
@@ -113,7 +181,7 @@ TEST_F(CertificatePictures, DeclarationsBreakBetweenWordsOnlyAndKeepAReadableSiz
 
 TEST_F(CertificatePictures, TheHealthDeclarationKeepsEOAndAndOrWhole)
 {
-    const auto card = shown(Cards[0]);
+    const auto card = shown(cardCase("sanitario"));
     auto *declaration = card->findChild<QLabel *>("icoDichiarazione");
     ASSERT_NE(declaration, nullptr);
     const QStringList rows =
@@ -131,7 +199,7 @@ TEST_F(CertificatePictures, TheHealthDeclarationKeepsEOAndAndOrWhole)
 
 TEST_F(CertificatePictures, TheMovementDeclarationSetsTheEnglishUnderEachItalianLineBesideThePhotograph)
 {
-    const auto card = shown(Cards[2]);
+    const auto card = shown(cardCase("movimento"));
     auto *declaration = card->findChild<QLabel *>("icoDichiarazione");
     ASSERT_NE(declaration, nullptr);
     EXPECT_EQ(declaration->accessibleName().split('\n'),
@@ -170,34 +238,24 @@ TEST_F(CertificatePictures, TheMovementDeclarationSetsTheEnglishUnderEachItalian
 
 namespace {
 
+TEST_F(CertificatePictures, EveryTypeOfTheStartupTableHasItsCard)
+{
+    ExpectARowForEveryStartupType(
+        Cards, [](const CardCase &c) -> const CertificateType & { return c.type(); }, "Cards");
+    for (const CardCase &c : Cards) {
+        std::unique_ptr<CertificateCard> made(c.make());
+        EXPECT_EQ(&made->type(), &c.type()) << c.name;
+    }
+}
+
 // The sections and pictures of each card go by the names their cards give them.
 TEST_F(CertificatePictures, SectionsAndPicturesCarryTheirCardsNames)
 {
-    const std::vector<std::pair<const char *, QStringList>> named{
-        {"sanitario",
-         {"panContainer", "shpSez01", "icoLogo", "icoNomeCert", "shpSez02", "shpSez03", "icoProprietario", "shpSez04",
-          "icoAnimale", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"}},
-        {"vaccinazione",
-         {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"}},
-        {"movimento",
-         {"panContainer", "icoNomeCert", "shpSez01", "shpSez02", "icoAnimale", "shpSez03", "shpSez04", "shpBottom",
-          "icoDichiarazione", "icoFirma", "icoGabbia", "shpInfo"}},
-        {"malattia", {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "icoProprietario", "icoAnimale"}},
-        {"decesso", {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "icoDichiarazione", "icoFirma"}},
-        {"eutanasia",
-         {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"}},
-        {"consenso",
-         {"panContainer", "icoLogo", "icoNomeCert", "shpSez05", "shpBottom", "icoDichiarazione", "icoFirma"}},
-    };
     for (const CardCase &c : Cards) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CertificateCard> card(c.make());
-        for (const auto &[name, names] : named) {
-            if (std::string(name) != c.name)
-                continue;
-            for (const QString &n : names)
-                EXPECT_NE(card->findChild<QWidget *>(n), nullptr) << n.toStdString();
-        }
+        for (const QString &n : c.named)
+            EXPECT_NE(card->findChild<QWidget *>(n), nullptr) << n.toStdString();
         // The status text stands on its strip.
         EXPECT_EQ(card->panInfo->parentWidget(), card->findChild<QWidget *>("shpInfo"));
         // The names the kit would give are not used here.
@@ -205,7 +263,7 @@ TEST_F(CertificatePictures, SectionsAndPicturesCarryTheirCardsNames)
             EXPECT_EQ(card->findChild<QWidget *>(other), nullptr) << other;
     }
     // The consent's procedure and treatments stand in its last section, above the declaration.
-    std::unique_ptr<CertificateCard> consent(Cards[6].make());
+    std::unique_ptr<CertificateCard> consent(cardCase("consenso").make());
     auto *last = consent->findChild<QWidget *>("shpSez05");
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(consent->edit("Intervento")->parentWidget(), last);
@@ -216,44 +274,16 @@ TEST_F(CertificatePictures, SectionsAndPicturesCarryTheirCardsNames)
 // The captions the cards number: the document's number and the fields each type adds to the base.
 TEST_F(CertificatePictures, NumberedCaptionsReadTheirFields)
 {
-    const std::vector<std::pair<const char *, std::vector<std::pair<const char *, const char *>>>> captions{
-        {"sanitario", {{"lblCampo008", "Certificato n."}}},
-        {"vaccinazione", {{"lblCampo008", "Certificato n."}}},
-        {"malattia",
-         {{"lblCampo008", "Certificato n."},
-          {"lblCampo030", "Condizioni generali:"},
-          {"lblCampo031", "Temperatura corporea:"},
-          {"lblCampo032", "Apparato muscolo-scheletrico:"},
-          {"lblCampo033", "Apparato respiratorio:"},
-          {"lblCampo034", "Apparato genito-urinario:"},
-          {"lblCampo035", "Apparato cardio-circolatorio:"},
-          {"lblCampo036", "Apparato digerente:"},
-          {"lblCampo037", "Sistema nervoso:"},
-          {"lblCampo038", "Linfonodi esplorabili:"},
-          {"lblCampo039", "Cute e annessi:"},
-          {"lblCampo040", "Mucose apparenti:"},
-          {"lblCampo041", "Occhi:"},
-          {"lblCampo042", "Orecchie:"},
-          {"lblCampo043", "Denti:"},
-          {"lblCampo044", "Diagnosi:"}}},
-        {"decesso",
-         {{"lblCampo008", "Certificato n."},
-          {"lblCampo030", "Data decesso / Data eutanasia:"},
-          {"lblCampo031", "Causa decesso / Eutanasia per la seguente grave malattia:"}}},
-        {"eutanasia", {{"lblCampo008", "Autorizzazione n."}, {"lblCampo030", "Smaltimento salma animale:"}}},
-        {"consenso", {{"lblCampo008", "Consenso n."}}},
-    };
-    for (const auto &[cardName, expected] : captions) {
-        SCOPED_TRACE(cardName);
-        for (const CardCase &c : Cards) {
-            if (std::string(c.name) != cardName)
-                continue;
-            std::unique_ptr<CertificateCard> card(c.make());
-            for (const auto &[name, text] : expected) {
-                auto *caption = card->findChild<QLabel *>(name);
-                ASSERT_NE(caption, nullptr) << name;
-                EXPECT_EQ(caption->text(), text);
-            }
+    for (const CardCase &c : Cards) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CertificateCard> card(c.make());
+        for (const auto &[name, text] : c.numbered) {
+            auto *caption = card->findChild<QLabel *>(name);
+            ASSERT_NE(caption, nullptr) << name;
+            EXPECT_EQ(caption->text(), text);
+        }
+        // A card that numbers its captions names the number's caption by its number too.
+        if (!c.numbered.empty()) {
             EXPECT_EQ(card->findChild<QLabel *>("titNum"), nullptr);
         }
     }

@@ -1,5 +1,6 @@
 // The certificate printouts: the objects filled from a card's edits, print and preview.
 #include "tests/support/QStringPrinter.h"
+#include "certificates/CertificateCard.h"
 #include "certificates/CertificatePrintout.h"
 #include "certificates/CertificateType.h"
 #include "certificates/Certificato_Sanitario.h"
@@ -8,10 +9,13 @@
 #include "common/ui/Widgets.h"
 #include "common/ui/report/ReportOutput.h"
 #include "common/ui/report/ReportPreview.h"
+#include "shell/Startup.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
+#include "tests/support/StartupCertificates.h"
+#include "tests/support/StartupWindows.h"
 #include "tests/support/WiringFaults.h"
 
 #include <QDir>
@@ -288,6 +292,23 @@ TEST_F(CertificatePrint, ACardWithoutAnEditReportsTheFailureAndPrintsNothing)
     EXPECT_TRUE(sp.calls[0].text.startsWith(SharedMessage::PreviewFailure)) << sp.calls[0].text.toStdString();
     EXPECT_EQ(faults.reported, QStringList(2, "the certificate card has no edit txtMicrochip"));
     EXPECT_EQ(readBytes(sp.file(LogFileName)).count("\n"), 2) << "one line for each, nothing more";
+}
+
+// Every type of the start-up table prints its own card on one page: each edit its printout names is
+// on the card, and no two objects of the page share a name (a type's own object named like one of
+// the shared rows' is a wiring fault, which fails the test).
+TEST(CertificatePrintouts, EveryTypeOfTheStartupTablePrintsItsCard)
+{
+    ScriptedPlatform sp;
+    const std::vector<CertificateCard *> cards = StartupWindowsOf<CertificateCard>();
+    ASSERT_FALSE(cards.empty());
+    for (const CertificateCard *card : cards) {
+        SCOPED_TRACE(CertificateTypeName(card->type()));
+        const PreparedReport report = PrepareCertificate(card, card->type());
+        EXPECT_EQ(report.pages.size(), 1u);
+        EXPECT_EQ(report.name, card->type().printName);
+    }
+    DestroyStartupWindows();
 }
 
 TEST_F(CertificatePrint, CancelledPrintLeavesTheCardAndPreviewShowsOnePage)

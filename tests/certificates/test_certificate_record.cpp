@@ -8,6 +8,8 @@
 #include "certificates/Consenso_Intervento.h"
 #include "certificates/Consenso_Privacy.h"
 #include "dialogs/NumerazioneDoc.h"
+#include "tests/support/ScriptedPlatform.h"
+#include "tests/support/StartupCertificates.h"
 
 #include <gtest/gtest.h>
 
@@ -72,32 +74,88 @@ TEST(CertificateRecord, FieldsAreStoredTrimmedCutAndInWindows1252)
     EXPECT_EQ(r.text("Segni"), "macchia bianca  sul petto");
 }
 
-TEST(CertificateType, SevenTypesWithTheirArchivesAndNumbering)
+// Each type of the start-up table: its tags, its archive and record size, its numbering, and the
+// fields held by controls of its own rather than by edits.
+struct TypeCase {
+    const CertificateType &(*type)();
+    const char *tag;
+    const char *archive;
+    int size;
+    const char *section;
+    const char *caption;
+    const char *dateTag;
+    QStringList notEdits;
+};
+
+const TypeCase Types[] = {
+    {HealthCertificateType,
+     "certificato_sanitario",
+     "Certificati_Sanitari.pro",
+     2334,
+     "Numerazione Certificati Sanitari",
+     " Numerazione certificati sanitari",
+     "certificato_sanitario_data",
+     {}},
+    {VaccinationCertificateType,
+     "certificato_vaccinazione",
+     "Certificati_Vaccinazione.pro",
+     2458,
+     "Numerazione Certificati Vaccinazione",
+     " Numerazione certificati vaccinazione",
+     "certificato_vaccinazione_data",
+     {}},
+    {MovementCertificateType,
+     "certificato_movimento",
+     "Certificati_Movimento.pro",
+     1512,
+     "Numerazione Certificati Movimento",
+     " Numerazione certificati movimento",
+     "certificato_movimento_data",
+     {}},
+    {SicknessCertificateType,
+     "certificato_malattia",
+     "Certificati_Malattia.pro",
+     6099,
+     "Numerazione Certificati Malattia",
+     " Numerazione certificati malattia",
+     "certificato_malattia_data",
+     {}},
+    {DeathCertificateType,
+     "certificato_decesso",
+     "Certificati_Decesso.pro",
+     2602,
+     "Numerazione Certificati Decesso",
+     " Numerazione certificati decesso",
+     "certificato_decesso_data",
+     {"Morte", "Eutanasia"}},
+    {EuthanasiaAuthorizationType,
+     "autorizzazione_eutanasia",
+     "Autorizzazioni_Eutanasia.pro",
+     2585,
+     "Numerazione Autorizzazioni Eutanasia",
+     " Numerazione autorizzazioni eutanasia",
+     "autorizzazione_eutanasia_data",
+     {}},
+    {SurgeryConsentType,
+     "consenso_intervento",
+     "Consensi_Interventi.pro",
+     2836,
+     "Numerazione Consensi Interventi",
+     " Numerazione consensi interventi",
+     "consenso_intervento_data",
+     {}},
+};
+
+TEST(CertificateType, EveryTypeOfTheStartupTableHasItsRow)
 {
-    const struct {
-        const CertificateType &(*type)();
-        const char *tag;
-        const char *archive;
-        int size;
-        const char *section;
-        const char *caption;
-    } cases[] = {
-        {HealthCertificateType, "certificato_sanitario", "Certificati_Sanitari.pro", 2334,
-         "Numerazione Certificati Sanitari", " Numerazione certificati sanitari"},
-        {VaccinationCertificateType, "certificato_vaccinazione", "Certificati_Vaccinazione.pro", 2458,
-         "Numerazione Certificati Vaccinazione", " Numerazione certificati vaccinazione"},
-        {MovementCertificateType, "certificato_movimento", "Certificati_Movimento.pro", 1512,
-         "Numerazione Certificati Movimento", " Numerazione certificati movimento"},
-        {SicknessCertificateType, "certificato_malattia", "Certificati_Malattia.pro", 6099,
-         "Numerazione Certificati Malattia", " Numerazione certificati malattia"},
-        {DeathCertificateType, "certificato_decesso", "Certificati_Decesso.pro", 2602,
-         "Numerazione Certificati Decesso", " Numerazione certificati decesso"},
-        {EuthanasiaAuthorizationType, "autorizzazione_eutanasia", "Autorizzazioni_Eutanasia.pro", 2585,
-         "Numerazione Autorizzazioni Eutanasia", " Numerazione autorizzazioni eutanasia"},
-        {SurgeryConsentType, "consenso_intervento", "Consensi_Interventi.pro", 2836, "Numerazione Consensi Interventi",
-         " Numerazione consensi interventi"},
-    };
-    for (const auto &c : cases) {
+    ScriptedPlatform sp;
+    ExpectARowForEveryStartupType(
+        Types, [](const TypeCase &c) -> const CertificateType & { return c.type(); }, "Types");
+}
+
+TEST(CertificateType, EachTypeWithItsArchiveAndNumbering)
+{
+    for (const TypeCase &c : Types) {
         const CertificateType &t = c.type();
         SCOPED_TRACE(c.tag);
         EXPECT_EQ(t.contextTag, c.tag);
@@ -112,20 +170,9 @@ TEST(CertificateType, SevenTypesWithTheirArchivesAndNumbering)
 
 TEST(CertificateType, DeclarationsCoverEveryFieldOnce)
 {
-    const struct {
-        const CertificateType &(*type)();
-        const char *dateTag;
-        QStringList notEdits{}; // fields held by controls of the type's own
-    } cases[] = {
-        {HealthCertificateType, "certificato_sanitario_data"},
-        {SicknessCertificateType, "certificato_malattia_data"},
-        {DeathCertificateType, "certificato_decesso_data", {"Morte", "Eutanasia"}},
-        {EuthanasiaAuthorizationType, "autorizzazione_eutanasia_data"},
-        {SurgeryConsentType, "consenso_intervento_data"},
-    };
-    for (const auto &c : cases) {
+    for (const TypeCase &c : Types) {
         const CertificateType &t = c.type();
-        SCOPED_TRACE(t.objectName.toStdString());
+        SCOPED_TRACE(c.tag);
         EXPECT_EQ(t.dateTag(), c.dateTag);
         // Every field of the record has exactly one edit, in record order, which is also the Enter chain.
         QStringList fields;
@@ -139,8 +186,11 @@ TEST(CertificateType, DeclarationsCoverEveryFieldOnce)
         for (const QString &f : c.notEdits)
             expected.removeOne(f);
         EXPECT_EQ(fields, expected);
-        EXPECT_TRUE(edits.contains("txtindirizzoRes"));
-        EXPECT_FALSE(edits.contains("txtIndirizzoRes"));
+        // The owner's street, where the record has one, keeps its edit's odd name.
+        if (t.layout->indexOf("IndirizzoRes") >= 0) {
+            EXPECT_TRUE(edits.contains("txtindirizzoRes"));
+            EXPECT_FALSE(edits.contains("txtIndirizzoRes"));
+        }
     }
 }
 

@@ -6,7 +6,9 @@
 #include "certificates/Certificato_Decesso.h"
 #include "certificates/Certificato_Malattia.h"
 #include "certificates/Certificato_Sanitario.h"
+#include "certificates/Certificato_Vaccinazione.h"
 #include "certificates/Consenso_Intervento.h"
+#include "certificates/Consenso_Privacy.h"
 #include "certificates/TrovaCertificati_Malattia.h"
 #include "certificates/TrovaCertificati_Sanitari.h"
 #include "certificates/TrovaConsensi_Interventi.h"
@@ -18,6 +20,7 @@
 #include "tests/support/ListClicks.h"
 #include "tests/support/AdoptedWindow.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/StartupCertificates.h"
 
 #include <QApplication>
 #include <QFile>
@@ -32,26 +35,82 @@
 
 namespace {
 
+// The fields that make a base certificate's list line.
+const std::vector<const char *> BaseLineFields{"Num",      "Data",  "Proprietario", "CodFisc",
+                                               "Recapito", "Razza", "NomeAni"};
+
 struct TypeCase {
     const CertificateType &(*type)();
     const char *windowClass;
     const char *caption;
     const char *printTitle;
     const char *numberCaption; // the first criterion's
+    // The captions of the other nine criteria where they are not the health certificate's.
+    QStringList ownCriteria;
+    std::vector<const char *> lineFields; // the fields its list line shows
+    const char *unlisted;                 // a field that its list line leaves out
 };
 
-// The types whose search windows are built; the next types extend this table.
+// Every type of the start-up table (EveryTypeOfTheStartupTableHasItsRow).
 const TypeCase Types[] = {
-    {HealthCertificateType, "TfrmTrovaCertificati_Sanitari", " Trova certificati sanitari in archivio",
-     "Riepilogo certificati sanitari", "Certificato n."},
-    {SurgeryConsentType, "TfrmTrovaConsensi_Interventi", " Trova consensi a interventi chirurgici in archivio",
-     "Riepilogo consensi a interventi chirurgici", "Consenso n."},
-    {SicknessCertificateType, "TfrmTrovaCertificati_Malattia", " Trova certificati di malattia in archivio",
-     "Riepilogo certificati di malattia", "Certificato n."},
-    {DeathCertificateType, "TfrmTrovaCertificati_Decesso", " Trova certificati di decesso in archivio",
-     "Riepilogo certificati di decesso", "Certificato n."},
-    {EuthanasiaAuthorizationType, "TfrmTrovaAutorizzazioni_Eutanasia",
-     " Trova autorizzazioni all'eutanasia in archivio", "Riepilogo autorizzazioni all'eutanasia", "Autorizzazione n."},
+    {HealthCertificateType,
+     "TfrmTrovaCertificati_Sanitari",
+     " Trova certificati sanitari in archivio",
+     "Riepilogo certificati sanitari",
+     "Certificato n.",
+     {},
+     BaseLineFields,
+     "Segni"},
+    {VaccinationCertificateType,
+     "TfrmTrovaCertificati_Vaccinazione",
+     " Trova certificati di vaccinazione in archivio",
+     "Riepilogo certificati di vaccinazione",
+     "Certificato n.",
+     {},
+     BaseLineFields,
+     "Segni"},
+    {MovementCertificateType,
+     "TfrmTrovaCertificati_Movimento",
+     " Trova certificati di movimento in archivio",
+     "Riepilogo certificati di movimento",
+     "Certificato n.",
+     {"Data emissione (gg/mm/aaaa):", "Proprietario dell'animale:", "Identificazione dell'animale:",
+      "Sesso dell'animale:", "Data di nascita dell'animale:", "Specie:", "Certificato Cites n.",
+      "Indirizzo dell'origine:", "Indirizzo di destinazione:"},
+     {"Num", "Data", "Proprietario", "NomeAni", "Specie", "Destinazione"},
+     "Origine"},
+    {SurgeryConsentType,
+     "TfrmTrovaConsensi_Interventi",
+     " Trova consensi a interventi chirurgici in archivio",
+     "Riepilogo consensi a interventi chirurgici",
+     "Consenso n.",
+     {},
+     BaseLineFields,
+     "Segni"},
+    {SicknessCertificateType,
+     "TfrmTrovaCertificati_Malattia",
+     " Trova certificati di malattia in archivio",
+     "Riepilogo certificati di malattia",
+     "Certificato n.",
+     {},
+     BaseLineFields,
+     "Segni"},
+    {DeathCertificateType,
+     "TfrmTrovaCertificati_Decesso",
+     " Trova certificati di decesso in archivio",
+     "Riepilogo certificati di decesso",
+     "Certificato n.",
+     {},
+     BaseLineFields,
+     "Segni"},
+    {EuthanasiaAuthorizationType,
+     "TfrmTrovaAutorizzazioni_Eutanasia",
+     " Trova autorizzazioni all'eutanasia in archivio",
+     "Riepilogo autorizzazioni all'eutanasia",
+     "Autorizzazione n.",
+     {},
+     BaseLineFields,
+     "Segni"},
 };
 
 Record certificate(const CertificateType &type, const std::map<QString, QString> &fields)
@@ -254,7 +313,13 @@ TEST_F(CertificateSearchTest, TheWindowDeclaresItsCriteriaInTheirOrder)
     EXPECT_EQ(QApplication::focusWidget(), window.criterion(0));
 }
 
-TEST_F(CertificateSearchTest, EachTypeHasItsCaptionPrintTitleAndTheHealthCriteria)
+TEST_F(CertificateSearchTest, EveryTypeOfTheStartupTableHasItsRow)
+{
+    ExpectARowForEveryStartupType(
+        Types, [](const TypeCase &t) -> const CertificateType & { return t.type(); }, "Types");
+}
+
+TEST_F(CertificateSearchTest, EachTypeHasItsCaptionPrintTitleAndCriteria)
 {
     const CertificateSearch &health = HealthCertificateType().search;
     for (const TypeCase &t : Types) {
@@ -263,8 +328,14 @@ TEST_F(CertificateSearchTest, EachTypeHasItsCaptionPrintTitleAndTheHealthCriteri
         EXPECT_EQ(window.windowTitle(), t.caption);
         EXPECT_EQ(window.setup().printTitle, t.printTitle);
         EXPECT_STREQ(t.type().search.criteria[0].caption, t.numberCaption);
-        for (int i = 1; i < 10; ++i)
-            EXPECT_STREQ(t.type().search.criteria[size_t(i)].caption, health.criteria[size_t(i)].caption);
+        QStringList captions;
+        for (size_t i = 1; i < 10; ++i)
+            captions << QString::fromUtf8(t.type().search.criteria[i].caption);
+        QStringList expected = t.ownCriteria;
+        if (expected.isEmpty())
+            for (size_t i = 1; i < 10; ++i)
+                expected << QString::fromUtf8(health.criteria[i].caption);
+        EXPECT_EQ(captions, expected);
     }
 }
 
@@ -355,9 +426,9 @@ TEST_F(CertificateSearchTest, ADoubleClickLoadsTheChosenCertificateIntoItsCard)
         // Certificates 1 and 3 give the same line and differ elsewhere.
         const Record first = fullCertificate(type, "1");
         Record third = fullCertificate(type, "3");
-        for (const char *shared : {"Num", "Data", "Proprietario", "CodFisc", "Recapito", "Razza", "NomeAni"})
+        for (const char *shared : t.lineFields)
             third.setText(shared, first.text(shared));
-        third.setText("Segni", "  con spazi  ");
+        third.setText(t.unlisted, "  con spazi  ");
         const std::vector<Record> records{first, fullCertificate(type, "2"), third};
         writeArchive(type, records);
 
@@ -391,8 +462,10 @@ TEST_F(CertificateSearchTest, ADoubleClickLoadsTheChosenCertificateIntoItsCard)
                 for (const CertificateEdit &edit : band.edits)
                     EXPECT_EQ(editText(card, CertificateEditName(edit)), r.text(edit.field).trimmed()) << edit.field;
         }
-        EXPECT_EQ(editText(card, "txtindirizzoRes"), "IndirizzoRes3");
-        EXPECT_EQ(editText(card, "txtSegni"), "con spazi");
+        EXPECT_EQ(editText(card, QStringLiteral("txt") + t.unlisted), "con spazi");
+        if (type.layout->indexOf("IndirizzoRes") >= 0) {
+            EXPECT_EQ(editText(card, "txtindirizzoRes"), "IndirizzoRes3");
+        }
         sp.onModal = nullptr;
     }
 }

@@ -15,6 +15,7 @@
 #include "shell/Avvio.h"
 #include "shell/Startup.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/StartupCertificates.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,36 +58,63 @@ int MenuButtonCount(const TfrmMenuCertificati *menu)
     return count;
 }
 
+// A button of the menu: its caption, the frame it stands on and the card it shows, created on first
+// use. Every type of the start-up table has one (EveryTypeOfTheStartupTableHasItsButton).
+struct MenuRow {
+    QPushButton *TfrmMenuCertificati::*button;
+    const char *name;
+    const char *caption;
+    const char *frame;
+    CertificateCard *(*card)();
+};
+
+template <auto &Global>
+CertificateCard *instance()
+{
+    return Global.get();
+}
+
+const MenuRow Rows[] = {
+    {&TfrmMenuCertificati::btnCertificato_Sanitario, "btnCertificato_Sanitario", "Certificato sanitario",
+     "sfoCertificato_Sanitario", instance<frmCertificato_Sanitario>},
+    {&TfrmMenuCertificati::btnCertificato_Vaccinazione, "btnCertificato_Vaccinazione", "Certificato vaccinazione",
+     "sfoCertificato_Vaccinazione", instance<frmCertificato_Vaccinazione>},
+    {&TfrmMenuCertificati::btnCertificato_Malattia, "btnCertificato_Malattia", "Certificato malattia",
+     "sfoCertificato_Malattia", instance<frmCertificato_Malattia>},
+    {&TfrmMenuCertificati::btnCertificato_Decesso, "btnCertificato_Decesso", "Certificato decesso",
+     "sfoCertificato_Decesso", instance<frmCertificato_Decesso>},
+    {&TfrmMenuCertificati::btnAutorizzazione_Eutanasia, "btnAutorizzazione_Eutanasia", "Autorizzazione eutanasia",
+     "sfoAutorizzazione_Eutanasia", instance<frmAutorizzazione_Eutanasia>},
+    {&TfrmMenuCertificati::btnConsenso_Intervento, "btnConsenso_Intervento", "Consenso intervento",
+     "sfoConsenso_Intervento", instance<frmConsenso_Intervento>},
+    {&TfrmMenuCertificati::btnConsenso_Privacy, "btnConsenso_Privacy", "Certificato movimento", "sfoConsenso_Privacy",
+     instance<frmConsenso_Privacy>},
+};
+
+TEST_F(CertificatesMenu, EveryTypeOfTheStartupTableHasItsButton)
+{
+    ExpectARowForEveryStartupType(
+        Rows, [](const MenuRow &r) -> const CertificateType & { return r.card()->type(); }, "Rows");
+    EXPECT_EQ(MenuButtonCount(frmMenuCertificati.get()), int(std::size(Rows))) << "a button of the menu has no row";
+}
+
 // Every button of the menu, a type's button added later included, in its place and tab order.
 TEST_F(CertificatesMenu, EveryButtonInScreenAndTabOrder)
 {
-    const struct {
-        const char *button;
-        const char *caption;
-        const char *rectangle;
-    } buttons[] = {
-        {"btnCertificato_Sanitario", "Certificato sanitario", "sfoCertificato_Sanitario"},
-        {"btnCertificato_Vaccinazione", "Certificato vaccinazione", "sfoCertificato_Vaccinazione"},
-        {"btnCertificato_Malattia", "Certificato malattia", "sfoCertificato_Malattia"},
-        {"btnCertificato_Decesso", "Certificato decesso", "sfoCertificato_Decesso"},
-        {"btnAutorizzazione_Eutanasia", "Autorizzazione eutanasia", "sfoAutorizzazione_Eutanasia"},
-        {"btnConsenso_Intervento", "Consenso intervento", "sfoConsenso_Intervento"},
-        {"btnConsenso_Privacy", "Certificato movimento", "sfoConsenso_Privacy"},
-    };
     openMenu();
     TfrmMenuCertificati *menu = frmMenuCertificati.get();
     ASSERT_TRUE(WaitActive(menu));
     EXPECT_EQ(menu->windowTitle(), " Tavoren - Certificati e Consensi");
     EXPECT_TRUE(menu->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(menu->lblIstruzioni->text(), "Premi il pulsante relativo al modello da compilare.");
-    EXPECT_EQ(MenuButtonCount(menu), int(std::size(buttons))) << "a button of the menu has no row here";
     QWidget *previous = nullptr;
-    for (const auto &b : buttons) {
-        SCOPED_TRACE(b.button);
-        auto *button = menu->findChild<QPushButton *>(b.button);
+    for (const MenuRow &r : Rows) {
+        SCOPED_TRACE(r.name);
+        auto *button = menu->findChild<QPushButton *>(r.name);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
-        EXPECT_EQ(button->parentWidget()->objectName(), b.rectangle);
+        EXPECT_EQ(button, menu->*r.button);
+        EXPECT_EQ(button->text(), QString::fromUtf8(r.caption));
+        EXPECT_EQ(button->parentWidget()->objectName(), r.frame);
         if (previous) {
             previous->setFocus();
             QTest::keyClick(previous, Qt::Key_Tab);
@@ -120,34 +148,20 @@ TEST_F(CertificatesMenu, NoButtonCoversAnotherOrTheGuideAndExitPictures)
 TEST_F(CertificatesMenu, RoutesOfTheCloseAreResetAtEveryShow)
 {
     // The card of the route is shown; "avvio" leads back to the launcher.
-    const struct {
-        QPushButton *TfrmMenuCertificati::*button;
-        QWidget *shown;
-    } routes[] = {
-        {&TfrmMenuCertificati::btnCertificato_Sanitario, frmCertificato_Sanitario.get()},
-        {&TfrmMenuCertificati::btnCertificato_Vaccinazione, frmCertificato_Vaccinazione.get()},
-        {&TfrmMenuCertificati::btnCertificato_Malattia, frmCertificato_Malattia.get()},
-        {&TfrmMenuCertificati::btnCertificato_Decesso, frmCertificato_Decesso.get()},
-        {&TfrmMenuCertificati::btnAutorizzazione_Eutanasia, frmAutorizzazione_Eutanasia.get()},
-        {&TfrmMenuCertificati::btnConsenso_Intervento, frmConsenso_Intervento.get()},
-        {&TfrmMenuCertificati::btnConsenso_Privacy, frmConsenso_Privacy.get()},
-    };
-    EXPECT_EQ(MenuButtonCount(frmMenuCertificati.get()), int(std::size(routes))) << "a button has no route here";
-    for (const auto &r : routes) {
+    for (const MenuRow &r : Rows) {
         QPushButton *button = frmMenuCertificati.get()->*r.button;
-        SCOPED_TRACE(button->objectName().toStdString());
+        QWidget *shown = r.card();
+        SCOPED_TRACE(r.name);
         openMenu();
         EXPECT_EQ(frmMenuCertificati->lblMemory->text(), "avvio");
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_FALSE(frmMenuCertificati->isVisible());
-        EXPECT_TRUE(r.shown->isVisible());
-        if (r.shown != frmAvvio.get()) {
-            EXPECT_FALSE(frmAvvio->isVisible());
-            // Closing the card returns to the launcher, not to the menu.
-            r.shown->close();
-            EXPECT_TRUE(frmAvvio->isVisible());
-            EXPECT_FALSE(frmMenuCertificati->isVisible());
-        }
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_FALSE(frmAvvio->isVisible());
+        // Closing the card returns to the launcher, not to the menu.
+        shown->close();
+        EXPECT_TRUE(frmAvvio->isVisible());
+        EXPECT_FALSE(frmMenuCertificati->isVisible());
         // A choice made last time does not survive: closing without one goes back to the launcher.
         openMenu();
         frmMenuCertificati->close();
@@ -282,24 +296,16 @@ TEST_F(CertificatesMenu, TheMenuAndEveryCardShowTheSameHelp)
     QTest::mouseClick(frmMenuCertificati->imgGuida, Qt::LeftButton);
     EXPECT_TRUE(frmMenuCertificati->isVisible()) << "help leaves the menu open";
 
-    const std::pair<const char *, CertificateCard *> cards[] = {
-        {"btnCertificato_Sanitario", frmCertificato_Sanitario.get()},
-        {"btnCertificato_Vaccinazione", frmCertificato_Vaccinazione.get()},
-        {"btnCertificato_Malattia", frmCertificato_Malattia.get()},
-        {"btnCertificato_Decesso", frmCertificato_Decesso.get()},
-        {"btnAutorizzazione_Eutanasia", frmAutorizzazione_Eutanasia.get()},
-        {"btnConsenso_Intervento", frmConsenso_Intervento.get()},
-        {"btnConsenso_Privacy", frmConsenso_Privacy.get()},
-    };
-    for (const auto &[button, card] : cards) {
-        SCOPED_TRACE(button);
+    for (const MenuRow &r : Rows) {
+        SCOPED_TRACE(r.name);
+        CertificateCard *card = r.card();
         openMenu();
-        QTest::mouseClick(frmMenuCertificati->findChild<QPushButton *>(button), Qt::LeftButton);
+        QTest::mouseClick(frmMenuCertificati.get()->*r.button, Qt::LeftButton);
         ASSERT_TRUE(card->isVisible());
         QTest::mouseClick(card->cmdGuida, Qt::LeftButton);
         card->close();
     }
-    ASSERT_EQ(shown.size(), qsizetype(1 + std::size(cards))) << "the menu's help, then each card's";
+    ASSERT_EQ(shown.size(), qsizetype(1 + std::size(Rows))) << "the menu's help, then each card's";
     for (const QString &text : shown)
         EXPECT_EQ(text, shown.first());
 }

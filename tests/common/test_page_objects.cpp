@@ -1,5 +1,6 @@
 #include "tests/support/QStringPrinter.h"
 #include "common/report/PageObjects.h"
+#include "tests/support/WiringFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -125,4 +126,24 @@ TEST(PageObjects, StylesBoxesAndLinesComeFromTheTable)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].from, QPointF(11, 55));
     EXPECT_EQ(lines[0].to, QPointF(111, 55));
+}
+
+// A type's own object named like one of a shared helper's: the page would hold both, while a
+// lookup by name, a value filled by name or a test reaches one only. Each name is reported once,
+// a band's objects included; the page is laid out all the same.
+TEST(PageObjects, TwoObjectsOfOneNameOnAPageAreAWiringFault)
+{
+    ReportTemplate report(QStringLiteral("Certificato"));
+    std::vector<PageObject> page = samplePage();
+    page.push_back(PageText("Memo40", QRectF(1, 100, 50, 5), 9, Plain, "CAP:"));
+    page.push_back(PageText("Memo40", QRectF(1, 110, 50, 5), 9, Plain, "CAP / Zip Code:"));
+    page.push_back(PageText("Memo40", QRectF(1, 120, 50, 5), 9, Plain, "Zip:"));
+    AddPageObjects(report, page);
+    report.addBand(QStringLiteral("Dettaglio"), 10).add<ReportText>(QStringLiteral("txtNome"), QRectF(1, 1, 50, 5));
+
+    ExpectWiringFaults faults;
+    const PreparedReport prepared = report.prepare();
+    EXPECT_EQ(faults.reported, (QStringList{"report \"Certificato\": two objects named Memo40",
+                                            "report \"Certificato\": two objects named txtNome"}));
+    EXPECT_EQ(prepared.texts("Memo40"), (QStringList{"CAP:", "CAP / Zip Code:", "Zip:"}));
 }

@@ -1,3 +1,4 @@
+#include "tests/support/QStringPrinter.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"
@@ -7,6 +8,7 @@
 #include "owners/OwnerRecord.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/PdfFiles.h"
+#include "tests/support/PrintedTexts.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 
@@ -89,15 +91,17 @@ protected:
 
 } // namespace
 
-TEST_F(OwnerPrint, FillsTitleTwentyFourTrimmedLinesAndFooter)
+TEST_F(OwnerPrint, FillsTitleTrimmedLinesAndFooter)
 {
     struct Case {
         const char *what;
         std::map<QString, QString> texts;
-        std::map<int, QString> values; // expected values by line; the others empty
+        std::map<QString, QString> values; // expected values by caption; the others empty
     };
     const std::vector<Case> cases = {
-        {"empty card", {}, {{3, " "}, {7, " "}, {16, "N.   -  Scadenza: "}}},
+        {"empty card",
+         {},
+         {{"Comune di nascita:", " "}, {"Comune di residenza:", " "}, {"Carta di credito:", "N.   -  Scadenza: "}}},
         {"every field, with blanks around",
          {{"txtCliente", "  Bianchi Lucia "},
           {"txtDataNasc", " 01/02/1970"},
@@ -128,33 +132,35 @@ TEST_F(OwnerPrint, FillsTitleTwentyFourTrimmedLinesAndFooter)
           {"txtCaniPrima", "Rex"},
           {"txtQuestioni", "Nessuna"},
           {"txtNote", " Paga sempre "}},
-         {{1, "Bianchi Lucia"},
-          {2, "01/02/1970"},
-          {3, "Roma RM"},
-          {4, "F"},
-          {5, "333 1234567"},
-          {6, "Via Po 3"},
-          {7, "Milano MI"},
-          {8, "Bonifico"},
-          {9, "02 111"},
-          {10, "02 222"},
-          {11, "333 333"},
-          {12, "02 444"},
-          {13, "lucia@example.it"},
-          {14, "BNCLCU70B41H501X"},
-          {15, "01234567890"},
-          {16, "N. 4111 1111  -  Scadenza: 12/28"},
-          {17, "IT60X0542811101000000123456"},
-          {18, "CI AB123"},
-          {19, "Medico"},
-          {20, "Dott.ssa"},
-          {21, "Fido [DATE]"},
-          {22, "Rex"},
-          {23, "Nessuna"},
-          {24, "Paga sempre"}}},
+         {{"Cognome e nome:", "Bianchi Lucia"},
+          {"Data di nascita:", "01/02/1970"},
+          {"Comune di nascita:", "Roma RM"},
+          {"Sesso:", "F"},
+          {"Telefono preferenziale:", "333 1234567"},
+          {"Indirizzo di residenza:", "Via Po 3"},
+          {"Comune di residenza:", "Milano MI"},
+          {"Modalità pagamento:", "Bonifico"},
+          {"Tel. casa:", "02 111"},
+          {"Tel. ufficio:", "02 222"},
+          {"Tel. cellulare:", "333 333"},
+          {"Fax:", "02 444"},
+          {"E-mail:", "lucia@example.it"},
+          {"Codice fiscale:", "BNCLCU70B41H501X"},
+          {"Partita IVA:", "01234567890"},
+          {"Carta di credito:", "N. 4111 1111  -  Scadenza: 12/28"},
+          {"IBAN:", "IT60X0542811101000000123456"},
+          {"Estremi documento:", "CI AB123"},
+          {"Occupazione:", "Medico"},
+          {"Titoli e qualifiche:", "Dott.ssa"},
+          {"Animali posseduti attualmente:", "Fido [DATE]"},
+          {"Animali posseduti in passato:", "Rex"},
+          {"Questioni in sospeso:", "Nessuna"},
+          {"Note:", "Paga sempre"}}},
         {"town without province, expiry without card",
          {{"txtComuneNasc", "Roma"}, {"txtProvRes", "TO"}, {"txtScadeCarta", "01/30"}},
-         {{3, "Roma "}, {7, " TO"}, {16, "N.   -  Scadenza: 01/30"}}},
+         {{"Comune di nascita:", "Roma "},
+          {"Comune di residenza:", " TO"},
+          {"Carta di credito:", "N.   -  Scadenza: 01/30"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,13 +171,17 @@ TEST_F(OwnerPrint, FillsTitleTwentyFourTrimmedLinesAndFooter)
 
         ASSERT_EQ(report.pages.size(), 1u);
         EXPECT_EQ(report.texts("txtTitolo"), QStringList{"SCHEDA ANAGRAFICA PROPRIETARIO"});
-        for (int i = 1; i <= 24; ++i) {
-            const auto value = c.values.find(i);
-            EXPECT_EQ(report.texts(CardReportTemplate::captionName(i)), QStringList{Captions[i - 1]}) << i;
-            EXPECT_EQ(report.texts(CardReportTemplate::valueName(i)),
-                      QStringList{value == c.values.end() ? QString() : value->second})
-                << i;
+        // Every caption in its order, the last included; each value found by its caption.
+        const QList<CardLine> printed = PrintedCardLines(report);
+        QStringList captions;
+        for (const CardLine &line : printed) {
+            captions << line.caption;
+            const auto value = c.values.find(line.caption);
+            EXPECT_EQ(line.value, value == c.values.end() ? QString() : value->second) << line.caption.toStdString();
         }
+        EXPECT_EQ(captions, Captions);
+        for (const auto &[caption, value] : c.values)
+            EXPECT_TRUE(captions.contains(caption)) << caption.toStdString();
         EXPECT_EQ(report.texts("txtCalce"), QStringList{"Stampa eseguita in data 10/12/2026 alle ore 10:30:15"});
         EXPECT_EQ(report.pdfInfo.title, "Scheda informativa");
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/Startup.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/StartupWindows.h"
 
 #include <QFile>
 #include <QTest>
@@ -49,19 +50,6 @@ protected:
     }
     std::vector<std::unique_ptr<QWidget>> made;
 };
-
-// Every window of the start-up table that is a `W`, created, in the order of the table: a check
-// over them takes a window added to the table with no row of its own.
-template <class W>
-std::vector<W *> StartupWindowsOf()
-{
-    CreateEveryStartupWindow();
-    std::vector<W *> found;
-    for (QWidget *window : ExistingStartupWindows())
-        if (auto *w = qobject_cast<W *>(window))
-            found.push_back(w);
-    return found;
-}
 
 // Types a text as the user would; characters outside ASCII go as key events with their text.
 inline void TypeText(QWidget *w, const QString &text)

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -209,5 +211,19 @@ TEST_P(ExportHelp, ShowsItsTitleAndParagraphsWordForWord)
 
 INSTANTIATE_TEST_SUITE_P(EveryExport, ExportHelp, ::testing::ValuesIn(ExportHelpCases),
                          [](const auto &info) { return std::string(info.param.window); });
+
+// Every export window of the start-up table has its case above: a window added later, a new
+// certificate type's export among them, fails here until its row says what its help shows.
+TEST_F(ShellWindows, EveryExportWindowOfTheStartupTableHasItsHelpCase)
+{
+    const std::vector<ExcelExportWindow *> windows = StartupWindowsOf<ExcelExportWindow>();
+    ASSERT_FALSE(windows.empty());
+    for (ExcelExportWindow *w : windows) {
+        const std::string name = w->metaObject()->className();
+        EXPECT_TRUE(std::any_of(std::begin(ExportHelpCases), std::end(ExportHelpCases),
+                                [&](const ExportHelpCase &c) { return c.window == name; }))
+            << name << " has no case";
+    }
+}
 
 } // namespace

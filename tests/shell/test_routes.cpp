@@ -380,7 +380,7 @@ Fields with(Fields fields, const Fields &changes)
 // The controls a hand-back must fill, with the text each must show.
 using Filled = std::vector<std::pair<QString, QString>>;
 
-// What the six certificate cards take of an owner and of an animal.
+// What a certificate card whose record begins with the shared base takes of an owner and of an animal.
 const Filled CertificateOwner = {
     {"txtProprietario", "Rossi Mario"},
     {"txtSesso", "M"},
@@ -777,8 +777,9 @@ std::vector<HandBackCase> HandBackCases()
          ChooseFirstLine,
          {{"txtNumFatt", "3"}, {"txtCliente", "Neri Paolo"}, {"lblPosizione", "1"}}},
     };
-    // The three clinical certificate cards take owners, animals, dates, numbering and their own records
-    // as the other certificate cards do.
+    // The clinical certificate cards, whose imports fill what CertificateOwner and CertificateAnimal
+    // list, take owners, animals, dates, numbering and their own records as the other certificate
+    // cards do: one row each.
     struct Clinical {
         Instance card;
         QString tag;

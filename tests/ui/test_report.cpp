@@ -207,6 +207,22 @@ TEST(CardReport, FindFailsForMissingNameOrOtherKind)
               (QStringList{"report object not found: txtCampo25", "report object not found: linSepara01"}));
 }
 
+// A card that gives more lines than the page holds prints nothing: its last line would be lost
+// without a word. A full page is printed.
+TEST(CardReport, MoreLinesThanThePageHoldsAreRefusedNotDropped)
+{
+    ScriptedPlatform sp;
+    CardReportTemplate card(Author, Creator);
+    QList<CardLine> lines = sampleLines();
+    EXPECT_EQ(card.fill(QStringLiteral("PIENA"), lines).texts(CardReportTemplate::captionName(24)),
+              QStringList{"Didascalia 24:"});
+
+    lines.append({QStringLiteral("Note:"), QStringLiteral("Paga sempre")});
+    ExpectWiringFaults faults;
+    EXPECT_THROW(card.fill(QStringLiteral("TROPPE"), lines), WiringFault);
+    EXPECT_EQ(faults.reported, QStringList{"card printout \"TROPPE\": 25 lines, the page holds 24"});
+}
+
 TEST(CardReport, LongValueIsCutAtTheRightEdgeOnOneLine)
 {
     ScriptedPlatform sp;
