@@ -4,6 +4,8 @@ PACKAGES := g++ cmake make pkg-config googletest libgtest-dev libgmock-dev libbe
             libqpdf-dev libxcb1-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core poppler-utils xvfb xauth clang-format
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+# ON makes every compiler warning an error (the CI build: `make test WERROR=ON`).
+WERROR := OFF
 
 .PHONY: all setup configure build run test bench sanitize format format-check clean
 
@@ -18,7 +20,7 @@ setup:
 	fi
 
 configure: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOREN_WERROR=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -12,19 +12,7 @@ namespace {
 
 ImportTargets &animalImports()
 {
-    static ImportTargets imports = [] {
-        ImportTargets t;
-        t.setControls(QStringLiteral("scadenzario"), {{"txtNome", "Nome"},
-                                                      {"txtDataNasc", "DataNasc"},
-                                                      {"txtRazza", "Razza"},
-                                                      {"txtMantello", "Mantello"},
-                                                      {"txtMicrochip", "Microchip"},
-                                                      {"txtSegni", "Segni"},
-                                                      {"txtProprietario", "Proprietario"},
-                                                      {"txtRecapito", "Recapito"},
-                                                      {"txtCodFisc", "CodFisc"}});
-        return t;
-    }();
+    static ImportTargets imports;
     return imports;
 }
 

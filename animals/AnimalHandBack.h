@@ -19,9 +19,9 @@ inline const QString AnimalCardTag = QStringLiteral("cani");
 // `AnimalHandBack`: writes an animal chosen in the animal search into the window that the context
 // tag (trimmed, compared exactly) names, each control receiving its field trimmed. "cani" shows the
 // whole animal on the animal card through its RecordCard, with its record number, as the card's
-// arrows would: the card then loads the animal's photo; the other tags write the controls
-// registered for them ("scadenzario" has its own already). A tag that names no window, or whose
-// window does not exist (yet), writes nothing.
+// arrows would: the card then loads the animal's photo; the other tags write the controls their
+// window registered for them. A tag that names no window, or whose window does not exist (yet),
+// writes nothing.
 void AnimalHandBack(const QString &tag, const Record &animal, int number);
 
 // A window that the animal hand-back writes into (an animal import) registers its tag with a
@@ -29,6 +29,6 @@ void AnimalHandBack(const QString &tag, const Record &animal, int number);
 // replaces its finder, and leaves its controls as they are.
 void RegisterAnimalTarget(const QString &tag, std::function<QWidget *()> findWindow);
 // The controls a tag's window takes of an animal, each with the animal's field it receives, in the
-// order written (a certificate card registers those its type declares). Registering a tag again
-// replaces them.
+// order written: every window registers its own in its RegisterTargets (a certificate card those
+// its type declares). Registering a tag again replaces them.
 void RegisterAnimalFields(const QString &tag, QList<ControlField> controls);

@@ -160,6 +160,10 @@ void TfrmCani::RegisterTargets()
 {
     RegisterAttachmentTarget(QStringLiteral("cani"), [] { return AttachmentLabelsOf(frmCani.get()); });
     RegisterOwnerTarget(QStringLiteral("cani"), []() -> QWidget * { return frmCani.get(); });
+    RegisterOwnerFields(QStringLiteral("cani"), {{"txtProprietario", "Cliente"},
+                                                 {"txtRecapito", "Recapito"},
+                                                 {"txtCodFisc", "CodFisc"},
+                                                 {"txtComuneRes", "ComuneRes"}});
 }
 
 TfrmCani::TfrmCani(QWidget *parent) : QWidget(parent)

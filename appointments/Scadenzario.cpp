@@ -130,6 +130,15 @@ const QString NoticeSound = QStringLiteral("Avviso.mp3");
 void TfrmScadenzario::RegisterTargets()
 {
     RegisterAnimalTarget(QStringLiteral("scadenzario"), []() -> QWidget * { return frmScadenzario.get(); });
+    RegisterAnimalFields(QStringLiteral("scadenzario"), {{"txtNome", "Nome"},
+                                                         {"txtDataNasc", "DataNasc"},
+                                                         {"txtRazza", "Razza"},
+                                                         {"txtMantello", "Mantello"},
+                                                         {"txtMicrochip", "Microchip"},
+                                                         {"txtSegni", "Segni"},
+                                                         {"txtProprietario", "Proprietario"},
+                                                         {"txtRecapito", "Recapito"},
+                                                         {"txtCodFisc", "CodFisc"}});
 }
 
 TfrmScadenzario::TfrmScadenzario(QWidget *parent) : QWidget(parent)

@@ -1,23 +1,18 @@
 // Start-up to the login window, as a whole program, beside a bare program started the same way: a
 // fresh process that creates the application object, shows its window and waits until it is on
-// screen. The suite's process starts as the program's main does (this benchmark runs itself in
-// that role); the bare one is `bare_window`, a separate small executable that links Qt Widgets
-// alone and shows one plain window, and, in a second run, `bare_label`, the same window with one
-// label painted (which loads the fonts, as every window with text does). Each iteration starts
-// both, in turn first, so that every start-up of the suite is set against a bare one measured
-// beside it: `ratio` is the median of those pairs with its spread, `cold_ratio` the first pair's.
-// Goal: at most 2.5 against `bare_window`, and a peak resident size of at most 80 MB
-// (`suite_peak_MB`).
+// screen. The suite's process starts through the program's own start-up, `RunProgram`, as main
+// does (this benchmark runs itself in that role); the bare one is `bare_window`, a separate small
+// executable that links Qt Widgets alone and shows one plain window, and, in a second run,
+// `bare_label`, the same window with one label painted (which loads the fonts, as every window with
+// text does). Each iteration starts both, in turn first, so that every start-up of the suite is set
+// against a bare one measured beside it: `ratio` is the median of those pairs with its spread,
+// `cold_ratio` the first pair's. Goal: at most 2.5 against `bare_window`, and a peak resident size
+// of at most 80 MB (`suite_peak_MB`).
 #include "bench/StartupReady.h"
 #include "bench/UserWait.h"
-#include "common/Files.h"
-#include "shell/Password.h"
-#include "shell/Startup.h"
+#include "shell/Program.h"
 
-#include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -37,26 +32,16 @@ namespace {
 const char *const SuiteFlag = "--startup-suite";
 std::string selfPath;
 
-// The suite's child: the program's start-up up to the login window on screen.
+// The suite's child: the program's own start-up, up to the login window on screen.
 int RunSuite(int argc, char **argv)
 {
-    IgnoreFileSizeLimitSignal();
-    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavoren"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QTranslator qtbase;
-    if (qtbase.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtbase);
-    BenchPlatform platform;
-    InstallPlatform(&platform);
-    CreateStartupWindows();
-    ShowUntilExposed(frmPassword.get());
-    SayReady();
-    DestroyStartupWindows();
-    InstallPlatform(nullptr);
-    return 0;
+    return RunProgram(
+        argc, argv, [] { return std::make_unique<BenchPlatform>(); },
+        [](QWidget &login) {
+            ShowUntilExposed(&login);
+            SayReady();
+            return 0;
+        });
 }
 
 struct ChildRun {

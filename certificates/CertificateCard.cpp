@@ -128,6 +128,140 @@ QList<ControlField> importedFields(const CertificateType &type, const char *Cert
     return controls;
 }
 
+// The title band: a picture of its own between the sections, on no panel.
+QLabel *placeTitleBand(QWidget *panel, const QRect &place, const CertificateType &type)
+{
+    QLabel *title = MakeDrawnPicture(panel, QStringLiteral("icoNomeCert"), place,
+                                     [title = type.title](QSize size) { return TitleBandPicture(title, size); });
+    title->setAccessibleName(type.title);
+    return title;
+}
+
+// The header band: the emblem at the left of the practice header.
+void placeHeaderBand(QFrame *band)
+{
+    MakeDrawnPicture(band, QStringLiteral("icoLogo"), QRect(10, 6, 48, 48),
+                     [](QSize size) { return EmblemPicture(size); });
+}
+
+// The icon at the left of an owner or animal band, in the middle of its height.
+QRect bandIcon(const CertificateBand &b) { return QRect(8, (b.height - 56) / 2, 56, 56); }
+
+// The owner band: the person icon beside the owner's edits.
+void placeOwnerBand(QFrame *band, const CertificateBand &b)
+{
+    MakeDrawnPicture(band, QStringLiteral("icoProprietario"), bandIcon(b),
+                     [](QSize size) { return SectionPicture(SectionGlyph::Person, size); });
+}
+
+// The animal band: the animal icon beside the animal's edits.
+void placeAnimalBand(QFrame *band, const CertificateBand &b)
+{
+    MakeDrawnPicture(band, QStringLiteral("icoAnimale"), bandIcon(b),
+                     [](QSize size) { return AnimalIconPicture(size); });
+}
+
+// The declaration band: below the band's edits, an inner panel holds the declaration, the signature
+// box and the type's photograph, left to right.
+void placeDeclarationBand(QFrame *band, const CertificateBand &b, const CertificateType &type)
+{
+    constexpr int Signature = 240;
+    int rows = 0;
+    for (const CertificateEdit &e : b.edits)
+        rows = std::max(rows, e.row + 1);
+    const int bottomTop = rows * Grid.rowPitch + 4;
+    QFrame *bottom = MakeNamed<QFrame>(band, QStringLiteral("shpBottom"));
+    bottom->setGeometry(4, bottomTop, BandWidth - 8, b.height - bottomTop - 4);
+    bottom->setMouseTracking(true);
+    const int h = bottom->height();
+    int right = bottom->width() - 8;
+    if (type.photo) {
+        const int photoWidth = h * 4 / 3;
+        right -= photoWidth;
+        MakeDrawnPicture(bottom, QString::fromLatin1(type.photoName), QRect(right, 4, photoWidth, h - 8), type.photo);
+        right -= 12;
+    }
+    right -= Signature;
+    MakeDrawnPicture(
+        bottom, QStringLiteral("icoFirma"), QRect(right, 0, Signature, h),
+        [it = type.signature, en = type.signatureEnglish](QSize size) { return SignaturePicture(it, en, size); })
+        ->setAccessibleName(DeclarationLines(type.signature, type.signatureEnglish).join(QLatin1Char('\n')));
+    MakeDrawnPicture(
+        bottom, QStringLiteral("icoDichiarazione"), QRect(8, 0, right - 24, h),
+        [it = type.declaration, en = type.declarationEnglish](QSize size) { return DeclarationPicture(it, en, size); })
+        ->setAccessibleName(DeclarationLines(type.declaration, type.declarationEnglish).join(QLatin1Char('\n')));
+}
+
+// What a band shows besides its edits, by its kind.
+void placeBandPictures(QFrame *band, const CertificateBand &b, const CertificateType &type)
+{
+    switch (b.kind) {
+    case CertificateBandKind::Header:
+        placeHeaderBand(band);
+        break;
+    case CertificateBandKind::Owner:
+        placeOwnerBand(band, b);
+        break;
+    case CertificateBandKind::Animal:
+        placeAnimalBand(band, b);
+        break;
+    case CertificateBandKind::Declaration:
+        placeDeclarationBand(band, b, type);
+        break;
+    case CertificateBandKind::Title: // a picture of its own, placed instead of a band
+    case CertificateBandKind::Fields:
+    case CertificateBandKind::Own: // its own controls come after the fields
+        break;
+    }
+}
+
+// A band's edits as one section of the card's fields, each made into its field's slot of `edits`
+// (layout order). An edit whose field the layout lacks is a wiring fault.
+FieldSection bandFields(QFrame *band, const CertificateBand &b, const RecordLayout &layout,
+                        std::vector<QLineEdit *> &edits)
+{
+    FieldSection section{band, {}};
+    for (const CertificateEdit &e : b.edits) {
+        const int i = layout.indexOf(QString::fromLatin1(e.field));
+        if (i < 0)
+            FailOnWiringFault(QStringLiteral("certificate edit without a field: ") + QLatin1String(e.field));
+        section.fields.append({.control = &edits[size_t(i)],
+                               .name = e.field,
+                               .caption = e.caption,
+                               .x = e.x,
+                               .row = e.row,
+                               .width = e.width,
+                               .rules = rulesFor(e.input),
+                               .alignment = e.alignment,
+                               .controlName = e.control,
+                               .rest = e.rest});
+    }
+    return section;
+}
+
+// An edit of its own colour writes in it, and so does its caption. The edit's palette carries it,
+// as the focus highlight rewrites the edit's style sheet; the caption's style sheet does. Then the
+// captions that the type names otherwise than "tit" + the field take their names.
+void dressCaptions(QWidget *panel, const CertificateType &type, const QHash<QString, QLineEdit *> &byField)
+{
+    const auto captionOf = [panel](const CertificateEdit &e) {
+        return panel->findChild<QLabel *>(QStringLiteral("tit") + QString::fromLatin1(e.field));
+    };
+    for (const CertificateBand &b : type.bands)
+        for (const CertificateEdit &e : b.edits) {
+            if (!e.colour.isValid())
+                continue;
+            SetPaletteColour(byField.value(QString::fromLatin1(e.field)), QPalette::Text, e.colour);
+            if (QLabel *caption = captionOf(e))
+                caption->setStyleSheet(QStringLiteral("color: %1;").arg(Look::Css(e.colour)));
+        }
+    for (const CertificateBand &b : type.bands)
+        for (const CertificateEdit &e : b.edits)
+            if (!e.captionName.isEmpty())
+                if (QLabel *caption = captionOf(e))
+                    caption->setObjectName(e.captionName);
+}
+
 } // namespace
 
 void CertificateCard::RegisterTargets(const CertificateType &type, std::function<CertificateCard *()> card)
@@ -176,103 +310,22 @@ void CertificateCard::buildLayout()
     bar->setGeometry(Margin, Margin, BandWidth, BarHeight);
     int top = Margin + BarHeight + BandGap;
 
-    // The bands, top to bottom, and the fields on them.
-    struct Extra {
-        QWidget *band;
-        const CertificateEdit *edit;
-    };
-    QList<Extra> commandsBeside;
+    // The bands, top to bottom, each with its own pictures and its edits: one section each.
     QList<FieldSection> sections;
     int index = 0;
     for (const CertificateBand &b : type_.bands) {
         const QRect place(Margin, top, BandWidth, b.height);
         top += b.height + BandGap;
         if (b.kind == CertificateBandKind::Title) {
-            // The title strip stands between the sections, a picture of its own.
-            QLabel *title =
-                MakeDrawnPicture(panel, QStringLiteral("icoNomeCert"), place,
-                                 [title = type_.title](QSize size) { return TitleBandPicture(title, size); });
-            title->setAccessibleName(type_.title);
-            sections.append(FieldSection{title, {}});
+            sections.append(FieldSection{placeTitleBand(panel, place, type_), {}});
             continue;
         }
         // The sections are numbered top to bottom, the title strip not counted.
-        const QString n = QStringLiteral("%1").arg(++index, 2, 10, QLatin1Char('0'));
-        QFrame *band = MakeRoundedPanel(panel, QStringLiteral("shpSez") + n, Qt::white);
+        QFrame *band =
+            MakeRoundedPanel(panel, QStringLiteral("shpSez%1").arg(++index, 2, 10, QLatin1Char('0')), Qt::white);
         band->setGeometry(place);
-        const QRect icon(8, (b.height - 56) / 2, 56, 56);
-        switch (b.kind) {
-        case CertificateBandKind::Header:
-            MakeDrawnPicture(band, QStringLiteral("icoLogo"), QRect(10, 6, 48, 48),
-                             [](QSize size) { return EmblemPicture(size); });
-            break;
-        case CertificateBandKind::Title:
-            break;
-        case CertificateBandKind::Owner:
-            MakeDrawnPicture(band, QStringLiteral("icoProprietario"), icon,
-                             [](QSize size) { return SectionPicture(SectionGlyph::Person, size); });
-            break;
-        case CertificateBandKind::Animal:
-            MakeDrawnPicture(band, QStringLiteral("icoAnimale"), icon,
-                             [](QSize size) { return AnimalIconPicture(size); });
-            break;
-        case CertificateBandKind::Declaration: {
-            // Below the band's edits, an inner panel holds the declaration, the signature box and
-            // the type's photograph, left to right.
-            constexpr int Signature = 240;
-            int rows = 0;
-            for (const CertificateEdit &e : b.edits)
-                rows = std::max(rows, e.row + 1);
-            const int bottomTop = rows * Grid.rowPitch + 4;
-            QFrame *bottom = MakeNamed<QFrame>(band, QStringLiteral("shpBottom"));
-            bottom->setGeometry(4, bottomTop, BandWidth - 8, b.height - bottomTop - 4);
-            bottom->setMouseTracking(true);
-            const int h = bottom->height();
-            int right = bottom->width() - 8;
-            if (type_.photo) {
-                const int photoWidth = h * 4 / 3;
-                right -= photoWidth;
-                MakeDrawnPicture(bottom, QString::fromLatin1(type_.photoName), QRect(right, 4, photoWidth, h - 8),
-                                 type_.photo);
-                right -= 12;
-            }
-            right -= Signature;
-            MakeDrawnPicture(bottom, QStringLiteral("icoFirma"), QRect(right, 0, Signature, h),
-                             [it = type_.signature, en = type_.signatureEnglish](QSize size) {
-                                 return SignaturePicture(it, en, size);
-                             })
-                ->setAccessibleName(DeclarationLines(type_.signature, type_.signatureEnglish).join(QLatin1Char('\n')));
-            MakeDrawnPicture(bottom, QStringLiteral("icoDichiarazione"), QRect(8, 0, right - 24, h),
-                             [it = type_.declaration, en = type_.declarationEnglish](QSize size) {
-                                 return DeclarationPicture(it, en, size);
-                             })
-                ->setAccessibleName(
-                    DeclarationLines(type_.declaration, type_.declarationEnglish).join(QLatin1Char('\n')));
-            break;
-        }
-        case CertificateBandKind::Fields:
-        case CertificateBandKind::Own:
-            break;
-        }
-        FieldSection section{band, {}};
-        for (const CertificateEdit &e : b.edits) {
-            const int i = layout.indexOf(QString::fromLatin1(e.field));
-            if (i < 0)
-                FailOnWiringFault(QStringLiteral("certificate edit without a field: ") + QLatin1String(e.field));
-            section.fields.append({.control = &edits_[size_t(i)],
-                                   .name = e.field,
-                                   .caption = e.caption,
-                                   .x = e.x,
-                                   .row = e.row,
-                                   .width = e.width,
-                                   .rules = rulesFor(e.input),
-                                   .alignment = e.alignment,
-                                   .controlName = e.control,
-                                   .rest = e.rest});
-            if (e.command != CertificateEditCommand::None)
-                commandsBeside.append({band, &e});
-        }
-        sections.append(section);
+        placeBandPictures(band, b, type_);
+        sections.append(bandFields(band, b, layout, edits_));
     }
     MakeFields(Grid, sections, &layout, {.highlight = FieldBehaviour::Highlight::Background, .rest = Qt::white});
     if (type_.ownControls)
@@ -281,27 +334,22 @@ void CertificateCard::buildLayout()
                 type_.ownControls(sections[i].panel);
     for (int i = 0; i < layout.fieldCount(); ++i)
         byField_.insert(layout.name(i), edits_[size_t(i)]);
-    // An edit of its own colour writes in it, and so does its caption. The edit's palette carries
-    // it, as the focus highlight rewrites the edit's style sheet; the caption's style sheet does.
-    for (const CertificateBand &b : type_.bands)
-        for (const CertificateEdit &e : b.edits) {
-            if (!e.colour.isValid())
-                continue;
-            QLineEdit *edit = byField_.value(QString::fromLatin1(e.field));
-            SetPaletteColour(edit, QPalette::Text, e.colour);
-            if (auto *caption = panel->findChild<QLabel *>(QStringLiteral("tit") + QString::fromLatin1(e.field)))
-                caption->setStyleSheet(QStringLiteral("color: %1;").arg(Look::Css(e.colour)));
-        }
-    // Captions that the type names otherwise than "tit" + the field.
-    for (const CertificateBand &b : type_.bands)
-        for (const CertificateEdit &e : b.edits)
-            if (!e.captionName.isEmpty())
-                if (auto *caption = panel->findChild<QLabel *>(QStringLiteral("tit") + QString::fromLatin1(e.field)))
-                    caption->setObjectName(e.captionName);
+    dressCaptions(panel, type_, byField_);
 
     panInfo = PlaceStatusStrip(panel, QRect(Margin, top, BandWidth, StatusHeight),
                                QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    placeCommandBar(bar);
+    // The picture commands at the right of their edits.
+    for (int i = 0; i < type_.bands.size(); ++i)
+        if (type_.bands[i].kind != CertificateBandKind::Title)
+            for (const CertificateEdit &e : type_.bands[i].edits)
+                placeEditCommand(sections[i].panel, e);
 
+    panInfo->clearOverBackground(this);
+}
+
+void CertificateCard::placeCommandBar(QFrame *bar)
+{
     const auto run = [this](void (CertificateCard::*handler)()) { return std::bind_front(handler, this); };
     const int barTop = (BarHeight - TileHeight) / 2;
     const int navigatorTop = (BarHeight - RecordNavigator::Arrow) / 2;
@@ -344,42 +392,43 @@ void CertificateCard::buildLayout()
              run(&CertificateCard::cmdEsciClick)},
         },
         panInfo);
+}
 
-    // The picture commands at the right of their edits.
+void CertificateCard::placeEditCommand(QWidget *band, const CertificateEdit &e)
+{
+    const auto run = [this](void (CertificateCard::*handler)()) { return std::bind_front(handler, this); };
     const PictureMaker arrow = [](QSize size) { return ImportArrowPicture(size); };
-    const PictureMaker check = [](QSize size) { return CheckPicture(size); };
-    for (const Extra &x : commandsBeside) {
-        const QRect place(x.edit->x + x.edit->width + 4, x.edit->row * Grid.rowPitch + Grid.editTop, Button, Button);
-        PictureCommand command;
-        switch (x.edit->command) {
-        case CertificateEditCommand::ImportOwner:
-            command = {&impProprietario,
-                       "impProprietario",
-                       "Importa i dati dall'archivio anagrafico dei proprietari.",
-                       run(&CertificateCard::impProprietarioClick),
-                       arrow,
-                       place};
-            break;
-        case CertificateEditCommand::ImportAnimal:
-            command = {&impNomeAni,
-                       "impNomeAni",
-                       "Importa i dati dall'archivio anagrafico degli animali.",
-                       run(&CertificateCard::impNomeAniClick),
-                       arrow,
-                       place};
-            break;
-        case CertificateEditCommand::CheckTaxCode:
-            command = {
-                &btnCodFisc, "btnCodFisc", "Controlla il codice fiscale.", run(&CertificateCard::btnCodFiscClick),
-                check,       place};
-            break;
-        case CertificateEditCommand::None:
-            continue;
-        }
-        MakePictureCommands(x.band, {command}, panInfo);
+    const QRect place(e.x + e.width + 4, e.row * Grid.rowPitch + Grid.editTop, Button, Button);
+    PictureCommand command{};
+    switch (e.command) {
+    case CertificateEditCommand::ImportOwner:
+        command = {&impProprietario,
+                   "impProprietario",
+                   "Importa i dati dall'archivio anagrafico dei proprietari.",
+                   run(&CertificateCard::impProprietarioClick),
+                   arrow,
+                   place};
+        break;
+    case CertificateEditCommand::ImportAnimal:
+        command = {&impNomeAni,
+                   "impNomeAni",
+                   "Importa i dati dall'archivio anagrafico degli animali.",
+                   run(&CertificateCard::impNomeAniClick),
+                   arrow,
+                   place};
+        break;
+    case CertificateEditCommand::CheckTaxCode:
+        command = {&btnCodFisc,
+                   "btnCodFisc",
+                   "Controlla il codice fiscale.",
+                   run(&CertificateCard::btnCodFiscClick),
+                   [](QSize size) { return CheckPicture(size); },
+                   place};
+        break;
+    case CertificateEditCommand::None:
+        return;
     }
-
-    panInfo->clearOverBackground(this);
+    MakePictureCommands(band, {command}, panInfo);
 }
 
 void CertificateCard::FormCreate()

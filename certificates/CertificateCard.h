@@ -10,6 +10,7 @@
 #include <vector>
 
 class ClickLabel;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class RecordCard;
@@ -81,6 +82,10 @@ protected:
 
 private:
     void buildLayout();
+    // The record commands, the record arrows, then the archive commands.
+    void placeCommandBar(QFrame *bar);
+    // The picture command at the right of an edit that has one (import or check); none for others.
+    void placeEditCommand(QWidget *band, const CertificateEdit &edit);
     void FormCreate();
     void today(const char *field);
 

@@ -28,6 +28,7 @@
 #include "invoices/InvoiceHelp.h"
 #include "invoices/InvoiceMoney.h"
 #include "invoices/InvoiceOutputs.h"
+#include "invoices/InvoiceRecord.h"
 #include "invoices/DatiVeicolo.h"
 #include "invoices/Logo.h"
 #include "invoices/Numerazione.h"
@@ -133,8 +134,22 @@ QList<ClickLabel *> commandGroup(QWidget *panel, const char *shape, QPoint at, c
 void TfrmFatture::RegisterTargets()
 {
     RegisterOwnerTarget(QStringLiteral("fatture"), []() -> QWidget * { return frmFatture.get(); });
-    for (int line = 1; line <= InvoiceLineCount; ++line)
-        RegisterPriceItemTarget(InvoiceLineTag(line), []() -> QWidget * { return frmFatture.get(); });
+    RegisterOwnerFields(QStringLiteral("fatture"), {{"txtCliente", "Cliente"},
+                                                    {"txtCodFiscCliente", "CodFisc"},
+                                                    {"txtIvaCliente", "PartitaIva"},
+                                                    {"txtViaCliente", "IndirizzoRes"},
+                                                    {"txtCapCliente", "CapRes"},
+                                                    {"txtCittaCliente", "ComuneRes"},
+                                                    {"txtProvCliente", "ProvRes"}});
+    for (int line = 1; line <= InvoiceLineCount; ++line) {
+        // An article picked for a line fills its code, description and price, and nothing else:
+        // the line's amount is not worked out again.
+        const QString tag = InvoiceLineTag(line);
+        RegisterPriceItemTarget(tag, []() -> QWidget * { return frmFatture.get(); });
+        RegisterPriceItemFields(tag, {{QStringLiteral("txt") + InvoiceLineField("Codice", line), "Supplementi"},
+                                      {QStringLiteral("txt") + InvoiceLineField("Desc", line), "Descrizione"},
+                                      {QStringLiteral("txt") + InvoiceLineField("Prezzo", line), "Prezzo"}});
+    }
 }
 
 TfrmFatture::TfrmFatture(QWidget *parent) : QWidget(parent)

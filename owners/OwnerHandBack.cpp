@@ -13,21 +13,7 @@ namespace {
 
 ImportTargets &ownerImports()
 {
-    static ImportTargets imports = [] {
-        ImportTargets t;
-        t.setControls(QStringLiteral("cani"), {{"txtProprietario", "Cliente"},
-                                               {"txtRecapito", "Recapito"},
-                                               {"txtCodFisc", "CodFisc"},
-                                               {"txtComuneRes", "ComuneRes"}});
-        t.setControls(QStringLiteral("fatture"), {{"txtCliente", "Cliente"},
-                                                  {"txtCodFiscCliente", "CodFisc"},
-                                                  {"txtIvaCliente", "PartitaIva"},
-                                                  {"txtViaCliente", "IndirizzoRes"},
-                                                  {"txtCapCliente", "CapRes"},
-                                                  {"txtCittaCliente", "ComuneRes"},
-                                                  {"txtProvCliente", "ProvRes"}});
-        return t;
-    }();
+    static ImportTargets imports;
     return imports;
 }
 

@@ -21,9 +21,8 @@ inline const QString OwnerCardTag = QStringLiteral("clienti");
 // `OwnerHandBack`: writes an owner chosen in a list into the window that the context tag
 // (trimmed, compared exactly) names, each control receiving its field trimmed. "clienti" shows
 // the whole owner on the owner card through its RecordCard, with its record number, as the
-// card's arrows would; the other tags write the controls registered for them ("cani" and
-// "fatture" have theirs already). A tag that names no window, or whose window does not exist
-// (yet), writes nothing.
+// card's arrows would; the other tags write the controls their window registered for them. A tag
+// that names no window, or whose window does not exist (yet), writes nothing.
 void OwnerHandBack(const QString &tag, const Record &owner, int number);
 
 // A window that the owner hand-back writes into (an owner import) registers the tag with a
@@ -31,6 +30,6 @@ void OwnerHandBack(const QString &tag, const Record &owner, int number);
 // replaces its finder, and leaves its controls as they are.
 void RegisterOwnerTarget(const QString &tag, std::function<QWidget *()> findWindow);
 // The controls a tag's window takes of an owner, each with the owner's field it receives, in the
-// order written (a certificate card registers those its type declares). Registering a tag again
-// replaces them.
+// order written: every window registers its own in its RegisterTargets (a certificate card those
+// its type declares). Registering a tag again replaces them.
 void RegisterOwnerFields(const QString &tag, QList<ControlField> controls);

@@ -1,7 +1,9 @@
 #pragma once
 #include "common/ArchiveSearch.h"
 #include "common/Record.h"
+#include "common/ui/ControlText.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -20,12 +22,16 @@ QString InvoiceLineTag(int line);
 // into the window that the context tag (trimmed, compared exactly) names, each control receiving
 // its field trimmed. "servizi" shows the whole article on the price-list card through its
 // RecordCard, with its record number, as the card's arrows would, so that the card's next Save
-// overwrites it; "fat_art_NN" writes the article's code, description and price into invoice line
-// NN (txtCodiceNN, txtDescNN, txtPrezzoNN) and nothing else: no amount is worked out again and no
-// stock changes. A tag that names no window, or whose window does not exist (yet), writes nothing.
+// overwrites it; the other tags ("fat_art_NN", a line of the invoice card) write the controls
+// their window registered for them and nothing else: no stock changes. A tag that names no window,
+// or whose window does not exist (yet), writes nothing.
 void PriceItemHandBack(const QString &tag, const Record &item, int number);
 
-// The window that the price-list hand-back writes invoice lines into registers each of their tags
-// "fat_art_01" .. "fat_art_30" with a function that finds its single instance (nullptr while there
-// is none). Registering a tag again replaces its finder.
+// A window that the price-list hand-back writes into registers its tag with a function that finds
+// its single instance (nullptr while there is none). Registering a tag again replaces its finder,
+// and leaves its controls as they are.
 void RegisterPriceItemTarget(const QString &tag, std::function<QWidget *()> findWindow);
+// The controls a tag's window takes of an article, each with the article's field it receives, in
+// the order written, registered by the window in its RegisterTargets. Registering a tag again
+// replaces them.
+void RegisterPriceItemFields(const QString &tag, QList<ControlField> controls);

@@ -255,7 +255,7 @@ TEST_F(CertificatePrint, ThePageFrameAndEmblemComeFirstAndTheBandsAreFilled)
     EXPECT_EQ(*bands[1].fill, QColor(230, 230, 250));
 }
 
-TEST(CertificateText, PlaceholdersAreReplacedOnce)
+TEST(ComposeCertificateText, PlaceholdersAreReplacedOnce)
 {
     const std::map<QString, QString> edits = {{"txtA", "1"}, {"txtB", "{txtA}"}, {"txtC", ""}};
     const auto edit = [&](const QString &name) { return edits.at(name); };

@@ -500,7 +500,7 @@ TEST(ReadAheadScan, FailuresStopTheHelpersAndAreThrownOn)
     EXPECT_EQ(ArchiveBytesRead() - before, read) << "no helper goes on after the scan";
 }
 
-TEST(BackgroundScan, VisitsEveryWholeRecordOnceInOrderOffTheCallersThread)
+TEST(ScanInBackground, VisitsEveryWholeRecordOnceInOrderOffTheCallersThread)
 {
     ScriptedPlatform p;
     // Two blocks and a tail, a few records, and an archive of no whole record.
@@ -519,7 +519,7 @@ TEST(BackgroundScan, VisitsEveryWholeRecordOnceInOrderOffTheCallersThread)
     EXPECT_EQ(p.busyLog, QStringList({"busy", "idle", "busy", "idle", "busy", "idle"}));
 }
 
-TEST(BackgroundScan, FailuresEndTheScanAndAreThrownOnTheCallersThread)
+TEST(ScanInBackground, FailuresEndTheScanAndAreThrownOnTheCallersThread)
 {
     ScriptedPlatform p;
     const int perBlock = recordsPerBlock();
@@ -557,7 +557,7 @@ TEST(BackgroundScan, FailuresEndTheScanAndAreThrownOnTheCallersThread)
     EXPECT_TRUE(p.calls.empty());
 }
 
-TEST(BackgroundScan, AWiringFaultOnTheScanningThreadIsReportedOnTheCallersThread)
+TEST(ScanInBackground, AWiringFaultOnTheScanningThreadIsReportedOnTheCallersThread)
 {
     ScriptedPlatform p;
     writeBytes(p.file("Animali.pro"), numberedArchive(recordsPerBlock() + 5, 0));

@@ -276,14 +276,14 @@ const char RefusedVariable[] = "TAVOREN_UNNAMED_REFUSED";
 
 } // namespace
 
-// The whole-file write that WholeFileWrite.AKillLeavesNothingThatTheNextWriteKeeps kills: run in a
+// The whole-file write that SaveFileWhole.AKillLeavesNothingThatTheNextWriteKeeps kills: run in a
 // process of its own, as its environment says; skipped otherwise. It writes 8 MB, then halts where
 // the environment says, tells so on its output and waits to be killed.
-TEST(KilledWholeFileWrite, WritesUntilKilled)
+TEST(KilledSaveFileStreamed, WritesUntilKilled)
 {
     const QString target = qEnvironmentVariable(KilledTargetVariable);
     if (target.isEmpty())
-        GTEST_SKIP() << "the child of WholeFileWrite.AKillLeavesNothingThatTheNextWriteKeeps";
+        GTEST_SKIP() << "the child of SaveFileWhole.AKillLeavesNothingThatTheNextWriteKeeps";
     const QByteArray at = qgetenv(KilledAtVariable);
     unnamedFilesRefused = qEnvironmentVariableIntValue(RefusedVariable);
     const auto halt = [] {
@@ -312,7 +312,7 @@ TEST(KilledWholeFileWrite, WritesUntilKilled)
 // A process killed during a whole-file write leaves the earlier file whole. With unnamed files it
 // leaves nothing beside it, but for the moment between the link and the rename; without them, its
 // temporary file. The next write of the same file removes what it left, and nothing else.
-TEST(WholeFileWrite, AKillLeavesNothingThatTheNextWriteKeeps)
+TEST(SaveFileWhole, AKillLeavesNothingThatTheNextWriteKeeps)
 {
     const struct {
         const char *what;
@@ -343,7 +343,7 @@ TEST(WholeFileWrite, AKillLeavesNothingThatTheNextWriteKeeps)
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=KilledWholeFileWrite.WritesUntilKilled")});
+                    {QStringLiteral("--gtest_filter=KilledSaveFileStreamed.WritesUntilKilled")});
         QByteArray output;
         while (!output.contains("\nhalted\n") && child.waitForReadyRead(30000))
             output += child.readAll();
@@ -376,7 +376,7 @@ TEST(WholeFileWrite, AKillLeavesNothingThatTheNextWriteKeeps)
 
 // A file that another write of the same target still holds, with or without unnamed files, is
 // never taken for a leftover; once nobody holds it, the next write removes it.
-TEST(WholeFileWrite, AWriteUnderWayIsNeverTakenForALeftover)
+TEST(SaveFileWhole, AWriteUnderWayIsNeverTakenForALeftover)
 {
     for (int refused : {0, EOPNOTSUPP}) {
         SCOPED_TRACE(refused);
@@ -400,7 +400,7 @@ TEST(WholeFileWrite, AWriteUnderWayIsNeverTakenForALeftover)
 
 // With unnamed files and without: a replaced file keeps its permission bits, a new one takes those
 // the process gives new files, and a link is followed, the file it names replaced.
-TEST(WholeFileWrite, KeepsThePermissionBitsAndFollowsALink)
+TEST(SaveFileWhole, KeepsThePermissionBitsAndFollowsALink)
 {
     const mode_t umask = ::umask(022);
     for (int refused : {0, EOPNOTSUPP}) {

@@ -1,5 +1,7 @@
 #include "common/Errors.h"
 #include "common/Guard.h"
+#include "common/Log.h"
+#include "common/Messages.h"
 #include "common/report/CardReport.h"
 #include "common/ui/report/ReportOutput.h"
 #include "common/ui/report/ReportPreview.h"
@@ -9,6 +11,7 @@
 #include "tests/support/PdfFiles.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 #include "tests/support/WiringFaults.h"
 
 #include <QDir>
@@ -423,6 +426,30 @@ TEST(ReportPrint, DialogDecidesWhetherAnythingIsPrinted)
             EXPECT_EQ(readPdf(sp.file("stampa.pdf")).pages, 1);
         }
     }
+}
+
+// A printer that cannot be painted on ends the print: the user reads the caller's message, the log
+// the renderer's technical text, which names the report.
+TEST(ReportPrint, APrinterThatCannotBeOpenedShowsTheCallersMessageAndLogsTheCause)
+{
+    ScriptedPlatform sp;
+    CardReportTemplate card(Author, Creator);
+    PreparedReport report = card.fill(QStringLiteral("T"), sampleLines());
+    report.name = QStringLiteral("SchedaProva");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(sp.file("Cartella mancante/stampa.pdf"));
+
+    EXPECT_FALSE(RunReportingErrors([&] { PrintReport(report, printer, nullptr); }, PrintFailureMessage()));
+
+    ASSERT_EQ(sp.calls.size(), 2u);
+    EXPECT_EQ(sp.calls[0].kind, "print");
+    EXPECT_EQ(sp.calls[1].kind, "errorbox");
+    EXPECT_EQ(sp.calls[1].text, SharedMessage::PrintFailure);
+    const QByteArray log = readFile(sp.file(LogFileName));
+    EXPECT_TRUE(log.contains("cannot begin painting report \"SchedaProva\": the printer or output file is not "
+                             "available"))
+        << log.toStdString();
 }
 
 TEST(ReportPreview, OffersFourCommandsAtFullSizeAndPrintsThroughTheDialog)

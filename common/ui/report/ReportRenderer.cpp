@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <string>
+
 namespace {
 
 // Everything is laid out at 1200 dots per inch and scaled to the device, so fonts and cuts come
@@ -163,16 +165,16 @@ void RenderReport(const PreparedReport &report, QPagedPaintDevice &device, int f
     const int last = toPage <= 0 ? count : qMin(toPage, count);
     if (first > last)
         return;
+    // The technical text for the log; the message a user reads is the caller's.
+    const std::string name = "report \"" + report.name.toStdString() + "\"";
     QPainter painter;
     if (!painter.begin(&device))
-        throw TavorenError("Impossibile stampare il report \"" + report.name.toStdString() +
-                           "\": la stampante o il file di destinazione non sono disponibili.");
+        throw IoError("cannot begin painting " + name + ": the printer or output file is not available");
     for (int i = first; i <= last; ++i) {
         if (i > first && !device.newPage())
-            throw TavorenError("Impossibile stampare il report \"" + report.name.toStdString() +
-                               "\": errore durante il cambio di pagina.");
+            throw IoError("cannot start page " + std::to_string(i) + " of " + name);
         RenderReportPage(painter, report.pages[size_t(i - 1)]);
     }
     if (!painter.end())
-        throw TavorenError("Impossibile completare la stampa del report \"" + report.name.toStdString() + "\".");
+        throw IoError("cannot finish painting " + name);
 }

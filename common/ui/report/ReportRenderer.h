@@ -14,5 +14,6 @@ void RenderReportPage(QPainter &painter, const PreparedPage &page);
 void ApplyReportPage(const PreparedReport &report, QPagedPaintDevice &device);
 
 // Draws pages `fromPage` to `toPage` (1-based, 0 meaning the last) on a paged device whose page has
-// been set up. Throws TavorenError when the device cannot be painted on.
+// been set up. Throws IoError, with a technical text that names the report, when the device cannot
+// be painted on; the caller shows its own message.
 void RenderReport(const PreparedReport &report, QPagedPaintDevice &device, int fromPage = 1, int toPage = 0);

@@ -1,0 +1,39 @@
+#include "shell/Program.h"
+
+#include "common/Files.h"
+#include "common/Platform.h"
+#include "shell/Password.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int RunProgram(int &argc, char **argv, const std::function<std::unique_ptr<Platform>()> &makePlatform,
+               const std::function<int(QWidget &login)> &run)
+{
+    // A write past the file-size limit fails and its command reports it; the program goes on.
+    IgnoreFileSizeLimitSignal();
+    // Draw in software, so that no graphics hardware is needed; must precede the application object.
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavoren"));
+    // The run ends only by the rules of the login window and the launcher.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt's own dialogs speak Italian.
+    QTranslator qtbase;
+    if (qtbase.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtbase);
+
+    const std::unique_ptr<Platform> platform = makePlatform();
+    InstallPlatform(platform.get());
+
+    CreateStartupWindows();
+    const int rc = run(*frmPassword);
+    DestroyStartupWindows();
+    InstallPlatform(nullptr);
+    return rc;
+}
