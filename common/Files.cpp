@@ -219,8 +219,8 @@ void FileBeside::removeLeftovers() const
 
 namespace {
 
-// The file that a whole-file write of `path` replaces: a link is followed, as the file it names is
-// the one replaced, and an existing one lends the new file its permission bits.
+// The file that a whole-file write of `path` replaces (FileToWrite), and whether it exists: an
+// existing one lends the new file its permission bits.
 struct WholeFileTarget {
     QString path;
     bool exists = false;
@@ -230,14 +230,9 @@ struct WholeFileTarget {
 // Throws IoError when the target cannot be written.
 WholeFileTarget wholeFileTarget(const QString &path)
 {
-    WholeFileTarget target{.path = path};
-    const QFileInfo existing(path);
-    if (existing.isSymLink() && !existing.canonicalFilePath().isEmpty())
-        target.path = existing.canonicalFilePath();
+    WholeFileTarget target{.path = FileToWrite(path)};
     const QByteArray native = QFile::encodeName(target.path);
     target.exists = ::stat(native.constData(), &target.existing) == 0;
-    if (target.exists && S_ISDIR(target.existing.st_mode))
-        FailFileCall("cannot write", target.path, EISDIR);
     if (target.exists && ::access(native.constData(), W_OK) != 0)
         FailFileCall("cannot write", target.path);
     return target;

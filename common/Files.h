@@ -23,6 +23,13 @@ QString ResolveProgramPath(const QString &fileName);
 // name, the files of that form that earlier writes of the same target left behind (a process
 // killed half way), which nobody holds any more, are removed; nothing else ever is. Each failure
 // throws IoError naming the target; destroyed before it took the name, it leaves nothing behind.
+//
+// It takes the target's name in place of whatever stands there, a link included: it never writes
+// through a name. Whole-file writes follow a link at their name, as far as FileToWrite allows, and
+// hand it the file the link leads to: a link is followed only to a regular file of the same kind,
+// never replaced. Whoever put it there meant that file (settings kept in another folder), which the
+// program reads through the link as well; replacing the link would part the reads from the writes
+// without a word. Anything else at the name is refused before a byte is written.
 class FileBeside {
 public:
     // `like`: the file whose permission bits and group the new one takes; without it, those the
@@ -54,8 +61,9 @@ private:
     off_t written_ = 0; // bytes written so far
 };
 
-// The whole-file writes below write into a FileBeside the file they replace (a link followed, an
-// existing file's permission bits kept), bring it to the disk with one sync and rename it into
+// The whole-file writes below write into a FileBeside the file they replace (FileToWrite: a link
+// followed only to a regular file of the same kind, anything else refused; an existing file's
+// permission bits kept), bring it to the disk with one sync and rename it into
 // place, that disk work on a thread of its own while the windows paint. Success is said only after
 // the rename; a failure, or a process killed on the way, leaves the earlier file whole.
 

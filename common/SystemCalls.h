@@ -37,6 +37,14 @@ void SyncData(int fd, const QString &path);
 // A folder that cannot be opened for it is taken as it is.
 void SyncFolder(const QString &folder);
 
+// The file that a write of `path` may reach: the name itself where a regular file stands there or
+// nothing does. A symbolic link at the name is followed, through every link, only to a regular file
+// of the same kind as the name, the same extension (A-Z case aside). Anything else throws IoError
+// "cannot write <path>: ..." saying what stands there, so that nothing is written: a folder, a FIFO,
+// a device, or a link to a file of another kind (an archive, a change counter, the password file),
+// to something that is not a regular file, or to nothing.
+QString FileToWrite(const QString &path);
+
 // Closes `fd`, once and never again. A failure throws IoError naming `path`, but for a signal that
 // cut in (EINTR): the system has closed the descriptor all the same and still holds the bytes
 // written, so it counts as closed.

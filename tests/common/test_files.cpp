@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -429,4 +430,71 @@ TEST(WholeFileWrite, KeepsThePermissionBitsAndFollowsALink)
     }
     unnamedFilesRefused = 0;
     ::umask(umask);
+}
+
+// What stands at the name of a whole-file write, besides what the windows meet (tests/shell): the
+// write goes through links only to a regular file of the same kind, its extension in any letter
+// case, and refuses anything else without waiting on it or writing a byte.
+TEST(WholeFileWrite, GoesThroughLinksOnlyToARegularFileOfTheSameKind)
+{
+    const auto fifo = [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0666) == 0; };
+    const struct {
+        const char *what;
+        std::function<bool(const QDir &)> before; // what stands at "Esporta.xls"
+        const char *reached;                      // what a write through it reaches
+        bool written;
+    } rows[] = {
+        {"a FIFO", [&](const QDir &d) { return fifo(d.filePath("Esporta.xls")); }, "Esporta.xls", false},
+        {"a link to a FIFO of its kind",
+         [&](const QDir &d) {
+             return fifo(d.filePath("Coda.xls")) && QFile::link("Coda.xls", d.filePath("Esporta.xls"));
+         },
+         "Coda.xls", false},
+        {"a link to a folder of its kind",
+         [](const QDir &d) {
+             return d.mkdir("Cartella.xls") && QFile::link("Cartella.xls", d.filePath("Esporta.xls"));
+         },
+         "Cartella.xls", false},
+        {"a link to a link of its kind to an archive",
+         [](const QDir &d) {
+             return QFile::link("2026.fat", d.filePath("Tramite.xls")) &&
+                    QFile::link("Tramite.xls", d.filePath("Esporta.xls"));
+         },
+         "2026.fat", false},
+        {"a link to a file of its kind named in capitals",
+         [](const QDir &d) { return QFile::link("ALTRO.XLS", d.filePath("Esporta.xls")); }, "ALTRO.XLS", true},
+        {"a link to a link to a file of its kind",
+         [](const QDir &d) {
+             return QFile::link("Altro.xls", d.filePath("Tramite.xls")) &&
+                    QFile::link("Tramite.xls", d.filePath("Esporta.xls"));
+         },
+         "Altro.xls", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        writeBytes(d.filePath("2026.fat"), "archivio");
+        writeBytes(d.filePath("ALTRO.XLS"), "altro");
+        writeBytes(d.filePath("Altro.xls"), "altro");
+        ASSERT_TRUE(row.before(d));
+        const QFileInfo reached(d.filePath(row.reached));
+        const bool wasFile = reached.isFile();
+        const QStringList before = d.entryList(QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name);
+        bool thrown = false;
+        try {
+            SaveFileWhole(d.filePath("Esporta.xls"), "esportato");
+        } catch (const IoError &e) {
+            thrown = true;
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("cannot write " + d.filePath("Esporta.xls")))
+                << e.what();
+        }
+        EXPECT_EQ(thrown, !row.written);
+        EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name), before);
+        QFileInfo now(d.filePath(row.reached));
+        EXPECT_EQ(now.isFile(), wasFile) << "what stood there stays";
+        if (wasFile) {
+            EXPECT_EQ(readBytes(d.filePath(row.reached)), row.written ? "esportato" : "archivio");
+        }
+    }
 }
