@@ -19,10 +19,11 @@ QString ResolveProgramPath(const QString &fileName);
 // whole. Until then it has no name where the file system has unnamed files (O_TMPFILE: ext4, xfs,
 // btrfs, tmpfs); elsewhere it has a name of its own, "<target's name>.tavoren-<12 small letters or
 // digits>.tmp", held under an advisory lock while it is written. Either way it takes such a name
-// for the moment between being linked in and renamed over the target. When it takes the target's
-// name, the files of that form that earlier writes of the same target left behind (a process
-// killed half way), which nobody holds any more, are removed; nothing else ever is. Each failure
-// throws IoError naming the target; destroyed before it took the name, it leaves nothing behind.
+// for the moment between being linked in and renamed over the target. The files of that form that
+// earlier writes of the same target left behind (a process killed, a stick pulled half way), which
+// nobody holds any more, are removed before the file is made, so that their room is free for it on
+// a full disk, and again once it took the target's name; nothing else ever is. Each failure throws
+// IoError naming the target; destroyed before it took the name, it leaves nothing behind.
 //
 // It takes the target's name in place of whatever stands there, a link included: it never writes
 // through a name. Whole-file writes follow a link at their name, as far as FileToWrite allows, and
@@ -46,8 +47,11 @@ public:
     // Gives the file the target's name, in place of whatever stood at it, and closes it.
     void replace();
     // Gives the file the target's name unless a name stands there already: false then, and the file
-    // is dropped. Closes it.
-    bool takeFreeName();
+    // is dropped. Closes it. Where the file system gives no file a second name (FAT, exFAT), a rename
+    // that refuses to replace does it; where that is refused too, only a caller that keeps every
+    // other writer of the target out (`noOtherWriter`, under a lock they all take) may have it done
+    // by a rename once no name is seen there; otherwise it throws.
+    bool takeFreeName(bool noOtherWriter = false);
     QString target() const { return target_; }
 
 private:

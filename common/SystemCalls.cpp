@@ -19,12 +19,13 @@ void FailFileCall(const char *what, const QString &path, int error)
     throw IoError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(error));
 }
 
-int OpenRetrying(const QString &path, int flags, mode_t mode)
+int OpenRetrying(const QString &path, int flags, mode_t mode, int folder)
 {
     const QByteArray native = QFile::encodeName(path);
     int fd;
     do
-        fd = ::open(native.constData(), O_CLOEXEC | flags, mode);
+        fd = folder < 0 ? ::open(native.constData(), O_CLOEXEC | flags, mode)
+                        : ::openat(folder, native.constData(), O_CLOEXEC | flags, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -87,6 +88,12 @@ void SyncFolder(const QString &folder)
     const Descriptor fd(OpenRetrying(folder, O_RDONLY | O_DIRECTORY));
     if (fd.valid() && ::fsync(fd.get()) != 0 && diskRefused(errno))
         FailFileCall("cannot write", folder);
+}
+
+void SetPermissionBits(int fd, mode_t mode, const QString &path)
+{
+    if (::fchmod(fd, mode) != 0 && errno != ENOSYS && errno != EPERM && errno != EOPNOTSUPP)
+        FailFileCall("cannot write", path);
 }
 
 namespace {
