@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Files.h"
 #include "common/Guard.h"
+#include "common/Platform.h"
 #include "common/SystemCalls.h"
 
 #include <QFile>
@@ -175,18 +176,40 @@ void Archive::close()
         fd_.close(path_);
 }
 
+namespace {
+
+// Opens the archive `path`, found missing, creating it empty unless another workstation just did
+// (never truncating), and only in the program folder the run started in: a folder on a stick pulled
+// under the program, or another folder put in its place, gets no empty archive, which would take
+// numbers again and hide the records written there once the stick is back. Throws IoError there.
+Descriptor createArchive(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const Descriptor folder(
+        OpenRetrying(slash < 0 ? QStringLiteral(".") : path.left(slash + 1), O_RDONLY | O_DIRECTORY));
+    struct stat st;
+    if (!folder.valid() || ::fstat(folder.get(), &st) != 0)
+        FailFileCall("cannot open", path);
+    if (!IsStartingProgramFolder(st))
+        throw IoError("cannot create " + path.toStdString() +
+                      ": its folder is not the program folder the program started in (a stick pulled?)");
+    const QString name = path.mid(slash + 1);
+    Descriptor fd(OpenRetrying(name, O_RDWR | O_CREAT | O_EXCL, 0666, folder.get()));
+    if (!fd.valid() && errno == EEXIST)
+        fd = Descriptor(OpenRetrying(name, O_RDWR, 0666, folder.get()));
+    return fd;
+}
+
+} // namespace
+
 Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
 {
     if (recordSize <= 0)
         FailOnWiringFault(QStringLiteral("record size %1 of %2 is not positive").arg(recordSize).arg(fileName));
     const QString path = ResolveProgramPath(fileName);
     Descriptor fd(OpenRetrying(path, O_RDWR));
-    if (!fd.valid() && errno == ENOENT) {
-        // Never truncate: create only if nobody else did in the meantime.
-        fd = Descriptor(OpenRetrying(path, O_RDWR | O_CREAT | O_EXCL));
-        if (!fd.valid() && errno == EEXIST)
-            fd = Descriptor(OpenRetrying(path, O_RDWR));
-    }
+    if (!fd.valid() && errno == ENOENT)
+        fd = createArchive(path);
     if (!fd.valid())
         FailFileCall("cannot open", path);
     struct stat st;

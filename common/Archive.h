@@ -75,5 +75,7 @@ private:
 
 // Opens an archive for reading and writing, positioned before record 1. A relative name lies in
 // the program folder; an existing file whose name differs only in letter case is used. A missing
-// file is created empty; an existing one is never truncated.
+// file is created empty, only in the program folder the run started in (IsStartingProgramFolder):
+// elsewhere, as on a stick pulled under the program, it throws IoError. An existing one is never
+// truncated.
 Archive OpenOrCreateArchive(const QString &fileName, int recordSize);

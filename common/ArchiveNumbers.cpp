@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -169,11 +170,12 @@ void writeCounter(const QString &path, const QByteArray &value, const std::funct
 }
 
 // Makes the counter that a look found missing, unless another workstation just did, and reads what
-// then stands at its name. Where the folder refuses it, the look goes on without one.
-QByteArray makeCounter(const QString &path)
+// then stands at its name. `exclusive`: the look holds the archive's exclusive lock, which keeps
+// every other maker of the counter out. Where the folder refuses it, the look goes on without one.
+QByteArray makeCounter(const QString &path, bool exclusive)
 {
     try {
-        writeCounter(path, freshCounter(), [](FileBeside &counter) { counter.takeFreeName(); });
+        writeCounter(path, freshCounter(), [exclusive](FileBeside &counter) { counter.takeFreeName(exclusive); });
     } catch (const IoError &) {
         return {};
     }
@@ -204,7 +206,7 @@ void replaceCounter(const QString &path, const QByteArray &value)
 
 } // namespace
 
-void ArchiveNumbers::refresh(Archive &locked)
+void ArchiveNumbers::refresh(Archive &locked, bool exclusive)
 {
     const ArchiveStamp now = locked.stamp();
     const QString real = locked.realPath();
@@ -212,7 +214,7 @@ void ArchiveNumbers::refresh(Archive &locked)
     bool missing = false;
     QByteArray counter = counterFile.isEmpty() ? QByteArray() : readCounter(counterFile, missing);
     if (missing)
-        counter = makeCounter(counterFile);
+        counter = makeCounter(counterFile, exclusive);
     const int count = int(qMin<qint64>(now.size / layout_->recordSize(), INT_MAX));
     // Without a counter to compare, or with a name no counter follows, nothing is known.
     const bool known = looked_ && path_ == locked.path() && seen_.sameFile(now) && now.links < 2 &&
@@ -239,7 +241,15 @@ void ArchiveNumbers::refresh(Archive &locked)
 
 void ArchiveNumbers::look(Archive &archive)
 {
-    archive.readShared([this](Archive &shared) { refresh(shared); });
+    // A look that will make the counter keeps the other looks out while it does: where the file
+    // system gives no file a second name and renames only by replacing (FAT and exFAT through their
+    // FUSE drivers), the counter is then put in place by a rename once none is seen at its name.
+    const QString real = archive.realPath();
+    struct stat st;
+    if (!real.isEmpty() && ::lstat(QFile::encodeName(real + CounterSuffix).constData(), &st) != 0 && errno == ENOENT)
+        archive.writeExclusive([this](Archive &locked) { refresh(locked, true); });
+    else
+        archive.readShared([this](Archive &shared) { refresh(shared, false); });
 }
 
 void ArchiveNumbers::wrote(Archive &locked, int number, const QByteArray &record)
@@ -258,7 +268,7 @@ int ArchiveNumbers::append(Archive &archive, const QByteArray &record)
 {
     int number = 0;
     archive.writeExclusive([&](Archive &locked) {
-        refresh(locked);
+        refresh(locked, true);
         if (taken(record))
             return;
         looked_ = false;
@@ -272,7 +282,7 @@ bool ArchiveNumbers::writeOver(Archive &archive, int number, const QByteArray &r
 {
     bool written = false;
     archive.writeExclusive([&](Archive &locked) {
-        refresh(locked);
+        refresh(locked, true);
         if (number < 1 || number > count_)
             throw IoError("record number outside the archive " + locked.path().toStdString());
         locked.seek(number - 1);

@@ -28,8 +28,10 @@ QByteArray NumberKey(QByteArrayView text, std::optional<int> year = std::nullopt
 // never on a modification time or a clock:
 // - beside the archive's real file (its path through no link, Archive::realPath) lies its change
 //   counter, the same name plus ".num" ("2026.fat.num"): twenty digits. A look that finds none
-//   makes one, where the folder can be written, with a value no workstation can have seen; so a
-//   numbered archive has it from its first record on, and every name of one archive shares it;
+//   makes one, where the folder can be written, with a value no workstation can have seen, under
+//   the exclusive lock and never in place of one (a file system without hard links, FAT or exFAT
+//   on a stick, included); so a numbered archive has it from its first record on, and every name
+//   of one archive shares it;
 // - a write in place that gives a record another number raises the counter under the exclusive
 //   lock, before it writes the record; appends leave it alone. The counter is only ever replaced
 //   whole (a new file beside it renamed over it, brought to the disk first), with the archive's
@@ -62,8 +64,8 @@ public:
 
     // Each of these throws IoError, after which the next look reads the whole archive.
 
-    // Brings the numbers up to date with `archive` under its shared lock, so that a write that
-    // follows reads only what changed since.
+    // Brings the numbers up to date with `archive` under its shared lock (the exclusive one where it
+    // makes the change counter), so that a write that follows reads only what changed since.
     void look(Archive &archive);
     // Appends `record` under the archive's exclusive lock, unless a record already carries its
     // number. Returns the new record's number, or 0 when refused and nothing was written.
@@ -77,8 +79,8 @@ public:
     int carriers(QByteArrayView number) const { return counts_.value(NumberKey(number, year_)); }
 
 private:
-    // Brings the numbers up to date with an archive under its lock.
-    void refresh(Archive &locked);
+    // Brings the numbers up to date with an archive under its lock, the exclusive one where `exclusive`.
+    void refresh(Archive &locked, bool exclusive);
     // Reads the records from index `first` on; false when the record before them differs from the
     // last one read.
     bool readFrom(Archive &archive, int first);

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <future>
@@ -92,12 +93,49 @@ int linkOpenFile(int fd, const QByteArray &name)
     return ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH);
 }
 
+// How a file took a free name: linked there too, renamed there, or not at all, a name standing there.
+enum class FreeName { Linked, Renamed, Standing };
+
+// Whether an error of link() says that the file system links no file a second name (FAT, exFAT).
+bool linksNoFile(int error) { return error == EPERM || error == ENOSYS || error == EOPNOTSUPP; }
+
+// Gives the file named `from` the name `to` unless a name stands there: by a link where the file
+// system makes one, else by a rename that refuses to replace, else, where the caller keeps every
+// other writer of `to` out (`noOtherWriter`), by a rename once no name is seen there. Throws IoError
+// naming `target` when none of them can be done.
+FreeName putInFreeName(const QByteArray &from, const QByteArray &to, bool noOtherWriter, const QString &target)
+{
+    if (::link(from.constData(), to.constData()) == 0)
+        return FreeName::Linked;
+    if (errno == EEXIST)
+        return FreeName::Standing;
+    if (!linksNoFile(errno))
+        FailFileCall("cannot write", target);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return FreeName::Renamed;
+    if (errno == EEXIST)
+        return FreeName::Standing;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        FailFileCall("cannot write", target);
+    if (!noOtherWriter)
+        throw IoError("cannot write " + target.toStdString() +
+                      ": the file system neither links files nor renames without replacing");
+    struct stat st;
+    if (::lstat(to.constData(), &st) == 0)
+        return FreeName::Standing;
+    if (errno != ENOENT || ::rename(from.constData(), to.constData()) != 0)
+        FailFileCall("cannot write", target);
+    return FreeName::Renamed;
+}
+
 } // namespace
 
 FileBeside::FileBeside(const QString &target, const struct stat *like) : target_(target)
 {
     const qsizetype slash = target.lastIndexOf(u'/');
     folder_ = target.left(slash + 1);
+    // Room that killed writes left taken goes first: on a nearly full stick the file would not fit.
+    removeLeftovers();
     const mode_t mode = like ? 0600 : 0666; // set afterwards, whatever the umask, when given
     fd_ = Descriptor(OpenRetrying(folder_.isEmpty() ? QStringLiteral(".") : folder_, O_TMPFILE | O_WRONLY, mode));
     // Refused where the file system has no unnamed files, or the system does not know them.
@@ -121,11 +159,12 @@ FileBeside::FileBeside(const QString &target, const struct stat *like) : target_
     if (named_.isEmpty())
         lockAsWritten(fd_.get()); // for the moment it has a name
     if (like) {
-        if (::fchmod(fd_.get(), like->st_mode & 07777) != 0) {
-            const int error = errno;
+        try {
+            SetPermissionBits(fd_.get(), like->st_mode & 07777, target_);
+        } catch (const IoError &) {
             if (!named_.isEmpty())
                 ::unlink(named_.constData()); // no destructor runs after a constructor throws
-            FailFileCall("cannot write", target_, error);
+            throw;
         }
         // Where the process may: a group that shares the target shares the new file.
         [[maybe_unused]] const int shared = ::fchown(fd_.get(), uid_t(-1), like->st_gid);
@@ -172,7 +211,7 @@ void FileBeside::replace()
     removeLeftovers();
 }
 
-bool FileBeside::takeFreeName()
+bool FileBeside::takeFreeName(bool noOtherWriter)
 {
     const QByteArray target = QFile::encodeName(target_);
     bool taken = false;
@@ -184,10 +223,12 @@ bool FileBeside::takeFreeName()
     } else {
         const Descriptor held(::fcntl(fd_.get(), F_DUPFD_CLOEXEC, 0));
         fd_.close(target_);
-        taken = ::link(named_.constData(), target.constData()) == 0;
-        if (!taken && errno != EEXIST)
-            FailFileCall("cannot write", target_);
-        ::unlink(std::exchange(named_, QByteArray()).constData());
+        const FreeName put = putInFreeName(named_, target, noOtherWriter, target_);
+        taken = put != FreeName::Standing;
+        if (put == FreeName::Renamed)
+            named_.clear();
+        else
+            ::unlink(std::exchange(named_, QByteArray()).constData());
     }
     if (taken)
         removeLeftovers();
@@ -219,8 +260,8 @@ void FileBeside::removeLeftovers() const
 
 namespace {
 
-// The file that a whole-file write of `path` replaces: a link is followed, as the file it names is
-// the one replaced, and an existing one lends the new file its permission bits.
+// The file that a whole-file write of `path` replaces (FileToWrite), and whether it exists: an
+// existing one lends the new file its permission bits.
 struct WholeFileTarget {
     QString path;
     bool exists = false;
@@ -230,14 +271,9 @@ struct WholeFileTarget {
 // Throws IoError when the target cannot be written.
 WholeFileTarget wholeFileTarget(const QString &path)
 {
-    WholeFileTarget target{.path = path};
-    const QFileInfo existing(path);
-    if (existing.isSymLink() && !existing.canonicalFilePath().isEmpty())
-        target.path = existing.canonicalFilePath();
+    WholeFileTarget target{.path = FileToWrite(path)};
     const QByteArray native = QFile::encodeName(target.path);
     target.exists = ::stat(native.constData(), &target.existing) == 0;
-    if (target.exists && S_ISDIR(target.existing.st_mode))
-        FailFileCall("cannot write", target.path, EISDIR);
     if (target.exists && ::access(native.constData(), W_OK) != 0)
         FailFileCall("cannot write", target.path);
     return target;

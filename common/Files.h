@@ -19,10 +19,18 @@ QString ResolveProgramPath(const QString &fileName);
 // whole. Until then it has no name where the file system has unnamed files (O_TMPFILE: ext4, xfs,
 // btrfs, tmpfs); elsewhere it has a name of its own, "<target's name>.tavoren-<12 small letters or
 // digits>.tmp", held under an advisory lock while it is written. Either way it takes such a name
-// for the moment between being linked in and renamed over the target. When it takes the target's
-// name, the files of that form that earlier writes of the same target left behind (a process
-// killed half way), which nobody holds any more, are removed; nothing else ever is. Each failure
-// throws IoError naming the target; destroyed before it took the name, it leaves nothing behind.
+// for the moment between being linked in and renamed over the target. The files of that form that
+// earlier writes of the same target left behind (a process killed, a stick pulled half way), which
+// nobody holds any more, are removed before the file is made, so that their room is free for it on
+// a full disk, and again once it took the target's name; nothing else ever is. Each failure throws
+// IoError naming the target; destroyed before it took the name, it leaves nothing behind.
+//
+// It takes the target's name in place of whatever stands there, a link included: it never writes
+// through a name. Whole-file writes follow a link at their name, as far as FileToWrite allows, and
+// hand it the file the link leads to: a link is followed only to a regular file of the same kind,
+// never replaced. Whoever put it there meant that file (settings kept in another folder), which the
+// program reads through the link as well; replacing the link would part the reads from the writes
+// without a word. Anything else at the name is refused before a byte is written.
 class FileBeside {
 public:
     // `like`: the file whose permission bits and group the new one takes; without it, those the
@@ -39,8 +47,11 @@ public:
     // Gives the file the target's name, in place of whatever stood at it, and closes it.
     void replace();
     // Gives the file the target's name unless a name stands there already: false then, and the file
-    // is dropped. Closes it.
-    bool takeFreeName();
+    // is dropped. Closes it. Where the file system gives no file a second name (FAT, exFAT), a rename
+    // that refuses to replace does it; where that is refused too, only a caller that keeps every
+    // other writer of the target out (`noOtherWriter`, under a lock they all take) may have it done
+    // by a rename once no name is seen there; otherwise it throws.
+    bool takeFreeName(bool noOtherWriter = false);
     QString target() const { return target_; }
 
 private:
@@ -54,8 +65,9 @@ private:
     off_t written_ = 0; // bytes written so far
 };
 
-// The whole-file writes below write into a FileBeside the file they replace (a link followed, an
-// existing file's permission bits kept), bring it to the disk with one sync and rename it into
+// The whole-file writes below write into a FileBeside the file they replace (FileToWrite: a link
+// followed only to a regular file of the same kind, anything else refused; an existing file's
+// permission bits kept), bring it to the disk with one sync and rename it into
 // place, that disk work on a thread of its own while the windows paint. Success is said only after
 // the rename; a failure, or a process killed on the way, leaves the earlier file whole.
 

@@ -1,14 +1,19 @@
 #include "common/Log.h"
 
+#include "common/Errors.h"
 #include "common/Platform.h"
+#include "common/SystemCalls.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QWindow>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 const QString LogFileName = QStringLiteral("Tavoren.log");
 const QString PreviousLogFileName = QStringLiteral("Tavoren.1.log");
@@ -23,19 +28,58 @@ QString place()
     return title.isEmpty() ? QStringLiteral("-") : title;
 }
 
+// The log, opened to append: only a regular file with one name, reached through no link but one
+// to a regular ".log" file (FileToWrite). Another name of the same file could be an archive's or
+// the password file's; a FIFO is never waited on. Throws IoError saying what stands there.
+Descriptor openLog(const QString &path)
+{
+    const QString file = FileToWrite(path);
+    Descriptor fd(OpenRetrying(file, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK));
+    // A new log only in the program folder the run started in, as a new archive: not beneath a
+    // stick pulled under the program, where the stick would hide it once back.
+    if (!fd.valid() && errno == ENOENT) {
+        struct stat folder;
+        if (::stat(QFile::encodeName(ProgramFolder()).constData(), &folder) == 0 && !IsStartingProgramFolder(folder))
+            throw IoError("cannot create " + path.toStdString() +
+                          ": its folder is not the program folder the program started in (a stick pulled?)");
+        fd = Descriptor(OpenRetrying(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK));
+    }
+    if (!fd.valid())
+        FailFileCall("cannot write", path);
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0)
+        FailFileCall("cannot write", path);
+    if (!S_ISREG(st.st_mode))
+        throw IoError("cannot write " + path.toStdString() + ": it is not a regular file");
+    if (st.st_nlink != 1)
+        throw IoError("cannot write " + path.toStdString() + ": the file has " + std::to_string(st.st_nlink) +
+                      " names, and another may be an archive's");
+    return fd;
+}
+
 void appendToFile(const QByteArray &line)
 {
     if (!PlatformInstalled())
         return;
     const QString path = ProgramFile(LogFileName);
-    if (QFileInfo(path).size() >= LogFileLimit) {
-        const QString previous = ProgramFile(PreviousLogFileName);
-        QFile::remove(previous);
-        QFile::rename(path, previous);
+    try {
+        Descriptor fd = openLog(path);
+        struct stat st;
+        if (::fstat(fd.get(), &st) == 0 && st.st_size >= LogFileLimit) {
+            fd = Descriptor();
+            const QByteArray previous = QFile::encodeName(ProgramFile(PreviousLogFileName));
+            ::unlink(previous.constData());
+            ::rename(QFile::encodeName(path).constData(), previous.constData());
+            fd = openLog(path);
+        }
+        // Appended in one call, so that lines of two workstations never interleave.
+        const ssize_t n = ::write(fd.get(), line.constData(), size_t(line.size()));
+        if (n != line.size())
+            FailFileCall("cannot write", path, n < 0 ? errno : ENOSPC);
+    } catch (const IoError &e) {
+        // Told where the line itself went: a log that cannot be written never fails a command.
+        std::fprintf(stderr, "%s: the line above is not in the log\n", e.what());
     }
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-        file.write(line);
 }
 
 } // namespace

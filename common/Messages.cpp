@@ -12,11 +12,11 @@ QString ArchiveAccessMessage()
 
 QString ChangeCounterFailureMessage(const QString &fileName)
 {
-    return QStringLiteral("Attenzione: il sistema non permette di aggiornare il file ") + fileName +
-           QStringLiteral(", con cui le postazioni si segnalano i cambi di numero nell'archivio: le modifiche "
-                          "alla scheda non sono state salvate.\n\r\n\rAccertarsi che al posto del file non ci sia "
-                          "una cartella o un altro tipo di elemento e di possedere i privilegi di scrittura nella "
-                          "cartella che lo contiene.");
+    return QString::fromUtf8("Attenzione: le modifiche alla scheda non sono state salvate perché il sistema non "
+                             "permette di aggiornare il file ") +
+           fileName +
+           QString::fromUtf8(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella che lo "
+                             "contiene e che al posto del file non ci sia una cartella o un altro tipo di elemento.");
 }
 
 QString PrintFailureMessage()

@@ -2,11 +2,21 @@
 
 #include "common/Guard.h"
 
+#include <QFile>
 #include <QString>
+
+#include <sys/stat.h>
 
 namespace {
 Platform *current = nullptr;
-}
+
+// The program folder's identity when the platform was installed.
+struct {
+    bool known = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+} startingFolder;
+} // namespace
 
 Platform &CurrentPlatform()
 {
@@ -17,7 +27,20 @@ Platform &CurrentPlatform()
     return *current;
 }
 
-void InstallPlatform(Platform *p) { current = p; }
+void InstallPlatform(Platform *p)
+{
+    current = p;
+    struct stat st;
+    startingFolder.known = p && ::stat(QFile::encodeName(p->programFolder()).constData(), &st) == 0;
+    startingFolder.device = startingFolder.known ? st.st_dev : 0;
+    startingFolder.inode = startingFolder.known ? st.st_ino : 0;
+}
+
+bool IsStartingProgramFolder(const struct stat &folder)
+{
+    return startingFolder.known && folder.st_dev == startingFolder.device && folder.st_ino == startingFolder.inode;
+}
+
 bool PlatformInstalled() { return current != nullptr; }
 
 void ShowNotice(NoticeKind kind, const QString &text) { CurrentPlatform().notice(kind, text); }

@@ -5,6 +5,7 @@
 
 class QPrinter;
 class QWidget;
+struct stat;
 
 enum class NoticeKind { Warning, Error, Information };
 
@@ -62,6 +63,11 @@ Platform &CurrentPlatform();
 void InstallPlatform(Platform *p);
 // Whether a platform is installed (a tool or a test of the core may run without one).
 bool PlatformInstalled();
+
+// Whether the folder whose status is `folder` is the program folder that the run started in: the
+// folder of the installed platform, with the device and inode it had when the platform was
+// installed. A stick pulled under the program, or another folder put at the same path, is not.
+bool IsStartingProgramFolder(const struct stat &folder);
 
 // Shorthands used by the windows.
 void ShowNotice(NoticeKind kind, const QString &text);

@@ -1,12 +1,16 @@
 #include "common/SystemCalls.h"
 
 #include "common/Errors.h"
+#include "common/Text.h"
 
 #include <QFile>
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -15,12 +19,13 @@ void FailFileCall(const char *what, const QString &path, int error)
     throw IoError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(error));
 }
 
-int OpenRetrying(const QString &path, int flags, mode_t mode)
+int OpenRetrying(const QString &path, int flags, mode_t mode, int folder)
 {
     const QByteArray native = QFile::encodeName(path);
     int fd;
     do
-        fd = ::open(native.constData(), O_CLOEXEC | flags, mode);
+        fd = folder < 0 ? ::open(native.constData(), O_CLOEXEC | flags, mode)
+                        : ::openat(folder, native.constData(), O_CLOEXEC | flags, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -83,6 +88,65 @@ void SyncFolder(const QString &folder)
     const Descriptor fd(OpenRetrying(folder, O_RDONLY | O_DIRECTORY));
     if (fd.valid() && ::fsync(fd.get()) != 0 && diskRefused(errno))
         FailFileCall("cannot write", folder);
+}
+
+void SetPermissionBits(int fd, mode_t mode, const QString &path)
+{
+    if (::fchmod(fd, mode) != 0 && errno != ENOSYS && errno != EPERM && errno != EOPNOTSUPP)
+        FailFileCall("cannot write", path);
+}
+
+namespace {
+
+[[noreturn]] void refuseWrite(const QString &path, const QString &why)
+{
+    throw IoError("cannot write " + path.toStdString() + ": " + why.toStdString());
+}
+
+// What a file's status says it is, for a refusal.
+QString kindOf(const struct stat &st)
+{
+    return S_ISDIR(st.st_mode)                          ? QStringLiteral("a folder")
+           : S_ISFIFO(st.st_mode)                       ? QStringLiteral("a FIFO")
+           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? QStringLiteral("a device")
+           : S_ISSOCK(st.st_mode)                       ? QStringLiteral("a socket")
+                                                        : QStringLiteral("not a regular file");
+}
+
+// The extension of the last name of a path: what follows its last point; empty without one.
+QString extensionOf(const QString &path)
+{
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const qsizetype point = name.lastIndexOf(u'.');
+    return point < 0 ? QString() : name.mid(point + 1);
+}
+
+} // namespace
+
+QString FileToWrite(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    // Nothing there, or a name the write itself will fail on with the system's own error.
+    if (::lstat(native.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return path;
+    if (S_ISDIR(st.st_mode))
+        FailFileCall("cannot write", path, EISDIR);
+    if (!S_ISLNK(st.st_mode))
+        refuseWrite(path, QStringLiteral("it is ") + kindOf(st));
+    char resolved[PATH_MAX];
+    if (!::realpath(native.constData(), resolved)) {
+        char named[PATH_MAX];
+        const ssize_t n = ::readlink(native.constData(), named, sizeof named - 1);
+        refuseWrite(path, QStringLiteral("it is a link to %1, which leads to no file")
+                              .arg(n > 0 ? QFile::decodeName(QByteArray(named, n)) : QStringLiteral("?")));
+    }
+    const QString target = QFile::decodeName(resolved);
+    if (::stat(resolved, &st) != 0 || !S_ISREG(st.st_mode))
+        refuseWrite(path, QStringLiteral("it is a link to %1, which is not a regular file").arg(target));
+    if (!SameText(extensionOf(target), extensionOf(path)))
+        refuseWrite(path, QStringLiteral("it is a link to %1, a file of another kind").arg(target));
+    return target;
 }
 
 void CloseChecked(int fd, const QString &path)

@@ -13,8 +13,9 @@
 [[noreturn]] void FailFileCall(const char *what, const QString &path, int error = errno);
 
 // Opens `path` with `flags` (O_CLOEXEC added; `mode` for a file it creates), again while a signal
-// cuts in. Returns the descriptor, or -1 with errno set.
-int OpenRetrying(const QString &path, int flags, mode_t mode = 0666);
+// cuts in; a relative path in the open folder `folder` where one is given. Returns the descriptor,
+// or -1 with errno set.
+int OpenRetrying(const QString &path, int flags, mode_t mode = 0666, int folder = -1);
 
 // Takes the advisory lock `operation` (flock: LOCK_EX, LOCK_SH) on `fd`, again while a signal cuts
 // in. Returns 0, or -1 with errno set.
@@ -36,6 +37,19 @@ void SyncData(int fd, const QString &path);
 // The same for the names that `folder` holds (fsync of the folder), so that a rename in it lasts.
 // A folder that cannot be opened for it is taken as it is.
 void SyncFolder(const QString &folder);
+
+// Gives the open file `fd` the permission bits `mode`. A file system that keeps no permission bits
+// (FAT and exFAT on a USB stick, which refuse the call with ENOSYS, EPERM or EOPNOTSUPP) is taken
+// as it is; any other refusal throws IoError naming `path`.
+void SetPermissionBits(int fd, mode_t mode, const QString &path);
+
+// The file that a write of `path` may reach: the name itself where a regular file stands there or
+// nothing does. A symbolic link at the name is followed, through every link, only to a regular file
+// of the same kind as the name, the same extension (A-Z case aside). Anything else throws IoError
+// "cannot write <path>: ..." saying what stands there, so that nothing is written: a folder, a FIFO,
+// a device, or a link to a file of another kind (an archive, a change counter, the password file),
+// to something that is not a regular file, or to nothing.
+QString FileToWrite(const QString &path);
 
 // Closes `fd`, once and never again. A failure throws IoError naming `path`, but for a signal that
 // cut in (EINTR): the system has closed the descriptor all the same and still holds the bytes

@@ -2,6 +2,7 @@
 #include "common/Archive.h"
 #include "common/Errors.h"
 #include "common/Record.h"
+#include "tests/common/FileSystemStandIns.h"
 #include "tests/support/ArchiveReads.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -613,4 +614,37 @@ TEST(ArchiveNumbers, AFolderThatCannotBeWrittenLeavesTheLooksWithoutACounter)
     a.close();
     EXPECT_EQ(FieldOfEachRecord(p.file("2026.fat"), numberedLayout(), "Num"), (QStringList{"1", "02", "3", "4"}));
     EXPECT_FALSE(QFileInfo::exists(p.file("2026.fat.num")));
+}
+
+// On a stick's FAT or exFAT, which gives no file a second name and keeps no permission bits, the
+// first look makes the change counter all the same, so that the next look reads nothing, and
+// another workstation's renumbering raises it.
+TEST(ArchiveNumbers, OnAStickTheFirstLookMakesTheCounterAndARenumberingRaisesIt)
+{
+    const struct {
+        const char *what;
+        int noReplace; // the error refusing a rename that does not replace; 0: done
+    } rows[] = {
+        {"a FUSE driver, which renames only by replacing", EINVAL},
+        {"a driver that renames without replacing", 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ScriptedPlatform p;
+        writeBytes(p.file("2026.fat"), numbered(FirstFive));
+        const StickFileSystem stick;
+        noReplaceRefused = row.noReplace;
+        ArchiveNumbers numbers(numberedLayout(), 0);
+        EXPECT_EQ(refreshed(numbers, "2026.fat"), 5);
+        const std::optional<quint64> made = counterValue(p.file("2026.fat.num"));
+        ASSERT_TRUE(made) << "made at the first look";
+        EXPECT_EQ(refreshed(numbers, "2026.fat"), 0) << "the counter says that nothing changed";
+        ASSERT_TRUE(writtenOver(p.file("2026.fat"), 2, "9"));
+        EXPECT_EQ(counterValue(p.file("2026.fat.num")), *made + 1);
+        EXPECT_EQ(refreshed(numbers, "2026.fat"), 5);
+        EXPECT_EQ(numbers.carriers("9"), 1);
+        EXPECT_EQ(numbers.carriers("2"), 0);
+        EXPECT_EQ(QDir(p.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{"2026.fat", "2026.fat.num"}));
+    }
 }

@@ -1,6 +1,7 @@
 #include "common/BusyWork.h"
 #include "common/Errors.h"
 #include "common/Files.h"
+#include "tests/common/FileSystemStandIns.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -16,90 +17,16 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdarg>
 #include <cstdio>
 #include <csignal>
 #include <cstring>
-#include <dlfcn.h>
 #include <functional>
 #include <memory>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-
-namespace {
-
-// The disk's durability sync, as a test makes it: the system's own unless a test stands in for it.
-// Set and cleared only while no file is being written.
-std::function<int(int)> syncStandIn;
-// The syncs made, of either kind.
-std::atomic<int> syncs = 0;
-
-int countedSync(int fd, const char *name)
-{
-    ++syncs;
-    if (syncStandIn)
-        return syncStandIn(fd);
-    using Sync = int (*)(int);
-    return reinterpret_cast<Sync>(dlsym(RTLD_NEXT, name))(fd);
-}
-
-} // namespace
-
-// Every sync of this program, its own and any library's, comes here.
-extern "C" int fdatasync(int fd) { return countedSync(fd, "fdatasync"); }
-extern "C" int fsync(int fd) { return countedSync(fd, "fsync"); }
-
-namespace {
-
-// The error with which the system refuses unnamed files (O_TMPFILE) here, as a file system without
-// them (EOPNOTSUPP) or a system that does not know them (EISDIR, EINVAL) would; 0: it has them.
-std::atomic<int> unnamedFilesRefused = 0;
-
-using Open = int (*)(const char *, int, ...);
-
-int openOrRefuse(const char *name, const char *path, int flags, va_list rest)
-{
-    // The mode comes only with a file that the open may create.
-    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(rest, int)) : 0;
-    if ((flags & O_TMPFILE) == O_TMPFILE && unnamedFilesRefused != 0) {
-        errno = unnamedFilesRefused;
-        return -1;
-    }
-    return reinterpret_cast<Open>(dlsym(RTLD_NEXT, name))(path, flags, mode);
-}
-
-// Runs before the rename of a file written beside its target, where a test stands in there.
-std::function<void()> renameStandIn;
-
-} // namespace
-
-// Every open of this program comes here.
-extern "C" int open(const char *path, int flags, ...)
-{
-    va_list rest;
-    va_start(rest, flags);
-    const int fd = openOrRefuse("open", path, flags, rest);
-    va_end(rest);
-    return fd;
-}
-extern "C" int open64(const char *path, int flags, ...)
-{
-    va_list rest;
-    va_start(rest, flags);
-    const int fd = openOrRefuse("open64", path, flags, rest);
-    va_end(rest);
-    return fd;
-}
-
-// Every rename of this program comes here.
-extern "C" int rename(const char *from, const char *to)
-{
-    if (renameStandIn && std::strstr(from, ".tavoren-"))
-        renameStandIn();
-    using Rename = int (*)(const char *, const char *);
-    return reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"))(from, to);
-}
 
 namespace {
 
@@ -429,4 +356,175 @@ TEST(SaveFileWhole, KeepsThePermissionBitsAndFollowsALink)
     }
     unnamedFilesRefused = 0;
     ::umask(umask);
+}
+
+// A file system that keeps no permission bits (FAT and exFAT on a stick refuse fchmod with ENOSYS,
+// EPERM or EOPNOTSUPP) takes a whole-file write over an existing file as any other does; another
+// refusal fails the write, leaving the earlier file whole and nothing beside it.
+TEST(WholeFileWrite, AFileSystemWithoutPermissionBitsIsNoFailure)
+{
+    const struct {
+        const char *what;
+        int error; // of fchmod
+        bool written;
+    } rows[] = {
+        {"ENOSYS, as FAT through its FUSE driver", ENOSYS, true},
+        {"EPERM, as exFAT with its mount's masks", EPERM, true},
+        {"EOPNOTSUPP", EOPNOTSUPP, true},
+        {"EIO, a disk that fails", EIO, false},
+    };
+    for (const auto &row : rows) {
+        for (int refused : {0, EOPNOTSUPP}) {
+            SCOPED_TRACE(testing::Message() << row.what << ", unnamed files refused with " << refused);
+            QTemporaryDir dir;
+            writeBytes(dir.filePath("Esporta.xls"), "versione precedente");
+            unnamedFilesRefused = refused;
+            permissionBitsRefused = row.error;
+            bool thrown = false;
+            try {
+                SaveFileWhole(dir.filePath("Esporta.xls"), "versione nuova");
+            } catch (const IoError &) {
+                thrown = true;
+            }
+            permissionBitsRefused = 0;
+            unnamedFilesRefused = 0;
+            EXPECT_EQ(thrown, !row.written);
+            EXPECT_EQ(readBytes(dir.filePath("Esporta.xls")), row.written ? "versione nuova" : "versione precedente");
+            EXPECT_EQ(filesIn(dir.path()), QStringList{"Esporta.xls"});
+        }
+    }
+}
+
+// What stands at the name of a whole-file write, besides what the windows meet (tests/shell): the
+// write goes through links only to a regular file of the same kind, its extension in any letter
+// case, and refuses anything else without waiting on it or writing a byte.
+TEST(WholeFileWrite, GoesThroughLinksOnlyToARegularFileOfTheSameKind)
+{
+    const auto fifo = [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0666) == 0; };
+    const struct {
+        const char *what;
+        std::function<bool(const QDir &)> before; // what stands at "Esporta.xls"
+        const char *reached;                      // what a write through it reaches
+        bool written;
+    } rows[] = {
+        {"a FIFO", [&](const QDir &d) { return fifo(d.filePath("Esporta.xls")); }, "Esporta.xls", false},
+        {"a link to a FIFO of its kind",
+         [&](const QDir &d) {
+             return fifo(d.filePath("Coda.xls")) && QFile::link("Coda.xls", d.filePath("Esporta.xls"));
+         },
+         "Coda.xls", false},
+        {"a link to a folder of its kind",
+         [](const QDir &d) {
+             return d.mkdir("Cartella.xls") && QFile::link("Cartella.xls", d.filePath("Esporta.xls"));
+         },
+         "Cartella.xls", false},
+        {"a link to a link of its kind to an archive",
+         [](const QDir &d) {
+             return QFile::link("2026.fat", d.filePath("Tramite.xls")) &&
+                    QFile::link("Tramite.xls", d.filePath("Esporta.xls"));
+         },
+         "2026.fat", false},
+        {"a link to a file of its kind named in capitals",
+         [](const QDir &d) { return QFile::link("ALTRO.XLS", d.filePath("Esporta.xls")); }, "ALTRO.XLS", true},
+        {"a link to a link to a file of its kind",
+         [](const QDir &d) {
+             return QFile::link("Altro.xls", d.filePath("Tramite.xls")) &&
+                    QFile::link("Tramite.xls", d.filePath("Esporta.xls"));
+         },
+         "Altro.xls", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        writeBytes(d.filePath("2026.fat"), "archivio");
+        writeBytes(d.filePath("ALTRO.XLS"), "altro");
+        writeBytes(d.filePath("Altro.xls"), "altro");
+        ASSERT_TRUE(row.before(d));
+        const QFileInfo reached(d.filePath(row.reached));
+        const bool wasFile = reached.isFile();
+        const QStringList before = d.entryList(QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name);
+        bool thrown = false;
+        try {
+            SaveFileWhole(d.filePath("Esporta.xls"), "esportato");
+        } catch (const IoError &e) {
+            thrown = true;
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("cannot write " + d.filePath("Esporta.xls")))
+                << e.what();
+        }
+        EXPECT_EQ(thrown, !row.written);
+        EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name), before);
+        QFileInfo now(d.filePath(row.reached));
+        EXPECT_EQ(now.isFile(), wasFile) << "what stood there stays";
+        if (wasFile) {
+            EXPECT_EQ(readBytes(d.filePath(row.reached)), row.written ? "esportato" : "archivio");
+        }
+    }
+}
+
+namespace {
+
+// A tmpfs of `size` of its own, mounted on a temporary folder where the system lets this process.
+class SmallDisk {
+public:
+    explicit SmallDisk(const char *size)
+    {
+        const QByteArray options = QByteArray("size=") + size;
+        mounted_ = folder_.isValid() && ::mount("tavoren-test", QFile::encodeName(folder_.path()).constData(), "tmpfs",
+                                                MS_NOSUID | MS_NODEV, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return mounted_; }
+    QString file(const QString &name) const { return folder_.filePath(name); }
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+};
+
+} // namespace
+
+// On a nearly full disk, what a killed write of the same file left (a stick pulled during an export)
+// would leave no room for the next: the leftovers that nobody holds go before the file is written;
+// one that a write under way still holds stays, and the write then fails for want of room, leaving
+// the earlier file whole.
+TEST(WholeFileWrite, LeftoversNobodyHoldsMakeRoomOnAFullDiskBeforeTheWrite)
+{
+    for (const bool held : {false, true}) {
+        for (int refused : {0, EOPNOTSUPP}) {
+            SCOPED_TRACE(testing::Message() << (held ? "held" : "left") << ", unnamed files refused with " << refused);
+            const SmallDisk disk("1m");
+            if (!disk.mounted())
+                GTEST_SKIP() << "no file system may be mounted here";
+            const QString target = disk.file("Esporta.xls");
+            const QString leftover = disk.file("Esporta.xls.tavoren-0123456789az.tmp");
+            writeBytes(target, "versione precedente");
+            writeBytes(leftover, QByteArray(640 * 1024, 'x'));
+            const Descriptor holder(held ? ::open(QFile::encodeName(leftover).constData(), O_RDONLY | O_CLOEXEC) : -1);
+            if (held) {
+                ASSERT_EQ(::flock(holder.get(), LOCK_EX), 0);
+            }
+            const QByteArray document = pattern(512 * 1024);
+            unnamedFilesRefused = refused;
+            bool thrown = false;
+            try {
+                SaveFileWhole(target, document);
+            } catch (const IoError &e) {
+                thrown = true;
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(std::strerror(ENOSPC)))) << e.what();
+            }
+            unnamedFilesRefused = 0;
+            EXPECT_EQ(thrown, held);
+            EXPECT_EQ(readBytes(target), held ? QByteArray("versione precedente") : document);
+            EXPECT_EQ(filesIn(disk.path()), held ? (QStringList{"Esporta.xls", "Esporta.xls.tavoren-0123456789az.tmp"})
+                                                 : QStringList{"Esporta.xls"});
+        }
+    }
 }

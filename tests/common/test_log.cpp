@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 // A guarded command that fails leaves one line in the program folder's log, with the time and the
@@ -57,6 +59,36 @@ TEST(FailureLog, ALogThatCannotBeWrittenIsSkipped)
     EXPECT_FALSE(ok);
     EXPECT_EQ(sp.messages(), QStringList{"errore"});
     EXPECT_TRUE(QFileInfo(sp.file(LogFileName)).isDir());
+}
+
+// The log is appended only to a file of its own: a second name of an archive standing at its name,
+// or a FIFO, is left as it was, never waited on, and the command reports as it would.
+TEST(FailureLog, IsAppendedOnlyToAFileOfItsOwn)
+{
+    const struct {
+        const char *what;
+        std::function<bool(ScriptedPlatform &)> before;
+    } rows[] = {
+        {"a second name of an archive",
+         [](ScriptedPlatform &sp) {
+             return ::link(QFile::encodeName(sp.file("2026.fat")).constData(),
+                           QFile::encodeName(sp.file(LogFileName)).constData()) == 0;
+         }},
+        {"a FIFO",
+         [](ScriptedPlatform &sp) { return ::mkfifo(QFile::encodeName(sp.file(LogFileName)).constData(), 0666) == 0; }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ScriptedPlatform sp;
+        writeBytes(sp.file("2026.fat"), "archivio");
+        ASSERT_TRUE(row.before(sp));
+        const bool ok = RunGuarded([] { throw IoError("disk full"); }, [] { ShowNotice(NoticeKind::Error, "errore"); });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(sp.messages(), QStringList{"errore"});
+        EXPECT_EQ(readBytes(sp.file("2026.fat")), "archivio");
+        EXPECT_EQ(QDir(sp.folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                  (QStringList{"2026.fat", LogFileName}));
+    }
 }
 
 // A wiring fault is logged once, where it is found: the guard that ends its command logs nothing

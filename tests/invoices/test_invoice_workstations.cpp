@@ -68,6 +68,8 @@ protected:
         if (shared.isEmpty() || me.isEmpty())
             return false;
         folder = QFileInfo(shared).absolutePath() + QLatin1Char('/');
+        // The workstations share the program folder, where the archive is made.
+        sp.useFolder(folder);
         other = me == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A");
         card->lblFile->setText(shared);
         card->lblAnno->setText(QStringLiteral("2026"));

@@ -76,6 +76,13 @@ public:
     std::vector<qint64> paintTimes;
     bool busy() const { return busy_; }
     QString folder() const { return folder_; }
+    // Makes `folder` (ending with "/") the program folder from now on, as if the program had
+    // started there: a workstation sharing another's folder.
+    void useFolder(const QString &folder)
+    {
+        folder_ = folder;
+        InstallPlatform(this);
+    }
     QString file(const QString &name) const { return folder_ + name; }
     // Calls of one kind, and the texts of all message calls.
     std::vector<PlatformCall> callsOf(const QString &kind) const;

@@ -1,0 +1,41 @@
+#pragma once
+// The file-system calls of the core's test program, each the system's own unless a test sets a
+// stand-in, so that the disk behaves as another would: a slow or failing disk, or the FAT and exFAT
+// of a USB stick through their FUSE drivers, which keep no permission bits, give no file a second
+// name and rename only by replacing. Set and cleared only while no file is being written.
+#include <atomic>
+#include <cerrno>
+#include <functional>
+
+// The disk's durability sync (fdatasync, fsync); the syncs made, of either kind.
+extern std::function<int(int)> syncStandIn;
+extern std::atomic<int> syncs;
+// Runs before the rename of a file written beside its target.
+extern std::function<void()> renameStandIn;
+
+// The error with which each call is refused; 0: the system's own call.
+extern std::atomic<int> unnamedFilesRefused;   // open with O_TMPFILE
+extern std::atomic<int> permissionBitsRefused; // fchmod
+extern std::atomic<int> linksRefused;          // link, linkat
+extern std::atomic<int> noReplaceRefused;      // renameat2 with RENAME_NOREPLACE
+
+// The calls of a FAT or exFAT stick through its FUSE driver, while it lives.
+class StickFileSystem {
+public:
+    StickFileSystem()
+    {
+        unnamedFilesRefused = EOPNOTSUPP;
+        permissionBitsRefused = ENOSYS;
+        linksRefused = ENOSYS;
+        noReplaceRefused = EINVAL;
+    }
+    ~StickFileSystem()
+    {
+        unnamedFilesRefused = 0;
+        permissionBitsRefused = 0;
+        linksRefused = 0;
+        noReplaceRefused = 0;
+    }
+    StickFileSystem(const StickFileSystem &) = delete;
+    StickFileSystem &operator=(const StickFileSystem &) = delete;
+};
