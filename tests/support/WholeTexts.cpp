@@ -47,6 +47,10 @@ bool LabelShowsWhole(const QLabel *label)
     QTextDocument text;
     text.setDocumentMargin(0);
     text.setDefaultFont(label->font());
+    // As the label wraps: at word boundaries only, a longer word standing out.
+    QTextOption wrapping = text.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    text.setDefaultTextOption(wrapping);
     const bool rich = label->textFormat() == Qt::RichText ||
                       (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
     if (rich)

@@ -15,10 +15,11 @@
 namespace {
 
 const QString Caption = QString::fromUtf8("Quantità da aggiungere:");
-const QFont CaptionFont = Look::Verdana(10, true);
+// Made once the application exists, as a font resolves against it.
+QFont CaptionFont() { return Look::Verdana(10, true); }
 
 // A place 30 pixels narrower than the caption needs in the font the machine draws it with.
-int ShortWidth() { return QFontMetrics(CaptionFont).horizontalAdvance(Caption) - 30; }
+int ShortWidth() { return QFontMetrics(CaptionFont()).horizontalAdvance(Caption) - 30; }
 
 bool Overlaps(const QWidget *a, const QWidget *b) { return a->geometry().intersects(b->geometry()); }
 
@@ -102,7 +103,7 @@ TEST(PlacedLabels, GrowAwayFromTheirAlignedSideIntoTheRoomOfTheirRow)
         auto *label = new QLabel(Caption, &window);
         label->setAlignment(c.alignment | Qt::AlignVCenter);
         PlaceLabel(label, c.place);
-        label->setFont(CaptionFont);
+        label->setFont(CaptionFont());
         QList<QLineEdit *> edits;
         for (const std::optional<QRect> &place : {c.leftEdit, c.rightEdit}) {
             if (place) {
@@ -155,7 +156,7 @@ TEST(PlacedLabels, FollowTheirTextFontAndPlaceWhileShown)
     auto *label = new QLabel(QStringLiteral("Giacenza:"), &window);
     const QRect place(20, 10, ShortWidth(), 30);
     PlaceLabel(label, place);
-    label->setFont(CaptionFont);
+    label->setFont(CaptionFont());
     auto *wrapped = new QLabel(Caption + u' ' + Caption, &window);
     wrapped->setWordWrap(true);
     PlaceLabel(wrapped, QRect(20, 50, ShortWidth(), 60));
@@ -188,4 +189,44 @@ TEST(PlacedLabels, FollowTheirTextFontAndPlaceWhileShown)
     QCoreApplication::processEvents();
     EXPECT_EQ(label->x(), moved.x());
     EXPECT_TRUE(LabelShowsWhole(label));
+}
+
+// The shell's judge of a cut label, on labels left at their place: plain and rich text measured as
+// QLabel lays them out, a word-wrapped one by the height of its lines and its longest word.
+TEST(PlacedLabels, TheJudgeOfACutLabelMeasuresAsTheLabelLaysOut)
+{
+    const int w = QFontMetrics(CaptionFont()).horizontalAdvance(Caption);
+    struct Case {
+        const char *name;
+        QString text;
+        Qt::TextFormat format;
+        bool wrap;
+        QSize size;
+        bool whole;
+    } cases[] = {
+        {"plain, room to spare", Caption, Qt::PlainText, false, QSize(w + 10, 30), true},
+        {"plain, one letter short", Caption, Qt::PlainText, false, QSize(w - 8, 30), false},
+        {"plain, too low for its line", Caption, Qt::PlainText, false, QSize(w + 10, 8), false},
+        {"rich, its tags not counted", QStringLiteral("<b>Giacenza</b>"), Qt::RichText, false, QSize(w, 30), true},
+        {"rich, a bold word wider than the label", QStringLiteral("<b>") + Caption + QStringLiteral("</b>"),
+         Qt::RichText, false, QSize(w - 30, 30), false},
+        {"wrapped in two lines", Caption, Qt::PlainText, true, QSize(w / 2 + 20, 60), true},
+        {"wrapped, too low for its lines", Caption, Qt::PlainText, true, QSize(w / 2 + 20, 20), false},
+        {"wrapped, a word wider than the label", QStringLiteral("Sottoscorta"), Qt::PlainText, true, QSize(30, 200),
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setFixedSize(500, 240);
+        auto *label = new QLabel(c.text, &window);
+        label->setTextFormat(c.format);
+        label->setWordWrap(c.wrap);
+        label->setFont(CaptionFont());
+        label->setGeometry(QRect(QPoint(10, 10), c.size));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(LabelShowsWhole(label), c.whole);
+        EXPECT_EQ(CutLabels(&window).isEmpty(), c.whole);
+    }
 }
