@@ -32,6 +32,7 @@
 #include "common/ui/RecordNavigator.h"
 #include "common/ui/StatusLine.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/PlacedLabel.h"
 #include "dialogs/CodFisc.h"
 #include "dialogs/Guida.h"
 #include "dialogs/ReturnToLauncher.h"
@@ -103,7 +104,7 @@ QLabel *makeText(QWidget *parent, const QString &name, const QString &text, cons
     l->setText(text);
     l->setFont(font);
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Look::Css(colour)));
-    l->setGeometry(place);
+    PlaceLabel(l, place);
     return l;
 }
 

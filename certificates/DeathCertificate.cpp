@@ -12,6 +12,7 @@
 #include "common/ui/CardPanel.h"
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/PlacedLabel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -50,7 +51,7 @@ void makeChoice(QWidget *band)
         auto *l = MakeNamed<QLabel>(band, QString::fromLatin1(name), text);
         l->setFont(Look::TahomaPixels(13, bold));
         l->setStyleSheet(QStringLiteral("color: %1;").arg(Look::Css(Look::Navy)));
-        l->setGeometry(place);
+        PlaceLabel(l, place);
         return l;
     };
     words("icoDichiarazione", DeathCertificateType().declaration, QRect(ChoiceLeft, 4, 380, 20), true);
@@ -76,7 +77,7 @@ void makeChoice(QWidget *band)
         caption->setFont(Look::TahomaPixels(13));
         caption->setStyleSheet(QStringLiteral("color: %1;").arg(Look::Css(Look::Navy)));
         caption->setCursor(Qt::PointingHandCursor);
-        caption->setGeometry(ChoiceLeft + 24, choices[i].top, 360, 20);
+        PlaceLabel(caption, QRect(ChoiceLeft + 24, choices[i].top, 360, 20));
         QObject::connect(caption, &ClickLabel::clicked, b, [b] { b->setChecked(true); });
     }
     for (int i = 0; i < 2; ++i)

@@ -17,6 +17,7 @@
 #include "common/ui/CommandPictures.h"
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/PlacedLabel.h"
 #include "dialogs/Guida.h"
 #include "dialogs/ReturnToLauncher.h"
 
@@ -137,7 +138,7 @@ TfrmMenuCertificati::TfrmMenuCertificati(QWidget *parent) : QWidget(parent)
     lblIstruzioni->setFont(Look::Verdana(12, true));
     lblIstruzioni->setStyleSheet(QStringLiteral("color: %1;").arg(Look::Css(Look::Navy)));
     lblIstruzioni->setAlignment(Qt::AlignCenter);
-    lblIstruzioni->setGeometry(154, 92, 700, 28);
+    PlaceLabel(lblIstruzioni, QRect(154, 92, 700, 28));
     icoCertificati = MakeDrawnPicture(panel, QStringLiteral("icoCertificati"), QRect(90, 150, 380, 400),
                                       [](QSize size) { return documentsPicture(size); });
 

@@ -11,6 +11,7 @@
 #include "common/Text.h"
 #include "common/ui/StoredTexts.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/PlacedLabel.h"
 #include "dialogs/DialogPictures.h"
 #include "dialogs/TagTargets.h"
 
@@ -152,7 +153,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : QDialog(parent)
         const QString nn = QStringLiteral("0%1").arg(s.n);
         s.fileCaption = MakeNamed<QLabel>(this, QStringLiteral("lblCampo0%1").arg(2 * s.n - 1),
                                           AttachmentCaption(false, s.n) + u':');
-        s.fileCaption->setGeometry(14, y, 380, 20);
+        PlaceLabel(s.fileCaption, QRect(14, y, 380, 20));
         s.fileCaption->setFont(captionFont);
         s.shape = MakeNamed<QWidget>(this, QStringLiteral("shpFile") + nn);
         s.shape->setGeometry(10, y + 20, 392, 42);
@@ -171,7 +172,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : QDialog(parent)
         s.clear->setPixmap(DialogPictures::Eraser(s.clear->size()));
         s.descCaption =
             MakeNamed<QLabel>(this, QStringLiteral("lblCampo0%1").arg(2 * s.n), AttachmentCaption(true, s.n) + u':');
-        s.descCaption->setGeometry(14, y + 66, 380, 20);
+        PlaceLabel(s.descCaption, QRect(14, y + 66, 380, 20));
         s.descCaption->setFont(captionFont);
         s.desc = MakeNamed<QLineEdit>(this, QStringLiteral("txtDesc") + nn);
         s.desc->setGeometry(10, y + 86, 612, 32);

@@ -5,6 +5,7 @@
 #include "common/Dates.h"
 #include "common/Platform.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/PlacedLabel.h"
 #include "dialogs/TagTargets.h"
 
 #include <QCalendarWidget>
@@ -44,7 +45,7 @@ TfrmCalendario::TfrmCalendario(QWidget *parent) : QDialog(parent)
     SetGradientBackground(this, Look::Pale, Qt::white);
 
     lblCampo001 = MakeNamed<QLabel>(this, QStringLiteral("lblCampo001"), QStringLiteral("Importare una data:"));
-    lblCampo001->setGeometry(10, 8, 233, 22);
+    PlaceLabel(lblCampo001, QRect(10, 8, 233, 22));
     QFont bold = lblCampo001->font();
     bold.setBold(true);
     lblCampo001->setFont(bold);

@@ -5,6 +5,7 @@
 #include "common/OpenURL.h"
 #include "common/Platform.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/PlacedLabel.h"
 #include "dialogs/SuitePictures.h"
 
 #include <QPlainTextEdit>
@@ -25,7 +26,7 @@ TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
     imgLogo->setGeometry(22, 10, 625, 70);
 
     lblTitolo = MakeNamed<QLabel>(this, QStringLiteral("lblTitolo"), QStringLiteral("Argomento della guida."));
-    lblTitolo->setGeometry(22, 88, 625, 28);
+    PlaceLabel(lblTitolo, QRect(22, 88, 625, 28));
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPixelSize(16);
     titleFont.setBold(true);

@@ -19,6 +19,7 @@
 #include "common/ui/SettingsBinding.h"
 #include "common/ui/StatusLine.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/PlacedLabel.h"
 #include "dialogs/CodFisc.h"
 #include "dialogs/Guida.h"
 #include "dialogs/PartitaIVA.h"
@@ -449,7 +450,7 @@ void TfrmFatture::buildLines(QWidget *area)
                 MakeNamed<QLabel>(page, QLatin1String(name) + QStringLiteral("_") + letter, QString::fromUtf8(text));
             l->setFont(Look::TahomaPixels(12));
             l->setPalette(navy);
-            l->setGeometry(c.x, captionTop, c.width + 20, 18);
+            PlaceLabel(l, QRect(c.x, captionTop, c.width + 20, 18));
         };
         caption("titQuant", "Quant.", Quant);
         caption("titCodice", "Codice articolo:", Codice);
@@ -470,7 +471,7 @@ void TfrmFatture::buildLines(QWidget *area)
             lblNum[i]->setText(QString::number(line) + QLatin1Char('.'));
             lblNum[i]->setFont(Look::Verdana(9, true));
             lblNum[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            lblNum[i]->setGeometry(place(Num));
+            PlaceLabel(lblNum[i], place(Num));
 
             // Text edits type up to their capacity; number edits take the invoice's number rules,
             // and any key in them first empties the line's amount and the totals.

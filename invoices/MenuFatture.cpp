@@ -9,6 +9,7 @@
 #include "common/ui/EditRules.h"
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/PlacedLabel.h"
 #include "dialogs/Guida.h"
 #include "dialogs/ReturnToLauncher.h"
 #include "invoices/Fatture.h"
@@ -37,7 +38,7 @@ QLabel *heading(QWidget *parent, const char *name, const char *text, const QRect
     l->setText(QString::fromUtf8(text));
     l->setFont(Look::Verdana(12, true));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Look::Css(Look::Navy)));
-    l->setGeometry(place);
+    PlaceLabel(l, place);
     return l;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "common/ui/EditRules.h"
 #include "common/ui/Look.h"
+#include "common/ui/PlacedLabel.h"
 #include "common/ui/Widgets.h"
 #include "pricelist/PriceListRecord.h"
 
@@ -36,7 +37,7 @@ QLineEdit *quantityEdit(QWidget *parent, const char *name, int top)
 QLabel *caption(QWidget *parent, const char *name, const QString &text, int top)
 {
     QLabel *l = MakeNamed<QLabel>(parent, QString::fromLatin1(name), text);
-    l->setGeometry(20, top, 170, 34);
+    PlaceLabel(l, QRect(20, top, 170, 34));
     l->setFont(Look::Verdana(10, true));
     l->setTextFormat(Qt::PlainText);
     return l;

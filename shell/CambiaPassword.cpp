@@ -9,6 +9,7 @@
 #include "common/Platform.h"
 #include "common/Text.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/PlacedLabel.h"
 #include "dialogs/SuitePictures.h"
 #include "shell/Crypt.h"
 #include "shell/Password.h"
@@ -64,7 +65,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
     int y = 168;
     for (const auto &row : rows) {
         row.label = MakeNamed<QLabel>(this, row.labelName, row.caption);
-        row.label->setGeometry(40, y, 400, 22);
+        PlaceLabel(row.label, QRect(40, y, 400, 22));
         row.label->setFont(labelFont);
         row.edit = MakeNamed<QLineEdit>(this, row.editName);
         row.edit->setGeometry(40, y + 26, 400, 34);

@@ -8,6 +8,7 @@
 #include "common/Platform.h"
 #include "common/Text.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/PlacedLabel.h"
 #include "dialogs/SuitePictures.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -41,7 +42,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
     imgLogo->setPixmap(SuitePictures::LoginHeading(imgLogo->size()));
 
     lblRigo05 = MakeNamed<QLabel>(this, QStringLiteral("lblRigo05"), QStringLiteral("Immetti la password e premi OK."));
-    lblRigo05->setGeometry(40, 258, 400, 24);
+    PlaceLabel(lblRigo05, QRect(40, 258, 400, 24));
     QFont labelFont = lblRigo05->font();
     labelFont.setPixelSize(14);
     labelFont.setBold(true);

@@ -2,6 +2,7 @@
 
 #include "common/ui/CommandPictures.h"
 #include "common/ui/Look.h"
+#include "common/ui/PlacedLabel.h"
 #include "common/ui/Widgets.h"
 
 #include <QApplication>
@@ -105,7 +106,7 @@ QLabel *MakeCaption(QWidget *parent, const QString &name, const QString &text, c
     l->setTextFormat(Qt::PlainText);
     l->setFont(Look::TahomaPixels(12));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Look::Css(Look::Navy)));
-    l->setGeometry(place);
+    PlaceLabel(l, place);
     return l;
 }
 

@@ -49,7 +49,8 @@ struct CardSection {
 QList<QFrame *> MakeCardSections(QWidget *panel, QPoint topLeft, int width, int gap,
                                  const QList<CardSection> &sections);
 
-// The caption above a field: Tahoma 12 px in navy, shown as plain text.
+// The caption above a field: Tahoma 12 px in navy, shown as plain text, placed to show it whole
+// (PlaceLabel).
 QLabel *MakeCaption(QWidget *parent, const QString &name, const QString &text, const QRect &place);
 
 // The frame of the cards with their sections at the left and the command column at the right,

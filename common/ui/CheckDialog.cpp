@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -99,4 +100,20 @@ void CheckDialog::giveVerdict(NoticeKind kind, const QString &text)
 {
     ShowNotice(kind, text);
     accept();
+}
+
+FocusComesBack::FocusComesBack(QWidget *owner) : window_(owner->window()), focused_(owner->window()->focusWidget()) {}
+
+FocusComesBack::~FocusComesBack()
+{
+    if (!window_ || !window_->isVisible())
+        return;
+    // In a window that is not active yet, the focus is only recorded and given when it becomes
+    // active; as the window system gives it then, the caret and selection stay as they were.
+    if (focused_ && focused_->window() == window_ && focused_->isVisible() && focused_->isEnabled())
+        focused_->setFocus(Qt::ActiveWindowFocusReason);
+    // Asked of the window system even where Qt still holds the window for active: the window
+    // manager may not have made it active again as the dialog went.
+    if (QWindow *handle = window_->windowHandle())
+        handle->requestActivate();
 }

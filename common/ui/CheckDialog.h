@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 #include <QSize>
 #include <memory>
 
@@ -67,11 +68,28 @@ protected:
     void giveVerdict(NoticeKind kind, const QString &text);
 };
 
+// Once a dialog over a window has closed, gives the focus back to that window and to the control
+// that had it when this was made: a window manager need not make the window active again after a
+// dialog closes itself, and the keys typed then would be lost until a click.
+class FocusComesBack {
+public:
+    explicit FocusComesBack(QWidget *owner);
+    ~FocusComesBack();
+    FocusComesBack(const FocusComesBack &) = delete;
+    FocusComesBack &operator=(const FocusComesBack &) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focused_;
+};
+
 // How a card opens a check dialog: a new dialog owned by the card, the trimmed field text in its
-// edit, shown modally and destroyed when it closes. Nothing comes back to the card.
+// edit, shown modally and destroyed when it closes; the card and the edit that had the focus have
+// it again. Nothing else comes back to the card.
 template <typename Dialog, typename Edit>
 void CheckDialogCall(QWidget *owner, Edit *Dialog::*edit, const QString &fieldText)
 {
+    const FocusComesBack back(owner);
     std::unique_ptr<Dialog> dialog(new Dialog(owner));
     (dialog.get()->*edit)->setText(TrimText(fieldText));
     ShowModal(dialog.get());

@@ -5,10 +5,12 @@
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -223,6 +225,67 @@ TEST_F(PaymentChecks, OwnerCardCommandsOpenTheDialogAndGiveTheVerdict)
         EXPECT_EQ(sp.callsOf("modal").size(), 1u);
         EXPECT_TRUE(opened.isNull()) << "the dialog is destroyed when it closes";
         EXPECT_EQ(field->text(), c.field);
+    }
+}
+
+// However a check dialog closes (after its verdict, or with "Chiudi" after a warning), the card is
+// the active window again with the focus in the edit that had it, which may be another than the
+// one checked (the commands take no focus); the keys typed then go to that edit.
+TEST_F(PaymentChecks, TheCardAndItsEditHaveTheFocusBackWhenADialogCloses)
+{
+    using Edit = QLineEdit *TfrmClienti::*;
+    struct Case {
+        const char *name;
+        ClickLabel *TfrmClienti::*command;
+        Edit checked;
+        QString code;
+        Edit focused;
+        const char *dialog;
+    } cases[] = {
+        {"tax code", &TfrmClienti::btnCodFisc, &TfrmClienti::txtCodFisc, "XYZXYZ80T01L219H", &TfrmClienti::txtCodFisc,
+         "TfrmCodFisc"},
+        {"tax code, the focus in the name", &TfrmClienti::btnCodFisc, &TfrmClienti::txtCodFisc, "XYZXYZ80T01L219A",
+         &TfrmClienti::txtCliente, "TfrmCodFisc"},
+        {"VAT number", &TfrmClienti::btnPartitaIva, &TfrmClienti::txtPartitaIva, "01234560017",
+         &TfrmClienti::txtPartitaIva, "TfrmPartitaIva"},
+        {"card number", &TfrmClienti::btnCarta, &TfrmClienti::txtCarta, "4111111111111112", &TfrmClienti::txtCarta,
+         "TfrmCarta"},
+        {"IBAN", &TfrmClienti::btnIban, &TfrmClienti::txtIban, ItalianIban, &TfrmClienti::txtIban, "TfrmIban"},
+        {"IBAN too short: a warning, then Chiudi", &TfrmClienti::btnIban, &TfrmClienti::txtIban, "IT60X",
+         &TfrmClienti::txtIban, "TfrmIban"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit *focused = card.get()->*c.focused;
+        (card.get()->*c.checked)->setText(c.code);
+        if (focused != card.get()->*c.checked)
+            focused->setText(QStringLiteral("Rossi Mario"));
+        const QString before = focused->text();
+        focused->setFocus(Qt::MouseFocusReason);
+        focused->end(false);
+        ASSERT_TRUE(focused->hasFocus());
+        bool opened = false;
+        sp.onModal = [&](QWidget *w) {
+            ASSERT_STREQ(w->metaObject()->className(), c.dialog);
+            opened = true;
+            ASSERT_TRUE(WaitActive(w));
+            QTest::mouseClick(w->findChild<QPushButton *>("btnControlla"), Qt::LeftButton);
+            if (w->isVisible()) // a warning keeps it open
+                QTest::mouseClick(w->findChild<QPushButton *>("btnChiudi"), Qt::LeftButton);
+            EXPECT_FALSE(w->isVisible());
+        };
+        QTest::mouseClick(card.get()->*c.command, Qt::LeftButton);
+        ASSERT_TRUE(opened);
+
+        // What the window system does as the dialog goes comes first.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == card.get(); }, 2000));
+        EXPECT_TRUE(focused->hasFocus());
+        // Typed keys go to the window the window system has focused, if any.
+        QWindow *typedInto = QGuiApplication::focusWindow();
+        ASSERT_EQ(typedInto, card->windowHandle());
+        QTest::keyClick(typedInto, Qt::Key_Backspace);
+        EXPECT_EQ(focused->text(), before.chopped(1));
     }
 }
 

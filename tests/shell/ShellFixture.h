@@ -2,6 +2,7 @@
 #include "shell/Startup.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/StartupWindows.h"
+#include "tests/support/WholeTexts.h"
 
 #include <QFile>
 #include <QTest>
@@ -12,13 +13,17 @@
 #include <vector>
 
 // The start-up windows over a scripted platform whose program folder holds the installed
-// password file.
+// password file. Every window that a check opens modally shows each of its labels whole.
 class ShellWindows : public ::testing::Test {
 protected:
     ScriptedPlatform sp;
 
     void SetUp() override
     {
+        sp.onShown = [](QWidget *window) {
+            EXPECT_EQ(CutLabels(window).join(QLatin1Char('\n')).toStdString(), "")
+                << window->objectName().toStdString() << " as it opens";
+        };
         ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOREN_SOURCE_DIR "/assets/unins000.dll"), passwordFile()));
         QFile::setPermissions(passwordFile(), QFile::ReadOwner | QFile::WriteOwner);
         CreateStartupWindows();

@@ -1,5 +1,6 @@
 // Every label, tile word and status hint of the cards reads whole at the size of the design area
-// (a maximised window on a 1024 x 768 screen).
+// (a maximised window on a 1024 x 768 screen), and every label of every window as it opens, in the
+// font the machine really draws it with.
 #include "ShellFixture.h"
 
 #include "animals/Cani.h"
@@ -15,6 +16,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/WholeTexts.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,6 +40,22 @@ protected:
         return CutTexts(window).join('\n').toStdString();
     }
 };
+
+// Every window of the start-up table, a window added later included, as it opens: its labels (the
+// captions the window gives, the texts it sets as it is shown) show their whole text. Cards are
+// shown at the design area's size; the windows that a check opens modally are looked at as they
+// open by every check of the shell (ShellWindows).
+TEST_F(WholeTexts, EveryLabelOfEveryStartupWindow)
+{
+    for (QWidget *window : StartupWindowsOf<QWidget>()) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ShowInTheDesignArea(window);
+        EXPECT_EQ(CutLabels(window).join('\n').toStdString(), "");
+        window->hide();
+    }
+}
 
 // The animal card's sections and the cost register's panel, one at a time.
 TEST_F(WholeTexts, TheRegistryCardsAndTheirSections)

@@ -54,6 +54,8 @@ void ScriptedPlatform::showModal(QWidget *window)
 {
     record("modal", QString::fromLatin1(window->metaObject()->className()));
     window->show();
+    if (onShown)
+        onShown(window);
     if (onModal)
         onModal(window);
     if (window->isVisible())

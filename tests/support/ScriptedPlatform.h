@@ -60,6 +60,8 @@ public:
     std::deque<PrintAnswer> printAnswers; // next answers of the print dialog (accepted when empty)
     // Drives a modal window; the window is closed afterwards if still open.
     std::function<void(QWidget *)> onModal;
+    // Looks at every modal window as it is shown, before onModal drives it.
+    std::function<void(QWidget *)> onShown;
     QDate todayValue = QDate(2026, 12, 10);
     QTime timeValue = QTime(10, 30, 15);
     // The steady clock: each reading gives clockValue and then moves it on by clockStepMs.

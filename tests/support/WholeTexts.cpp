@@ -9,22 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTextDocument>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
 QString described(const QWidget *w, const QString &text) { return w->objectName() + QStringLiteral(": ") + text; }
-
-bool labelShowsWhole(const QLabel *label)
-{
-    if (label->text().isEmpty())
-        return true;
-    if (label->wordWrap())
-        return label->heightForWidth(label->width()) <= label->height();
-    const QSize need = label->sizeHint();
-    return need.width() <= label->width() && QFontMetrics(label->font()).height() <= label->contentsRect().height();
-}
 
 bool buttonShowsWhole(const QAbstractButton *button)
 {
@@ -37,6 +30,46 @@ bool buttonShowsWhole(const QAbstractButton *button)
 }
 
 } // namespace
+
+bool LabelShowsWhole(const QLabel *label)
+{
+    if (label->text().isEmpty())
+        return true;
+    // QLabel measures its text as it lays it out: plain or rich, in the font it really draws with
+    // (a fallback face where the named one is missing), with its frame, margins and indent.
+    if (!label->wordWrap()) {
+        const QSize need = label->sizeHint();
+        return need.width() <= label->width() && need.height() <= label->height();
+    }
+    // A word-wrapped label needs the height of its lines at its width, and no word wider than that.
+    if (label->heightForWidth(label->width()) > label->height())
+        return false;
+    QTextDocument text;
+    text.setDocumentMargin(0);
+    text.setDefaultFont(label->font());
+    // As the label wraps: at word boundaries only, a longer word standing out.
+    QTextOption wrapping = text.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    text.setDefaultTextOption(wrapping);
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (rich)
+        text.setHtml(label->text());
+    else
+        text.setPlainText(label->text());
+    const int room = label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
+    text.setTextWidth(room);
+    return text.idealWidth() <= room;
+}
+
+QStringList CutLabels(QWidget *window)
+{
+    QStringList cut;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisibleTo(window) && !LabelShowsWhole(label))
+            cut << described(label, label->text());
+    return cut;
+}
 
 bool EditShowsWhole(const QLineEdit *edit, const QString &text)
 {
@@ -59,7 +92,7 @@ QStringList CutTexts(QWidget *window)
                 CommandWordPixels(tile->accessibleName(), tile->size()) < ReadableTilePixels)
                 cut << described(tile, tile->accessibleName());
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (!labelShowsWhole(label))
+            if (!LabelShowsWhole(label))
                 cut << described(label, label->text());
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (!buttonShowsWhole(button))
@@ -78,7 +111,7 @@ QStringList CutTexts(QWidget *window)
             QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(w, &move);
-            if (!labelShowsWhole(status))
+            if (!LabelShowsWhole(status))
                 cut << described(status, status->text()) + QStringLiteral(" (over ") + w->objectName() +
                            QLatin1Char(')');
         }
