@@ -15,9 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -29,6 +32,16 @@ bool holdsNumber(Kind kind) { return kind == Kind::Digits || kind == Kind::Amoun
 bool holdsCode(Kind kind) { return kind == Kind::Code || kind == Kind::DigitCode || kind == Kind::AlphanumericCode; }
 // An edit whose key filter swallows the keys of characters it does not take.
 bool filtersKeys(Kind kind) { return kind != Kind::Text && kind != Kind::Code; }
+
+// A zero as a card writes it in a number edit ("0", "0,00", "0,000"), which the first key replaces.
+bool writtenZero(QStringView t)
+{
+    if (t == u"0")
+        return true;
+    if (t.size() < 3 || !t.startsWith(u"0,"))
+        return false;
+    return std::all_of(t.begin() + 2, t.end(), [](QChar c) { return c == u'0'; });
+}
 
 // A character that the edit's key filter lets in.
 bool allowedChar(QChar c, Kind kind)
@@ -155,6 +168,9 @@ public:
 
     bool eventFilter(QObject *, QEvent *e) override
     {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress)
+            if (selectWrittenZero(e))
+                return true;
         if (e->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(e);
             if (rules.onKey && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab)
@@ -193,6 +209,7 @@ public:
                 setKeepingCursor(t);
         }
         if (e->type() == QEvent::FocusOut) {
+            zeroClicked = false;
             if (LeavesWithinWindow(static_cast<QFocusEvent *>(e)))
                 applyExitRule();
             if (rules.casing.when & EditRules::OnLeaving) {
@@ -218,6 +235,25 @@ public:
     }
 
 private:
+    // A number edit that takes the focus with a zero the card wrote selects it whole, so that the
+    // first key replaces it; a click that gives the focus would put the caret in it, so its press
+    // selects the zero instead. Returns whether the event is done with.
+    bool selectWrittenZero(QEvent *e)
+    {
+        const bool zero = holdsNumber(rules.kind) && writtenZero(edit->text());
+        if (e->type() == QEvent::FocusIn) {
+            zeroClicked = zero && static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason;
+            if (zero)
+                edit->selectAll();
+            return false;
+        }
+        const bool clicked = std::exchange(zeroClicked, false);
+        if (!clicked || !zero || static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton)
+            return false;
+        edit->selectAll();
+        return true;
+    }
+
     QString cased(const QString &t) const
     {
         switch (rules.casing.what) {
@@ -411,6 +447,7 @@ private:
     QString keyText;               // the text of the last key pressed, until the edit it makes
     std::optional<int> dropAt;     // where the drop under way puts its text
     bool inEdit = false;
+    bool zeroClicked = false; // the focus came with a click on a written zero, whose press is to come
     // The selection (start -1: none) and caret before the change under way.
     int selectionStart = -1;
     int selectionLength = 0;
