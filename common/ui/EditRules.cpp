@@ -43,6 +43,16 @@ bool writtenZero(QStringView t)
     return std::all_of(t.begin() + 2, t.end(), [](QChar c) { return c == u'0'; });
 }
 
+// The numeric keypad's decimal key, whatever the keyboard layout brings with it: a point (the
+// Italian and US layouts), a comma, or a layout's own decimal separator.
+bool keypadDecimal(const QKeyEvent &k)
+{
+    if (!(k.modifiers() & Qt::KeypadModifier))
+        return false;
+    const QString t = k.text();
+    return k.key() == Qt::Key_Period || k.key() == Qt::Key_Comma || t == u"." || t == u"," || t == u"\u066b";
+}
+
 // A character that the edit's key filter lets in.
 bool allowedChar(QChar c, Kind kind)
 {
@@ -192,6 +202,12 @@ public:
             // A paste is let through and filtered as a whole when the edit changes.
             if (k->matches(QKeySequence::Paste))
                 return false;
+            // In an edit that takes the comma, the keypad's decimal key types it.
+            if (allowedChar(u',', rules.kind) && keypadDecimal(*k)) {
+                keyText = QStringLiteral(",");
+                edit->insert(keyText);
+                return true;
+            }
             int key = k->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab)
                 return false;

@@ -17,7 +17,7 @@ struct EditRules {
     enum class Kind {
         Text,   // any key; a paste loses the blanks that would stand at an end and is cut to the room left
         Digits, // a whole number: digit keys only
-        Amount, // a number with decimals: digit and comma keys only
+        Amount, // a number with decimals: digit and comma keys only; the keypad's decimal key types the comma
         // Codes: a paste loses the blanks of any kind, hyphens, dashes, points and slashes that
         // format it.
         Code,             // any key (a CAP, a tax code typed freely, an IBAN)

@@ -1,5 +1,6 @@
 #include "tests/support/QStringPrinter.h"
 #include "common/ui/EditRules.h"
+#include "tests/support/KeypadKeys.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 
@@ -621,6 +622,38 @@ TEST(EditRules, ProgramTextShowsFromItsFirstCharacter)
         QTest::keyClicks(&edit, QStringLiteral("xy"));
         EXPECT_EQ(edit.cursorPosition(), int(edit.text().size())) << ruled;
         EXPECT_TRUE(edit.text().endsWith(QStringLiteral("xy"))) << ruled;
+    }
+}
+
+// The numeric keypad's decimal key types the comma in an edit that takes it, whether the layout
+// brings a point or a comma, and within the edit's length; the main keyboard's point stays
+// swallowed there. Other edits take what the key brings.
+TEST(EditRules, TheKeypadsDecimalKeyTypesTheCommaWhereTheEditTakesIt)
+{
+    const EditRules amount{.maxLength = 10, .kind = EditRules::Kind::Amount};
+    const struct {
+        const char *what;
+        EditRules rules;
+        const char *keypad; // keyed on the keypad
+        const char *typed;  // then typed on the main keyboard
+        const char *after;
+    } cases[] = {
+        {"a point from the keypad", amount, "35.50", "", "35,50"},
+        {"a comma from the keypad", amount, "35,50", "", "35,50"},
+        {"the main keyboard's point", amount, "", "1.250", "1250"},
+        {"both keyboards", amount, "12", ".5", "125"},
+        {"past the amount's length", {.maxLength = 3, .kind = EditRules::Kind::Amount}, "123.", "", "123"},
+        {"a whole number", {.kind = EditRules::Kind::Digits}, "1.5", "", "15"},
+        {"a text", {}, "1.5", "", "1.5"},
+    };
+    for (const auto &c : cases) {
+        QLineEdit edit;
+        edit.show();
+        ApplyEditRules(&edit, c.rules);
+        edit.setFocus();
+        KeypadClicks(&edit, c.keypad);
+        QTest::keyClicks(&edit, c.typed);
+        EXPECT_EQ(edit.text(), c.after) << c.what;
     }
 }
 
