@@ -9,6 +9,7 @@
 #include "pricelist/PriceListRecord.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/KeypadKeys.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SharedMessages.h"
@@ -507,6 +508,42 @@ TEST_F(InvoiceCard, CalcolaWritesLineAmountsAndTotalsThatAddUp)
         EXPECT_EQ(card->txtTotEsente->text(), c.totals[3]);
         EXPECT_EQ(card->txtTotFattura->text(), c.totals[4]);
     }
+}
+
+// An invoice keyed wholly on the numeric keypad: its decimal key types the comma in the quantity, the
+// price and the discount, and Calcola works out the invoice that was keyed. The main keyboard's point
+// stays swallowed: "1.250" typed as a price is 1250.
+TEST_F(InvoiceCard, AnInvoiceKeyedOnTheKeypadIsWorkedOutAsKeyed)
+{
+    card->ClearInvoiceCard();
+    const struct {
+        QLineEdit *edit;
+        const char *keys;
+        const char *shown;
+    } keyed[] = {
+        {card->txtQuant[0], "2.5", "2,5"},
+        {card->txtPrezzo[0], "12.50", "12,50"},
+        {card->txtPercSconto[0], "7.5", "7,5"},
+        {card->txtPercIva, "22", "22"},
+    };
+    for (const auto &k : keyed) {
+        k.edit->setFocus();
+        k.edit->selectAll();
+        KeypadClicks(k.edit, k.keys);
+        EXPECT_EQ(k.edit->text(), k.shown);
+    }
+    sp.clear();
+    QTest::mouseClick(card->cmdCalcola, Qt::LeftButton);
+    EXPECT_TRUE(sp.messages().isEmpty());
+    EXPECT_EQ(card->txtImporto[0]->text(), "28,9063");
+    EXPECT_EQ(card->txtTotImponibile->text(), "28,91");
+    EXPECT_EQ(card->txtTotImposta->text(), "6,36");
+    EXPECT_EQ(card->txtTotFattura->text(), "35,27");
+
+    card->txtPrezzo[1]->setFocus();
+    QTest::keyClicks(card->txtPrezzo[1], "1.250");
+    card->txtNote->setFocus();
+    EXPECT_EQ(card->txtPrezzo[1]->text(), "1250,00");
 }
 
 TEST_F(InvoiceCard, ATextThatIsNotANumberStopsCalcolaAndSaveWithTheFocusOnIt)

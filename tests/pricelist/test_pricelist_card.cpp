@@ -14,6 +14,7 @@
 #include "tests/support/CardTexts.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/KeypadKeys.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/support/ShownHelp.h"
@@ -330,6 +331,31 @@ TEST_F(PriceCard, AZeroTheCardPutIsReplacedByWhatIsTyped)
         QTest::keyClicks(card->txtPrezzo, "5");
         EXPECT_EQ(card->txtPrezzo->text(), QString("12,50").insert(caret, '5'));
         QTest::mouseClick(card->txtDescrizione, Qt::LeftButton);
+    }
+}
+
+// In the amounts the keypad's decimal key types the comma; the main keyboard's point is swallowed, so
+// "1.250" typed there is 1250, as an Italian user means it.
+TEST_F(PriceCard, TheKeypadsDecimalKeyTypesTheCommaInTheAmounts)
+{
+    const struct {
+        QLineEdit *edit;
+        const char *keypad;
+        const char *typed;
+        const char *shown;
+    } cases[] = {
+        {card->txtPrezzo, "35.50", "", "35,50"},   {card->txtCosto, "2.5", "", "2,50"},
+        {card->txtPrezzo, "", "1.250", "1250,00"}, {card->txtCosto, "", "2.5", "25,00"},
+        {card->txtGiacenza, "1.5", "", "15"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edit->objectName().toStdString() + " <- " + c.keypad + c.typed);
+        click(card->cmdNuovo);
+        QTest::mouseClick(c.edit, Qt::LeftButton);
+        KeypadClicks(c.edit, c.keypad);
+        QTest::keyClicks(c.edit, c.typed);
+        QTest::mouseClick(card->txtDescrizione, Qt::LeftButton);
+        EXPECT_EQ(c.edit->text(), c.shown);
     }
 }
 
