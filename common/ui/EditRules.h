@@ -55,27 +55,31 @@ struct EditRules {
 };
 
 // Installs the rules on an edit (a combo box's line edit too). Calling it again replaces them.
-// With any rules, a text the program sets shows from its first character, and a pasted or dropped
-// text has its control characters blanked and the blanks that would stand at an end of the text
-// trimmed: blanks of code 32 or less and every other Unicode blank (a no-break space, a thin
-// space). What was pasted or dropped is read exactly, from the selection or caret the edit had
-// before the change (a drop: the place it falls), never worked out from the text around it,
-// whichever way it comes in (keys, context menu, drop, middle button). Backspace, Delete, Left,
-// Right, Enter, Tab and the paste keys pass every key filter.
+// The rules live in an event filter on the edit (and on its combo box, which takes the keys for
+// its line edit), so they reach every edit that has them, whoever made it. What the user brings into the edit is taken
+// where it enters, before the edit sees it: the keys typed, the paste keys, the context menu's paste, a drop, the
+// middle button (the selection clipboard) and an input method's commit. It is checked and put at the selection or caret
+// of that moment (a drop: where it falls; a commit: also over the range it replaces), or refused; nothing of an earlier
+// change is kept. A paste that the program makes itself (QLineEdit::paste) is the program's text, as setText is. With
+// any rules, a text the program sets shows from its first character, and a pasted, dropped or committed text has its
+// control characters blanked and the blanks that would stand at an end of the text trimmed: blanks of code 32 or less
+// and every other Unicode blank (a no-break space, a thin space). Backspace, Delete, Left, Right, Enter, Tab and the
+// paste keys pass every key filter; a key whose text would pass the length types what fits.
 // - A number edit (Digits, Amount) takes a paste or drop whole or not at all: trimmed at its own
 //   ends (Unicode blanks too), it is refused while it holds a character the edit does not accept,
 //   while it is longer than the room left, or while the edit's whole text after it would not be a
 //   number of the shared grammar (ParseNumberText, a lone comma as `loneComma` says), since
 //   dropping or cutting characters, or an exit rule that replaces what it cannot read, would change
-//   the value.
+//   the value. A number edit whose whole text is a zero as the card writes it ("0", "0,00") selects
+//   it whenever it takes the focus, a click included, so that the first key replaces it.
 // - A code edit takes a paste or drop without the blanks (a no-break or thin space too), hyphens,
 //   dashes (U+2010 to U+2015, U+2212), points and slashes that format it, and refuses it whole
 //   while it then holds a character the edit does not accept or is longer than the room left: the
 //   length is checked without them, and a code is never cut.
-// A number or code paste is never cut: one that reaches the edit's own length (QLineEdit::maxLength,
-// where the edit itself stops a paste) is refused as too long. A refused paste leaves the edit as
-// it was, names the field and why in a warning and keeps the focus in the edit. A text edit's paste
-// is cut to the room left.
+// A number or code paste is never cut: one that would pass the edit's own length
+// (QLineEdit::maxLength, where the edit would cut it) is refused as too long. A refused paste
+// leaves the edit as it was, its selection too, names the field and why in a warning and keeps the
+// focus in the edit. A text edit's paste is cut to the room left.
 void ApplyEditRules(QLineEdit *edit, const EditRules &rules);
 // The same for an edit without rules of its own; one that has rules keeps them.
 void ShowProgramTextFromStart(QLineEdit *edit);

@@ -524,13 +524,13 @@ TEST_F(CostRegister, APastedAmountIsTakenWholeOrRefusedNamingTheField)
     window->txtImporto->setFocus();
     sp.clear();
     QApplication::clipboard()->setText(QStringLiteral("EUR 1.234,5 circa"));
-    window->txtImporto->paste();
+    QTest::keyClick(window->txtImporto, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->txtImporto->text(), "");
     EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteRefusedChar("Importo", "E")});
     EXPECT_EQ(FocusedName(), "txtImporto");
     sp.clear();
     QApplication::clipboard()->setText(QStringLiteral(" 1234,5 "));
-    window->txtImporto->paste();
+    QTest::keyClick(window->txtImporto, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->txtImporto->text(), "1234,5");
     EXPECT_TRUE(sp.messages().isEmpty());
 }

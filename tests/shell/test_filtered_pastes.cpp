@@ -169,7 +169,7 @@ TEST_F(FilteredPastes, ANumberEditRefusesAPointAndACodeEditDropsIt)
         edit->clear();
         sp.clear();
         QGuiApplication::clipboard()->setText("1.5");
-        edit->paste();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         if (!row.caption.isEmpty()) {
             EXPECT_EQ(edit->text(), "");
             EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteRefusedChar(row.caption, ".")});
@@ -203,7 +203,7 @@ TEST_F(FilteredPastes, ANumberPasteIsANumberTheFieldKeepsOrIsRefused)
             edit->selectAll();
             sp.clear();
             QGuiApplication::clipboard()->setText(pasted);
-            edit->paste();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(edit->text(), "7");
             // Refused either way: for the comma a whole number does not take, as too long for the
             // edit, or as no number.
@@ -244,7 +244,7 @@ TEST_F(FilteredPastes, ANumberPasteIsANumberTheFieldKeepsOrIsRefused)
         edit->selectAll();
         sp.clear();
         QGuiApplication::clipboard()->setText(c.pasted);
-        edit->paste();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         if (!c.left) {
             EXPECT_EQ(edit->text(), "7");
             EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteNotANumber(c.row.caption)});
@@ -292,7 +292,7 @@ TEST_F(FilteredPastes, AnInvoiceNumberPasteIsReadAsItIs)
         const QString selected = c.edit->selectedText();
         sp.clear();
         QGuiApplication::clipboard()->setText(c.pasted);
-        c.edit->paste();
+        QTest::keyClick(c.edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(c.edit->text(), c.after);
         EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
         EXPECT_EQ(QApplication::focusWidget(), c.edit);
@@ -354,7 +354,7 @@ TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
             edit->clear();
             sp.clear();
             QGuiApplication::clipboard()->setText(pasted);
-            edit->paste();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(edit->text(), code);
             EXPECT_TRUE(sp.messages().isEmpty());
         }
@@ -363,7 +363,7 @@ TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
         edit->clear();
         sp.clear();
         QGuiApplication::clipboard()->setText(Grouped(CodeOf(rules.kind, rules.maxLength + 1), "\u00a0"));
-        edit->paste();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit->text(), "");
         EXPECT_EQ(sp.messages(), QStringList{SharedMessage::CodeTooLong(
                                      ShownCaption(edit), QString::number(rules.maxLength) + " caratteri")});
@@ -391,7 +391,7 @@ TEST_F(FilteredPastes, ACheckDialogNamesItsEditAsItAsksForIt)
         ASSERT_NE(edit, nullptr);
         sp.clear();
         QGuiApplication::clipboard()->setText(c.pasted);
-        edit->paste();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit->text(), "");
         EXPECT_EQ(sp.messages(), QStringList{SharedMessage::CodeTooLong(c.row.caption, c.capacity)});
     }

@@ -1,4 +1,5 @@
 #include "tests/support/QStringPrinter.h"
+#include "common/ui/CodeCombo.h"
 #include "common/ui/EditRules.h"
 #include "tests/support/KeypadKeys.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -6,7 +7,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,11 +20,11 @@
 
 namespace {
 
-// Pastes as the edit's context menu does (a digits-only edit swallows Ctrl+V).
+// Pastes with the paste keys, as a user does.
 void paste(QLineEdit &edit, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
-    edit.paste();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 // Drags a text over the edit and drops it at its right end.
@@ -62,6 +66,22 @@ EditRules upperTrim()
     r.casing = {EditRules::Case::UpperTrim};
     return r;
 }
+
+// An edit named by the caption beside it, in a window shown.
+struct CaptionedEdit {
+    QWidget window;
+    QLabel *caption = new QLabel(&window);
+    QLineEdit *edit = new QLineEdit(&window);
+
+    CaptionedEdit()
+    {
+        caption->setObjectName("titCampo");
+        caption->setGeometry(0, 0, 200, 24);
+        edit->setObjectName("txtCampo");
+        edit->setGeometry(0, 30, 300, 24);
+        window.show();
+    }
+};
 
 } // namespace
 
@@ -323,15 +343,10 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
          SharedMessage::CodeTooLong("Codice fiscale", "16 caratteri")},
     };
     ScriptedPlatform sp;
-    QWidget window;
-    auto *caption = new QLabel(&window);
-    caption->setObjectName("titCampo");
-    caption->setGeometry(0, 0, 200, 24);
-    auto *edit = new QLineEdit(&window);
-    edit->setObjectName("txtCampo");
-    edit->setGeometry(0, 30, 300, 24);
-    window.show();
-    ASSERT_TRUE(WaitActive(&window));
+    CaptionedEdit field;
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLabel *caption = field.caption;
+    QLineEdit *edit = field.edit;
     for (const Case &c : cases) {
         // A drop lands at the end of the text: over an empty edit only.
         for (bool dropped : {false, true}) {
@@ -364,10 +379,15 @@ namespace {
 // the caret); those at a place insert where the mouse is, whatever the selection.
 using WayIn = void (*)(QLineEdit &edit, const QString &text, int place);
 
+// The edit's context menu, asked for as a right click asks for it, and its paste chosen.
 void contextMenuPaste(QLineEdit &edit, const QString &text, int)
 {
     QGuiApplication::clipboard()->setText(text);
-    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    const QPoint at = edit.rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit.mapToGlobal(at));
+    QApplication::sendEvent(&edit, &request);
+    const std::unique_ptr<QMenu> menu(edit.findChild<QMenu *>());
+    ASSERT_NE(menu, nullptr) << "no context menu";
     const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction *action : menu->actions())
         if (action->text().startsWith(paste)) {
@@ -471,14 +491,10 @@ TEST(EditRules, APasteIsReadExactlyWhicheverWayItComesIn)
         {"drop", dropAtPlace, true},
     };
     ScriptedPlatform sp;
-    QWidget window;
-    auto *caption = new QLabel(&window);
-    caption->setObjectName("titCampo");
-    auto *edit = new QLineEdit(&window);
-    edit->setObjectName("txtCampo");
-    edit->setGeometry(0, 30, 300, 24);
-    window.show();
-    ASSERT_TRUE(WaitActive(&window));
+    CaptionedEdit field;
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLabel *caption = field.caption;
+    QLineEdit *edit = field.edit;
     for (const auto &way : ways)
         for (const ExactPaste &c : exactPastes()) {
             // A drop inserts at its place and leaves a selection elsewhere in the text.
@@ -526,6 +542,145 @@ TEST(EditRules, AMiddleButtonPasteIsReadExactly)
         EXPECT_EQ(edit->text(), c.after.isEmpty() ? c.before : c.after);
         EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
     }
+}
+
+// What a paste replaces is the selection or caret of its own moment: a paste that the rules rewrote
+// (a line break over a whole text, which leaves nothing), then a text the program set, leave nothing
+// behind that a later paste is read against.
+TEST(EditRules, APasteAfterARewrittenPasteIsReadAtItsOwnPlace)
+{
+    QString second;
+    for (int i = 0; second.size() < 245; ++i)
+        second += QString::number(i % 10);
+    const struct {
+        const char *what;
+        EditRules rules;
+        QString first;  // wholly selected when the line break is pasted
+        QString second; // set by the program after it, the caret at its start
+        QString pasted;
+        QString after;
+    } cases[] = {
+        {"a text cut to its room", {.maxLength = 250}, QString(245, u'a'), second, "XYZABCDEFG", "XYZAB" + second},
+        {"a code", {.maxLength = 16, .kind = EditRules::Kind::Code}, "RSSMRA", "AB-12.CD", "XY", "XYAB-12.CD"},
+    };
+    ScriptedPlatform sp;
+    CaptionedEdit field;
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLineEdit *edit = field.edit;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ApplyEditRules(edit, c.rules);
+        edit->setFocus();
+        edit->setText(c.first);
+        edit->selectAll();
+        ctrlV(*edit, "\n", 0);
+        EXPECT_EQ(edit->text(), "");
+        edit->setText(c.second);
+        ASSERT_EQ(edit->cursorPosition(), 0);
+        ctrlV(*edit, c.pasted, 0);
+        EXPECT_EQ(edit->text(), c.after);
+        EXPECT_TRUE(sp.messages().isEmpty());
+    }
+}
+
+namespace {
+
+// Text committed by an input method, replacing `length` characters from `from` (counted from the
+// caret) as well as the selection.
+void commitText(QLineEdit &edit, const QString &text, int from = 0, int length = 0)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text, from, length);
+    QApplication::sendEvent(&edit, &commit);
+}
+
+} // namespace
+
+// Text that an input method commits whole (dictation, an on-screen or handwriting keyboard) is read
+// exactly, as a paste is: over the selection of its moment, at its caret, or over the range the
+// commit replaces, and taken or refused by the same rules.
+TEST(EditRules, AnInputMethodCommitIsTakenAsAPasteIs)
+{
+    const EditRules price{.maxLength = 10, .kind = EditRules::Kind::Amount, .loneComma = LoneComma::Zero};
+    const EditRules taxCode{.maxLength = 16, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
+    const auto blank = [](const char *caption) { return SharedMessage::PasteRefusedChar(caption, " ", "U+0020"); };
+    const struct {
+        const char *caption;
+        EditRules rules;
+        QString before;
+        int start, length; // the selection, or the caret
+        QString committed;
+        int replaceFrom, replaceLength;
+        QString after; // empty: refused, the edit as it was
+        QString warning;
+    } cases[] = {
+        {"Prezzo", price, "12", 0, 2, "12 50", 0, 0, "", blank("Prezzo")},
+        {"Prezzo", price, "12", 0, 0, "12 50", 0, 0, "", blank("Prezzo")},
+        {"Prezzo", price, "12", 2, 0, "5 0", 0, 0, "", blank("Prezzo")},
+        {"Prezzo", price, "12", 0, 2, "7,5", 0, 0, "7,5", ""},
+        {"Prezzo", price, "12", 2, 0, ",50", 0, 0, "12,50", ""},
+        {"Prezzo", price, "12,5", 4, 0, ",0", 0, 0, "", SharedMessage::PasteNotANumber("Prezzo")},
+        {"Prezzo", price, "99999", 5, 0, "123456", 0, 0, "", SharedMessage::PasteTooLong("Prezzo", "10 caratteri")},
+        {"Note", {.maxLength = 20}, "Rossi Maro", 10, 0, "Mario", -4, 4, "Rossi Mario", ""},
+        {"Note", {.maxLength = 20}, "Rossi", 5, 0, " Mario ", 0, 0, "Rossi Mario", ""},
+        {"Codice fiscale", taxCode, "", 0, 0, "rss mra 80a01 h501u", 0, 0, "RSSMRA80A01H501U", ""},
+    };
+    ScriptedPlatform sp;
+    CaptionedEdit field;
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLabel *caption = field.caption;
+    QLineEdit *edit = field.edit;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.committed.toStdString() + " into " + c.before.toStdString() + " at " + std::to_string(c.start));
+        caption->setText(QString::fromUtf8(c.caption) + ":");
+        ApplyEditRules(edit, c.rules);
+        edit->setText(c.before);
+        edit->setFocus();
+        edit->setSelection(c.start, c.length);
+        sp.clear();
+        commitText(*edit, c.committed, c.replaceFrom, c.replaceLength);
+        EXPECT_EQ(edit->text(), c.after.isEmpty() ? c.before : c.after);
+        EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        if (!c.warning.isEmpty() && c.length > 0) {
+            EXPECT_EQ(edit->selectedText(), c.before.mid(c.start, c.length));
+        }
+    }
+
+    // What the input method is still composing is no change; its commit is, at the caret.
+    ApplyEditRules(edit, price);
+    edit->setText("12");
+    edit->setCursorPosition(2);
+    sp.clear();
+    QInputMethodEvent composing(",5", {});
+    QApplication::sendEvent(edit, &composing);
+    EXPECT_EQ(edit->text(), "12");
+    commitText(*edit, ",5");
+    EXPECT_EQ(edit->text(), "12,5");
+    EXPECT_EQ(edit->cursorPosition(), 4);
+    EXPECT_TRUE(sp.messages().isEmpty());
+}
+
+// A code box takes the keys and the input method's text for its line edit and hands them on past the
+// edit's own event filters: a paste or a commit there is taken by the edit's rules all the same.
+TEST(EditRules, AComboBoxsPasteAndCommitAreTakenByItsEditsRules)
+{
+    ScriptedPlatform sp;
+    QWidget window;
+    auto *box = new QComboBox(&window);
+    MakeCodeCombo(box, {"MI", "RM"}, 2);
+    window.show();
+    ASSERT_TRUE(WaitActive(&window));
+    box->setFocus();
+    QGuiApplication::clipboard()->setText("\n mi x");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->currentText(), "MI");
+    box->setEditText(QString());
+    QInputMethodEvent commit;
+    commit.setCommitString(" rm x ");
+    QApplication::sendEvent(box, &commit);
+    EXPECT_EQ(box->currentText(), "RM");
+    EXPECT_TRUE(sp.messages().isEmpty());
 }
 
 // A number the program set past the limit may still be edited by a paste that does not lengthen it.
