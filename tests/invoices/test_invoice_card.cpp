@@ -726,6 +726,37 @@ TEST_F(InvoiceCard, TypedNumbersAreTidiedWhenTheFocusLeaves)
     }
 }
 
+// A paste into the note is read at its own place: after a line break pasted over the whole note of one
+// invoice, a paste at the start of the next invoice's note keeps that note whole, and only the paste
+// is cut to the room left.
+TEST_F(InvoiceCard, APasteIntoTheNoteAfterAnotherInvoicesPasteKeepsTheNoteWhole)
+{
+    QString note;
+    for (int i = 0; note.size() < 245; ++i)
+        note += QString::number(i % 10);
+    Record first = invoice("1", "Cliente 1");
+    first.setText("Note", QString(245, u'a'));
+    Record second = invoice("2", "Cliente 2");
+    second.setText("Note", note);
+    writeArchive(first.bytes() + second.bytes());
+    card->cmdPrimoClick();
+    ASSERT_EQ(card->txtNote->text(), QString(245, u'a'));
+    card->txtNote->setFocus();
+    card->txtNote->selectAll();
+    QGuiApplication::clipboard()->setText("\n");
+    QTest::keyClick(card->txtNote, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(card->txtNote->text(), "");
+    card->cmdAvantiClick();
+    ASSERT_EQ(card->txtNote->text(), note);
+    card->txtNote->setFocus();
+    QGuiApplication::clipboard()->setText("XYZABCDEFG");
+    QTest::keyClick(card->txtNote, Qt::Key_V, Qt::ControlModifier);
+    sp.clear();
+    click(card->cmdSalva);
+    EXPECT_EQ(sp.messages(), QStringList{Overwritten});
+    EXPECT_EQ(storedRecord(readBytes(archive()), 2).text("Note"), "XYZAB" + note);
+}
+
 // Ctrl+V into a number edit of the card takes the number whole or leaves the edit as it was, naming
 // the field: a point, a sign or a letter dropped would change the value.
 TEST_F(InvoiceCard, APastedNumberIsTakenWholeOrRefusedNamingTheField)
