@@ -107,12 +107,29 @@ bool groupsCode(QChar c)
     return pastedBlank(c) || u == u'-' || u == u'.' || u == u'/' || (u >= 0x2010 && u <= 0x2015) || u == 0x2212;
 }
 
+// An invisible format character that a text copied from a web page or a document may bring inside
+// a code: the soft hyphen, the zero-width space, non-joiner and joiner, the word joiner and the
+// byte-order mark (a zero-width no-break space).
+bool invisibleFormat(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x00ad || (u >= 0x200b && u <= 0x200d) || u == 0x2060 || u == 0xfeff;
+}
+
 // A code as it is written for people ("RSS MRA 80A01-H501U", "4111 1111 1111 1111") without what
-// groups it.
+// groups it, and without the invisible characters a copy brings along.
 QString withoutCodeFormatting(QString s)
 {
-    s.removeIf(groupsCode);
+    s.removeIf([](QChar c) { return groupsCode(c) || invisibleFormat(c); });
     return s;
+}
+
+// A control character that no code holds and that a paste does not turn into a blank: DEL and the
+// C1 controls (U+0080 to U+009F), which a code page would store as letters of its own.
+bool codeControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x7f || (u >= 0x80 && u <= 0x9f);
 }
 
 // A one-line field keeps one line: control characters (codes below 32: line breaks, tabs) become
@@ -429,8 +446,15 @@ private:
     // trimmed, a code loses its formatting, and it is then taken whole or refused whole, never cut.
     std::optional<QString> numberOrCode(const Insertion &at)
     {
-        QString inserted = withoutPastedBlanksAtEnds(blankControls(at.inserted));
+        QString inserted = blankControls(at.inserted);
         const bool code = holdsCode(rules.kind);
+        // A code refuses a control character, whatever its place, before anything is dropped.
+        if (const auto control = std::find_if(inserted.cbegin(), inserted.cend(), codeControl);
+            code && control != inserted.cend()) {
+            refuse(PasteRefusedCharMessage(FieldCaption(edit), control->unicode()));
+            return std::nullopt;
+        }
+        inserted = withoutPastedBlanksAtEnds(inserted);
         if (code)
             inserted = withoutCodeFormatting(inserted);
         if (const char32_t refused = firstRefusedChar(inserted, rules.kind)) {

@@ -19,7 +19,9 @@ struct EditRules {
         Digits, // a whole number: digit keys only
         Amount, // a number with decimals: digit and comma keys only; the keypad's decimal key types the comma
         // Codes: a paste loses the blanks of any kind, hyphens, dashes, points and slashes that
-        // format it.
+        // format it, and the invisible format characters a copy brings along; a control character
+        // refuses it. An edit whose text may hold blanks or hyphens by right (a foreign postcode)
+        // is a text edit.
         Code,             // any key (a CAP, a tax code typed freely, an IBAN)
         DigitCode,        // digit keys only (a VAT number, a card number)
         AlphanumericCode, // letter A-Z, a-z and digit keys only (a tax code)
@@ -73,9 +75,12 @@ struct EditRules {
 //   the value. A number edit whose whole text is a zero as the card writes it ("0", "0,00") selects
 //   it whenever it takes the focus, a click included, so that the first key replaces it.
 // - A code edit takes a paste or drop without the blanks (a no-break or thin space too), hyphens,
-//   dashes (U+2010 to U+2015, U+2212), points and slashes that format it, and refuses it whole
-//   while it then holds a character the edit does not accept or is longer than the room left: the
-//   length is checked without them, and a code is never cut.
+//   dashes (U+2010 to U+2015, U+2212), points and slashes that format it, and without the invisible
+//   format characters (soft hyphen U+00AD, zero-width U+200B to U+200D, word joiner U+2060,
+//   byte-order mark U+FEFF). It refuses it whole, naming the character, while it holds a control
+//   character (DEL, the C1 controls U+0080 to U+009F) or then a character the edit does not accept,
+//   and while it is longer than the room left: the length is checked without what was dropped, and
+//   a code is never cut.
 // A number or code paste is never cut: one that would pass the edit's own length
 // (QLineEdit::maxLength, where the edit would cut it) is refused as too long. A refused paste
 // leaves the edit as it was, its selection too, names the field and why in a warning and keeps the

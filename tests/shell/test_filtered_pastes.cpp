@@ -331,8 +331,8 @@ QString Grouped(const QString &code, const QString &separator)
 TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
 {
     const QStringList separators = {
-        " ",      "\u00a0", "\u202f", "\u2007", "\u2009", "-", "\u2010", "\u2011",
-        "\u2012", "\u2013", "\u2014", "\u2015", "\u2212", ".", "/",
+        " ",      "\u00a0", "\u202f", "\u2007", "\u2009", "-",      "\u2010", "\u2011", "\u2012", "\u2013", "\u2014",
+        "\u2015", "\u2212", ".",      "/",      "\u00ad", "\u200b", "\u200c", "\u200d", "\u2060", "\ufeff",
     };
     const std::vector<QLineEdit *> codes =
         EditsHolding({EditRules::Kind::Code, EditRules::Kind::DigitCode, EditRules::Kind::AlphanumericCode});
@@ -357,6 +357,21 @@ TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(edit->text(), code);
             EXPECT_TRUE(sp.messages().isEmpty());
+        }
+        // A control character refuses the code, named, wherever it stands.
+        for (const QString &control : {QString(QChar(0x7f)), QString(QChar(0x85)), QString(QChar(0x9f))}) {
+            for (const QString &pasted : {control + code, code.left(2) + control + code.mid(2), code + control}) {
+                SCOPED_TRACE(pasted.toStdString());
+                edit->clear();
+                sp.clear();
+                QGuiApplication::clipboard()->setText(pasted);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                EXPECT_EQ(edit->text(), "");
+                EXPECT_EQ(sp.messages(),
+                          QStringList{SharedMessage::PasteRefusedChar(
+                              ShownCaption(edit), control,
+                              QStringLiteral("U+%1").arg(control[0].unicode(), 4, 16, QChar(u'0')).toUpper())});
+            }
         }
         if (!limited)
             continue;

@@ -229,6 +229,7 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
     const EditRules vatNumber{.maxLength = 11, .kind = K::DigitCode};
     const EditRules cardNumber{.maxLength = 20, .kind = K::DigitCode};
     const EditRules iban{.maxLength = 27, .kind = K::Code, .casing = {C::UpperTrim}};
+    const EditRules foreignPostcode{.maxLength = 12};
     const auto refused = [](const char *caption, const char *shown, const char *code = "") {
         return SharedMessage::PasteRefusedChar(caption, QString::fromUtf8(shown), code);
     };
@@ -341,6 +342,33 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
          "4111111111111111", ""},
         {"Codice fiscale", taxCode, "", QString::fromUtf8("RSS\u00a0MRA\u00a080A01\u00a0H501U\u00a0X"), "",
          SharedMessage::CodeTooLong("Codice fiscale", "16 caratteri")},
+        // The invisible format characters a copy brings go from a code before its length is checked;
+        // a control character refuses it, named, wherever it stands.
+        {"Codice fiscale", taxCode, "", QString::fromUtf8("rssmra80\u00ada01h501u"), "RSSMRA80A01H501U", ""},
+        {"Codice fiscale", freeTaxCode, "", QString::fromUtf8("\ufeffRSS\u200bMRA\u200c80A01\u200dH501U\u2060"),
+         "RSSMRA80A01H501U", ""},
+        {"IBAN", iban, "",
+         QString::fromUtf8("IT60\u200bX054\u200b2811\u200b1010\u200b0000\u200b0123\u200b"
+                           "456"),
+         "IT60X0542811101000000123456", ""},
+        {"Partita IVA", vatNumber, "", QString::fromUtf8("01234\u00ad567890"), "01234567890", ""},
+        {"Codice fiscale", freeTaxCode, "",
+         QString::fromUtf8("RSSMRA80\x7f"
+                           "A01H501U"),
+         "", refused("Codice fiscale", "\x7f", "U+007F")},
+        {"Codice fiscale", freeTaxCode, "",
+         QString::fromUtf8("RSSMRA80\u0085"
+                           "A01H501U"),
+         "", refused("Codice fiscale", "\u0085", "U+0085")},
+        {"IBAN", iban, "", QString::fromUtf8("IT60X0542811101000000123456\u009f"), "",
+         refused("IBAN", "\u009f", "U+009F")},
+        {"Partita IVA", vatNumber, "", QString::fromUtf8("0123456789\x7f"), "",
+         refused("Partita IVA", "\x7f", "U+007F")},
+        // A postcode that may be foreign is a text: it keeps its hyphens and blanks, and loses only
+        // the blanks at its ends.
+        {"CAP", foreignPostcode, "", "1000-001", "1000-001", ""},
+        {"CAP", foreignPostcode, "", QString::fromUtf8("\u00a0SW1A 1AA\t"), "SW1A 1AA", ""},
+        {"CAP", foreignPostcode, "", " 00-950 ", "00-950", ""},
     };
     ScriptedPlatform sp;
     CaptionedEdit field;
