@@ -122,8 +122,6 @@ TEST_F(FilteredPastes, ANumberEditRefusesAPointAndACodeEditDropsIt)
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtIvaCliente", {}},
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtCodFiscDitta", {}},
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtCodFiscCliente", {}},
-        {"TfrmFatture", [] { return frmFatture.get(); }, "txtCapDitta", {}},
-        {"TfrmFatture", [] { return frmFatture.get(); }, "txtCapCliente", {}},
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtIban", {}},
         {"TfrmMenuFatture", [] { return frmMenuFatture.get(); }, "txtAnnoFatture", "Anno"},
         {"TfrmStatistiche", [] { return frmStatistiche.get(); }, "txtAnno", "Anno"},
@@ -383,6 +381,28 @@ TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
         EXPECT_EQ(sp.messages(), QStringList{SharedMessage::CodeTooLong(
                                      ShownCaption(edit), QString::number(rules.maxLength) + " caratteri")});
     }
+}
+
+// The invoice's postcodes hold foreign ones: a paste keeps its hyphens and inner blanks, and loses
+// only the blanks at its ends.
+TEST_F(FilteredPastes, TheInvoicePostcodesKeepAForeignPostcodeWhole)
+{
+    const std::pair<QString, QString> pastes[] = {
+        {"1000-001", "1000-001"},
+        {"SW1A 1AA", "SW1A 1AA"},
+        {"00-950", "00-950"},
+        {QString::fromUtf8("\u00a0 D02 X285\t"), "D02 X285"},
+    };
+    for (QLineEdit *edit : {frmFatture->txtCapDitta, frmFatture->txtCapCliente})
+        for (const auto &[pasted, kept] : pastes) {
+            SCOPED_TRACE(edit->objectName().toStdString() + " <- " + pasted.toStdString());
+            edit->clear();
+            sp.clear();
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), kept);
+            EXPECT_TRUE(sp.messages().isEmpty());
+        }
 }
 
 // The check dialogs name their edit as the dialog asks for it.
