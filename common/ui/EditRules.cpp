@@ -82,18 +82,13 @@ char32_t firstRefusedChar(QStringView s, Kind kind)
     return 0;
 }
 
-// A blank at an end of a paste: a blank or control character (code 32 or less), or any other
-// Unicode white space (the no-break spaces, the other space separators, the line and paragraph
-// separators) that a text copied from a document or a web page brings along.
-bool pastedBlank(QChar c) { return c.unicode() <= 32 || c.isSpace(); }
-
 // A paste without the blanks at its ends.
 QString withoutPastedBlanksAtEnds(const QString &s)
 {
     qsizetype from = 0, to = s.size();
-    while (from < to && pastedBlank(s[from]))
+    while (from < to && IsBlank(s[from]))
         ++from;
-    while (to > from && pastedBlank(s[to - 1]))
+    while (to > from && IsBlank(s[to - 1]))
         --to;
     return s.mid(from, to - from);
 }
@@ -104,7 +99,7 @@ QString withoutPastedBlanksAtEnds(const QString &s)
 bool groupsCode(QChar c)
 {
     const char16_t u = c.unicode();
-    return pastedBlank(c) || u == u'-' || u == u'.' || u == u'/' || (u >= 0x2010 && u <= 0x2015) || u == 0x2212;
+    return IsBlank(c) || u == u'-' || u == u'.' || u == u'/' || (u >= 0x2010 && u <= 0x2015) || u == 0x2212;
 }
 
 // An invisible format character that a text copied from a web page or a document may bring inside
@@ -486,10 +481,10 @@ private:
         QString &inserted = at.inserted;
         inserted = blankControls(inserted);
         if (TrimmedView(at.head).isEmpty())
-            while (!inserted.isEmpty() && pastedBlank(inserted.front()))
+            while (!inserted.isEmpty() && IsBlank(inserted.front()))
                 inserted.remove(0, 1);
         if (TrimmedView(at.tail).isEmpty())
-            while (!inserted.isEmpty() && pastedBlank(inserted.back()))
+            while (!inserted.isEmpty() && IsBlank(inserted.back()))
                 inserted.chop(1);
         return withinRoom(at);
     }
