@@ -445,6 +445,14 @@ TEST_F(InvoiceCard, RequiredFieldsComeFirstInTheirOrder)
                                  "Attenzione: per salvare la scheda è necessario indicare il numero della fattura "
                                  "proforma.")});
     EXPECT_EQ(FocusedName(), "txtNumFatt");
+    // A number of no-break spaces is no number.
+    sp.clear();
+    card->txtNumFatt->setText(QString::fromUtf8("\u00a0"));
+    click(card->cmdSalva);
+    EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8(
+                                 "Attenzione: per salvare la scheda è necessario indicare il numero della fattura "
+                                 "proforma.")});
+    EXPECT_EQ(FocusedName(), "txtNumFatt");
     EXPECT_FALSE(QFile::exists(archive()));
 }
 
