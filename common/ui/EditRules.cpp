@@ -253,7 +253,7 @@ public:
             }
             return false;
         case QEvent::FocusOut:
-            zeroClicked = false;
+            zeroClick = ZeroClick::None;
             if (LeavesWithinWindow(static_cast<QFocusEvent *>(e)))
                 applyExitRule();
             if (rules.casing.when & EditRules::OnLeaving) {
@@ -267,7 +267,7 @@ public:
         case QEvent::Drop:
             return dropped(*static_cast<QDropEvent *>(e));
         case QEvent::MouseButtonRelease:
-            return middleButtonPaste(*static_cast<QMouseEvent *>(e));
+            return selectWrittenZero(e) || middleButtonPaste(*static_cast<QMouseEvent *>(e));
         case QEvent::InputMethod:
             return committed(*static_cast<QInputMethodEvent *>(e));
         default:
@@ -290,23 +290,32 @@ public:
 
 private:
     // A number edit that takes the focus with a zero the card wrote selects it whole, so that the
-    // first key replaces it; a click that gives the focus would put the caret in it, so its press
-    // selects the zero instead. Returns whether the event is done with.
+    // first key replaces it. A click that gives the focus would put the caret in it, so its press
+    // selects the zero instead, and its release, which would hand the selection to the selection
+    // clipboard, goes no further. Returns whether the event is done with.
     bool selectWrittenZero(QEvent *e)
     {
-        const bool zero = holdsNumber(rules.kind) && writtenZero(edit->text());
+        const bool zero = holdsWrittenZero();
         if (e->type() == QEvent::FocusIn) {
-            zeroClicked = zero && static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason;
+            zeroClick = zero && static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason ? ZeroClick::Press
+                                                                                                : ZeroClick::None;
             if (zero)
                 edit->selectAll();
             return false;
         }
-        const bool clicked = std::exchange(zeroClicked, false);
-        if (!clicked || !zero || static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton)
+        const bool left = static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton;
+        const ZeroClick expected = std::exchange(zeroClick, ZeroClick::None);
+        if (e->type() == QEvent::MouseButtonRelease)
+            return left && expected == ZeroClick::Release;
+        if (!left || !zero || expected != ZeroClick::Press)
             return false;
         edit->selectAll();
+        zeroClick = ZeroClick::Release;
         return true;
     }
+
+    // A number edit whose whole text is a zero as the card writes it.
+    bool holdsWrittenZero() const { return holdsNumber(rules.kind) && writtenZero(edit->text()); }
 
     // A key: the paste keys paste, a key that types is let through while its text fits, and a
     // filtered edit swallows every key of a character it does not take. Returns whether the key is
@@ -386,7 +395,8 @@ private:
         e.acceptProposedAction();
         const int at = edit->cursorPositionAt(e.position().toPoint());
         const QString t = edit->text();
-        takeFromOutside({t.left(at), text, t.mid(at)});
+        // A number put on a zero the card wrote replaces it, as the first key does.
+        takeFromOutside(holdsWrittenZero() ? Insertion{{}, text, {}} : Insertion{t.left(at), text, t.mid(at)});
         // The caret shown while dragging goes, as the edit's own drop takes it away.
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(edit, &leave);
@@ -398,7 +408,10 @@ private:
     {
         if (e.button() != Qt::MiddleButton || edit->isReadOnly() || !QGuiApplication::clipboard()->supportsSelection())
             return false;
-        edit->deselect();
+        if (holdsWrittenZero())
+            edit->selectAll();
+        else
+            edit->deselect();
         takeFromOutside(atSelection(edit, QGuiApplication::clipboard()->text(QClipboard::Selection)));
         return true;
     }
@@ -568,9 +581,10 @@ private:
 
     QLineEdit *edit;
     EditRules rules;
-    bool userChange = false;  // the change under way is the user's: signalled as edited first
-    bool inEdit = false;      // the text is being set to what a user change has been turned into
-    bool zeroClicked = false; // the focus came with a click on a written zero, whose press is to come
+    bool userChange = false; // the change under way is the user's: signalled as edited first
+    bool inEdit = false;     // the text is being set to what a user change has been turned into
+    // The click on a written zero that gave the edit the focus: its press, then its release, to come.
+    enum class ZeroClick { None, Press, Release } zeroClick = ZeroClick::None;
 };
 
 class HintFilter : public QObject {

@@ -711,6 +711,55 @@ TEST(EditRules, AComboBoxsPasteAndCommitAreTakenByItsEditsRules)
     EXPECT_TRUE(sp.messages().isEmpty());
 }
 
+// A click into a number edit holding the zero its card wrote selects the zero, wherever it falls, and
+// hands nothing to the selection clipboard. A number dropped, or pasted with the middle button, onto
+// such a zero replaces it as the first key does; onto any other text it goes where it falls.
+TEST(EditRules, AWrittenZeroIsReplacedWhicheverWayAValueComesIn)
+{
+    ScriptedPlatform sp;
+    CaptionedEdit field;
+    auto *other = new QLineEdit(&field.window);
+    other->setGeometry(0, 60, 300, 24);
+    other->show();
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLineEdit *edit = field.edit;
+    ApplyEditRules(edit, {.maxLength = 10, .kind = EditRules::Kind::Amount});
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    for (const int x : {3, edit->width() - 3}) {
+        edit->setText("0,00");
+        other->setFocus();
+        if (selection)
+            QGuiApplication::clipboard()->setText("prima", QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+        EXPECT_EQ(edit->selectedText(), "0,00") << x;
+        if (selection) {
+            EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), "prima") << x;
+        }
+    }
+
+    struct Way {
+        const char *name;
+        WayIn way;
+    };
+    std::vector<Way> ways{{"drop", dropAtPlace}};
+    if (selection)
+        ways.push_back({"middle button", middleButton});
+    const struct {
+        const char *before;
+        const char *after;
+    } cases[] = {{"0,00", "35"}, {"0", "35"}, {"12,5", "12,535"}};
+    for (const Way &way : ways)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(way.name) + " onto " + c.before);
+            edit->setText(c.before);
+            other->setFocus();
+            sp.clear();
+            way.way(*edit, "35", int(QString(c.before).size()));
+            EXPECT_EQ(edit->text(), c.after);
+            EXPECT_TRUE(sp.messages().isEmpty());
+        }
+}
+
 // A number the program set past the limit may still be edited by a paste that does not lengthen it.
 TEST(EditRules, AProgramTextPastTheLimitTakesAPasteThatDoesNotLengthenIt)
 {
