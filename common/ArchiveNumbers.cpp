@@ -5,6 +5,7 @@
 #include "common/Files.h"
 #include "common/NumberText.h"
 #include "common/Record.h"
+#include "common/Text.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -17,15 +18,13 @@
 
 namespace {
 
-// A blank at an end of a number or of a part of it: what the text rules trim (code 32 or less) and
-// the no-break space, which a number copied from a web page or a document brings along.
-bool isNumberBlank(char c) { return uchar(c) <= 32 || uchar(c) == 0xA0; }
-
+// A number or a part of it without the blanks at its ends: the no-break space too, which a number
+// copied from a web page or a document brings along.
 QByteArrayView withoutBlanks(QByteArrayView text)
 {
-    while (!text.isEmpty() && isNumberBlank(text.front()))
+    while (!text.isEmpty() && IsBlankByte(text.front()))
         text = text.sliced(1);
-    while (!text.isEmpty() && isNumberBlank(text.back()))
+    while (!text.isEmpty() && IsBlankByte(text.back()))
         text.chop(1);
     return text;
 }

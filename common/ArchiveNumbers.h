@@ -12,8 +12,8 @@
 class RecordLayout;
 
 // The key under which a number (Windows-1252 bytes) is compared, so that two texts a person reads
-// as the same number share it. Blanks at either end (code 32 or less, and the no-break space 0xA0)
-// do not count; the text is read in parts between its "/"s, each without the blanks around it:
+// as the same number share it. Blanks at either end (IsBlankByte: code 32 or less, and the no-break
+// space 0xA0) do not count; the text is read in parts between its "/"s, each without the blanks around it:
 // a part that reads as a whole number (ReadWholeNumber) by its value ("0250" and "+250" as "250"),
 // any other as it stands. With `year`, the year of an archive whose numbers may carry it, a whole
 // number followed by "/" and that year ("2026", or "26" in two digits) is the number alone: in the

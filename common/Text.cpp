@@ -1,5 +1,9 @@
 #include "common/Text.h"
 
+#include "common/Cp1252.h"
+
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -48,6 +52,24 @@ QByteArrayView TrimmedView(QByteArrayView bytes)
         trimmedSpan(bytes.size(), [bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); });
     return bytes.sliced(begin, end - begin);
 }
+
+bool IsBlank(QChar c) { return c.unicode() <= 32 || c.isSpace(); }
+
+bool IsBlankByte(char byte)
+{
+    // Each byte is the blank its character is, worked out once from the code page.
+    static const std::array<bool, 256> blank = [] {
+        std::array<bool, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            const char c = char(b);
+            table[size_t(b)] = IsBlank(FromCp1252(&c, 1).at(0));
+        }
+        return table;
+    }();
+    return blank[uchar(byte)];
+}
+
+bool IsBlankText(QStringView s) { return std::all_of(s.begin(), s.end(), IsBlank); }
 
 QString UpperText(const QString &s) { return mapLetters(s, foldUpper); }
 QString LowerText(const QString &s) { return mapLetters(s, foldLower); }

@@ -262,8 +262,8 @@ void TfrmFatture::buildLayout()
     QFrame *bottom = MakeRoundedPanel(panel, QStringLiteral("shpNote"), Qt::white);
     bottom->setGeometry(416, BottomRowTop, PanelWidth - 416 - Margin, 46);
 
-    // Codes: the CAPs, the VAT numbers, and the tax codes and IBAN upper-cased as typed.
-    const EditRules code{.kind = EditRules::Kind::Code};
+    // Codes: the VAT numbers, and the tax codes and IBAN upper-cased as typed. The CAPs are texts:
+    // they hold foreign postcodes, hyphens and blanks included.
     const EditRules digitCode{.kind = EditRules::Kind::DigitCode};
     const EditRules upperCode{.kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
     const QStringList *provinces = &ProvinceCodes();
@@ -274,7 +274,7 @@ void TfrmFatture::buildLayout()
                     {
                         {&txtDitta, "Ditta", "Ditta emittente:", 8, 0, 250},
                         {&txtViaDitta, "ViaDitta", "Via e numero civico:", 8, 1, 314},
-                        {&txtCapDitta, "CapDitta", "CAP:", 8, 2, 60, code},
+                        {&txtCapDitta, "CapDitta", "CAP:", 8, 2, 60},
                         {&txtCittaDitta, "CittaDitta", "Città:", 74, 2, 180},
                         {&txtProvDitta, "ProvDitta", "Prov.", 260, 2, 62, {}, provinces},
                         {&txtIvaDitta, "IvaDitta", "Partita IVA:", 8, 3, 104, digitCode},
@@ -286,7 +286,7 @@ void TfrmFatture::buildLayout()
                     {
                         {&txtCliente, "Cliente", "Cognome e nome o ragione sociale Cliente:", 8, 0, 286},
                         {&txtViaCliente, "ViaCliente", "Via e numero civico:", 8, 1, 314},
-                        {&txtCapCliente, "CapCliente", "CAP:", 8, 2, 60, code},
+                        {&txtCapCliente, "CapCliente", "CAP:", 8, 2, 60},
                         {&txtCittaCliente, "CittaCliente", "Città:", 74, 2, 180},
                         {&txtProvCliente, "ProvCliente", "Prov.", 260, 2, 62, {}, provinces},
                         {&txtIvaCliente, "IvaCliente", "Partita IVA:", 8, 3, 104, digitCode},

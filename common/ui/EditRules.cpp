@@ -7,17 +7,25 @@
 #include "common/ui/StoredTexts.h"
 #include "common/ui/Widgets.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -29,6 +37,16 @@ bool holdsNumber(Kind kind) { return kind == Kind::Digits || kind == Kind::Amoun
 bool holdsCode(Kind kind) { return kind == Kind::Code || kind == Kind::DigitCode || kind == Kind::AlphanumericCode; }
 // An edit whose key filter swallows the keys of characters it does not take.
 bool filtersKeys(Kind kind) { return kind != Kind::Text && kind != Kind::Code; }
+
+// A zero as a card writes it in a number edit ("0", "0,00", "0,000"), which the first key replaces.
+bool writtenZero(QStringView t)
+{
+    if (t == u"0")
+        return true;
+    if (t.size() < 3 || !t.startsWith(u"0,"))
+        return false;
+    return std::all_of(t.begin() + 2, t.end(), [](QChar c) { return c == u'0'; });
+}
 
 // A character that the edit's key filter lets in.
 bool allowedChar(QChar c, Kind kind)
@@ -64,18 +82,13 @@ char32_t firstRefusedChar(QStringView s, Kind kind)
     return 0;
 }
 
-// A blank at an end of a paste: a blank or control character (code 32 or less), or any other
-// Unicode white space (the no-break spaces, the other space separators, the line and paragraph
-// separators) that a text copied from a document or a web page brings along.
-bool pastedBlank(QChar c) { return c.unicode() <= 32 || c.isSpace(); }
-
 // A paste without the blanks at its ends.
 QString withoutPastedBlanksAtEnds(const QString &s)
 {
     qsizetype from = 0, to = s.size();
-    while (from < to && pastedBlank(s[from]))
+    while (from < to && IsBlank(s[from]))
         ++from;
-    while (to > from && pastedBlank(s[to - 1]))
+    while (to > from && IsBlank(s[to - 1]))
         --to;
     return s.mid(from, to - from);
 }
@@ -86,15 +99,32 @@ QString withoutPastedBlanksAtEnds(const QString &s)
 bool groupsCode(QChar c)
 {
     const char16_t u = c.unicode();
-    return pastedBlank(c) || u == u'-' || u == u'.' || u == u'/' || (u >= 0x2010 && u <= 0x2015) || u == 0x2212;
+    return IsBlank(c) || u == u'-' || u == u'.' || u == u'/' || (u >= 0x2010 && u <= 0x2015) || u == 0x2212;
+}
+
+// An invisible format character that a text copied from a web page or a document may bring inside
+// a code: the soft hyphen, the zero-width space, non-joiner and joiner, the word joiner and the
+// byte-order mark (a zero-width no-break space).
+bool invisibleFormat(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x00ad || (u >= 0x200b && u <= 0x200d) || u == 0x2060 || u == 0xfeff;
 }
 
 // A code as it is written for people ("RSS MRA 80A01-H501U", "4111 1111 1111 1111") without what
-// groups it.
+// groups it, and without the invisible characters a copy brings along.
 QString withoutCodeFormatting(QString s)
 {
-    s.removeIf(groupsCode);
+    s.removeIf([](QChar c) { return groupsCode(c) || invisibleFormat(c); });
     return s;
+}
+
+// A control character that no code holds and that a paste does not turn into a blank: DEL and the
+// C1 controls (U+0080 to U+009F), which a code page would store as letters of its own.
+bool codeControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x7f || (u >= 0x80 && u <= 0x9f);
 }
 
 // A one-line field keeps one line: control characters (codes below 32: line breaks, tabs) become
@@ -115,84 +145,115 @@ QString blankControls(const QString &s)
     return out;
 }
 
-// Applies the rules to one edit: a key filter for the keys, and a check of every user edit
-// (typing, paste, drop, undo) against the text before it.
+// The numeric keypad's decimal key, whatever the keyboard layout brings with it: a point (the
+// Italian and US layouts), a comma, or a layout's own decimal separator.
+bool keypadDecimal(const QKeyEvent &k)
+{
+    if (!(k.modifiers() & Qt::KeypadModifier))
+        return false;
+    const QString t = k.text();
+    return k.key() == Qt::Key_Period || k.key() == Qt::Key_Comma || t == u"." || t == u"," || t == u"\u066b";
+}
+
+// A key whose text QLineEdit types: a printable text, without Ctrl (Ctrl with Alt is AltGr).
+bool typesText(const QKeyEvent &k)
+{
+    const QString t = k.text();
+    const Qt::KeyboardModifiers m = k.modifiers() & ~Qt::KeypadModifier;
+    return !t.isEmpty() && t[0].unicode() >= 32 && t[0].unicode() != 0x7f && m != Qt::ControlModifier &&
+           m != (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+// What a change puts in the edit: `inserted` between the `head` and the `tail` of the text it keeps.
+struct Insertion {
+    QString head;
+    QString inserted;
+    QString tail;
+
+    qsizetype kept() const { return head.size() + tail.size(); }
+    QString whole() const { return head + inserted + tail; }
+};
+
+// `inserted` in place of the edit's selection, or at its caret.
+Insertion atSelection(const QLineEdit *edit, const QString &inserted)
+{
+    const QString t = edit->text();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int end = edit->hasSelectedText() ? edit->selectionEnd() : start;
+    return {t.left(start), inserted, t.mid(end)};
+}
+
+// What an input method's commit does, as QLineEdit reads it: the selection goes, then the
+// replacement range, counted from the caret, gives way to the committed text.
+Insertion atCommit(const QLineEdit *edit, const QInputMethodEvent &e)
+{
+    QString t = edit->text();
+    int caret = edit->cursorPosition();
+    if (edit->hasSelectedText()) {
+        caret = edit->selectionStart();
+        t.remove(caret, edit->selectionEnd() - caret);
+    }
+    const int from = std::clamp(caret + e.replacementStart(), 0, int(t.size()));
+    t.remove(from, std::clamp(e.replacementLength(), 0, int(t.size()) - from));
+    return {t.left(from), e.commitString(), t.mid(from)};
+}
+
+// Applies the rules to one edit in an event filter, which every edit with rules has (a combo
+// box's line edit too): the keys are filtered as they are pressed, and what comes in from outside
+// is taken where it enters.
 class EditRuleFilter : public QObject {
 public:
-    EditRuleFilter(QLineEdit *edit, const EditRules &rules) : QObject(edit), edit(edit), rules(rules)
+    EditRuleFilter(QLineEdit *edit, const EditRules &rules, bool ownRules) : QObject(edit), edit(edit), rules(rules)
     {
-        previous = edit->text();
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) {
-            // A typed change that onEdited has put right still reports the text as typed
-            // afterwards: only the text the edit really holds counts.
-            if (inEdit)
-                return;
-            const bool byUser = edited && t == *edited;
-            if (byUser)
-                edited.reset();
-            if (t != this->edit->text())
-                return;
-            previous = t;
-            // A text set by the program shows from its first character.
-            if (!byUser)
-                this->edit->setCursorPosition(0);
+        // A combo box takes the keys, the input method's text and the menu key for its line edit
+        // and hands them to the edit past the edit's event filters: they are taken at the box.
+        if (auto *box = qobject_cast<QComboBox *>(edit->parentWidget()); ownRules && box && box->lineEdit() == edit)
+            box->installEventFilter(this);
+        // The edit signals a change of the user's as edited, then as changed; a text the program
+        // sets only as changed.
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString &t) {
+            userChange = true;
+            if (this->rules.casing.when & EditRules::AtEachKey)
+                caseUserText(t);
         });
-        connect(edit, &QLineEdit::textEdited, this, [this](const QString &t) { onEdited(t); });
-        // The edit signals its selection and caret after the text of a change: what was recorded
-        // last is the selection a paste replaced or the caret it went in at, which tells what was
-        // pasted and is put back if the paste is refused.
-        const auto recordSelection = [this] {
-            if (inEdit)
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (inEdit || std::exchange(userChange, false))
                 return;
-            selectionStart = this->edit->hasSelectedText() ? this->edit->selectionStart() : -1;
-            selectionLength = int(this->edit->selectedText().size());
-            caretBefore = this->edit->cursorPosition();
-        };
-        connect(edit, &QLineEdit::selectionChanged, this, recordSelection);
-        connect(edit, &QLineEdit::cursorPositionChanged, this, recordSelection);
+            // A text set by the program shows from its first character.
+            this->edit->setCursorPosition(0);
+        });
     }
 
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyPress) {
-            auto *k = static_cast<QKeyEvent *>(e);
-            if (rules.onKey && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab)
-                rules.onKey();
-            keyText = k->text();
-        }
-        // A drop puts its text where it falls, whatever the selection; only the drop that comes next
-        // uses that place.
-        if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::ContextMenu)
-            dropAt.reset();
-        if (e->type() == QEvent::Drop) {
-            auto *drop = static_cast<QDropEvent *>(e);
-            dropAt.reset();
-            if (!drop->mimeData()->text().isNull() && !edit->isReadOnly())
-                dropAt = edit->cursorPositionAt(drop->position().toPoint());
-        }
-        if (e->type() == QEvent::KeyPress && filtersKeys(rules.kind)) {
-            auto *k = static_cast<QKeyEvent *>(e);
-            // A paste is let through and filtered as a whole when the edit changes.
-            if (k->matches(QKeySequence::Paste))
+        if (watched != edit) {
+            switch (e->type()) {
+            case QEvent::KeyPress:
+                return keyPressed(*static_cast<QKeyEvent *>(e));
+            case QEvent::InputMethod:
+                return committed(*static_cast<QInputMethodEvent *>(e));
+            case QEvent::ContextMenu:
+                return showContextMenu(static_cast<QWidget *>(watched), *static_cast<QContextMenuEvent *>(e));
+            default:
                 return false;
-            int key = k->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab)
-                return false;
-            if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
-                return false;
-            QString t = k->text();
-            if (t.size() == 1 && allowedChar(t[0], rules.kind))
-                return false;
-            keyText = QString(); // every other key is swallowed, and inserts nothing
-            return true;
+            }
         }
-        if (e->type() == QEvent::KeyRelease && (rules.casing.when & EditRules::AtKeyRelease)) {
-            const QString t = cased(edit->text());
-            if (t != edit->text())
-                setKeepingCursor(t);
-        }
-        if (e->type() == QEvent::FocusOut) {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+        case QEvent::MouseButtonPress:
+            return selectWrittenZero(e);
+        case QEvent::KeyPress:
+            return keyPressed(*static_cast<QKeyEvent *>(e));
+        case QEvent::KeyRelease:
+            if (rules.casing.when & EditRules::AtKeyRelease) {
+                const QString t = cased(edit->text());
+                if (t != edit->text())
+                    setKeepingCursor(t);
+            }
+            return false;
+        case QEvent::FocusOut:
+            zeroClick = ZeroClick::None;
             if (LeavesWithinWindow(static_cast<QFocusEvent *>(e)))
                 applyExitRule();
             if (rules.casing.when & EditRules::OnLeaving) {
@@ -200,8 +261,18 @@ public:
                 if (t != edit->text())
                     edit->setText(t);
             }
+            return false;
+        case QEvent::ContextMenu:
+            return showContextMenu(edit, *static_cast<QContextMenuEvent *>(e));
+        case QEvent::Drop:
+            return dropped(*static_cast<QDropEvent *>(e));
+        case QEvent::MouseButtonRelease:
+            return selectWrittenZero(e) || middleButtonPaste(*static_cast<QMouseEvent *>(e));
+        case QEvent::InputMethod:
+            return committed(*static_cast<QInputMethodEvent *>(e));
+        default:
+            return false;
         }
-        return false;
     }
 
     const EditRules &installed() const { return rules; }
@@ -218,6 +289,250 @@ public:
     }
 
 private:
+    // A number edit that takes the focus with a zero the card wrote selects it whole, so that the
+    // first key replaces it. A click that gives the focus would put the caret in it, so its press
+    // selects the zero instead, and its release, which would hand the selection to the selection
+    // clipboard, goes no further. Returns whether the event is done with.
+    bool selectWrittenZero(QEvent *e)
+    {
+        const bool zero = holdsWrittenZero();
+        if (e->type() == QEvent::FocusIn) {
+            zeroClick = zero && static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason ? ZeroClick::Press
+                                                                                                : ZeroClick::None;
+            if (zero)
+                edit->selectAll();
+            return false;
+        }
+        const bool left = static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton;
+        const ZeroClick expected = std::exchange(zeroClick, ZeroClick::None);
+        if (e->type() == QEvent::MouseButtonRelease)
+            return left && expected == ZeroClick::Release;
+        if (!left || !zero || expected != ZeroClick::Press)
+            return false;
+        edit->selectAll();
+        zeroClick = ZeroClick::Release;
+        return true;
+    }
+
+    // A number edit whose whole text is a zero as the card writes it.
+    bool holdsWrittenZero() const { return holdsNumber(rules.kind) && writtenZero(edit->text()); }
+
+    // A key: the paste keys paste, a key that types is let through while its text fits, and a
+    // filtered edit swallows every key of a character it does not take. Returns whether the key is
+    // done with.
+    bool keyPressed(const QKeyEvent &k)
+    {
+        if (rules.onKey && k.key() != Qt::Key_Tab && k.key() != Qt::Key_Backtab)
+            rules.onKey();
+        if (k.matches(QKeySequence::Paste)) {
+            if (edit->isReadOnly())
+                return false;
+            takeFromOutside(atSelection(edit, QGuiApplication::clipboard()->text()));
+            return true;
+        }
+        // In an edit that takes the comma, the keypad's decimal key types it.
+        if (filtersKeys(rules.kind) && allowedChar(u',', rules.kind) && keypadDecimal(k)) {
+            const Insertion at = atSelection(edit, QStringLiteral(","));
+            if (!withinRoom(at).isEmpty())
+                put(at);
+            return true;
+        }
+        if (filtersKeys(rules.kind)) {
+            switch (k.key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Backspace:
+            case Qt::Key_Delete:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+                return false;
+            default:
+                break;
+            }
+            const QString t = k.text();
+            if (t.size() != 1 || !allowedChar(t[0], rules.kind))
+                return true;
+        }
+        if (!typesText(k) || edit->isReadOnly())
+            return false;
+        // The edit types the key itself when all of its text fits; otherwise what fits goes in.
+        Insertion at = atSelection(edit, k.text());
+        at.inserted = withinRoom(at);
+        if (at.inserted == k.text())
+            return false;
+        if (!at.inserted.isEmpty())
+            put(at);
+        return true;
+    }
+
+    // The edit's context menu, asked for at `asked` (the edit or its combo box), whose paste goes
+    // through the rules.
+    bool showContextMenu(const QWidget *asked, const QContextMenuEvent &e)
+    {
+        if (asked->contextMenuPolicy() != Qt::DefaultContextMenu)
+            return false;
+        QMenu *menu = edit->createStandardContextMenu();
+        if (!menu)
+            return false;
+        for (QAction *action : menu->actions())
+            if (disconnect(action, nullptr, edit, SLOT(paste())) ||
+                disconnect(action, &QAction::triggered, edit, &QLineEdit::paste))
+                connect(action, &QAction::triggered, this,
+                        [this] { takeFromOutside(atSelection(edit, QGuiApplication::clipboard()->text())); });
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e.globalPos());
+        return true;
+    }
+
+    // A drop puts its text where it falls, whatever the selection.
+    bool dropped(QDropEvent &e)
+    {
+        const QString text = e.mimeData()->text();
+        if (text.isNull() || edit->isReadOnly())
+            return false;
+        e.acceptProposedAction();
+        const int at = edit->cursorPositionAt(e.position().toPoint());
+        const QString t = edit->text();
+        // A number put on a zero the card wrote replaces it, as the first key does.
+        takeFromOutside(holdsWrittenZero() ? Insertion{{}, text, {}} : Insertion{t.left(at), text, t.mid(at)});
+        // The caret shown while dragging goes, as the edit's own drop takes it away.
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(edit, &leave);
+        return true;
+    }
+
+    // The middle button pastes the selection clipboard where its press put the caret.
+    bool middleButtonPaste(const QMouseEvent &e)
+    {
+        if (e.button() != Qt::MiddleButton || edit->isReadOnly() || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        if (holdsWrittenZero())
+            edit->selectAll();
+        else
+            edit->deselect();
+        takeFromOutside(atSelection(edit, QGuiApplication::clipboard()->text(QClipboard::Selection)));
+        return true;
+    }
+
+    // An input method's commit is taken as a paste; the text it is still composing is left to the
+    // edit, after the commit.
+    bool committed(QInputMethodEvent &e)
+    {
+        if (edit->isReadOnly() || (e.commitString().isEmpty() && e.replacementLength() == 0))
+            return false;
+        const Insertion at = atCommit(edit, e);
+        // The text being composed goes before the commit is put in, and comes back after it.
+        QInputMethodEvent composedAway;
+        QCoreApplication::sendEvent(edit, &composedAway);
+        takeFromOutside(at);
+        if (!e.preeditString().isEmpty()) {
+            QList<QInputMethodEvent::Attribute> attributes = e.attributes();
+            attributes.removeIf(
+                [](const QInputMethodEvent::Attribute &a) { return a.type == QInputMethodEvent::Selection; });
+            QInputMethodEvent composing(e.preeditString(), attributes);
+            QCoreApplication::sendEvent(edit, &composing);
+        }
+        e.accept();
+        return true;
+    }
+
+    // What comes in from outside: a number or a code is taken whole or refused, a text is cleaned
+    // and cut to the room left.
+    void takeFromOutside(Insertion at)
+    {
+        const std::optional<QString> inserted =
+            holdsNumber(rules.kind) || holdsCode(rules.kind) ? numberOrCode(at) : std::optional(textPaste(at));
+        if (!inserted)
+            return;
+        at.inserted = *inserted;
+        put(at);
+    }
+
+    // A number or a code pasted or dropped, as it is: it never holds a blank, so its own ends are
+    // trimmed, a code loses its formatting, and it is then taken whole or refused whole, never cut.
+    std::optional<QString> numberOrCode(const Insertion &at)
+    {
+        QString inserted = blankControls(at.inserted);
+        const bool code = holdsCode(rules.kind);
+        // A code refuses a control character, whatever its place, before anything is dropped.
+        if (const auto control = std::find_if(inserted.cbegin(), inserted.cend(), codeControl);
+            code && control != inserted.cend()) {
+            refuse(PasteRefusedCharMessage(FieldCaption(edit), control->unicode()));
+            return std::nullopt;
+        }
+        inserted = withoutPastedBlanksAtEnds(inserted);
+        if (code)
+            inserted = withoutCodeFormatting(inserted);
+        if (const char32_t refused = firstRefusedChar(inserted, rules.kind)) {
+            refuse(PasteRefusedCharMessage(FieldCaption(edit), refused));
+            return std::nullopt;
+        }
+        // A number or a code cut to the room left would be another one. (A text the program set past
+        // the limit may still be edited without growing.)
+        const qsizetype length = at.kept() + inserted.size();
+        if (length > edit->maxLength() ||
+            (rules.maxLength >= 0 && length > qMax(qsizetype(rules.maxLength), edit->text().size()))) {
+            refuse(PasteTooLongMessage(FieldCaption(edit), rules.maxLength >= 0 ? rules.maxLength : edit->maxLength(),
+                                       code ? PastedValue::Code : PastedValue::Number));
+            return std::nullopt;
+        }
+        // A number the field's exit rule cannot read would be replaced on leaving ("12,5,0").
+        if (!code && !inserted.isEmpty() &&
+            !ParseNumberText(at.head + inserted + at.tail, Decimal::Places, rules.loneComma)) {
+            refuse(PasteNotANumberMessage(FieldCaption(edit)));
+            return std::nullopt;
+        }
+        return inserted;
+    }
+
+    // A text pasted or dropped: the value is stored trimmed, so the pasted blanks that would stand
+    // at an end of the text go first; what is left is cut to the room left.
+    QString textPaste(Insertion at) const
+    {
+        QString &inserted = at.inserted;
+        inserted = blankControls(inserted);
+        if (TrimmedView(at.head).isEmpty())
+            while (!inserted.isEmpty() && IsBlank(inserted.front()))
+                inserted.remove(0, 1);
+        if (TrimmedView(at.tail).isEmpty())
+            while (!inserted.isEmpty() && IsBlank(inserted.back()))
+                inserted.chop(1);
+        return withinRoom(at);
+    }
+
+    // What fits of what is inserted beside the text kept, while the change lengthens the text.
+    QString withinRoom(const Insertion &at) const
+    {
+        const qsizetype length = at.kept() + at.inserted.size();
+        if (rules.maxLength >= 0 && length > rules.maxLength && length > edit->text().size())
+            return at.inserted.left(qMax(qsizetype(0), rules.maxLength - at.kept()));
+        return at.inserted;
+    }
+
+    // Puts what is inserted in place of what it replaces, as the user's change (the edit's undo
+    // keeps it), the caret after it.
+    void put(const Insertion &at)
+    {
+        const QString t = edit->text();
+        const qsizetype replaced = t.size() - at.kept();
+        if (replaced >= 0 && t.startsWith(at.head) && t.endsWith(at.tail)) {
+            edit->setSelection(int(at.head.size()), int(replaced));
+            edit->insert(at.inserted);
+            return;
+        }
+        putUserText(at.whole());
+        edit->setCursorPosition(int(at.head.size() + at.inserted.size()));
+    }
+
+    // Leaves the edit as it was, its selection too, and says why; the focus stays in the edit.
+    void refuse(const QString &message)
+    {
+        ShowNotice(NoticeKind::Warning, message);
+        FocusField(edit);
+    }
+
     QString cased(const QString &t) const
     {
         switch (rules.casing.what) {
@@ -233,6 +548,22 @@ private:
         return t;
     }
 
+    // The casing rule on a change of the user's; blanks trimmed at the front move the caret back
+    // with the text.
+    void caseUserText(const QString &t)
+    {
+        const QString result = cased(t);
+        if (result == t)
+            return;
+        int removedFront = 0;
+        if (result.size() < t.size())
+            while (removedFront < t.size() && t[removedFront].unicode() <= 32)
+                ++removedFront;
+        const int caret = edit->cursorPosition() - removedFront;
+        putUserText(result);
+        edit->setCursorPosition(qBound(0, caret, int(result.size())));
+    }
+
     void setKeepingCursor(const QString &t)
     {
         int pos = edit->cursorPosition();
@@ -240,163 +571,7 @@ private:
         edit->setCursorPosition(qMin(pos, int(t.size())));
     }
 
-    // What a user edit did to the text before it: `removed` characters from `start` on gave way to
-    // `inserted`, as the edit received it.
-    struct Change {
-        qsizetype start = 0;
-        qsizetype removed = 0;
-        QString inserted;
-    };
-
-    // The change that turned the text before it into `t`. A key, a paste or a drop replaces the
-    // selection the edit had (inserts at its caret, or where the drop fell) with what it brings: read
-    // from that place, what was pasted is known exactly, whatever characters stand around it. A
-    // change of another shape (a deletion, an undo) is read as the least that differs.
-    Change changeTo(const QString &t) const
-    {
-        const qsizetype start = dropAt ? *dropAt : selectionStart >= 0 ? selectionStart : caretBefore;
-        const qsizetype removed = !dropAt && selectionStart >= 0 ? selectionLength : 0;
-        const qsizetype length = t.size() - (previous.size() - removed);
-        const QStringView before(previous), after(t);
-        if (start >= 0 && start + removed <= before.size() && length >= 0 && after.left(start) == before.left(start) &&
-            after.mid(start + length) == before.mid(start + removed))
-            return {start, removed, t.mid(start, length)};
-        qsizetype front = 0;
-        while (front < t.size() && front < previous.size() && t[front] == previous[front])
-            ++front;
-        qsizetype back = 0;
-        while (back < t.size() - front && back < previous.size() - front &&
-               t[t.size() - 1 - back] == previous[previous.size() - 1 - back])
-            ++back;
-        return {front, previous.size() - front - back, t.mid(front, t.size() - front - back)};
-    }
-
-    // Every user edit: a key typed, a number or code pasted or dropped, a text pasted or dropped.
-    void onEdited(const QString &typed)
-    {
-        edited = typed;
-        const int cursor = edit->cursorPosition();
-        const Change change = changeTo(typed);
-        dropAt.reset();
-        // One key typed inserts its own text; anything else (a paste, a drop) is taken as a whole.
-        const bool keyed = !change.inserted.isEmpty() && change.inserted == keyText;
-        keyText = QString();
-        std::optional<QString> inserted;
-        if (keyed)
-            inserted = fromKey(change, typed);
-        else if (holdsNumber(rules.kind) || holdsCode(rules.kind))
-            inserted = fromNumberOrCodePaste(change, typed);
-        else
-            inserted = fromTextPaste(change, typed);
-        if (inserted)
-            put(change, *inserted, typed, cursor);
-    }
-
-    // A key's text, without what the key filter does not let in, cut to the room left.
-    QString fromKey(const Change &change, const QString &typed) const
-    {
-        QString inserted = blankControls(change.inserted);
-        if (filtersKeys(rules.kind))
-            inserted.removeIf([this](QChar c) { return !allowedChar(c, rules.kind); });
-        return withinRoom(inserted, change, typed);
-    }
-
-    // A number or a code pasted or dropped, as it is: it never holds a blank, so the paste's own ends
-    // are trimmed, a code loses its formatting, and it is then taken whole or refused whole, never cut.
-    std::optional<QString> fromNumberOrCodePaste(const Change &change, const QString &typed)
-    {
-        QString inserted = withoutPastedBlanksAtEnds(blankControls(change.inserted));
-        const bool code = holdsCode(rules.kind);
-        if (code)
-            inserted = withoutCodeFormatting(inserted);
-        if (const char32_t refused = firstRefusedChar(inserted, rules.kind)) {
-            refusePaste(PasteRefusedCharMessage(FieldCaption(edit), refused));
-            return std::nullopt;
-        }
-        // A number or a code cut to the room left would be another one. (A text the program set past
-        // the limit may still be edited without growing.) The edit itself stops a paste at its own
-        // length: a text that reaches it may have lost the paste's end.
-        const qsizetype kept = previous.size() - change.removed;
-        const bool cutByEdit = typed.size() >= edit->maxLength();
-        if (cutByEdit ||
-            (rules.maxLength >= 0 && kept + inserted.size() > qMax(qsizetype(rules.maxLength), previous.size()))) {
-            refusePaste(PasteTooLongMessage(FieldCaption(edit),
-                                            rules.maxLength >= 0 ? rules.maxLength : edit->maxLength(),
-                                            code ? PastedValue::Code : PastedValue::Number));
-            return std::nullopt;
-        }
-        // A number the field's exit rule cannot read would be replaced on leaving ("12,5,0").
-        if (!code && !inserted.isEmpty() &&
-            !ParseNumberText(spliced(change, inserted), Decimal::Places, rules.loneComma)) {
-            refusePaste(PasteNotANumberMessage(FieldCaption(edit)));
-            return std::nullopt;
-        }
-        return inserted;
-    }
-
-    // A text pasted or dropped: the value is stored trimmed, so the pasted blanks that would stand
-    // at an end of the text go first; what is left is cut to the room left.
-    QString fromTextPaste(const Change &change, const QString &typed) const
-    {
-        QString inserted = blankControls(change.inserted);
-        if (TrimmedView(QStringView(previous).left(change.start)).isEmpty())
-            while (!inserted.isEmpty() && pastedBlank(inserted.front()))
-                inserted.remove(0, 1);
-        if (TrimmedView(QStringView(previous).mid(change.start + change.removed)).isEmpty())
-            while (!inserted.isEmpty() && pastedBlank(inserted.back()))
-                inserted.chop(1);
-        return withinRoom(inserted, change, typed);
-    }
-
-    // What fits of `inserted` beside the text the change kept, while the change lengthens the text.
-    QString withinRoom(const QString &inserted, const Change &change, const QString &typed) const
-    {
-        const qsizetype kept = previous.size() - change.removed;
-        if (rules.maxLength >= 0 && kept + inserted.size() > rules.maxLength && typed.size() > previous.size())
-            return inserted.left(qMax(qsizetype(0), rules.maxLength - kept));
-        return inserted;
-    }
-
-    // The text before the change with `inserted` in the change's place.
-    QString spliced(const Change &change, const QString &inserted) const
-    {
-        return previous.left(change.start) + inserted + previous.mid(change.start + change.removed);
-    }
-
-    // Puts the change with `inserted` into the edit where it differs from what the edit holds,
-    // cased as the rules say, the caret after what was inserted.
-    void put(const Change &change, const QString &inserted, const QString &typed, int cursor)
-    {
-        const QString fitted = spliced(change, inserted);
-        const int caret = fitted != typed ? int(change.start + inserted.size()) : cursor;
-        const QString result = rules.casing.when & EditRules::AtEachKey ? cased(fitted) : fitted;
-        previous = result;
-        if (result == typed)
-            return;
-        // Blanks trimmed at the front move the caret back with the text.
-        int removedFront = 0;
-        if (result.size() < fitted.size())
-            while (removedFront < fitted.size() && fitted[removedFront].unicode() <= 32)
-                ++removedFront;
-        putUserText(result);
-        edit->setCursorPosition(qBound(0, caret - removedFront, int(result.size())));
-    }
-
-    // Puts back the text as it was before a paste or drop, with its selection or caret, and says
-    // why; the focus stays in the edit.
-    void refusePaste(const QString &message)
-    {
-        const int start = selectionStart, length = selectionLength, caret = caretBefore;
-        putUserText(previous);
-        if (start >= 0 && start + length <= previous.size())
-            edit->setSelection(start, length);
-        else
-            edit->setCursorPosition(qBound(0, caret, int(previous.size())));
-        ShowNotice(NoticeKind::Warning, message);
-        FocusField(edit);
-    }
-
-    // Sets the text that a user edit has been turned into, without taking it for the program's.
+    // Sets the text that a user change has been turned into, without taking it for the program's.
     void putUserText(const QString &t)
     {
         inEdit = true;
@@ -406,15 +581,10 @@ private:
 
     QLineEdit *edit;
     EditRules rules;
-    QString previous;
-    std::optional<QString> edited; // the text of the last user edit, until its change signal
-    QString keyText;               // the text of the last key pressed, until the edit it makes
-    std::optional<int> dropAt;     // where the drop under way puts its text
-    bool inEdit = false;
-    // The selection (start -1: none) and caret before the change under way.
-    int selectionStart = -1;
-    int selectionLength = 0;
-    int caretBefore = 0;
+    bool userChange = false; // the change under way is the user's: signalled as edited first
+    bool inEdit = false;     // the text is being set to what a user change has been turned into
+    // The click on a written zero that gave the edit the focus: its press, then its release, to come.
+    enum class ZeroClick { None, Press, Release } zeroClick = ZeroClick::None;
 };
 
 class HintFilter : public QObject {
@@ -456,13 +626,13 @@ EditRuleFilter *ruleFilterOf(const QLineEdit *edit)
 void ApplyEditRules(QLineEdit *edit, const EditRules &rules)
 {
     delete ruleFilterOf(edit);
-    new EditRuleFilter(edit, rules);
+    new EditRuleFilter(edit, rules, true);
 }
 
 void ShowProgramTextFromStart(QLineEdit *edit)
 {
     if (!ruleFilterOf(edit))
-        new EditRuleFilter(edit, {});
+        new EditRuleFilter(edit, {}, false);
 }
 
 const EditRules *EditRulesOf(const QLineEdit *edit)

@@ -17,9 +17,11 @@ struct EditRules {
     enum class Kind {
         Text,   // any key; a paste loses the blanks that would stand at an end and is cut to the room left
         Digits, // a whole number: digit keys only
-        Amount, // a number with decimals: digit and comma keys only
+        Amount, // a number with decimals: digit and comma keys only; the keypad's decimal key types the comma
         // Codes: a paste loses the blanks of any kind, hyphens, dashes, points and slashes that
-        // format it.
+        // format it, and the invisible format characters a copy brings along; a control character
+        // refuses it. An edit whose text may hold blanks or hyphens by right (a foreign postcode)
+        // is a text edit.
         Code,             // any key (a CAP, a tax code typed freely, an IBAN)
         DigitCode,        // digit keys only (a VAT number, a card number)
         AlphanumericCode, // letter A-Z, a-z and digit keys only (a tax code)
@@ -55,27 +57,35 @@ struct EditRules {
 };
 
 // Installs the rules on an edit (a combo box's line edit too). Calling it again replaces them.
-// With any rules, a text the program sets shows from its first character, and a pasted or dropped
-// text has its control characters blanked and the blanks that would stand at an end of the text
-// trimmed: blanks of code 32 or less and every other Unicode blank (a no-break space, a thin
-// space). What was pasted or dropped is read exactly, from the selection or caret the edit had
-// before the change (a drop: the place it falls), never worked out from the text around it,
-// whichever way it comes in (keys, context menu, drop, middle button). Backspace, Delete, Left,
-// Right, Enter, Tab and the paste keys pass every key filter.
+// The rules live in an event filter on the edit (and on its combo box, which takes the keys for
+// its line edit), so they reach every edit that has them, whoever made it. What the user brings into the edit is taken
+// where it enters, before the edit sees it: the keys typed, the paste keys, the context menu's paste, a drop, the
+// middle button (the selection clipboard) and an input method's commit. It is checked and put at the selection or caret
+// of that moment (a drop: where it falls; a commit: also over the range it replaces), or refused; nothing of an earlier
+// change is kept. A paste that the program makes itself (QLineEdit::paste) is the program's text, as setText is. With
+// any rules, a text the program sets shows from its first character, and a pasted, dropped or committed text has its
+// control characters blanked and the blanks that would stand at an end of the text trimmed: blanks of code 32 or less
+// and every other Unicode blank (a no-break space, a thin space). Backspace, Delete, Left, Right, Enter, Tab and the
+// paste keys pass every key filter; a key whose text would pass the length types what fits.
 // - A number edit (Digits, Amount) takes a paste or drop whole or not at all: trimmed at its own
 //   ends (Unicode blanks too), it is refused while it holds a character the edit does not accept,
 //   while it is longer than the room left, or while the edit's whole text after it would not be a
 //   number of the shared grammar (ParseNumberText, a lone comma as `loneComma` says), since
 //   dropping or cutting characters, or an exit rule that replaces what it cannot read, would change
-//   the value.
+//   the value. A number edit whose whole text is a zero as the card writes it ("0", "0,00") selects
+//   it whenever it takes the focus, a click included, so that the first key replaces it; a number
+//   dropped or pasted with the middle button onto it replaces it too.
 // - A code edit takes a paste or drop without the blanks (a no-break or thin space too), hyphens,
-//   dashes (U+2010 to U+2015, U+2212), points and slashes that format it, and refuses it whole
-//   while it then holds a character the edit does not accept or is longer than the room left: the
-//   length is checked without them, and a code is never cut.
-// A number or code paste is never cut: one that reaches the edit's own length (QLineEdit::maxLength,
-// where the edit itself stops a paste) is refused as too long. A refused paste leaves the edit as
-// it was, names the field and why in a warning and keeps the focus in the edit. A text edit's paste
-// is cut to the room left.
+//   dashes (U+2010 to U+2015, U+2212), points and slashes that format it, and without the invisible
+//   format characters (soft hyphen U+00AD, zero-width U+200B to U+200D, word joiner U+2060,
+//   byte-order mark U+FEFF). It refuses it whole, naming the character, while it holds a control
+//   character (DEL, the C1 controls U+0080 to U+009F) or then a character the edit does not accept,
+//   and while it is longer than the room left: the length is checked without what was dropped, and
+//   a code is never cut.
+// A number or code paste is never cut: one that would pass the edit's own length
+// (QLineEdit::maxLength, where the edit would cut it) is refused as too long. A refused paste
+// leaves the edit as it was, its selection too, names the field and why in a warning and keeps the
+// focus in the edit. A text edit's paste is cut to the room left.
 void ApplyEditRules(QLineEdit *edit, const EditRules &rules);
 // The same for an edit without rules of its own; one that has rules keeps them.
 void ShowProgramTextFromStart(QLineEdit *edit);

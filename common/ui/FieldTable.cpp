@@ -56,12 +56,11 @@ protected:
         QString text = source->text();
         const QString whole = toPlainText();
         const QTextCursor c = textCursor();
-        const auto blank = [](QChar ch) { return ch.unicode() <= 32; };
         if (TrimmedView(QStringView(whole).left(c.selectionStart())).isEmpty())
-            while (!text.isEmpty() && blank(text.front()))
+            while (!text.isEmpty() && IsBlank(text.front()))
                 text.remove(0, 1);
         if (TrimmedView(QStringView(whole).mid(c.selectionEnd())).isEmpty())
-            while (!text.isEmpty() && blank(text.back()))
+            while (!text.isEmpty() && IsBlank(text.back()))
                 text.chop(1);
         insertPlainText(text.left(std::max(0, room())));
     }

@@ -324,7 +324,8 @@ void RecordCard::refuseTakenNumber(const Record &record)
 void RecordCard::Save()
 {
     for (const RequiredField &req : setup_.required) {
-        if (TrimText(ControlText(req.field)).isEmpty()) {
+        // A field of blanks only, no-break spaces included, says nothing.
+        if (IsBlankText(ControlText(req.field))) {
             ShowNotice(NoticeKind::Warning,
                        QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ") + req.phrase);
             req.field->setFocus();

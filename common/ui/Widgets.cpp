@@ -90,6 +90,10 @@ private:
     std::function<void(bool)> changed;
 };
 
+// The Enter chain gives the focus as Tab does: an edit reached by Enter has its text selected, so
+// the first key replaces it.
+void focusAsTab(QWidget *to) { to->setFocus(Qt::TabFocusReason); }
+
 class EnterMover : public QObject {
 public:
     EnterMover(QWidget *from, std::function<QWidget *()> next) : QObject(from), next(std::move(next))
@@ -102,7 +106,7 @@ public:
             int key = static_cast<QKeyEvent *>(e)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 if (QWidget *to = next())
-                    to->setFocus(Qt::OtherFocusReason);
+                    focusAsTab(to);
         }
         return false;
     }
@@ -143,7 +147,7 @@ public:
     {
         if (!isEnter(e))
             return false;
-        button->setFocus(Qt::OtherFocusReason);
+        focusAsTab(button);
         return true;
     }
 

@@ -56,6 +56,7 @@ bool LeavesWithinWindow(const QFocusEvent *e);
 // and yellow while it has the focus, always inside a 1-pixel SkyBlue frame.
 void AttachBackgroundHighlight(QWidget *edit, const QColor &rest);
 
+// The Enter chains give the focus as Tab does: the text of an edit reached by Enter is selected.
 // Enter in one field moves the focus to the next; the last leads back to the first.
 void EnterFocusChain(const QList<QWidget *> &chain);
 // Enter in one field moves the focus to the next; the last binds no Enter of its own, so the path

@@ -477,6 +477,26 @@ TEST_F(CostRegister, EntryPanelEnterChainAndDateCommand)
     EXPECT_EQ(FocusedName(), "txtData");
 }
 
+// The zero the entry puts in the amount is replaced by what is typed after a click at its right end,
+// and the amount typed is the one stored.
+TEST_F(CostRegister, AClickedZeroAmountIsReplacedByWhatIsTyped)
+{
+    open();
+    QTest::mouseClick(window->btnAggiungi, Qt::LeftButton);
+    fill({"05/01/2026", "Vaccino", "Rossi", "Ambulatorio", "0,00"});
+    QLineEdit *amount = window->txtImporto;
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(amount->width() - 3, amount->height() / 2));
+    QTest::keyClicks(amount, "35");
+    QTest::mouseClick(window->txtCausale, Qt::LeftButton);
+    EXPECT_EQ(amount->text(), "35,00");
+    sp.clear();
+    QTest::mouseClick(window->btnSalva, Qt::LeftButton);
+    EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8("La scheda corrente è stata inserita in archivio.")});
+    const std::vector<Record> entries = readEntries(sp.file(CostFile));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].text("Importo"), "35,00");
+}
+
 TEST_F(CostRegister, SaveOverAnEntryGoneFromTheFileWritesNothing)
 {
     writeEntries({entry("02/01/2026", "Visita", "Rossi", "Ambulatorio", "10,10"),
@@ -504,13 +524,13 @@ TEST_F(CostRegister, APastedAmountIsTakenWholeOrRefusedNamingTheField)
     window->txtImporto->setFocus();
     sp.clear();
     QApplication::clipboard()->setText(QStringLiteral("EUR 1.234,5 circa"));
-    window->txtImporto->paste();
+    QTest::keyClick(window->txtImporto, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->txtImporto->text(), "");
     EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteRefusedChar("Importo", "E")});
     EXPECT_EQ(FocusedName(), "txtImporto");
     sp.clear();
     QApplication::clipboard()->setText(QStringLiteral(" 1234,5 "));
-    window->txtImporto->paste();
+    QTest::keyClick(window->txtImporto, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->txtImporto->text(), "1234,5");
     EXPECT_TRUE(sp.messages().isEmpty());
 }

@@ -83,6 +83,11 @@ protected:
     void fillValidCard(const QString &year = QStringLiteral("2024"))
     {
         openYear(year);
+        fillValidFields();
+    }
+    // The fields of a card that passes every check of Save, on the year open.
+    void fillValidFields()
+    {
         card->txtGiorno->setEditText("09");
         card->txtMese->setEditText("Marzo");
         card->txtOreApp->setEditText("14");
@@ -293,6 +298,27 @@ TEST_F(AppointmentCard, AmountIsBroughtToItsFormAtSaveAndOnLeavingTheEdit)
     card->txtCosto->setText(",,");
     card->txtContatto->setFocus();
     EXPECT_EQ(card->txtCosto->text(), "0,00");
+}
+
+// After Nuovo, the zero the card puts in "Importo in euro" is replaced by what is typed after a click
+// at its right end.
+TEST_F(AppointmentCard, AClickedZeroAmountIsReplacedByWhatIsTyped)
+{
+    fillValidCard();
+    card->txtCosto->setText("5,00");
+    click(card->cmdSalva);
+    click(card->cmdNuovo);
+    fillValidFields();
+    QLineEdit *amount = card->txtCosto;
+    ASSERT_EQ(amount->text(), "0,00");
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(amount->width() - 3, amount->height() / 2));
+    QTest::keyClicks(amount, "35");
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_EQ(amount->text(), "35,00");
+    sp.clear();
+    click(card->cmdSalva);
+    EXPECT_EQ(sp.messages(), QStringList{Saved});
+    EXPECT_EQ(stored(sp.file("2024.sca"), 2).text("Costo"), "35,00");
 }
 
 // The amount is stored as the card shows it, or Save refuses it; so is every text.

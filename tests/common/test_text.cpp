@@ -14,6 +14,22 @@ TEST(TextRules, TrimRemovesControlsAndBlanksAtBothEndsOnly)
     EXPECT_EQ(TrimText(QString(QChar(0xA0)) + u'x'), QString(QChar(0xA0)) + u'x');
 }
 
+// A blank, wherever a text must say something (a number, a code, a required field, the ends of a
+// paste): code 32 or less and every Unicode space, while trimming removes only the first kind. A
+// Windows-1252 byte is the blank its character is: 0xA0 is the no-break space, 0x85 an ellipsis.
+TEST(TextRules, ABlankIsAnySpaceAndAByteIsTheBlankItsCharacterIs)
+{
+    for (const char16_t c : {u' ', u'\t', u'\x01', u'\x1f', u'\u00a0', u'\u2009', u'\u202f', u'\u3000', u'\u2028'})
+        EXPECT_TRUE(IsBlank(QChar(c))) << int(c);
+    for (const char16_t c : {u'a', u'0', u'\u200b', u'\u00ad', u'\u2026', u'\ufeff'})
+        EXPECT_FALSE(IsBlank(QChar(c))) << int(c);
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(IsBlankByte(char(b)), b <= 32 || b == 0xA0) << b;
+    EXPECT_TRUE(IsBlankText(u""));
+    EXPECT_TRUE(IsBlankText(u"\u00a0 \u3000"));
+    EXPECT_FALSE(IsBlankText(u"\u00a01"));
+}
+
 TEST(TextRules, CaseChangesTouchOnlyAsciiLetters)
 {
     EXPECT_EQ(UpperText(QStringLiteral("abz àéìß ñ 1_")), QStringLiteral("ABZ àéìß ñ 1_"));

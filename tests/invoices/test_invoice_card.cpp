@@ -9,6 +9,7 @@
 #include "pricelist/PriceListRecord.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/KeypadKeys.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SharedMessages.h"
@@ -444,6 +445,14 @@ TEST_F(InvoiceCard, RequiredFieldsComeFirstInTheirOrder)
                                  "Attenzione: per salvare la scheda è necessario indicare il numero della fattura "
                                  "proforma.")});
     EXPECT_EQ(FocusedName(), "txtNumFatt");
+    // A number of no-break spaces is no number.
+    sp.clear();
+    card->txtNumFatt->setText(QString::fromUtf8("\u00a0"));
+    click(card->cmdSalva);
+    EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8(
+                                 "Attenzione: per salvare la scheda è necessario indicare il numero della fattura "
+                                 "proforma.")});
+    EXPECT_EQ(FocusedName(), "txtNumFatt");
     EXPECT_FALSE(QFile::exists(archive()));
 }
 
@@ -507,6 +516,42 @@ TEST_F(InvoiceCard, CalcolaWritesLineAmountsAndTotalsThatAddUp)
         EXPECT_EQ(card->txtTotEsente->text(), c.totals[3]);
         EXPECT_EQ(card->txtTotFattura->text(), c.totals[4]);
     }
+}
+
+// An invoice keyed wholly on the numeric keypad: its decimal key types the comma in the quantity, the
+// price and the discount, and Calcola works out the invoice that was keyed. The main keyboard's point
+// stays swallowed: "1.250" typed as a price is 1250.
+TEST_F(InvoiceCard, AnInvoiceKeyedOnTheKeypadIsWorkedOutAsKeyed)
+{
+    card->ClearInvoiceCard();
+    const struct {
+        QLineEdit *edit;
+        const char *keys;
+        const char *shown;
+    } keyed[] = {
+        {card->txtQuant[0], "2.5", "2,5"},
+        {card->txtPrezzo[0], "12.50", "12,50"},
+        {card->txtPercSconto[0], "7.5", "7,5"},
+        {card->txtPercIva, "22", "22"},
+    };
+    for (const auto &k : keyed) {
+        k.edit->setFocus();
+        k.edit->selectAll();
+        KeypadClicks(k.edit, k.keys);
+        EXPECT_EQ(k.edit->text(), k.shown);
+    }
+    sp.clear();
+    QTest::mouseClick(card->cmdCalcola, Qt::LeftButton);
+    EXPECT_TRUE(sp.messages().isEmpty());
+    EXPECT_EQ(card->txtImporto[0]->text(), "28,9063");
+    EXPECT_EQ(card->txtTotImponibile->text(), "28,91");
+    EXPECT_EQ(card->txtTotImposta->text(), "6,36");
+    EXPECT_EQ(card->txtTotFattura->text(), "35,27");
+
+    card->txtPrezzo[1]->setFocus();
+    QTest::keyClicks(card->txtPrezzo[1], "1.250");
+    card->txtNote->setFocus();
+    EXPECT_EQ(card->txtPrezzo[1]->text(), "1250,00");
 }
 
 TEST_F(InvoiceCard, ATextThatIsNotANumberStopsCalcolaAndSaveWithTheFocusOnIt)
@@ -687,6 +732,37 @@ TEST_F(InvoiceCard, TypedNumbersAreTidiedWhenTheFocusLeaves)
         card->txtNote->setFocus();
         EXPECT_EQ(edit->text(), c.left);
     }
+}
+
+// A paste into the note is read at its own place: after a line break pasted over the whole note of one
+// invoice, a paste at the start of the next invoice's note keeps that note whole, and only the paste
+// is cut to the room left.
+TEST_F(InvoiceCard, APasteIntoTheNoteAfterAnotherInvoicesPasteKeepsTheNoteWhole)
+{
+    QString note;
+    for (int i = 0; note.size() < 245; ++i)
+        note += QString::number(i % 10);
+    Record first = invoice("1", "Cliente 1");
+    first.setText("Note", QString(245, u'a'));
+    Record second = invoice("2", "Cliente 2");
+    second.setText("Note", note);
+    writeArchive(first.bytes() + second.bytes());
+    card->cmdPrimoClick();
+    ASSERT_EQ(card->txtNote->text(), QString(245, u'a'));
+    card->txtNote->setFocus();
+    card->txtNote->selectAll();
+    QGuiApplication::clipboard()->setText("\n");
+    QTest::keyClick(card->txtNote, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(card->txtNote->text(), "");
+    card->cmdAvantiClick();
+    ASSERT_EQ(card->txtNote->text(), note);
+    card->txtNote->setFocus();
+    QGuiApplication::clipboard()->setText("XYZABCDEFG");
+    QTest::keyClick(card->txtNote, Qt::Key_V, Qt::ControlModifier);
+    sp.clear();
+    click(card->cmdSalva);
+    EXPECT_EQ(sp.messages(), QStringList{Overwritten});
+    EXPECT_EQ(storedRecord(readBytes(archive()), 2).text("Note"), "XYZAB" + note);
 }
 
 // Ctrl+V into a number edit of the card takes the number whole or leaves the edit as it was, naming

@@ -14,6 +14,7 @@
 #include "tests/support/CardTexts.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/KeypadKeys.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/support/ShownHelp.h"
@@ -274,6 +275,88 @@ TEST_F(PriceCard, LeavingANumberEditBringsItToItsForm)
     // The quantity edits take digits only.
     type(card->txtGiacenza, "-1,5a2");
     EXPECT_EQ(card->txtGiacenza->text(), "152");
+}
+
+// A zero the card put in a number edit is replaced by what the user types, whichever way the edit is
+// reached: the Enter chain from the description, or a click anywhere in the edit. Any other text
+// keeps the caret where the click put it.
+TEST_F(PriceCard, AZeroTheCardPutIsReplacedByWhatIsTyped)
+{
+    const struct {
+        QLineEdit *edit;
+        const char *field;
+        const char *shown;
+    } fields[] = {
+        {card->txtPrezzo, "Prezzo", "35,00"},
+        {card->txtCosto, "Costo", "35,00"},
+        {card->txtGiacenza, "Giacenza", "35"},
+        {card->txtSottoscorta, "Sottoscorta", "35"},
+    };
+    enum class Way { Enter, ClickAtTheLeft, ClickAtTheRight };
+    int saved = 0;
+    for (const auto &f : fields)
+        for (Way way : {Way::Enter, Way::ClickAtTheLeft, Way::ClickAtTheRight}) {
+            SCOPED_TRACE(std::string(f.field) + " reached by " +
+                         (way == Way::Enter            ? "Enter"
+                          : way == Way::ClickAtTheLeft ? "a click at the left"
+                                                       : "a click at the right"));
+            click(card->cmdNuovo);
+            QTest::mouseClick(card->txtDescrizione, Qt::LeftButton);
+            QTest::keyClicks(card->txtDescrizione, "Vaccino");
+            if (way == Way::Enter) {
+                for (int i = 0; i < 20 && QApplication::focusWidget() != f.edit; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), f.edit);
+            } else {
+                const int x = way == Way::ClickAtTheLeft ? 3 : f.edit->width() - 3;
+                QTest::mouseClick(f.edit, Qt::LeftButton, {}, QPoint(x, f.edit->height() / 2));
+            }
+            QTest::keyClicks(f.edit, "35");
+            QTest::mouseClick(card->txtDescrizione, Qt::LeftButton);
+            EXPECT_EQ(f.edit->text(), f.shown);
+            sp.clear();
+            click(card->cmdSalva);
+            EXPECT_EQ(sp.messages(), QStringList{CardInserted});
+            EXPECT_EQ(storedRecord(stored(), ++saved).text(f.field), f.shown);
+        }
+
+    // A figure of the user's own is edited where the click puts the caret.
+    for (const int x : {8, card->txtPrezzo->width() - 3}) {
+        card->txtPrezzo->setText("12,50");
+        const QPoint at(x, card->txtPrezzo->height() / 2);
+        const int caret = card->txtPrezzo->cursorPositionAt(at);
+        QTest::mouseClick(card->txtPrezzo, Qt::LeftButton, {}, at);
+        EXPECT_FALSE(card->txtPrezzo->hasSelectedText());
+        EXPECT_EQ(card->txtPrezzo->cursorPosition(), caret);
+        QTest::keyClicks(card->txtPrezzo, "5");
+        EXPECT_EQ(card->txtPrezzo->text(), QString("12,50").insert(caret, '5'));
+        QTest::mouseClick(card->txtDescrizione, Qt::LeftButton);
+    }
+}
+
+// In the amounts the keypad's decimal key types the comma; the main keyboard's point is swallowed, so
+// "1.250" typed there is 1250, as an Italian user means it.
+TEST_F(PriceCard, TheKeypadsDecimalKeyTypesTheCommaInTheAmounts)
+{
+    const struct {
+        QLineEdit *edit;
+        const char *keypad;
+        const char *typed;
+        const char *shown;
+    } cases[] = {
+        {card->txtPrezzo, "35.50", "", "35,50"},   {card->txtCosto, "2.5", "", "2,50"},
+        {card->txtPrezzo, "", "1.250", "1250,00"}, {card->txtCosto, "", "2.5", "25,00"},
+        {card->txtGiacenza, "1.5", "", "15"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edit->objectName().toStdString() + " <- " + c.keypad + c.typed);
+        click(card->cmdNuovo);
+        QTest::mouseClick(c.edit, Qt::LeftButton);
+        KeypadClicks(c.edit, c.keypad);
+        QTest::keyClicks(c.edit, c.typed);
+        QTest::mouseClick(card->txtDescrizione, Qt::LeftButton);
+        EXPECT_EQ(c.edit->text(), c.shown);
+    }
 }
 
 TEST_F(PriceCard, ValueCommand)

@@ -91,6 +91,22 @@ TEST_F(StockDialog, ApplyWorksTheTotalOutAgainAndWritesTheCard)
     EXPECT_FALSE(dialog->isVisible());
 }
 
+// The zero the dialog puts in the quantity is replaced by the first key after a click, wherever the
+// click falls in it.
+TEST_F(StockDialog, AClickedZeroIsReplacedByTheFirstKey)
+{
+    for (const bool atTheRight : {false, true}) {
+        SCOPED_TRACE(atTheRight ? "clicked at the right" : "clicked at the left");
+        open(true, "10");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QLineEdit *edit = dialog->txtAggiunta;
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(atTheRight ? edit->width() - 3 : 3, edit->height() / 2));
+        QTest::keyClicks(edit, "5");
+        QTest::mouseClick(dialog->btnAggiorna, Qt::LeftButton);
+        EXPECT_EQ(cardStock.text(), "15");
+    }
+}
+
 TEST_F(StockDialog, KeysAndExitRule)
 {
     open(true, "10");

@@ -122,8 +122,6 @@ TEST_F(FilteredPastes, ANumberEditRefusesAPointAndACodeEditDropsIt)
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtIvaCliente", {}},
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtCodFiscDitta", {}},
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtCodFiscCliente", {}},
-        {"TfrmFatture", [] { return frmFatture.get(); }, "txtCapDitta", {}},
-        {"TfrmFatture", [] { return frmFatture.get(); }, "txtCapCliente", {}},
         {"TfrmFatture", [] { return frmFatture.get(); }, "txtIban", {}},
         {"TfrmMenuFatture", [] { return frmMenuFatture.get(); }, "txtAnnoFatture", "Anno"},
         {"TfrmStatistiche", [] { return frmStatistiche.get(); }, "txtAnno", "Anno"},
@@ -169,7 +167,7 @@ TEST_F(FilteredPastes, ANumberEditRefusesAPointAndACodeEditDropsIt)
         edit->clear();
         sp.clear();
         QGuiApplication::clipboard()->setText("1.5");
-        edit->paste();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         if (!row.caption.isEmpty()) {
             EXPECT_EQ(edit->text(), "");
             EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteRefusedChar(row.caption, ".")});
@@ -203,7 +201,7 @@ TEST_F(FilteredPastes, ANumberPasteIsANumberTheFieldKeepsOrIsRefused)
             edit->selectAll();
             sp.clear();
             QGuiApplication::clipboard()->setText(pasted);
-            edit->paste();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(edit->text(), "7");
             // Refused either way: for the comma a whole number does not take, as too long for the
             // edit, or as no number.
@@ -244,7 +242,7 @@ TEST_F(FilteredPastes, ANumberPasteIsANumberTheFieldKeepsOrIsRefused)
         edit->selectAll();
         sp.clear();
         QGuiApplication::clipboard()->setText(c.pasted);
-        edit->paste();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         if (!c.left) {
             EXPECT_EQ(edit->text(), "7");
             EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PasteNotANumber(c.row.caption)});
@@ -292,7 +290,7 @@ TEST_F(FilteredPastes, AnInvoiceNumberPasteIsReadAsItIs)
         const QString selected = c.edit->selectedText();
         sp.clear();
         QGuiApplication::clipboard()->setText(c.pasted);
-        c.edit->paste();
+        QTest::keyClick(c.edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(c.edit->text(), c.after);
         EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
         EXPECT_EQ(QApplication::focusWidget(), c.edit);
@@ -331,8 +329,8 @@ QString Grouped(const QString &code, const QString &separator)
 TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
 {
     const QStringList separators = {
-        " ",      "\u00a0", "\u202f", "\u2007", "\u2009", "-", "\u2010", "\u2011",
-        "\u2012", "\u2013", "\u2014", "\u2015", "\u2212", ".", "/",
+        " ",      "\u00a0", "\u202f", "\u2007", "\u2009", "-",      "\u2010", "\u2011", "\u2012", "\u2013", "\u2014",
+        "\u2015", "\u2212", ".",      "/",      "\u00ad", "\u200b", "\u200c", "\u200d", "\u2060", "\ufeff",
     };
     const std::vector<QLineEdit *> codes =
         EditsHolding({EditRules::Kind::Code, EditRules::Kind::DigitCode, EditRules::Kind::AlphanumericCode});
@@ -354,20 +352,57 @@ TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
             edit->clear();
             sp.clear();
             QGuiApplication::clipboard()->setText(pasted);
-            edit->paste();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(edit->text(), code);
             EXPECT_TRUE(sp.messages().isEmpty());
+        }
+        // A control character refuses the code, named, wherever it stands.
+        for (const QString &control : {QString(QChar(0x7f)), QString(QChar(0x85)), QString(QChar(0x9f))}) {
+            for (const QString &pasted : {control + code, code.left(2) + control + code.mid(2), code + control}) {
+                SCOPED_TRACE(pasted.toStdString());
+                edit->clear();
+                sp.clear();
+                QGuiApplication::clipboard()->setText(pasted);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                EXPECT_EQ(edit->text(), "");
+                EXPECT_EQ(sp.messages(),
+                          QStringList{SharedMessage::PasteRefusedChar(
+                              ShownCaption(edit), control,
+                              QStringLiteral("U+%1").arg(control[0].unicode(), 4, 16, QChar(u'0')).toUpper())});
+            }
         }
         if (!limited)
             continue;
         edit->clear();
         sp.clear();
         QGuiApplication::clipboard()->setText(Grouped(CodeOf(rules.kind, rules.maxLength + 1), "\u00a0"));
-        edit->paste();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit->text(), "");
         EXPECT_EQ(sp.messages(), QStringList{SharedMessage::CodeTooLong(
                                      ShownCaption(edit), QString::number(rules.maxLength) + " caratteri")});
     }
+}
+
+// The invoice's postcodes hold foreign ones: a paste keeps its hyphens and inner blanks, and loses
+// only the blanks at its ends.
+TEST_F(FilteredPastes, TheInvoicePostcodesKeepAForeignPostcodeWhole)
+{
+    const std::pair<QString, QString> pastes[] = {
+        {"1000-001", "1000-001"},
+        {"SW1A 1AA", "SW1A 1AA"},
+        {"00-950", "00-950"},
+        {QString::fromUtf8("\u00a0 D02 X285\t"), "D02 X285"},
+    };
+    for (QLineEdit *edit : {frmFatture->txtCapDitta, frmFatture->txtCapCliente})
+        for (const auto &[pasted, kept] : pastes) {
+            SCOPED_TRACE(edit->objectName().toStdString() + " <- " + pasted.toStdString());
+            edit->clear();
+            sp.clear();
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), kept);
+            EXPECT_TRUE(sp.messages().isEmpty());
+        }
 }
 
 // The check dialogs name their edit as the dialog asks for it.
@@ -391,7 +426,7 @@ TEST_F(FilteredPastes, ACheckDialogNamesItsEditAsItAsksForIt)
         ASSERT_NE(edit, nullptr);
         sp.clear();
         QGuiApplication::clipboard()->setText(c.pasted);
-        edit->paste();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit->text(), "");
         EXPECT_EQ(sp.messages(), QStringList{SharedMessage::CodeTooLong(c.row.caption, c.capacity)});
     }

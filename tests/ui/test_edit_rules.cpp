@@ -1,11 +1,16 @@
 #include "tests/support/QStringPrinter.h"
+#include "common/ui/CodeCombo.h"
 #include "common/ui/EditRules.h"
+#include "tests/support/KeypadKeys.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,11 +20,11 @@
 
 namespace {
 
-// Pastes as the edit's context menu does (a digits-only edit swallows Ctrl+V).
+// Pastes with the paste keys, as a user does.
 void paste(QLineEdit &edit, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
-    edit.paste();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 // Drags a text over the edit and drops it at its right end.
@@ -61,6 +66,22 @@ EditRules upperTrim()
     r.casing = {EditRules::Case::UpperTrim};
     return r;
 }
+
+// An edit named by the caption beside it, in a window shown.
+struct CaptionedEdit {
+    QWidget window;
+    QLabel *caption = new QLabel(&window);
+    QLineEdit *edit = new QLineEdit(&window);
+
+    CaptionedEdit()
+    {
+        caption->setObjectName("titCampo");
+        caption->setGeometry(0, 0, 200, 24);
+        edit->setObjectName("txtCampo");
+        edit->setGeometry(0, 30, 300, 24);
+        window.show();
+    }
+};
 
 } // namespace
 
@@ -208,6 +229,7 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
     const EditRules vatNumber{.maxLength = 11, .kind = K::DigitCode};
     const EditRules cardNumber{.maxLength = 20, .kind = K::DigitCode};
     const EditRules iban{.maxLength = 27, .kind = K::Code, .casing = {C::UpperTrim}};
+    const EditRules foreignPostcode{.maxLength = 12};
     const auto refused = [](const char *caption, const char *shown, const char *code = "") {
         return SharedMessage::PasteRefusedChar(caption, QString::fromUtf8(shown), code);
     };
@@ -320,17 +342,39 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
          "4111111111111111", ""},
         {"Codice fiscale", taxCode, "", QString::fromUtf8("RSS\u00a0MRA\u00a080A01\u00a0H501U\u00a0X"), "",
          SharedMessage::CodeTooLong("Codice fiscale", "16 caratteri")},
+        // The invisible format characters a copy brings go from a code before its length is checked;
+        // a control character refuses it, named, wherever it stands.
+        {"Codice fiscale", taxCode, "", QString::fromUtf8("rssmra80\u00ada01h501u"), "RSSMRA80A01H501U", ""},
+        {"Codice fiscale", freeTaxCode, "", QString::fromUtf8("\ufeffRSS\u200bMRA\u200c80A01\u200dH501U\u2060"),
+         "RSSMRA80A01H501U", ""},
+        {"IBAN", iban, "",
+         QString::fromUtf8("IT60\u200bX054\u200b2811\u200b1010\u200b0000\u200b0123\u200b"
+                           "456"),
+         "IT60X0542811101000000123456", ""},
+        {"Partita IVA", vatNumber, "", QString::fromUtf8("01234\u00ad567890"), "01234567890", ""},
+        {"Codice fiscale", freeTaxCode, "",
+         QString::fromUtf8("RSSMRA80\x7f"
+                           "A01H501U"),
+         "", refused("Codice fiscale", "\x7f", "U+007F")},
+        {"Codice fiscale", freeTaxCode, "",
+         QString::fromUtf8("RSSMRA80\u0085"
+                           "A01H501U"),
+         "", refused("Codice fiscale", "\u0085", "U+0085")},
+        {"IBAN", iban, "", QString::fromUtf8("IT60X0542811101000000123456\u009f"), "",
+         refused("IBAN", "\u009f", "U+009F")},
+        {"Partita IVA", vatNumber, "", QString::fromUtf8("0123456789\x7f"), "",
+         refused("Partita IVA", "\x7f", "U+007F")},
+        // A postcode that may be foreign is a text: it keeps its hyphens and blanks, and loses only
+        // the blanks at its ends.
+        {"CAP", foreignPostcode, "", "1000-001", "1000-001", ""},
+        {"CAP", foreignPostcode, "", QString::fromUtf8("\u00a0SW1A 1AA\t"), "SW1A 1AA", ""},
+        {"CAP", foreignPostcode, "", " 00-950 ", "00-950", ""},
     };
     ScriptedPlatform sp;
-    QWidget window;
-    auto *caption = new QLabel(&window);
-    caption->setObjectName("titCampo");
-    caption->setGeometry(0, 0, 200, 24);
-    auto *edit = new QLineEdit(&window);
-    edit->setObjectName("txtCampo");
-    edit->setGeometry(0, 30, 300, 24);
-    window.show();
-    ASSERT_TRUE(WaitActive(&window));
+    CaptionedEdit field;
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLabel *caption = field.caption;
+    QLineEdit *edit = field.edit;
     for (const Case &c : cases) {
         // A drop lands at the end of the text: over an empty edit only.
         for (bool dropped : {false, true}) {
@@ -363,10 +407,15 @@ namespace {
 // the caret); those at a place insert where the mouse is, whatever the selection.
 using WayIn = void (*)(QLineEdit &edit, const QString &text, int place);
 
+// The edit's context menu, asked for as a right click asks for it, and its paste chosen.
 void contextMenuPaste(QLineEdit &edit, const QString &text, int)
 {
     QGuiApplication::clipboard()->setText(text);
-    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    const QPoint at = edit.rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit.mapToGlobal(at));
+    QApplication::sendEvent(&edit, &request);
+    const std::unique_ptr<QMenu> menu(edit.findChild<QMenu *>());
+    ASSERT_NE(menu, nullptr) << "no context menu";
     const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction *action : menu->actions())
         if (action->text().startsWith(paste)) {
@@ -470,14 +519,10 @@ TEST(EditRules, APasteIsReadExactlyWhicheverWayItComesIn)
         {"drop", dropAtPlace, true},
     };
     ScriptedPlatform sp;
-    QWidget window;
-    auto *caption = new QLabel(&window);
-    caption->setObjectName("titCampo");
-    auto *edit = new QLineEdit(&window);
-    edit->setObjectName("txtCampo");
-    edit->setGeometry(0, 30, 300, 24);
-    window.show();
-    ASSERT_TRUE(WaitActive(&window));
+    CaptionedEdit field;
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLabel *caption = field.caption;
+    QLineEdit *edit = field.edit;
     for (const auto &way : ways)
         for (const ExactPaste &c : exactPastes()) {
             // A drop inserts at its place and leaves a selection elsewhere in the text.
@@ -525,6 +570,194 @@ TEST(EditRules, AMiddleButtonPasteIsReadExactly)
         EXPECT_EQ(edit->text(), c.after.isEmpty() ? c.before : c.after);
         EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
     }
+}
+
+// What a paste replaces is the selection or caret of its own moment: a paste that the rules rewrote
+// (a line break over a whole text, which leaves nothing), then a text the program set, leave nothing
+// behind that a later paste is read against.
+TEST(EditRules, APasteAfterARewrittenPasteIsReadAtItsOwnPlace)
+{
+    QString second;
+    for (int i = 0; second.size() < 245; ++i)
+        second += QString::number(i % 10);
+    const struct {
+        const char *what;
+        EditRules rules;
+        QString first;  // wholly selected when the line break is pasted
+        QString second; // set by the program after it, the caret at its start
+        QString pasted;
+        QString after;
+    } cases[] = {
+        {"a text cut to its room", {.maxLength = 250}, QString(245, u'a'), second, "XYZABCDEFG", "XYZAB" + second},
+        {"a code", {.maxLength = 16, .kind = EditRules::Kind::Code}, "RSSMRA", "AB-12.CD", "XY", "XYAB-12.CD"},
+    };
+    ScriptedPlatform sp;
+    CaptionedEdit field;
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLineEdit *edit = field.edit;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ApplyEditRules(edit, c.rules);
+        edit->setFocus();
+        edit->setText(c.first);
+        edit->selectAll();
+        ctrlV(*edit, "\n", 0);
+        EXPECT_EQ(edit->text(), "");
+        edit->setText(c.second);
+        ASSERT_EQ(edit->cursorPosition(), 0);
+        ctrlV(*edit, c.pasted, 0);
+        EXPECT_EQ(edit->text(), c.after);
+        EXPECT_TRUE(sp.messages().isEmpty());
+    }
+}
+
+namespace {
+
+// Text committed by an input method, replacing `length` characters from `from` (counted from the
+// caret) as well as the selection.
+void commitText(QLineEdit &edit, const QString &text, int from = 0, int length = 0)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text, from, length);
+    QApplication::sendEvent(&edit, &commit);
+}
+
+} // namespace
+
+// Text that an input method commits whole (dictation, an on-screen or handwriting keyboard) is read
+// exactly, as a paste is: over the selection of its moment, at its caret, or over the range the
+// commit replaces, and taken or refused by the same rules.
+TEST(EditRules, AnInputMethodCommitIsTakenAsAPasteIs)
+{
+    const EditRules price{.maxLength = 10, .kind = EditRules::Kind::Amount, .loneComma = LoneComma::Zero};
+    const EditRules taxCode{.maxLength = 16, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
+    const auto blank = [](const char *caption) { return SharedMessage::PasteRefusedChar(caption, " ", "U+0020"); };
+    const struct {
+        const char *caption;
+        EditRules rules;
+        QString before;
+        int start, length; // the selection, or the caret
+        QString committed;
+        int replaceFrom, replaceLength;
+        QString after; // empty: refused, the edit as it was
+        QString warning;
+    } cases[] = {
+        {"Prezzo", price, "12", 0, 2, "12 50", 0, 0, "", blank("Prezzo")},
+        {"Prezzo", price, "12", 0, 0, "12 50", 0, 0, "", blank("Prezzo")},
+        {"Prezzo", price, "12", 2, 0, "5 0", 0, 0, "", blank("Prezzo")},
+        {"Prezzo", price, "12", 0, 2, "7,5", 0, 0, "7,5", ""},
+        {"Prezzo", price, "12", 2, 0, ",50", 0, 0, "12,50", ""},
+        {"Prezzo", price, "12,5", 4, 0, ",0", 0, 0, "", SharedMessage::PasteNotANumber("Prezzo")},
+        {"Prezzo", price, "99999", 5, 0, "123456", 0, 0, "", SharedMessage::PasteTooLong("Prezzo", "10 caratteri")},
+        {"Note", {.maxLength = 20}, "Rossi Maro", 10, 0, "Mario", -4, 4, "Rossi Mario", ""},
+        {"Note", {.maxLength = 20}, "Rossi", 5, 0, " Mario ", 0, 0, "Rossi Mario", ""},
+        {"Codice fiscale", taxCode, "", 0, 0, "rss mra 80a01 h501u", 0, 0, "RSSMRA80A01H501U", ""},
+    };
+    ScriptedPlatform sp;
+    CaptionedEdit field;
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLabel *caption = field.caption;
+    QLineEdit *edit = field.edit;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.committed.toStdString() + " into " + c.before.toStdString() + " at " + std::to_string(c.start));
+        caption->setText(QString::fromUtf8(c.caption) + ":");
+        ApplyEditRules(edit, c.rules);
+        edit->setText(c.before);
+        edit->setFocus();
+        edit->setSelection(c.start, c.length);
+        sp.clear();
+        commitText(*edit, c.committed, c.replaceFrom, c.replaceLength);
+        EXPECT_EQ(edit->text(), c.after.isEmpty() ? c.before : c.after);
+        EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        if (!c.warning.isEmpty() && c.length > 0) {
+            EXPECT_EQ(edit->selectedText(), c.before.mid(c.start, c.length));
+        }
+    }
+
+    // What the input method is still composing is no change; its commit is, at the caret.
+    ApplyEditRules(edit, price);
+    edit->setText("12");
+    edit->setCursorPosition(2);
+    sp.clear();
+    QInputMethodEvent composing(",5", {});
+    QApplication::sendEvent(edit, &composing);
+    EXPECT_EQ(edit->text(), "12");
+    commitText(*edit, ",5");
+    EXPECT_EQ(edit->text(), "12,5");
+    EXPECT_EQ(edit->cursorPosition(), 4);
+    EXPECT_TRUE(sp.messages().isEmpty());
+}
+
+// A code box takes the keys and the input method's text for its line edit and hands them on past the
+// edit's own event filters: a paste or a commit there is taken by the edit's rules all the same.
+TEST(EditRules, AComboBoxsPasteAndCommitAreTakenByItsEditsRules)
+{
+    ScriptedPlatform sp;
+    QWidget window;
+    auto *box = new QComboBox(&window);
+    MakeCodeCombo(box, {"MI", "RM"}, 2);
+    window.show();
+    ASSERT_TRUE(WaitActive(&window));
+    box->setFocus();
+    QGuiApplication::clipboard()->setText("\n mi x");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->currentText(), "MI");
+    box->setEditText(QString());
+    QInputMethodEvent commit;
+    commit.setCommitString(" rm x ");
+    QApplication::sendEvent(box, &commit);
+    EXPECT_EQ(box->currentText(), "RM");
+    EXPECT_TRUE(sp.messages().isEmpty());
+}
+
+// A click into a number edit holding the zero its card wrote selects the zero, wherever it falls, and
+// hands nothing to the selection clipboard. A number dropped, or pasted with the middle button, onto
+// such a zero replaces it as the first key does; onto any other text it goes where it falls.
+TEST(EditRules, AWrittenZeroIsReplacedWhicheverWayAValueComesIn)
+{
+    ScriptedPlatform sp;
+    CaptionedEdit field;
+    auto *other = new QLineEdit(&field.window);
+    other->setGeometry(0, 60, 300, 24);
+    other->show();
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLineEdit *edit = field.edit;
+    ApplyEditRules(edit, {.maxLength = 10, .kind = EditRules::Kind::Amount});
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    for (const int x : {3, edit->width() - 3}) {
+        edit->setText("0,00");
+        other->setFocus();
+        if (selection)
+            QGuiApplication::clipboard()->setText("prima", QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+        EXPECT_EQ(edit->selectedText(), "0,00") << x;
+        if (selection) {
+            EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), "prima") << x;
+        }
+    }
+
+    struct Way {
+        const char *name;
+        WayIn way;
+    };
+    std::vector<Way> ways{{"drop", dropAtPlace}};
+    if (selection)
+        ways.push_back({"middle button", middleButton});
+    const struct {
+        const char *before;
+        const char *after;
+    } cases[] = {{"0,00", "35"}, {"0", "35"}, {"12,5", "12,535"}};
+    for (const Way &way : ways)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(way.name) + " onto " + c.before);
+            edit->setText(c.before);
+            other->setFocus();
+            sp.clear();
+            way.way(*edit, "35", int(QString(c.before).size()));
+            EXPECT_EQ(edit->text(), c.after);
+            EXPECT_TRUE(sp.messages().isEmpty());
+        }
 }
 
 // A number the program set past the limit may still be edited by a paste that does not lengthen it.
@@ -621,6 +854,38 @@ TEST(EditRules, ProgramTextShowsFromItsFirstCharacter)
         QTest::keyClicks(&edit, QStringLiteral("xy"));
         EXPECT_EQ(edit.cursorPosition(), int(edit.text().size())) << ruled;
         EXPECT_TRUE(edit.text().endsWith(QStringLiteral("xy"))) << ruled;
+    }
+}
+
+// The numeric keypad's decimal key types the comma in an edit that takes it, whether the layout
+// brings a point or a comma, and within the edit's length; the main keyboard's point stays
+// swallowed there. Other edits take what the key brings.
+TEST(EditRules, TheKeypadsDecimalKeyTypesTheCommaWhereTheEditTakesIt)
+{
+    const EditRules amount{.maxLength = 10, .kind = EditRules::Kind::Amount};
+    const struct {
+        const char *what;
+        EditRules rules;
+        const char *keypad; // keyed on the keypad
+        const char *typed;  // then typed on the main keyboard
+        const char *after;
+    } cases[] = {
+        {"a point from the keypad", amount, "35.50", "", "35,50"},
+        {"a comma from the keypad", amount, "35,50", "", "35,50"},
+        {"the main keyboard's point", amount, "", "1.250", "1250"},
+        {"both keyboards", amount, "12", ".5", "125"},
+        {"past the amount's length", {.maxLength = 3, .kind = EditRules::Kind::Amount}, "123.", "", "123"},
+        {"a whole number", {.kind = EditRules::Kind::Digits}, "1.5", "", "15"},
+        {"a text", {}, "1.5", "", "1.5"},
+    };
+    for (const auto &c : cases) {
+        QLineEdit edit;
+        edit.show();
+        ApplyEditRules(&edit, c.rules);
+        edit.setFocus();
+        KeypadClicks(&edit, c.keypad);
+        QTest::keyClicks(&edit, c.typed);
+        EXPECT_EQ(edit.text(), c.after) << c.what;
     }
 }
 

@@ -108,6 +108,21 @@ TEST_F(FieldBehaviourTest, EnterLeadsFromTheHeadIntoTheSectionShownAndBackToTheH
     EXPECT_EQ(card->pressed, 1);
 }
 
+// A field reached by Enter is entered as by Tab: its whole text selected, so the first key replaces it.
+TEST_F(FieldBehaviourTest, EnterSelectsTheNextFieldsTextAsTabDoes)
+{
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Tab)}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Enter");
+        card->txtB->setText("Rossi Mario");
+        card->txtA->setFocus();
+        QTest::keyClick(card->txtA, Qt::Key(key));
+        ASSERT_EQ(FocusedName(), "txtB");
+        EXPECT_EQ(card->txtB->selectedText(), "Rossi Mario");
+        QTest::keyClicks(card->txtB, "Verdi");
+        EXPECT_EQ(card->txtB->text(), "Verdi");
+    }
+}
+
 TEST_F(FieldBehaviourTest, ModifiersDoNotChangeTheDirectionOfEnter)
 {
     for (Qt::KeyboardModifiers m :

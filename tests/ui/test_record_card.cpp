@@ -875,6 +875,8 @@ TEST_F(CardTest, SaveThatStopsWritesNothing)
         {"both required blank", "   ", "", "", true, false, "warning: " + CardRequired + "lo studio.", "txtStudio"},
         {"second required blank", "Studio A", " ", "", true, false, "warning: " + CardRequired + "il numero.",
          "txtNum"},
+        {"a number of no-break spaces", "Studio A", "\u00a0\u00a0", "", true, false,
+         "warning: " + CardRequired + "il numero.", "txtNum"},
         {"own check refuses", "Studio A", "1", "", false, false, "", ""},
         {"own step fails", "Studio A", "1", "", true, true, failed, ""},
         {"record past the end", "Studio A", "1", "7", true, false, failed, ""},
