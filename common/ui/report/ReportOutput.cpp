@@ -35,12 +35,7 @@ using PdfRewrite = void (*)(const QByteArray &drawn, const ReportPdfInfo &info, 
 
 PdfRewrite pdfRewrite()
 {
-    QString why;
-    const auto rewrite =
-        reinterpret_cast<PdfRewrite>(ProgramModuleEntry(QStringLiteral("tavoren_pdf"), "TavorenRewritePdf", &why));
-    if (!rewrite)
-        throw IoError("cannot load the PDF module: " + why.toStdString());
-    return rewrite;
+    return reinterpret_cast<PdfRewrite>(RequireProgramModuleEntry(QStringLiteral("tavoren_pdf"), "TavorenRewritePdf"));
 }
 
 } // namespace
