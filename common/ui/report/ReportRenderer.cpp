@@ -1,5 +1,6 @@
 #include "common/ui/report/ReportRenderer.h"
 
+#include "common/BusyWork.h"
 #include "common/Errors.h"
 
 #include <QFontMetricsF>
@@ -156,23 +157,33 @@ void ApplyReportPage(const PreparedReport &report, QPagedPaintDevice &device)
         printer->setFullPage(true);
 }
 
+void DrawPages(QPagedPaintDevice &device, const QString &name, int count,
+               const std::function<void(QPainter &painter, int index)> &drawPage)
+{
+    if (count <= 0)
+        return;
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw TavorenError("Impossibile stampare il report \"" + name.toStdString() +
+                           "\": la stampante o il file di destinazione non sono disponibili.");
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !device.newPage())
+            throw TavorenError("Impossibile stampare il report \"" + name.toStdString() +
+                               "\": errore durante il cambio di pagina.");
+        drawPage(painter, i);
+        // A long printout is long work: the windows repaint meanwhile.
+        KeepPainting();
+    }
+    if (!painter.end())
+        throw TavorenError("Impossibile completare la stampa del report \"" + name.toStdString() + "\".");
+}
+
 void RenderReport(const PreparedReport &report, QPagedPaintDevice &device, int fromPage, int toPage)
 {
     const int count = int(report.pages.size());
     const int first = qMax(1, fromPage);
     const int last = toPage <= 0 ? count : qMin(toPage, count);
-    if (first > last)
-        return;
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw TavorenError("Impossibile stampare il report \"" + report.name.toStdString() +
-                           "\": la stampante o il file di destinazione non sono disponibili.");
-    for (int i = first; i <= last; ++i) {
-        if (i > first && !device.newPage())
-            throw TavorenError("Impossibile stampare il report \"" + report.name.toStdString() +
-                               "\": errore durante il cambio di pagina.");
-        RenderReportPage(painter, report.pages[size_t(i - 1)]);
-    }
-    if (!painter.end())
-        throw TavorenError("Impossibile completare la stampa del report \"" + report.name.toStdString() + "\".");
+    DrawPages(device, report.name, last - first + 1, [&](QPainter &painter, int index) {
+        RenderReportPage(painter, report.pages[size_t(first - 1 + index)]);
+    });
 }
