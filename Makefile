@@ -1,7 +1,7 @@
 # Set-up, build, run and test on a Debian machine.
 PACKAGES := g++ cmake make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-private-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
-            libqpdf-dev libxcb1-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core poppler-utils xvfb xauth clang-format
+            libqpdf-dev libcups2-dev libxcb1-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core poppler-utils xvfb xauth clang-format
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 # ON makes every compiler warning an error (the CI build: `make test WERROR=ON`).

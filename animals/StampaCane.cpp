@@ -168,9 +168,10 @@ void TfrmStampaCane::btnStampaClick()
     // The photo is taken again in case the window was never shown.
     if (imgLogo->pixmap().isNull())
         takePhoto();
-    RunReportingErrors([this] { PrintReport(PrepareReport(), this); }, PrintFailureMessage());
-    // The window closes whether or not the user printed.
-    accept();
+    // The window closes whether or not the user printed; a failure, shown in the error box, ends the
+    // command before that and leaves it open.
+    if (RunReportingErrors([this] { PrintReport(PrepareReport(), this); }, PrintFailureMessage()))
+        accept();
 }
 
 void OpenAnimalPrintout(QWidget *card)

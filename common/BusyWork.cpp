@@ -3,6 +3,8 @@
 #include "common/Platform.h"
 
 #include <chrono>
+#include <future>
+#include <system_error>
 
 namespace {
 
@@ -62,4 +64,17 @@ void WaitPainting(const std::function<bool(std::chrono::milliseconds)> &ended)
     while (!ended(WaitStep))
         if (depth > 0 && began && PlatformInstalled())
             CurrentPlatform().paintWhileBusy();
+}
+
+void WorkWhilePainting(const std::function<void()> &work)
+{
+    std::future<void> done;
+    try {
+        done = std::async(std::launch::async, work);
+    } catch (const std::system_error &) {
+        work();
+        return;
+    }
+    WaitPainting([&done](std::chrono::milliseconds step) { return done.wait_for(step) == std::future_status::ready; });
+    done.get();
 }

@@ -36,3 +36,9 @@ void PaintBeforeLongStep();
 // repaint as soon as they ask to, a window just shown at once, since the window's thread has
 // nothing else to do.
 void WaitPainting(const std::function<bool(std::chrono::milliseconds)> &ended);
+
+// Runs `work`, which may block for long on something outside the program (a disk, a print system),
+// on a thread of its own, strictly joined, while the window's thread waits for it painting
+// (WaitPainting); on the calling thread where no thread is to be had. What `work` throws is thrown
+// here.
+void WorkWhilePainting(const std::function<void()> &work);

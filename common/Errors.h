@@ -19,3 +19,17 @@ class ConversionError : public TavorenError {
 public:
     using TavorenError::TavorenError;
 };
+
+// A module of the program, a file beside it that is loaded when first needed ("tavoren_pdf.so"),
+// could not be loaded: the file is missing, or a library it needs.
+class ModuleLoadError : public IoError {
+public:
+    ModuleLoadError(const std::string &moduleFile, const std::string &why)
+        : IoError("cannot load the module " + moduleFile + ": " + why), moduleFile_(moduleFile)
+    {
+    }
+    const std::string &moduleFile() const { return moduleFile_; }
+
+private:
+    std::string moduleFile_;
+};

@@ -18,10 +18,8 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
-#include <future>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -280,23 +278,14 @@ WholeFileTarget wholeFileTarget(const QString &path)
 }
 
 // Brings the file's bytes to the disk, with its one sync, and puts it in place, which a slow disk
-// may take a second or more over: on a thread of its own, strictly joined, while the windows paint
-// (WaitPainting); here when no thread is to be had. Throws IoError when the file is not in place.
+// may take a second or more over: while the windows paint. Throws IoError when the file is not in
+// place.
 void commitWhilePainting(FileBeside &file)
 {
-    const auto finish = [&file] {
+    WorkWhilePainting([&file] {
         file.sync();
         file.replace();
-    };
-    std::future<void> done;
-    try {
-        done = std::async(std::launch::async, finish);
-    } catch (const std::system_error &) {
-        finish();
-        return;
-    }
-    WaitPainting([&done](std::chrono::milliseconds step) { return done.wait_for(step) == std::future_status::ready; });
-    done.get();
+    });
 }
 
 } // namespace

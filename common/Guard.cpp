@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/Log.h"
+#include "common/Messages.h"
 #include "common/Platform.h"
 
 #include <QString>
@@ -93,7 +94,22 @@ bool RunGuarded(const std::function<void()> &body, const std::function<void()> &
     return false;
 }
 
+bool RunGuardedShowing(const std::function<void()> &body, const QString &message, void (*show)(const QString &))
+{
+    QString shown = message;
+    return RunGuarded(
+        [&] {
+            try {
+                body();
+            } catch (const ModuleLoadError &e) {
+                shown = ModuleFailureMessage(message, QString::fromStdString(e.moduleFile()));
+                throw;
+            }
+        },
+        [&] { show(shown); });
+}
+
 bool RunReportingErrors(const std::function<void()> &body, const QString &message)
 {
-    return RunGuarded(body, [&message] { ShowErrorBox(message); });
+    return RunGuardedShowing(body, message, ShowErrorBox);
 }

@@ -51,6 +51,12 @@ bool RunGuarded(const std::function<void()> &body, const std::function<void()> &
 // logged twice and any other std::logic_error is reported as a wiring fault.
 void LogCaughtFailure(const QString &context, const std::exception &e);
 
+// Runs one command as a guarded block whose failure shows `message`, the Italian text the caller
+// composes, through `show` (a plain box, the error box ...). Where the failure is a module of the
+// program that cannot be loaded, the message names that module instead of giving the command's own
+// advice (ModuleFailureMessage). Returns false after a failure.
+bool RunGuardedShowing(const std::function<void()> &body, const QString &message, void (*show)(const QString &));
+
 // Runs a command that has no guard of its own: a failure ends it in the error box, which shows
-// `message`, the Italian text the caller composes. Returns false after a failure.
+// `message` as RunGuardedShowing does. Returns false after a failure.
 bool RunReportingErrors(const std::function<void()> &body, const QString &message);

@@ -44,6 +44,15 @@ QString SettingsWriteFailureMessage()
                           "del programma.");
 }
 
+QString ModuleFailureMessage(const QString &message, const QString &moduleFile)
+{
+    const QString paragraphBreak = QStringLiteral("\n\r\n\r");
+    return message.left(message.indexOf(paragraphBreak)) + paragraphBreak + QStringLiteral("Il modulo del programma ") +
+           moduleFile +
+           QString::fromUtf8(" non può essere caricato: accertarsi che si trovi nella cartella di installazione del "
+                             "programma.");
+}
+
 namespace {
 
 // A character as a message names it: itself in quotes and its code, so that a blank or a character

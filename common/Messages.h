@@ -12,6 +12,10 @@ QString PrintFailureMessage();
 QString PreviewFailureMessage();
 QString PdfFailureMessage(const QString &fileName);
 QString SettingsWriteFailureMessage();
+// A command's failure message `message` when the cause is a module of the program, the file
+// `moduleFile` beside it, that cannot be loaded: what failed, then that module in place of the
+// command's own advice, which would point elsewhere.
+QString ModuleFailureMessage(const QString &message, const QString &moduleFile);
 
 // The warning of a command that would store a text holding a character Windows-1252 cannot
 // hold: it names the field by its caption and the character, with its code (it may not show).

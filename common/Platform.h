@@ -1,11 +1,13 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 class QPrinter;
 class QWidget;
 struct stat;
+struct PrintJob;
 
 enum class NoticeKind { Warning, Error, Information };
 
@@ -33,8 +35,16 @@ public:
                                  const QString &filter) = 0;
     // Input box: false when cancelled; value holds the default on entry and the answer on exit.
     virtual bool inputBox(const QString &caption, const QString &prompt, QString &value) = 0;
-    // The print dialog: false when cancelled.
-    virtual bool printDialog(QPrinter &printer, QWidget *parent) = 0;
+    // The print dialog for a document of `pageCount` pages, which are all it lets the user choose
+    // from: false when cancelled.
+    virtual bool printDialog(QPrinter &printer, int pageCount, QWidget *parent) = 0;
+    // The print system, which may take long to answer or not answer at all: both are called on a
+    // thread of their own while the windows paint (common/PrintSystem.h), never on the window's.
+    // The names of the printers it offers; throws IoError with its reason when it cannot be reached.
+    virtual QStringList printerNames() = 0;
+    // Hands it a job; returns the job's number once it has taken the job, and throws IoError with
+    // its reason when it refuses the job or cannot be reached.
+    virtual int submitPrintJob(const PrintJob &job) = 0;
 
     // Opens a document, folder, web or mailto address with the desktop's program; reports nothing.
     virtual void openDocument(const QString &target) = 0;

@@ -11,12 +11,12 @@ WholeFileExportResult ExportWholeFile(const WholeFileExportSteps &steps)
         return WholeFileExportResult::NotConfirmed;
     // The name as it is found in the program folder, so the file opened is the file written.
     const QString path = ResolveProgramPath(steps.fileName);
-    const bool written = RunGuarded(
+    const bool written = RunGuardedShowing(
         [&] {
             const BusyWork busy;
             SaveFileStreamed(path, steps.write);
         },
-        [&] { (steps.showFailure ? steps.showFailure : ShowPlainBox)(steps.failure); });
+        steps.failure, steps.showFailure ? steps.showFailure : ShowPlainBox);
     if (!written)
         return WholeFileExportResult::Failed;
     if (!AskYesNo(steps.done))

@@ -28,7 +28,8 @@ struct WholeFileExportSteps {
 // The question `confirm` (where there is one); the document written whole under `fileName`
 // through a temporary file that is renamed into place only when complete; then the question
 // `done`, and unless its answer is No the file is opened, its full path in double quotation marks.
-// A failure to make or write the document shows `failure` and asks nothing more.
+// A failure to make or write the document shows `failure` (naming the module of the program that
+// could not be loaded, where that was the cause) and asks nothing more.
 WholeFileExportResult ExportWholeFile(const WholeFileExportSteps &steps);
 
 // The same with a first question, a document made whole, and a failure shown in a plain box.

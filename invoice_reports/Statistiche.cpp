@@ -14,6 +14,7 @@
 #include "common/ui/ListWindow.h"
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/report/Printout.h"
 #include "dialogs/Guida.h"
 #include "dialogs/ReturnToLauncher.h"
 #include "invoice_reports/InvoiceLists.h"
@@ -238,23 +239,6 @@ void TfrmStatistiche::btnBarreClick() { ChartStats->setKind(ChartKind::Bars); }
 
 void TfrmStatistiche::btnTortaClick() { ChartStats->setKind(ChartKind::Pie); }
 
-int TfrmStatistiche::printChart(QPrinter &printer, int copies) const
-{
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter(&printer);
-    if (!painter.isActive())
-        throw IoError("the printer cannot be opened");
-    const QRectF page = printer.pageLayout()
-                            .paintRectPixels(printer.resolution())
-                            .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-    for (int copy = 0; copy < copies; ++copy) {
-        if (copy > 0)
-            printer.newPage();
-        PaintTakingsChart(painter, page, ChartStats->values(), ChartStats->hasPoints(), ChartStats->kind());
-    }
-    return copies;
-}
-
 void TfrmStatistiche::btnStampaClick()
 {
     if (!AskYesNo(QStringLiteral("Si vuole stampare il presente grafico statistico?")))
@@ -262,17 +246,31 @@ void TfrmStatistiche::btnStampaClick()
     QString answer = QStringLiteral("1");
     if (!CurrentPlatform().inputBox(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), answer))
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
     RunReportingErrors(
         [&] {
-            printer.setCopyCount(ChartCopiesAnswer(answer));
-            if (!CurrentPlatform().printDialog(printer, this))
-                return;
-            // The copies are drawn here, one page each: the printer itself prints each page once.
-            const int copies = printer.copyCount();
-            printer.setCopyCount(1);
-            printChart(printer, copies);
+            const int copies = ChartCopiesAnswer(answer);
+            const auto landscape = [](QPrinter &printer) { printer.setPageOrientation(QPageLayout::Landscape); };
+            PrintThroughDialog({
+                                   .title = QStringLiteral("Statistiche incassi mensili"),
+                                   .pageCount = 1,
+                                   .setUp =
+                                       [&](QPrinter &printer) {
+                                           landscape(printer);
+                                           printer.setCopyCount(copies);
+                                       },
+                                   .afterDialog = landscape,
+                                   // The chart as shown, on the page's printable area.
+                                   .drawPage =
+                                       [this](QPainter &painter, const QPrinter &device, int) {
+                                           const QRectF area = device.pageLayout().paintRectPixels(device.resolution());
+                                           PaintTakingsChart(painter, QRectF(QPointF(0, 0), area.size()),
+                                                             ChartStats->values(), ChartStats->hasPoints(),
+                                                             ChartStats->kind());
+                                       },
+                                   // Each copy is a page of its own.
+                                   .drawsCopies = true,
+                               },
+                               this);
         },
         PrintFailureMessage());
 }

@@ -8,7 +8,6 @@ class ClickLabel;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPrinter;
 class QPushButton;
 class TakingsChart;
 
@@ -41,9 +40,6 @@ public:
     QPushButton *btnEsci = nullptr;
     ClickLabel *cmdGuida = nullptr;
     QLabel *panInfo = nullptr;
-
-    // Draws the chart once per copy on `printer`, landscape; returns the pages drawn.
-    int printChart(QPrinter &printer, int copies) const;
 
 public slots:
     void btnApriClick();

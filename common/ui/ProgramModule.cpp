@@ -1,5 +1,7 @@
 #include "common/ui/ProgramModule.h"
 
+#include "common/Errors.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -11,5 +13,14 @@ QFunctionPointer ProgramModuleEntry(const QString &name, const char *entry, QStr
     const QFunctionPointer found = library.load() ? library.resolve(entry) : nullptr;
     if (!found && why)
         *why = library.errorString();
+    return found;
+}
+
+QFunctionPointer RequireProgramModuleEntry(const QString &name, const char *entry)
+{
+    QString why;
+    const QFunctionPointer found = ProgramModuleEntry(name, entry, &why);
+    if (!found)
+        throw ModuleLoadError((name + QStringLiteral(".so")).toStdString(), why.toStdString());
     return found;
 }

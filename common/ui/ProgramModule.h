@@ -6,3 +6,6 @@
 // "tavoren_pdf.so"), which is loaded the first time and stays loaded; null where the module cannot
 // be loaded or lacks the entry point, and `why` then says so.
 QFunctionPointer ProgramModuleEntry(const QString &name, const char *entry, QString *why = nullptr);
+
+// The same, which throws ModuleLoadError, naming the module's file and why, where it cannot be had.
+QFunctionPointer RequireProgramModuleEntry(const QString &name, const char *entry);

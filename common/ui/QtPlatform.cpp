@@ -1,5 +1,7 @@
 #include "common/ui/QtPlatform.h"
 
+#include "common/Errors.h"
+#include "common/PrintSystem.h"
 #include "common/ui/ProgramModule.h"
 
 #include <QAbstractEventDispatcher>
@@ -286,11 +288,72 @@ bool QtPlatform::inputBox(const QString &caption, const QString &prompt, QString
     return true;
 }
 
-bool QtPlatform::printDialog(QPrinter &printer, QWidget *parent)
+QValidator::State PageListValidator::validate(QString &input, int &) const
+{
+    State state = Acceptable;
+    for (const QString &item : input.split(u',')) {
+        const QStringList ends = item.split(u'-');
+        if (ends.size() > 2)
+            return Invalid;
+        for (const QString &end : ends) {
+            const QString number = end.trimmed();
+            if (number.isEmpty()) {
+                state = Intermediate;
+                continue;
+            }
+            bool ok = false;
+            const int page = number.toInt(&ok);
+            if (!ok || page > pageCount_)
+                return Invalid;
+            if (page < 1)
+                state = Intermediate;
+        }
+    }
+    return state;
+}
+
+bool QtPlatform::printDialog(QPrinter &printer, int pageCount, QWidget *parent)
 {
     DialogDuringWork lifted(*this);
     QPrintDialog dialog(&printer, parent);
+    // Only the document's pages can be chosen: in the range's two boxes, and in the list of pages
+    // that the print system picks from the document.
+    const int last = qMax(1, pageCount);
+    dialog.setMinMax(1, last);
+    dialog.setFromTo(1, last);
+    if (auto *pages = dialog.findChild<QLineEdit *>(QStringLiteral("pagesLineEdit")))
+        pages->setValidator(new PageListValidator(last, pages));
     return dialog.exec() == QDialog::Accepted;
+}
+
+namespace {
+
+// The module beside the program that speaks to the print system, loaded at the first print.
+const QString PrintModule = QStringLiteral("tavoren_print");
+
+} // namespace
+
+QStringList QtPlatform::printerNames()
+{
+    using ListPrinters = bool (*)(QStringList & names, QString & reason);
+    const auto list = reinterpret_cast<ListPrinters>(RequireProgramModuleEntry(PrintModule, "TavorenListPrinters"));
+    QStringList names;
+    QString reason;
+    if (!list(names, reason))
+        throw IoError("the print system cannot be reached: " + reason.toStdString());
+    return names;
+}
+
+int QtPlatform::submitPrintJob(const PrintJob &job)
+{
+    using SubmitJob = int (*)(const PrintJob &job, QString &reason);
+    const auto submit = reinterpret_cast<SubmitJob>(RequireProgramModuleEntry(PrintModule, "TavorenSubmitPrintJob"));
+    QString reason;
+    const int number = submit(job, reason);
+    if (number <= 0)
+        throw IoError("the print system did not take the job \"" + job.title.toStdString() + "\" for the printer \"" +
+                      job.printer.toStdString() + "\": " + reason.toStdString());
+    return number;
 }
 
 void QtPlatform::openDocument(const QString &target)

@@ -3,6 +3,7 @@
 #include "common/ui/SoundPlayer.h"
 
 #include <QObject>
+#include <QValidator>
 
 // Holds off the user's clicks and keys (and the window system's requests to close a window) while
 // long work runs on the window's thread.
@@ -20,6 +21,18 @@ QInputDialog *MakeInputBox(QWidget *parent, const QString &caption, const QStrin
 // The width a dialog needs for its caption to stand whole in a title bar, beside the window's icon
 // and its buttons.
 int CaptionWidth(const QString &caption);
+
+// What a list of pages typed in the print dialog may hold ("1-3,5"): pages of a document of
+// `pageCount` pages only. A number past the last page cannot be typed; one still being typed, or a
+// list that ends in "-" or ",", is allowed while it is typed (the dialog checks the list's form).
+class PageListValidator : public QValidator {
+public:
+    PageListValidator(int pageCount, QObject *parent) : QValidator(parent), pageCount_(pageCount) {}
+    State validate(QString &input, int &position) const override;
+
+private:
+    int pageCount_;
+};
 
 // Loads the busy cursor, once: the window system reads its pictures from the cursor theme the first
 // time a window shows it, which would otherwise add to the first long work.
@@ -45,7 +58,9 @@ public:
     QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
                          const QString &filter) override;
     bool inputBox(const QString &caption, const QString &prompt, QString &value) override;
-    bool printDialog(QPrinter &printer, QWidget *parent) override;
+    bool printDialog(QPrinter &printer, int pageCount, QWidget *parent) override;
+    QStringList printerNames() override;
+    int submitPrintJob(const PrintJob &job) override;
     void openDocument(const QString &target) override;
     void playSound(const QString &file) override;
     void stopSound() override;

@@ -368,25 +368,42 @@ TEST_F(AnimalPrintout, PrintsTheCardsPhotoOrThePlaceholder)
     }
 }
 
-TEST_F(AnimalPrintout, CancelOrACancelledPrintDialogPrintsNothingAndCloses)
+TEST_F(AnimalPrintout, ClosesAfterAPrintOrACancelAndStaysOpenAfterAFailedPrint)
 {
     const struct {
+        const char *what;
         const char *button;
+        bool dialogAccepted;
+        const char *refusal; // the print system's, when it refuses the job
         size_t printDialogs;
-    } cases[] = {{"btnAnnulla", 0}, {"btnStampa", 1}};
+        size_t jobs;
+        bool closed;
+    } cases[] = {
+        {"Annulla", "btnAnnulla", true, nullptr, 0, 0, true},
+        {"a cancelled print dialog", "btnStampa", false, nullptr, 1, 0, true},
+        {"a print", "btnStampa", true, nullptr, 1, 1, true},
+        {"a job the print system refuses", "btnStampa", true, "The printer or class is not accepting jobs.", 1, 0,
+         false},
+    };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.what);
         sp.clear();
-        sp.printAnswers = {false};
+        sp.jobs.clear();
+        sp.printAnswers = {c.dialogAccepted};
+        sp.jobRefusal = c.refusal ? QString::fromLatin1(c.refusal) : QString();
         bool closed = false;
         sp.onModal = [&](QWidget *w) {
             QTest::mouseClick(w->findChild<QPushButton *>(QString::fromLatin1(c.button)), Qt::LeftButton);
             closed = !w->isVisible();
         };
         OpenAnimalPrintout(&card);
-        EXPECT_TRUE(closed);
+        EXPECT_EQ(closed, c.closed);
         EXPECT_EQ(sp.callsOf("print").size(), c.printDialogs);
-        EXPECT_TRUE(sp.callsOf("errorbox").empty());
+        EXPECT_EQ(sp.jobs.size(), c.jobs);
+        EXPECT_EQ(sp.callsOf("errorbox").size(), c.refusal ? 1u : 0u);
+        if (c.jobs) {
+            EXPECT_EQ(sp.jobs[0].title, "Scheda Animale");
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "invoices/InvoiceLogo.h"
 #include "tests/invoices/InvoiceFixture.h"
 #include "tests/support/PdfFiles.h"
+#include "tests/support/PrintSystemFaults.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SharedMessages.h"
 
@@ -84,6 +85,19 @@ protected:
     }
     QString pdf() const { return sp.file(TfrmCrea_PDF_Fat::FileName); }
     void press(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // The card's print command, then "Stampa" in the print window it opens: whether that window closed.
+    bool printThroughItsWindow()
+    {
+        bool closed = false;
+        sp.onModal = [&](QWidget *w) {
+            auto *window = qobject_cast<TfrmStampaFat *>(w);
+            ASSERT_NE(window, nullptr);
+            press(window->btnStampa);
+            closed = !window->isVisible();
+        };
+        QTest::mouseClick(card->cmdStampa, Qt::LeftButton);
+        return closed;
+    }
 };
 
 } // namespace
@@ -284,21 +298,43 @@ TEST_F(InvoiceOutput, PdfThatCannotBeWrittenLeavesTheEarlierFileShowsTheErrorAnd
 TEST_F(InvoiceOutput, CancelledPrintDialogPrintsNothingAndClosesThePrintWindow)
 {
     sp.printAnswers = {false};
-    bool closed = false;
-    sp.onModal = [&](QWidget *w) {
-        auto *window = qobject_cast<TfrmStampaFat *>(w);
-        ASSERT_NE(window, nullptr);
-        press(window->btnStampa);
-        closed = !window->isVisible();
-    };
-    QTest::mouseClick(card->cmdStampa, Qt::LeftButton);
 
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(printThroughItsWindow());
     ASSERT_EQ(sp.calls.size(), 2u);
     EXPECT_EQ(sp.calls[1].kind, "print");
     ASSERT_EQ(sp.printers.size(), 1u);
     EXPECT_EQ(sp.printers[0].orientation, QPageLayout::Portrait);
     EXPECT_EQ(QDir(sp.folder()).entryList({"*.pdf"}, QDir::Files), QStringList{});
+}
+
+TEST_F(InvoiceOutput, APrintClosesThePrintWindowOnlyOnceThePrintSystemHasTakenTheJob)
+{
+    // What the print window does after "Stampa": closed, with the job in the queue; or open, after
+    // the error box, with the print system's reason in the log and nothing in its queue.
+    EXPECT_TRUE(printThroughItsWindow());
+    ASSERT_EQ(sp.jobs.size(), 1u);
+    EXPECT_EQ(sp.jobs[0].title, "Fattura Proforma");
+    EXPECT_EQ(ReadPdfPages(sp.jobs[0].document).count, 1);
+    ASSERT_EQ(sp.printers.size(), 1u);
+    EXPECT_EQ(sp.printers[0].pageCount, 1);
+    EXPECT_EQ(sp.printers[0].docName, "Fattura Proforma");
+    EXPECT_TRUE(sp.messages().isEmpty());
+
+    for (const PrintSystemFault &fault : PrintSystemFaults()) {
+        SCOPED_TRACE(fault.what);
+        sp.clear();
+        sp.jobs.clear();
+        ClearPrintSystemFaults(sp);
+        fault.set(sp);
+
+        EXPECT_FALSE(printThroughItsWindow()) << "the window stays open";
+
+        EXPECT_EQ(sp.callsOf("print").size(), fault.dialogShown ? 1u : 0u);
+        EXPECT_EQ(sp.callsOf("errorbox").size(), 1u);
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PrintFailure});
+        EXPECT_TRUE(sp.jobs.empty());
+        EXPECT_TRUE(LoggedFailures(sp).contains(fault.logged.toUtf8()));
+    }
 }
 
 TEST_F(InvoiceOutput, ClosingThePreviewClosesItsWindowAndThePreviewPrintsTheSamePage)

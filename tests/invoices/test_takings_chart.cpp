@@ -5,6 +5,7 @@
 #include "tests/invoices/InvoiceFixture.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/PdfFiles.h"
+#include "tests/support/PrintSystemFaults.h"
 #include "tests/support/SharedMessages.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <vector>
@@ -201,13 +201,43 @@ TEST_F(TakingsChartWindow, PrintingAsksThenPresetsTheCopiesAndDrawsOnePagePerCop
     EXPECT_EQ(sp.printers[0].copies, 3);
     EXPECT_EQ(sp.printers[0].orientation, QPageLayout::Landscape);
 
-    // Each copy is one landscape page drawn by the window, the printer's own count left at 1.
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(sp.file("grafico.pdf"));
-    EXPECT_EQ(chart->printChart(pdf, 2), 2);
-    EXPECT_EQ(PdfPageCount(sp.file("grafico.pdf")), 2);
-    EXPECT_EQ(pdf.pageLayout().orientation(), QPageLayout::Landscape);
+    // Each copy is one landscape page drawn by the window, in one job the print system prints once;
+    // the dialog is told of the chart's one page.
+    sp.inputAnswers = {QStringLiteral("3")};
+    sp.printAnswers = {PrintAnswer::printing(2)};
+    QTest::mouseClick(chart->btnStampa, Qt::LeftButton);
+    ASSERT_EQ(sp.printers.size(), 2u);
+    EXPECT_EQ(sp.printers[1].pageCount, 1);
+    EXPECT_EQ(sp.printers[1].docName, "Statistiche incassi mensili");
+    ASSERT_EQ(sp.jobs.size(), 1u);
+    EXPECT_EQ(sp.jobs[0].title, "Statistiche incassi mensili");
+    const PdfPages pages = ReadPdfPages(sp.jobs[0].document);
+    EXPECT_EQ(pages.count, 2);
+    EXPECT_GT(pages.first.width(), pages.first.height()) << "landscape";
+    for (const auto &option : sp.jobs[0].options)
+        EXPECT_NE(option.first, "copies") << "the copies are the pages";
+    EXPECT_TRUE(sp.callsOf("errorbox").empty());
+}
+
+TEST_F(TakingsChartWindow, APrintThePrintSystemDoesNotTakeShowsTheErrorBoxAndTheReasonIsLogged)
+{
+    open("2026");
+    for (const PrintSystemFault &fault : PrintSystemFaults()) {
+        SCOPED_TRACE(fault.what);
+        sp.clear();
+        ClearPrintSystemFaults(sp);
+        fault.set(sp);
+        sp.inputAnswers = {QStringLiteral("2")};
+
+        QTest::mouseClick(chart->btnStampa, Qt::LeftButton);
+
+        EXPECT_EQ(sp.callsOf("print").size(), fault.dialogShown ? 1u : 0u);
+        EXPECT_EQ(sp.messages(),
+                  (QStringList{"Si vuole stampare il presente grafico statistico?", SharedMessage::PrintFailure}));
+        EXPECT_TRUE(sp.jobs.empty());
+        EXPECT_TRUE(LoggedFailures(sp).contains(fault.logged.toUtf8()));
+        EXPECT_TRUE(chart->panContainer->isVisible()) << "the chart stays as it was";
+    }
 }
 
 // Each command of the chart panel writes its hint into the status text on its strip; the panel,

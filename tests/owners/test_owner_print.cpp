@@ -276,9 +276,12 @@ TEST_F(OwnerPrint, PdfWithoutItsModuleShowsTheErrorBoxAndWritesNothing)
 
     ASSERT_EQ(sp.calls.size(), 1u);
     EXPECT_EQ(sp.calls[0].kind, "errorbox");
-    EXPECT_EQ(sp.calls[0].text, SharedMessage::PdfFailure("Proprietario.pdf"));
+    // The box names the module, as the log does, instead of an open document.
+    EXPECT_EQ(sp.calls[0].text,
+              SharedMessage::ModuleFailure("Attenzione: il sistema non permette di creare il file Proprietario.pdf.",
+                                           "tavoren_pdf.so"));
     EXPECT_FALSE(QFile::exists(pdf()));
-    EXPECT_TRUE(readFile(sp.file("Tavoren.log")).contains("cannot load the PDF module"));
+    EXPECT_TRUE(readFile(sp.file("Tavoren.log")).contains("cannot load the module tavoren_pdf.so: "));
 }
 
 TEST(OwnerPrintModule, PdfFailsThroughItsGuardWhereItsModuleIsMissing)

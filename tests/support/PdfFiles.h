@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSizeF>
 #include <QString>
 #include <qpdf/QPDF.hh>
 
@@ -28,4 +29,26 @@ inline int PdfPageCount(const QString &path)
     pdf.setSuppressWarnings(true);
     pdf.processFile(QFile::encodeName(path).constData());
     return int(pdf.getAllPages().size());
+}
+
+// The pages of a PDF document held in memory: how many, and the size of the first in points.
+struct PdfPages {
+    int count = 0;
+    QSizeF first;
+};
+
+inline PdfPages ReadPdfPages(const QByteArray &document)
+{
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processMemoryFile("document.pdf", document.constData(), size_t(document.size()));
+    const auto pages = pdf.getAllPages();
+    PdfPages read{int(pages.size()), QSizeF()};
+    if (!pages.empty()) {
+        QPDFObjectHandle page = pages.front();
+        QPDFObjectHandle box = page.getKey("/MediaBox");
+        read.first = QSizeF(box.getArrayItem(2).getNumericValue() - box.getArrayItem(0).getNumericValue(),
+                            box.getArrayItem(3).getNumericValue() - box.getArrayItem(1).getNumericValue());
+    }
+    return read;
 }

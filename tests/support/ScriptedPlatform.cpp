@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedPlatform.h"
 
+#include "common/Errors.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -93,7 +95,7 @@ bool ScriptedPlatform::inputBox(const QString &caption, const QString &, QString
     return true;
 }
 
-bool ScriptedPlatform::printDialog(QPrinter &printer, QWidget *)
+bool ScriptedPlatform::printDialog(QPrinter &printer, int pageCount, QWidget *)
 {
     record("print", QString());
     PrintAnswer answer;
@@ -111,8 +113,26 @@ bool ScriptedPlatform::printDialog(QPrinter &printer, QWidget *)
         }
     }
     printers.push_back({answer.accepted, printer.copyCount(), printer.pageLayout().orientation(), printer.printRange(),
-                        printer.fromPage(), printer.toPage()});
+                        printer.fromPage(), printer.toPage(), pageCount, printer.docName()});
     return answer.accepted;
+}
+
+QStringList ScriptedPlatform::printerNames()
+{
+    ++printerQueries;
+    if (!printSystemFault.isEmpty())
+        throw IoError("the print system cannot be reached: " + printSystemFault.toStdString());
+    return printersOffered;
+}
+
+int ScriptedPlatform::submitPrintJob(const PrintJob &job)
+{
+    if (!printSystemFault.isEmpty())
+        throw IoError("the print system did not take the job: " + printSystemFault.toStdString());
+    if (!jobRefusal.isEmpty())
+        throw IoError("the print system did not take the job: " + jobRefusal.toStdString());
+    jobs.push_back(job);
+    return int(jobs.size());
 }
 
 void ScriptedPlatform::openDocument(const QString &target) { record("document", target); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Platform.h"
+#include "common/PrintSystem.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -44,6 +45,8 @@ struct PrinterAfterDialog {
     QPrinter::PrintRange range = QPrinter::AllPages;
     int fromPage = 0;
     int toPage = 0;
+    int pageCount = 0; // the pages the dialog was told the document has
+    QString docName;   // the document's name the printer carried into the dialog
 };
 
 // A platform that records every call and answers as the test chose. Each instance works in its
@@ -58,6 +61,11 @@ public:
     std::deque<QString> fileNames;        // next answers of the file dialogs (empty: cancelled)
     std::deque<QString> inputAnswers;     // next answers of the input box (none: cancelled)
     std::deque<PrintAnswer> printAnswers; // next answers of the print dialog (accepted when empty)
+    // The print system, which is no call the user sees: the printers it offers; when set, the
+    // reason it cannot be reached and the reason it refuses a job.
+    QStringList printersOffered{QStringLiteral("Stampante")};
+    QString printSystemFault;
+    QString jobRefusal;
     // Drives a modal window; the window is closed afterwards if still open.
     std::function<void(QWidget *)> onModal;
     // Looks at every modal window as it is shown, before onModal drives it.
@@ -71,6 +79,8 @@ public:
     // --- what the test reads ---
     std::vector<PlatformCall> calls;
     std::vector<PrinterAfterDialog> printers; // one per print dialog, in order
+    std::vector<PrintJob> jobs;               // the jobs the print system took, in order
+    int printerQueries = 0;                   // how often it was asked for its printers
     QStringList fileFilters;                  // the filter of each file dialog, in order
     // The sign of life of long work: "busy" and "idle" as it begins and ends, in order, and the
     // clock's last reading at each repaint it allowed.
@@ -107,7 +117,10 @@ public:
     QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
                          const QString &filter) override;
     bool inputBox(const QString &caption, const QString &prompt, QString &value) override;
-    bool printDialog(QPrinter &printer, QWidget *parent) override;
+    bool printDialog(QPrinter &printer, int pageCount, QWidget *parent) override;
+    // Both are called on a thread of their own.
+    QStringList printerNames() override;
+    int submitPrintJob(const PrintJob &job) override;
     void openDocument(const QString &target) override;
     void playSound(const QString &file) override;
     void stopSound() override;

@@ -47,6 +47,15 @@ inline QString PdfFailure(const QString &fileName)
            QString::fromUtf8(".\n\r\n\rAccertarsi che il documento non sia già aperto.");
 }
 
+// A command's failure caused by a module of the program that cannot be loaded: `failed`, the
+// command's own first sentence, then the module's file in place of the command's advice.
+inline QString ModuleFailure(const QString &failed, const QString &moduleFile)
+{
+    return failed + QString::fromUtf8("\n\r\n\rIl modulo del programma ") + moduleFile +
+           QString::fromUtf8(" non può essere caricato: accertarsi che si trovi nella cartella di installazione del "
+                             "programma.");
+}
+
 // `shown` is the character itself, `code` its code as "U+0141".
 inline QString UnstorableChar(const QString &caption, const QString &shown, const QString &code)
 {

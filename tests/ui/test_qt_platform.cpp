@@ -1,17 +1,28 @@
 // The program's platform during long work: the busy cursor, the user's clicks, keys and close
 // requests held off, the windows still painting with no timer running, and a dialog shown
-// meanwhile taking its input as usual.
+// meanwhile taking its input as usual. Its print dialog, told the document's pages, and its print
+// system without the module that speaks to it.
 #include "common/BusyWork.h"
+#include "common/Guard.h"
+#include "common/Messages.h"
+#include "common/report/ReportTemplate.h"
 #include "common/ui/QtPlatform.h"
+#include "common/ui/report/ReportOutput.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SharedMessages.h"
 #include "tests/ui/WindowSystemInput.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -213,4 +224,90 @@ TEST_F(QtPlatformDuringWork, ADialogDuringTheWorkTakesItsInputWithTheNormalCurso
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST(QtPrintDialog, OffersOnlyTheDocumentsPages)
+{
+    ScriptedPlatform folder;
+    QtPlatform qt;
+    InstallPlatform(&qt);
+    QPrinter printer(QPrinter::HighResolution);
+    struct Seen {
+        int fromMax = 0, toMax = 0, toValue = 0;
+        QStringList typed; // what the list of pages holds after each typing
+    } seen;
+    QTimer::singleShot(0, [&] {
+        QPrintDialog *dialog = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<QPrintDialog *>(w); found && found->isVisible())
+                dialog = found;
+        if (!dialog)
+            return;
+        if (auto *from = dialog->findChild<QSpinBox *>(QStringLiteral("from")))
+            seen.fromMax = from->maximum();
+        if (auto *to = dialog->findChild<QSpinBox *>(QStringLiteral("to"))) {
+            seen.toMax = to->maximum();
+            seen.toValue = to->value();
+        }
+        auto *pages = dialog->findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
+        auto *list = dialog->findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));
+        if (pages && list) {
+            pages->setChecked(true);
+            for (const char *typing : {"4", "2-3", ",5", "1"}) {
+                QTest::keyClicks(list, QString::fromLatin1(typing));
+                seen.typed << list->text();
+            }
+        }
+        dialog->reject();
+    });
+
+    EXPECT_FALSE(qt.printDialog(printer, 3, nullptr));
+
+    EXPECT_EQ(seen.fromMax, 3);
+    EXPECT_EQ(seen.toMax, 3);
+    EXPECT_EQ(seen.toValue, 3) << "the range offered is the whole document";
+    EXPECT_EQ(seen.typed, (QStringList{"", "2-3", "2-3,", "2-3,1"})) << "a page past the last cannot be typed";
+}
+
+namespace {
+
+// The program's platform in a test's program folder, its error box recorded instead of shown.
+class QtPlatformRecordingErrors : public QtPlatform {
+public:
+    explicit QtPlatformRecordingErrors(QString folder) : folder_(std::move(folder)) {}
+    QString programFolder() override { return folder_; }
+    void errorBox(const QString &text) override { errors << text; }
+    bool printDialog(QPrinter &, int, QWidget *) override
+    {
+        ++printDialogs;
+        return false;
+    }
+    QStringList errors;
+    int printDialogs = 0;
+
+private:
+    QString folder_;
+};
+
+} // namespace
+
+TEST(QtPrintSystem, WithoutItsModuleAPrintFailsNamingTheModule)
+{
+    // The tests run from a folder without the print module: the program's platform cannot load it.
+    ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/tavoren_print.so")));
+    ScriptedPlatform folder;
+    QtPlatformRecordingErrors qt(folder.folder());
+    InstallPlatform(&qt);
+    ReportTemplate page(QStringLiteral("Scheda informativa"));
+    const PreparedReport report = page.prepare();
+
+    EXPECT_FALSE(RunReportingErrors([&] { PrintReport(report, nullptr); }, PrintFailureMessage()));
+
+    EXPECT_EQ(qt.printDialogs, 0);
+    EXPECT_EQ(qt.errors, QStringList{SharedMessage::ModuleFailure(
+                             "Attenzione: il sistema non permette di stampare il documento.", "tavoren_print.so")});
+    QFile log(folder.file(QStringLiteral("Tavoren.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("cannot load the module tavoren_print.so: "));
+    InstallPlatform(&folder);
 }

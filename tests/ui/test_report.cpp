@@ -2,6 +2,7 @@
 #include "common/Guard.h"
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/PrintSystem.h"
 #include "common/report/CardReport.h"
 #include "common/ui/report/ReportOutput.h"
 #include "common/ui/report/ReportPreview.h"
@@ -17,11 +18,15 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -430,22 +435,20 @@ TEST(ReportPrint, DialogDecidesWhetherAnythingIsPrinted)
 
 // A printer that cannot be painted on ends the print: the user reads the caller's message, the log
 // the renderer's technical text, which names the report.
-TEST(ReportPrint, APrinterThatCannotBeOpenedShowsTheCallersMessageAndLogsTheCause)
+TEST(ReportPrint, ADeviceThatCannotBeOpenedShowsTheCallersMessageAndLogsTheCause)
 {
     ScriptedPlatform sp;
     CardReportTemplate card(Author, Creator);
     PreparedReport report = card.fill(QStringLiteral("T"), sampleLines());
     report.name = QStringLiteral("SchedaProva");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(sp.file("Cartella mancante/stampa.pdf"));
+    // A device whose file cannot be opened: the renderer cannot begin painting on it.
+    QPdfWriter writer(sp.file("Cartella mancante/stampa.pdf"));
 
-    EXPECT_FALSE(RunReportingErrors([&] { PrintReport(report, printer, nullptr); }, PrintFailureMessage()));
+    EXPECT_FALSE(RunReportingErrors([&] { RenderReport(report, writer); }, PrintFailureMessage()));
 
-    ASSERT_EQ(sp.calls.size(), 2u);
-    EXPECT_EQ(sp.calls[0].kind, "print");
-    EXPECT_EQ(sp.calls[1].kind, "errorbox");
-    EXPECT_EQ(sp.calls[1].text, SharedMessage::PrintFailure);
+    ASSERT_EQ(sp.calls.size(), 1u);
+    EXPECT_EQ(sp.calls[0].kind, "errorbox");
+    EXPECT_EQ(sp.calls[0].text, SharedMessage::PrintFailure);
     const QByteArray log = readFile(sp.file(LogFileName));
     EXPECT_TRUE(log.contains("cannot begin painting report \"SchedaProva\": the printer or output file is not "
                              "available"))
@@ -616,6 +619,125 @@ TEST(ReportPrint, DialogAnswersReachThePrinterAndAreRecorded)
         EXPECT_EQ(p.fromPage, expected[i].from);
         EXPECT_EQ(p.toPage, expected[i].to);
     }
+}
+
+namespace {
+
+// The value of a print system option of a job; empty when the job has none.
+std::optional<QByteArray> jobOption(const PrintJob &job, const QByteArray &name)
+{
+    for (const auto &[key, value] : job.options)
+        if (key == name)
+            return value;
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(ReportPrint, TheJobHoldsThePagesChosenInADialogToldTheDocumentsPagesAndName)
+{
+    ScriptedPlatform sp;
+    ListReport list;
+    const PreparedReport report = list.print(numberedLines(250));
+    ASSERT_EQ(report.pages.size(), 5u);
+    sp.printAnswers = {PrintAnswer::printing(3, 2, 3), PrintAnswer::printing(1)};
+
+    ASSERT_TRUE(PrintReport(report, nullptr));
+    ASSERT_TRUE(PrintReport(report, nullptr));
+
+    EXPECT_EQ(sp.printerQueries, 2) << "the print system is asked for its printers before each dialog";
+    ASSERT_EQ(sp.printers.size(), 2u);
+    for (const PrinterAfterDialog &dialog : sp.printers) {
+        EXPECT_EQ(dialog.pageCount, 5);
+        EXPECT_EQ(dialog.docName, "Riepilogo dati");
+    }
+    ASSERT_EQ(sp.jobs.size(), 2u);
+    const struct {
+        int pages;
+        std::optional<QByteArray> copies;
+    } expected[] = {{2, "3"}, {5, std::nullopt}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const PrintJob &job = sp.jobs[i];
+        EXPECT_EQ(job.title, "Riepilogo dati");
+        const PdfPages pdf = ReadPdfPages(job.document);
+        EXPECT_EQ(pdf.count, expected[i].pages);
+        EXPECT_NEAR(pdf.first.width(), 841.9, 1) << "landscape A4";
+        EXPECT_NEAR(pdf.first.height(), 595.3, 1);
+        EXPECT_EQ(jobOption(job, "copies"), expected[i].copies) << "the print system makes the copies";
+        EXPECT_EQ(jobOption(job, "landscape"), QByteArray());
+        EXPECT_EQ(jobOption(job, "media"), "A4");
+    }
+    EXPECT_TRUE(sp.messages().isEmpty());
+}
+
+TEST(ReportPrint, ARangeOutsideTheDocumentPrintsNothingAndSaysSo)
+{
+    // A printer whose range a caller set past the end: the dialog of the program never gives one.
+    ScriptedPlatform sp;
+    ListReport list;
+    const PreparedReport report = list.print(numberedLines(100));
+    ASSERT_EQ(report.pages.size(), 2u);
+    QPrinter printer(QPrinter::HighResolution);
+    sp.printAnswers = {PrintAnswer::printing(1, 3, 4)};
+    bool failed = false;
+    EXPECT_FALSE(RunGuarded([&] { PrintReport(report, printer, nullptr); }, [&] { failed = true; }));
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(sp.jobs.empty());
+    EXPECT_TRUE(readFile(sp.file("Tavoren.log")).contains("pages 3 to 4 were chosen of a document of 2"));
+}
+
+namespace {
+
+// A print system that answers only once the windows have repainted three times (or ten seconds
+// have passed), as a scheduler slow to answer does.
+class SlowPrintSystem : public ScriptedPlatform {
+public:
+    void paintWhileBusy() override
+    {
+        ScriptedPlatform::paintWhileBusy();
+        ++paints;
+    }
+    QStringList printerNames() override
+    {
+        paintsAtPrinters = waitForPaints();
+        return ScriptedPlatform::printerNames();
+    }
+    int submitPrintJob(const PrintJob &job) override
+    {
+        paintsAtJob = waitForPaints();
+        return ScriptedPlatform::submitPrintJob(job);
+    }
+    std::atomic<int> paints = 0;
+    int paintsAtPrinters = 0;
+    int paintsAtJob = 0;
+
+private:
+    int waitForPaints()
+    {
+        const int from = paints;
+        const auto start = std::chrono::steady_clock::now();
+        while (paints < from + 3 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return paints - from;
+    }
+};
+
+} // namespace
+
+TEST(ReportPrint, APrintSystemSlowToAnswerIsWaitedForWithTheWindowsPainting)
+{
+    SlowPrintSystem sp;
+    CardReportTemplate card(Author, Creator);
+
+    EXPECT_TRUE(PrintReport(card.fill(QStringLiteral("T"), sampleLines()), nullptr));
+
+    EXPECT_GE(sp.paintsAtPrinters, 3) << "asked for its printers on a thread of its own";
+    EXPECT_GE(sp.paintsAtJob, 3) << "the job handed over on a thread of its own";
+    ASSERT_EQ(sp.jobs.size(), 1u);
+    EXPECT_EQ(sp.jobs[0].title, "Scheda informativa");
+    EXPECT_FALSE(sp.busy());
+    EXPECT_EQ(sp.busyLog.count("busy"), sp.busyLog.count("idle"));
 }
 
 namespace {

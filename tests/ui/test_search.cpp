@@ -822,7 +822,7 @@ class QtPlatformWithUser : public QtPlatform {
 public:
     explicit QtPlatformWithUser(QString folder) : folder_(std::move(folder)) {}
     QString programFolder() override { return folder_; }
-    bool printDialog(QPrinter &, QWidget *) override
+    bool printDialog(QPrinter &, int, QWidget *) override
     {
         ++printDialogs;
         return false;
@@ -917,9 +917,9 @@ namespace {
 // A print dialog that prints into a PDF file.
 class PdfPrinting : public ScriptedPlatform {
 public:
-    bool printDialog(QPrinter &printer, QWidget *parent) override
+    bool printDialog(QPrinter &printer, int pageCount, QWidget *parent) override
     {
-        if (!ScriptedPlatform::printDialog(printer, parent))
+        if (!ScriptedPlatform::printDialog(printer, pageCount, parent))
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file(QStringLiteral("stampa.pdf")));

@@ -4,6 +4,7 @@
 #include "common/Files.h"
 #include "common/Platform.h"
 #include "common/ui/ProgramModule.h"
+#include "common/ui/report/Printout.h"
 #include "common/ui/report/ReportPreview.h"
 #include "common/ui/report/ReportRenderer.h"
 
@@ -35,35 +36,34 @@ using PdfRewrite = void (*)(const QByteArray &drawn, const ReportPdfInfo &info, 
 
 PdfRewrite pdfRewrite()
 {
-    QString why;
-    const auto rewrite =
-        reinterpret_cast<PdfRewrite>(ProgramModuleEntry(QStringLiteral("tavoren_pdf"), "TavorenRewritePdf", &why));
-    if (!rewrite)
-        throw IoError("cannot load the PDF module: " + why.toStdString());
-    return rewrite;
+    return reinterpret_cast<PdfRewrite>(RequireProgramModuleEntry(QStringLiteral("tavoren_pdf"), "TavorenRewritePdf"));
+}
+
+// A prepared report as a printout: its name in the print queue, its pages drawn from the paper's
+// corner on its own paper and orientation.
+Printout reportPrintout(const PreparedReport &report)
+{
+    return {
+        .title = report.name,
+        .pageCount = int(report.pages.size()),
+        .setUp = [&report](QPrinter &printer) { ApplyReportPage(report, printer); },
+        .afterDialog = {},
+        .drawPage = [&report](QPainter &painter, const QPrinter &,
+                              int page) { RenderReportPage(painter, report.pages[size_t(page - 1)]); },
+        .drawsCopies = false,
+    };
 }
 
 } // namespace
 
 bool PrintReport(const PreparedReport &report, QWidget *parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    return PrintReport(report, printer, parent);
+    return PrintThroughDialog(reportPrintout(report), parent);
 }
 
 bool PrintReport(const PreparedReport &report, QPrinter &printer, QWidget *parent)
 {
-    ApplyReportPage(report, printer);
-    if (!CurrentPlatform().printDialog(printer, parent))
-        return false;
-    int from = 1;
-    int to = 0;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        from = printer.fromPage();
-        to = printer.toPage();
-    }
-    RenderReport(report, printer, from, to);
-    return true;
+    return PrintThroughDialog(reportPrintout(report), printer, parent);
 }
 
 void PreviewReport(const PreparedReport &report, QWidget *parent)

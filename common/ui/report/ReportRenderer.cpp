@@ -1,5 +1,6 @@
 #include "common/ui/report/ReportRenderer.h"
 
+#include "common/BusyWork.h"
 #include "common/Errors.h"
 
 #include <QFontMetricsF>
@@ -158,23 +159,33 @@ void ApplyReportPage(const PreparedReport &report, QPagedPaintDevice &device)
         printer->setFullPage(true);
 }
 
+void DrawPages(QPagedPaintDevice &device, const QString &name, int count,
+               const std::function<void(QPainter &painter, int index)> &drawPage)
+{
+    if (count <= 0)
+        return;
+    QPainter painter;
+    // The technical text for the log; the message a user reads is the caller's.
+    const std::string what = "report \"" + name.toStdString() + "\"";
+    if (!painter.begin(&device))
+        throw IoError("cannot begin painting " + what + ": the printer or output file is not available");
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !device.newPage())
+            throw IoError("cannot start page " + std::to_string(i + 1) + " of " + what);
+        drawPage(painter, i);
+        // A long printout is long work: the windows repaint meanwhile.
+        KeepPainting();
+    }
+    if (!painter.end())
+        throw IoError("cannot finish painting " + what);
+}
+
 void RenderReport(const PreparedReport &report, QPagedPaintDevice &device, int fromPage, int toPage)
 {
     const int count = int(report.pages.size());
     const int first = qMax(1, fromPage);
     const int last = toPage <= 0 ? count : qMin(toPage, count);
-    if (first > last)
-        return;
-    // The technical text for the log; the message a user reads is the caller's.
-    const std::string name = "report \"" + report.name.toStdString() + "\"";
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw IoError("cannot begin painting " + name + ": the printer or output file is not available");
-    for (int i = first; i <= last; ++i) {
-        if (i > first && !device.newPage())
-            throw IoError("cannot start page " + std::to_string(i) + " of " + name);
-        RenderReportPage(painter, report.pages[size_t(i - 1)]);
-    }
-    if (!painter.end())
-        throw IoError("cannot finish painting " + name);
+    DrawPages(device, report.name, last - first + 1, [&](QPainter &painter, int index) {
+        RenderReportPage(painter, report.pages[size_t(first - 1 + index)]);
+    });
 }

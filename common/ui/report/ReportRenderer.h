@@ -1,6 +1,8 @@
 #pragma once
 #include "common/report/PreparedReport.h"
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPainter;
 
@@ -12,6 +14,13 @@ void RenderReportPage(QPainter &painter, const PreparedPage &page);
 // Gives a paged device (printer, PDF writer) the report's paper and orientation, drawn from the
 // paper's corner.
 void ApplyReportPage(const PreparedReport &report, QPagedPaintDevice &device);
+
+// Draws `count` pages on a paged device whose page has been set up: `drawPage` draws the page of
+// each index (0-based) in turn, on a new page of the device for each but the first. Throws
+// TavorenError, naming the document `name`, when the device cannot be painted on or refuses a new
+// page or the end.
+void DrawPages(QPagedPaintDevice &device, const QString &name, int count,
+               const std::function<void(QPainter &painter, int index)> &drawPage);
 
 // Draws pages `fromPage` to `toPage` (1-based, 0 meaning the last) on a paged device whose page has
 // been set up. Throws IoError, with a technical text that names the report, when the device cannot

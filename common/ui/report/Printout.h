@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+// A document printed through the print dialog: what the dialog and the print queue are told, and
+// how its pages are drawn.
+struct Printout {
+    QString title;     // the job's name in the print queue
+    int pageCount = 1; // the pages the dialog lets the user choose from
+    // Sets the printer up before the dialog: paper, orientation, the copies it offers.
+    std::function<void(QPrinter &printer)> setUp;
+    // Settles what the printout fixes whatever the dialog chose (the chart's orientation); may be empty.
+    std::function<void(QPrinter &printer)> afterDialog;
+    // Draws page `page` (1-based) with `painter`, open on `device`: a printer with the paper and
+    // the settings chosen in the dialog.
+    std::function<void(QPainter &painter, const QPrinter &device, int page)> drawPage;
+    // The copies chosen are drawn as pages of their own, each printed once; otherwise the print
+    // system makes them.
+    bool drawsCopies = false;
+};
+
+// Prints `printout` through the print dialog: false when the dialog was cancelled, which prints
+// nothing. The print system is asked for its printers first; the pages chosen in the dialog are then
+// drawn into a PDF document and handed to it as one job named `printout.title` or, for a print to a
+// file the user named in the dialog, written whole to that file. Returns true only once the print
+// system has taken the job or the file is in place. Throws IoError, with the print system's reason,
+// when no printer is installed, the print system cannot be reached or it does not take the job.
+bool PrintThroughDialog(const Printout &printout, QWidget *parent);
+// The same on a printer the caller made (`printout.setUp` still runs).
+bool PrintThroughDialog(const Printout &printout, QPrinter &printer, QWidget *parent);
