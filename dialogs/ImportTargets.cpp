@@ -16,6 +16,8 @@ std::vector<const ImportTargets *> &everyImport()
 
 ImportTargets::ImportTargets(QString record) : record_(std::move(record)) { everyImport().push_back(this); }
 
+ImportTargets::~ImportTargets() { std::erase(everyImport(), this); }
+
 void ImportTargets::write(const QString &tag, const Record &record) const
 {
     const QList<ControlField> controls = controls_.find(tag);
