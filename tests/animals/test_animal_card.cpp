@@ -1,5 +1,4 @@
 #include "tests/support/CardControls.h"
-#include "tests/support/QStringPrinter.h"
 #include "animals/AnimalRecord.h"
 #include "animals/Cani.h"
 #include "animals/CostiCane.h"

@@ -1,5 +1,4 @@
 // The animal search and the animal hand-back.
-#include "tests/support/QStringPrinter.h"
 #include "animals/AnimalHandBack.h"
 #include "animals/AnimalRecord.h"
 #include "animals/Cani.h"

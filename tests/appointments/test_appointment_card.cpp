@@ -1,5 +1,4 @@
 #include "tests/support/CardControls.h"
-#include "tests/support/QStringPrinter.h"
 #include "animals/AnimalHandBack.h"
 #include "animals/AnimalRecord.h"
 #include "appointments/AppointmentPrint.h"

@@ -1,6 +1,5 @@
 // The appointment views (imminent, day, month) and the year's export: which entries each shows,
 // their chronological order, and the exported files' bytes.
-#include "tests/support/QStringPrinter.h"
 #include "appointments/AppointmentViews.h"
 #include "appointments/ExpGiornaliere.h"
 #include "appointments/ExpImminenti.h"

@@ -1,5 +1,4 @@
 // The three lists of the open year chosen by a yes/no flag, and their hand-back into the card.
-#include "tests/support/QStringPrinter.h"
 #include "appointments/AppointmentHandBack.h"
 #include "appointments/Confermati.h"
 #include "appointments/DaConfermare.h"

@@ -1,5 +1,4 @@
 // The appointment search over the open year, its list line and the hand-back into the card.
-#include "tests/support/QStringPrinter.h"
 #include "appointments/AppointmentHandBack.h"
 #include "appointments/TrovaScadenzario.h"
 #include "common/ui/LineList.h"

@@ -1,7 +1,6 @@
 // The reminder's sound through the program's own platform, with a stand-in for the sound module's
 // output: every showing with an imminent entry plays, a close stops it, and an output that waits on
 // its audio server never holds up the window.
-#include "tests/support/QStringPrinter.h"
 #include "appointments/AppointmentRecord.h"
 #include "appointments/Scadenzario.h"
 #include "common/Log.h"

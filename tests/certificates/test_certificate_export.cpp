@@ -1,5 +1,4 @@
 // The certificate export windows: the grid read from the archive and the file written from it.
-#include "tests/support/QStringPrinter.h"
 #include "certificates/Autorizzazione_Eutanasia.h"
 #include "certificates/CertificateExport.h"
 #include "certificates/CertificateRecord.h"

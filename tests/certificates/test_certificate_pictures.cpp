@@ -1,7 +1,6 @@
 // The pictures of words on the certificate cards: the title strip reads whole, each declaration
 // keeps its words together and pairs every Italian line with its English one, and the movement
 // card shows its photograph.
-#include "tests/support/QStringPrinter.h"
 #include "certificates/Autorizzazione_Eutanasia.h"
 #include "certificates/CertificatePictures.h"
 #include "certificates/Certificato_Decesso.h"

@@ -1,5 +1,4 @@
 // The certificate printouts: the objects filled from a card's edits, print and preview.
-#include "tests/support/QStringPrinter.h"
 #include "certificates/CertificateCard.h"
 #include "certificates/CertificatePrintout.h"
 #include "certificates/CertificateType.h"

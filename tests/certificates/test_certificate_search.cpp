@@ -1,5 +1,4 @@
 // The certificate search windows, their list line and the hand-back into the card.
-#include "tests/support/QStringPrinter.h"
 #include "certificates/Autorizzazione_Eutanasia.h"
 #include "certificates/CertificateRecord.h"
 #include "certificates/CertificateSearch.h"

@@ -1,6 +1,5 @@
 // Every certificate card of the start-up table answers the owner, animal, date and numbering windows
 // under its own tags, reached through its global as the pickers reach it.
-#include "tests/support/QStringPrinter.h"
 #include "animals/AnimalHandBack.h"
 #include "animals/AnimalRecord.h"
 #include "animals/TrovaCani.h"

@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "certificates/Autorizzazione_Eutanasia.h"
 #include "certificates/CertificateHelp.h"
 #include "certificates/CertificateRecord.h"

@@ -1,6 +1,5 @@
 #include "tests/support/CardControls.h"
 #include "tests/support/CertificateCardFixture.h"
-#include "tests/support/QStringPrinter.h"
 #include "certificates/CertificateRecord.h"
 #include "certificates/Consenso_Intervento.h"
 #include "certificates/ExpConsensi_Interventi.h"

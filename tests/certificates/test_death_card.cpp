@@ -1,6 +1,5 @@
 // The death certificate: the choice between death and euthanasia, on the card, in the record and
 // on paper.
-#include "tests/support/QStringPrinter.h"
 #include "certificates/CertificatePrintout.h"
 #include "certificates/CertificateRecord.h"
 #include "certificates/CertificateSearch.h"

@@ -1,7 +1,6 @@
 // A certificate type declared here alone, its layout, tag, imports and numbering: the card's
 // registrations give it working owner and animal imports and its own numbering section, with no
 // row anywhere else.
-#include "tests/support/QStringPrinter.h"
 #include "animals/AnimalRecord.h"
 #include "animals/TrovaCani.h"
 #include "certificates/CertificateCard.h"

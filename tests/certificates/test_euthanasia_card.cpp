@@ -2,7 +2,6 @@
 // wording of its messages, and its printout signed by the owner.
 #include "tests/support/CardControls.h"
 #include "tests/support/CertificateCardFixture.h"
-#include "tests/support/QStringPrinter.h"
 #include "certificates/Autorizzazione_Eutanasia.h"
 #include "certificates/CertificatePrintout.h"
 #include "certificates/CertificateRecord.h"

@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "animals/AnimalHandBack.h"
 #include "animals/AnimalRecord.h"
 #include "animals/TrovaCani.h"

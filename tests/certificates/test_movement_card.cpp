@@ -1,7 +1,6 @@
 // The movement certificate: its own record, its card's differences, its list line and its printout
 // over the drawn form.
 #include "tests/support/CardControls.h"
-#include "tests/support/QStringPrinter.h"
 #include "animals/AnimalHandBack.h"
 #include "animals/AnimalRecord.h"
 #include "certificates/CertificatePrintout.h"

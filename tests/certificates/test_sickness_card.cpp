@@ -1,5 +1,4 @@
 // The sickness certificate: its fifteen clinical findings on the card, in the record and on paper.
-#include "tests/support/QStringPrinter.h"
 #include "certificates/CertificatePrintout.h"
 #include "certificates/CertificateRecord.h"
 #include "certificates/Certificato_Malattia.h"

@@ -1,7 +1,6 @@
 // The vaccination certificate: the base record with the vaccine's four fields, their edits on the
 // card, and its printout.
 #include "tests/support/CardControls.h"
-#include "tests/support/QStringPrinter.h"
 #include "certificates/CertificatePrintout.h"
 #include "certificates/CertificateRecord.h"
 #include "certificates/Certificato_Vaccinazione.h"

@@ -5,7 +5,6 @@
 #include "common/Record.h"
 #include "tests/support/ArchiveReads.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/WiringFaults.h"
 

@@ -1,6 +1,5 @@
 // The list lines kept as keys: the sort, the texts given back and find-next, each checked against
 // the plain rules on the texts (ListLineLess, ContainsFolded) over generated lines.
-#include "tests/support/QStringPrinter.h"
 #include "common/ArchiveSearch.h"
 #include "tests/support/ListOrder.h"
 #include "common/Cp1252.h"

@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "common/Errors.h"
 #include "common/Guard.h"
 #include "common/Log.h"

@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "common/Messages.h"
 #include "common/Rtf.h"
 #include "tests/support/SharedMessages.h"

@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "common/report/PageObjects.h"
 #include "tests/support/WiringFaults.h"
 

@@ -1,5 +1,4 @@
 #include "common/Record.h"
-#include "tests/support/QStringPrinter.h"
 #include "tests/support/WiringFaults.h"
 
 #include <QString>

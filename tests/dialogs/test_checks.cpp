@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "dialogs/CodFisc.h"
 #include "dialogs/PartitaIVA.h"
 #include "tests/support/ScriptedPlatform.h"

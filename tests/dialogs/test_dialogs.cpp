@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "common/IniFile.h"
 #include "common/Log.h"
 #include "common/ui/Widgets.h"

@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "common/ui/QtPlatform.h"
 #include "tests/support/FileBytes.h"
 

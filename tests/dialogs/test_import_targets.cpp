@@ -1,7 +1,6 @@
 // An import writes the fields of the record into the controls its window registered; a registered
 // control that the window lacks would take nothing, and is a wiring fault naming the import's tag
 // and the control, found by the check over the imports before any import, and at the import.
-#include "tests/support/QStringPrinter.h"
 #include "common/Record.h"
 #include "common/ui/Widgets.h"
 #include "dialogs/ImportTargets.h"

@@ -10,7 +10,6 @@
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/KeypadKeys.h"
-#include "tests/support/QStringPrinter.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/support/UnstorableText.h"

@@ -11,7 +11,6 @@
 #include "tests/support/CardControls.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/QStringPrinter.h"
 #include "tests/support/ShownHelp.h"
 #include "tests/support/WiringFaults.h"
 

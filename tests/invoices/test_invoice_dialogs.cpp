@@ -7,7 +7,6 @@
 #include "invoices/Logo.h"
 #include "invoices/Numerazione.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/QStringPrinter.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SharedMessages.h"
 

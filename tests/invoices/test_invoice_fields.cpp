@@ -2,7 +2,6 @@
 
 #include "common/ui/ControlText.h"
 #include "tests/support/CardControls.h"
-#include "tests/support/QStringPrinter.h"
 
 #include <QCheckBox>
 #include <QColor>

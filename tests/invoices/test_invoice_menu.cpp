@@ -2,7 +2,6 @@
 
 #include "common/Dates.h"
 #include "tests/support/CardControls.h"
-#include "tests/support/QStringPrinter.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,5 @@
 #include "invoices/InvoiceEntry.h"
 #include "invoices/InvoiceMoney.h"
-#include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>

@@ -14,7 +14,6 @@
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
-#include "tests/support/QStringPrinter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

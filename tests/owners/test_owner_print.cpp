@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"

@@ -1,7 +1,6 @@
 // The owner search, the owner hand-back and the list of owners to recontact.
 #include "common/ui/ControlText.h"
 #include "tests/support/CardControls.h"
-#include "tests/support/QStringPrinter.h"
 #include "common/ui/LineList.h"
 #include "common/Record.h"
 #include "common/Text.h"

@@ -1,5 +1,4 @@
 // The low-stock list: which articles it shows, and the double-click that loads one into the card.
-#include "tests/support/QStringPrinter.h"
 #include "common/ArchiveSearch.h"
 #include "tests/support/ListOrder.h"
 #include "common/ui/LineList.h"

@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "common/Record.h"
 #include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"

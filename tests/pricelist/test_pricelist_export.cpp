@@ -1,5 +1,4 @@
 // The price-list export: its grid and the bytes of "Magazzino.xls".
-#include "tests/support/QStringPrinter.h"
 #include "pricelist/ExpServizi.h"
 #include "tests/support/CalcSheet.h"
 #include "tests/support/ExcelFiles.h"

@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "common/report/PreparedReport.h"
 #include "common/ui/Widgets.h"
 #include "pricelist/Servizi.h"

@@ -1,6 +1,5 @@
 // The price-list search, its list line and the hand-back of an article to the card and to an
 // invoice line.
-#include "tests/support/QStringPrinter.h"
 #include "common/ui/LineList.h"
 #include "pricelist/PriceItemHandBack.h"
 #include "pricelist/Servizi.h"

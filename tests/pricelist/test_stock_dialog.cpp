@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "pricelist/Giacenza.h"
 
 #include <QApplication>

@@ -19,7 +19,6 @@
 #include "invoices/InvoiceOutputs.h"
 #include "owners/Clienti.h"
 #include "pricelist/Servizi.h"
-#include "tests/support/QStringPrinter.h"
 #include "tests/support/ShownHelp.h"
 
 #include <QLabel>

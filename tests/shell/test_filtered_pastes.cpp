@@ -23,7 +23,6 @@
 #include "owners/Privacy.h"
 #include "pricelist/Giacenza.h"
 #include "pricelist/Servizi.h"
-#include "tests/support/QStringPrinter.h"
 #include "tests/support/SharedMessages.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
 #include "GeneralHelpWords.h"
 
 #include "shell/HelpTexts.h"
-#include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

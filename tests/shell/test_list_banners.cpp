@@ -23,7 +23,6 @@
 #include "owners/TrovaClienti.h"
 #include "pricelist/Sottoscorta.h"
 #include "pricelist/TrovaServizi.h"
-#include "tests/support/QStringPrinter.h"
 
 #include <QFrame>
 #include <QLabel>

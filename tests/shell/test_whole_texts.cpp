@@ -13,7 +13,6 @@
 #include "invoices/Fatture.h"
 #include "invoices/MenuFatture.h"
 #include "tests/support/DesignArea.h"
-#include "tests/support/QStringPrinter.h"
 #include "tests/support/WholeTexts.h"
 
 #include <QLabel>

@@ -10,7 +10,6 @@
 #include "common/ui/Widgets.h"
 #include "tests/support/CardControls.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/WiringFaults.h"
 

@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "common/ui/CodeCombo.h"
 #include "common/ui/EditRules.h"
 #include "tests/support/KeypadKeys.h"

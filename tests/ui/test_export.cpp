@@ -1,4 +1,3 @@
-#include "tests/support/QStringPrinter.h"
 #include "common/ui/ExcelExport.h"
 #include "common/ui/ExportGridModel.h"
 #include "common/Record.h"

@@ -1,5 +1,4 @@
 #include "tests/support/CardControls.h"
-#include "tests/support/QStringPrinter.h"
 #include "certificates/CertificateRecord.h"
 #include "certificates/Certificato_Sanitario.h"
 #include "common/IniFile.h"

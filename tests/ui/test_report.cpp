@@ -10,7 +10,6 @@
 #include "common/report/ReportTemplate.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/PdfFiles.h"
-#include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/support/WiringFaults.h"

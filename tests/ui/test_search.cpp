@@ -1,7 +1,6 @@
 // The search and list mechanics over a small archive of their own: matching, order, find-next,
 // the double-click lookup, the printout and the failures.
 #include "tests/support/CardControls.h"
-#include "tests/support/QStringPrinter.h"
 #include "common/ArchiveSearch.h"
 #include "common/BusyWork.h"
 #include "tests/support/ListOrder.h"

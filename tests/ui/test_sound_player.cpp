@@ -1,6 +1,5 @@
 // The warning sound's player: what it refuses before the output, the one line each sound that
 // cannot play leaves in the log, and its end while the output still waits on the audio server.
-#include "tests/support/QStringPrinter.h"
 #include "common/Log.h"
 #include "common/ui/SoundPlayer.h"
 #include "tests/support/FileBytes.h"
