@@ -24,9 +24,9 @@ PageObject PrintText(const char *name, QRectF mm, double points, int style, cons
 PageObject PrintValue(const char *name, QRectF mm, double points, int style, const QString &reference);
 PageObject PrintBand(const char *name, QRectF mm, const QColor &fill);
 
-// The page frame with the practice header that the health, vaccination, sickness, death and
-// euthanasia printouts share: the practice's name and three header lines beside the emblem, and
-// the four rules that frame the body.
+// The page frame with the practice header that the certificate printouts share (the movement
+// certificate's, laid out on its own, has none): the practice's name and three header lines beside
+// the emblem, and the four rules that frame the body.
 const std::vector<PageObject> &CertificatePageFrame();
 
 // The emblem of the certificate printouts: a black caduceus over a light-blue cross, 320 x 324.
