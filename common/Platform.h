@@ -64,11 +64,14 @@ public:
     virtual qint64 clockMs() = 0;
     // The folder of the program, ending with "/".
     virtual QString programFolder() = 0;
+    // The caption of the window the user is working in (the one with the focus); empty when none.
+    virtual QString windowInFront() = 0;
     // Ends the run.
     virtual void quit() = 0;
 };
 
-// The installed platform (the caller keeps ownership).
+// The installed platform (the caller keeps ownership). Installing one also gives the log
+// (common/Log.h) its time, its window in front and its folder.
 Platform &CurrentPlatform();
 void InstallPlatform(Platform *p);
 // Whether a platform is installed (a tool or a test of the core may run without one).

@@ -393,4 +393,12 @@ QString QtPlatform::programFolder()
     return dir.endsWith('/') ? dir : dir + '/';
 }
 
+QString FocusWindowCaption()
+{
+    const QWindow *window = QGuiApplication::focusWindow();
+    return window ? window->title() : QString();
+}
+
+QString QtPlatform::windowInFront() { return FocusWindowCaption(); }
+
 void QtPlatform::quit() { QCoreApplication::quit(); }

@@ -1,6 +1,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "common/Errors.h"
 #include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/Log.h"
 #include "common/Platform.h"
 #include "tests/support/FileBytes.h"

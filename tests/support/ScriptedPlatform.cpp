@@ -1,6 +1,7 @@
 #include "tests/support/ScriptedPlatform.h"
 
 #include "common/Errors.h"
+#include "common/ui/QtPlatform.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -138,6 +139,7 @@ int ScriptedPlatform::submitPrintJob(const PrintJob &job)
 void ScriptedPlatform::openDocument(const QString &target) { record("document", target); }
 void ScriptedPlatform::playSound(const QString &file) { record("sound", file); }
 void ScriptedPlatform::stopSound() { record("stopsound", QString()); }
+QString ScriptedPlatform::windowInFront() { return FocusWindowCaption(); }
 void ScriptedPlatform::quit() { record("quit", QString()); }
 
 void ScriptedPlatform::record(const QString &kind, const QString &text, const QStringList &buttons)

@@ -131,6 +131,8 @@ public:
     QTime timeOfDay() override { return timeValue; }
     qint64 clockMs() override;
     QString programFolder() override { return folder_; }
+    // The test's windows are real: the one with the focus, as the program's platform says.
+    QString windowInFront() override;
     void quit() override;
 
 private:
