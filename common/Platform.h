@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 struct stat;
@@ -57,6 +59,12 @@ public:
     virtual void beginBusy() = 0;
     virtual void endBusy() = 0;
     virtual void paintWhileBusy() = 0;
+    // The window's thread waiting, during long work, for work on another thread (WaitPainting):
+    // waitWhileBusy sleeps until `done` holds, looked at again after each wakeWhileBusy, the
+    // windows repainting meanwhile as soon as they ask to (a window shown or uncovered, a repaint
+    // asked for). wakeWhileBusy may be called from any thread.
+    virtual void waitWhileBusy(const std::function<bool()> &done) = 0;
+    virtual void wakeWhileBusy() = 0;
 
     virtual QDate today() = 0;
     virtual QTime timeOfDay() = 0;

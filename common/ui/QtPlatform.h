@@ -70,6 +70,8 @@ public:
     void beginBusy() override;
     void endBusy() override;
     void paintWhileBusy() override;
+    void waitWhileBusy(const std::function<bool()> &done) override;
+    void wakeWhileBusy() override;
     QDate today() override;
     QTime timeOfDay() override;
     qint64 clockMs() override;

@@ -159,7 +159,26 @@ void ScriptedPlatform::endBusy()
     busyLog << QStringLiteral("idle");
 }
 
-void ScriptedPlatform::paintWhileBusy() { paintTimes.push_back(lastReading_); }
+void ScriptedPlatform::paintWhileBusy()
+{
+    paintTimes.push_back(lastReading_);
+    ++paintCount;
+}
+
+void ScriptedPlatform::waitWhileBusy(const std::function<bool()> &done)
+{
+    std::unique_lock lock(waitMutex_);
+    woken_.wait(lock, done);
+}
+
+void ScriptedPlatform::wakeWhileBusy()
+{
+    // Taken between the waiter's look at its condition and its sleep, never inside them.
+    {
+        const std::lock_guard lock(waitMutex_);
+    }
+    woken_.notify_all();
+}
 
 qint64 ScriptedPlatform::clockMs()
 {
