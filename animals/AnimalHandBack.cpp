@@ -12,7 +12,7 @@ namespace {
 
 ImportTargets &animalImports()
 {
-    static ImportTargets imports;
+    static ImportTargets imports(QStringLiteral("animal"));
     return imports;
 }
 

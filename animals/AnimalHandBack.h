@@ -30,5 +30,6 @@ void AnimalHandBack(const QString &tag, const Record &animal, int number);
 void RegisterAnimalTarget(const QString &tag, std::function<QWidget *()> findWindow);
 // The controls a tag's window takes of an animal, each with the animal's field it receives, in the
 // order written: every window registers its own in its RegisterTargets (a certificate card those
-// its type declares). Registering a tag again replaces them.
+// its type declares). Registering a tag again replaces them. A control the window lacks is a wiring
+// fault, reported when the import writes.
 void RegisterAnimalFields(const QString &tag, QList<ControlField> controls);

@@ -435,6 +435,11 @@ void CertificateCard::placeEditCommand(QWidget *band, const CertificateEdit &e)
 void CertificateCard::FormCreate()
 {
     ApplyFormatSettings();
+    // The numbering writes into "Num" and the date picker into "Data": every type has both edits.
+    for (const QString &needed : {QStringLiteral("Num"), QStringLiteral("Data")})
+        if (!edit(needed))
+            FailOnWiringFault(
+                QStringLiteral("%1: the certificate card has no edit of %2").arg(type_.contextTag, needed));
 
     const auto field = [this](const char *name) -> QWidget * { return edit(QString::fromLatin1(name)); };
     QList<std::pair<QString, QString>> renamed;

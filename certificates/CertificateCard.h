@@ -21,7 +21,8 @@ class StatusLine;
 // The record card of a certificate type: one certificate of the type's archive in its edits, the
 // practice header kept in "Intestazione Studio", New numbering from the type's start number, the
 // date picker on the date edit, the owner and animal imports, the numbering dialog, the tax-code
-// check, help and hints. Everything that differs between types comes from the declaration.
+// check, help and hints. Everything that differs between types comes from the declaration; a type
+// without an edit of "Num" or of "Data" is a wiring fault when its card is built.
 class CertificateCard : public QWidget {
     Q_OBJECT
 public:

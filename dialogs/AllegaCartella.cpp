@@ -248,6 +248,11 @@ void TfrmAllegaCartella::attachFile(QLineEdit *file)
                 throw IoError("cannot create " + folder.toStdString());
             const QString destination = ResolveInFolder(folder, name);
             const QFileInfo existing(destination);
+            // The folder holds only the copies made here: a link at the name, which a copy would
+            // write through, may lead to an archive or the password file of the same extension.
+            if (existing.isSymLink())
+                throw IoError("cannot write " + destination.toStdString() + ": it is a link to " +
+                              existing.symLinkTarget().toStdString() + ", not a copy of the attachment folder's own");
             if (existing.exists()) {
                 // A file chosen in the folder itself is already attached: it is neither asked
                 // about nor copied onto itself.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -37,6 +38,15 @@ public:
             if (row.first == tag)
                 return row.second ? row.second() : Target();
         return Target();
+    }
+
+    // The tags registered, in the order first registered.
+    QStringList tags() const
+    {
+        QStringList tags;
+        for (const auto &row : rows_)
+            tags.append(row.first);
+        return tags;
     }
 
 private:

@@ -13,7 +13,7 @@ namespace {
 
 ImportTargets &ownerImports()
 {
-    static ImportTargets imports;
+    static ImportTargets imports(QStringLiteral("owner"));
     return imports;
 }
 

@@ -31,5 +31,6 @@ void OwnerHandBack(const QString &tag, const Record &owner, int number);
 void RegisterOwnerTarget(const QString &tag, std::function<QWidget *()> findWindow);
 // The controls a tag's window takes of an owner, each with the owner's field it receives, in the
 // order written: every window registers its own in its RegisterTargets (a certificate card those
-// its type declares). Registering a tag again replaces them.
+// its type declares). Registering a tag again replaces them. A control the window lacks is a wiring
+// fault, reported when the import writes.
 void RegisterOwnerFields(const QString &tag, QList<ControlField> controls);

@@ -13,7 +13,7 @@ namespace {
 
 ImportTargets &priceItemImports()
 {
-    static ImportTargets imports;
+    static ImportTargets imports(QStringLiteral("price-list item"));
     return imports;
 }
 

@@ -33,5 +33,5 @@ void PriceItemHandBack(const QString &tag, const Record &item, int number);
 void RegisterPriceItemTarget(const QString &tag, std::function<QWidget *()> findWindow);
 // The controls a tag's window takes of an article, each with the article's field it receives, in
 // the order written, registered by the window in its RegisterTargets. Registering a tag again
-// replaces them.
+// replaces them. A control the window lacks is a wiring fault, reported when the import writes.
 void RegisterPriceItemFields(const QString &tag, QList<ControlField> controls);

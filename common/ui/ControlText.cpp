@@ -55,3 +55,12 @@ void WriteFieldsToControls(QWidget *window, const Record &record, const QList<Co
         if (auto *w = window->findChild<QWidget *>(control))
             SetControlText(w, record.text(field));
 }
+
+QStringList MissingControls(const QWidget *window, const QList<ControlField> &controls)
+{
+    QStringList missing;
+    for (const auto &[control, field] : controls)
+        if (!window->findChild<QWidget *>(control))
+            missing.append(control);
+    return missing;
+}

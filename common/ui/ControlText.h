@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 class QWidget;
@@ -17,5 +18,7 @@ QString NamedControlText(const QWidget *window, const QString &name);
 // A control of a window, by name, and the record field it receives.
 using ControlField = std::pair<QString, QString>;
 // Writes each field of `record` (trimmed) into the control of `window` named beside it, in order;
-// a control the window lacks is skipped.
+// a control the window lacks is skipped (MissingControls names them).
 void WriteFieldsToControls(QWidget *window, const Record &record, const QList<ControlField> &controls);
+// The controls of `controls` that `window` lacks, in order.
+QStringList MissingControls(const QWidget *window, const QList<ControlField> &controls);

@@ -1,5 +1,6 @@
 #include "common/ui/FieldTable.h"
 
+#include "common/WiringFault.h"
 #include "common/Record.h"
 #include "common/Text.h"
 #include "common/ui/CardPanel.h"
@@ -22,13 +23,17 @@
 
 namespace {
 
-int capacityOf(const RecordLayout *layout, const QString &name)
+// The capacity of the layout's field `name`; -1 without a layout. A row whose field the layout
+// lacks would make an edit that no command saves or shows: a wiring fault, named by its window.
+int capacityOf(const RecordLayout *layout, const QString &name, const QWidget *panel)
 {
     if (!layout)
         return -1;
     for (int i = 0; i < layout->fieldCount(); ++i)
         if (name == QLatin1String(layout->field(i).name))
             return layout->field(i).capacity;
+    ReportWiringFault(QStringLiteral("field table of \"%1\": no field %2 in the record layout")
+                          .arg(panel->window()->objectName(), name));
     return -1;
 }
 
@@ -119,8 +124,9 @@ std::vector<QWidget *> MakeFields(const FieldGrid &grid, const QList<FieldSectio
         for (const FieldSpec &fieldRow : section.fields) {
             const Maker make{grid, fieldRow, section.panel};
             EditRules rules = fieldRow.rules;
+            const int capacity = capacityOf(layout, make.name, section.panel);
             if (rules.maxLength < 0)
-                rules.maxLength = capacityOf(layout, make.name);
+                rules.maxLength = capacity;
             QWidget *w = nullptr;
             bool walked = true;
             if (auto *edit = std::get_if<QLineEdit **>(&fieldRow.control)) {

@@ -80,6 +80,8 @@ struct FieldBehaviour {
 // window's member), its focus highlight and its typing rules (the capacity taken from the record
 // layout); the tab order follows the table, and Enter walks the edits and code boxes in table order
 // (see FieldBehaviour for the two forms of the highlight and of the Enter chain, or for leaving the
-// chain to the window). Returns the controls in table order.
+// chain to the window). Given a layout, every row's field is one of its fields: a row whose field
+// the layout lacks is a wiring fault, as no command would save or show its control. Returns the
+// controls in table order.
 std::vector<QWidget *> MakeFields(const FieldGrid &grid, const QList<FieldSection> &sections,
                                   const RecordLayout *layout = nullptr, FieldBehaviour behaviour = {});

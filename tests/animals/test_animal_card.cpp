@@ -635,7 +635,7 @@ TEST_F(AnimalCard, AnAttachmentNameFromARecordOpensOnlyInsideTheAttachmentFolder
     EXPECT_FALSE(opened.contains(".."));
 }
 
-TEST_F(AnimalCard, TheOwnerSearchFillsTheFourOwnerFields)
+TEST_F(AnimalCard, TheOwnerSearchFillsTheOwnerFields)
 {
     Record owner(OwnerRecordLayout());
     owner.setText("Cliente", "Rossi Mario");

@@ -314,7 +314,7 @@ protected:
     FakeCard card;
 };
 
-TEST_F(AnimalPrintout, PageHoldsTheTwentyThreeValuesTrimmedAndTheFooter)
+TEST_F(AnimalPrintout, PageHoldsTheValuesTrimmedAndTheFooter)
 {
     const PreparedReport page = shownPrintout()->PrepareReport();
     ASSERT_EQ(page.pages.size(), 1u);

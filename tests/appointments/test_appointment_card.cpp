@@ -407,7 +407,7 @@ TEST_F(AppointmentCard, NewKeepsTheYearAndResetsTheCard)
     EXPECT_EQ(FocusedName(), "txtGiorno");
 }
 
-TEST_F(AppointmentCard, AnimalImportFillsNineEditsAndKeepsThePosition)
+TEST_F(AppointmentCard, AnimalImportFillsItsEditsAndKeepsThePosition)
 {
     fillValidCard();
     click(card->cmdSalva);

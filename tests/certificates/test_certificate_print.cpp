@@ -439,7 +439,7 @@ protected:
 
 } // namespace
 
-TEST_F(ConsentPrint, TheThirtyOneFilledObjectsShowTheirTrimmedEdits)
+TEST_F(ConsentPrint, TheFilledObjectsShowTheirTrimmedEdits)
 {
     const std::vector<PrintCase> cases = {
         {"an empty card: the fixed parts alone",

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -200,7 +201,7 @@ TEST_F(CertificatesMenu, TheCardOpensBlankWithTheStoredHeaderHoweverItWasLeft)
     EXPECT_EQ(card->lblPosizione->text(), "");
 }
 
-// The fifteen paragraphs of the certificates' help, word for word, in their order.
+// The paragraphs of the certificates' help, word for word, in their order.
 const char *const HelpParagraphs[] = {
     "L'applicazione Certificati e Consensi semplifica la compilazione e stampa di certificati e "
     "autorizzazioni che l'ambulatorio veterinario rilascia ai proprietari degli animali per gli "
@@ -266,7 +267,7 @@ const char *const HelpParagraphs[] = {
     "su carta, mentre l'intero archivio può essere esportato in un file di Microsoft Excel.",
 };
 
-TEST(CertificateHelp, FifteenParagraphsWordForWord)
+TEST(CertificateHelp, ParagraphsWordForWord)
 {
     EXPECT_EQ(CertificateHelpTitle(), "Applicazione Certificati e Consensi.");
     const QStringList paragraphs = CertificateHelpParagraphs();
@@ -275,7 +276,12 @@ TEST(CertificateHelp, FifteenParagraphsWordForWord)
         EXPECT_EQ(paragraphs[i], QString::fromUtf8(HelpParagraphs[i])) << "paragraph " << i + 1;
     // One empty line (CR LF CR LF) between paragraphs, nothing before the first or after the last.
     EXPECT_EQ(CertificateHelpText(), paragraphs.join("\r\n\r\n"));
-    EXPECT_TRUE(paragraphs[9].endsWith("\"N.\"."));
+    // The numbering paragraph names its command in straight quotes, wherever it stands.
+    const auto numbering = std::find_if(paragraphs.begin(), paragraphs.end(), [](const QString &p) {
+        return p.startsWith("Quando si preme il pulsante Nuovo");
+    });
+    ASSERT_NE(numbering, paragraphs.end());
+    EXPECT_TRUE(numbering->endsWith("\"N.\"."));
 }
 
 // The menu and every card show the same title and the same text in the help window.

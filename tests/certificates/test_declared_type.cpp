@@ -217,3 +217,40 @@ TEST(DeclaredTypeFaults, AnImportOrNumberingThatWouldDoNothingIsLogged)
 }
 
 } // namespace
+
+namespace {
+
+// Every type has the edits of "Num" and "Data": the numbering writes into the one, the date picker,
+// New and Duplicate into the other. A type whose record has neither field nor edit is reported,
+// naming it, when its card is built.
+TEST(DeclaredTypeFaults, ATypeWithoutTheNumberOrTheDateIsAWiringFaultWhenItsCardIsBuilt)
+{
+    static const RecordLayout withoutNumber{{"Data", 10},    {"Proprietario", 50}, {"Recapito", 50},
+                                            {"NomeAni", 50}, {"Specie", 50},       {"Note", 100}};
+    static const RecordLayout withoutDate{{"Num", 30},     {"Proprietario", 50}, {"Recapito", 50},
+                                          {"NomeAni", 50}, {"Specie", 50},       {"Note", 100}};
+    const struct {
+        const char *tag;
+        const RecordLayout *layout;
+        const char *field;
+    } cases[] = {
+        {"prova_senza_numero", &withoutNumber, "Num"},
+        {"prova_senza_data", &withoutDate, "Data"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag);
+        ScriptedPlatform sp;
+        CertificateType type = ProofDeclaration(QString::fromLatin1(c.tag));
+        type.layout = c.layout;
+        QList<CertificateEdit> &first = type.bands[0].edits;
+        first.erase(std::remove_if(first.begin(), first.end(),
+                                   [&](const CertificateEdit &e) { return qstrcmp(e.field, c.field) == 0; }),
+                    first.end());
+        ExpectWiringFaults faults;
+        EXPECT_THROW(CertificateCard card(type), WiringFault);
+        EXPECT_EQ(faults.reported,
+                  QStringList{QStringLiteral("%1: the certificate card has no edit of %2").arg(c.tag, c.field)});
+    }
+}
+
+} // namespace

@@ -19,6 +19,7 @@
 #include "animals/TrovaCani.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/CertificateCardFixture.h"
+#include "tests/support/DesignArea.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -85,6 +86,12 @@ class MovementCard : public CertificateCardFixture<TfrmConsenso_Privacy, frmCons
 protected:
     QString settings() const { return sp.file(SettingsFileName); }
 };
+
+TEST_F(MovementCard, EveryControlIsWithinTheDesignAreaWithoutScrolling)
+{
+    show();
+    ExpectWithinTheDesignArea(card.get());
+}
 
 TEST_F(MovementCard, SaveAsksForItsSixFieldsInOrderAndWritesA1512ByteRecord)
 {

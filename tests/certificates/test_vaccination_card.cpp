@@ -10,6 +10,7 @@
 #include "dialogs/ReturnToLauncher.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/CertificateCardFixture.h"
+#include "tests/support/DesignArea.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -53,6 +54,12 @@ protected:
         return e(field)->grab().toImage().pixelColor(e(field)->width() - 4, e(field)->height() / 2);
     }
 };
+
+TEST_F(VaccinationCard, EveryControlIsWithinTheDesignAreaWithoutScrolling)
+{
+    show();
+    ExpectWithinTheDesignArea(card.get());
+}
 
 TEST_F(VaccinationCard, VaccineEditsAreFreeTextSavedAsTypedAfterTheBase)
 {

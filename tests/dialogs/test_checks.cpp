@@ -1,3 +1,4 @@
+#include "tests/support/QStringPrinter.h"
 #include "dialogs/CodFisc.h"
 #include "dialogs/PartitaIVA.h"
 #include "tests/support/ScriptedPlatform.h"

@@ -1,5 +1,6 @@
 #include "tests/support/QStringPrinter.h"
 #include "common/IniFile.h"
+#include "common/Log.h"
 #include "common/ui/Widgets.h"
 #include "owners/Clienti.h"
 #include "dialogs/AllegaCartella.h"
@@ -515,6 +516,40 @@ TEST_F(AttachFiles, AChosenFileThatCannotBeReadIsNamedAndNotAttached)
     EXPECT_EQ(sp.callsOf("warning").size(), 1u);
     EXPECT_EQ(dialog->txtFile03->text(), "precedente.pdf");
     EXPECT_TRUE(folderEntries().isEmpty());
+}
+
+TEST_F(AttachFiles, ALinkInTheFolderIsNeverWrittenThrough)
+{
+    // An archive of the program folder, and a file of the same kind elsewhere.
+    writeBytes(sp.file("Proprietari.pro"), "archivio");
+    writeBytes(elsewhere.path() + "/altrove.pro", "altrove");
+    struct Case {
+        const char *label;
+        QString target; // what the link in the attachment folder names
+    } cases[] = {
+        {"an archive of the program folder", sp.file("Proprietari.pro")},
+        {"a file of the same kind elsewhere", elsewhere.path() + "/altrove.pro"},
+        {"nothing", elsewhere.path() + "/mancante.pro"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        ASSERT_TRUE(QFile::link(c.target, folder() + "scheda.pro"));
+        dialog->txtFile01->setText(QStringLiteral("precedente.pdf"));
+        sp.clear();
+        sp.yesNoAnswers = {true};
+        sp.fileNames = {source("scheda.pro", "allegato")};
+        dialog->btnSfoglia01->click();
+        EXPECT_EQ(sp.messages(), QStringList{notAttached("scheda.pro")}) << "nothing asked, the user told";
+        EXPECT_EQ(dialog->txtFile01->text(), "precedente.pdf");
+        EXPECT_EQ(QFileInfo(folder() + "scheda.pro").symLinkTarget(), QFileInfo(c.target).absoluteFilePath());
+        EXPECT_EQ(folderEntries().size(), QFileInfo::exists(c.target) ? 1 : 0) << "nothing else written";
+        EXPECT_TRUE(readBytes(sp.file(LogFileName)).contains(QString(folder() + "scheda.pro").toUtf8()));
+    }
+    EXPECT_EQ(readBytes(sp.file("Proprietari.pro")), "archivio");
+    EXPECT_EQ(readBytes(elsewhere.path() + "/altrove.pro"), "altrove");
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + "/mancante.pro"));
 }
 
 TEST_F(AttachFiles, AFolderThatRefusesTheCopyWarnsAndPutsThePreviousNameBack)

@@ -1,3 +1,4 @@
+#include "tests/support/QStringPrinter.h"
 #include "common/ui/QtPlatform.h"
 #include "tests/support/FileBytes.h"
 

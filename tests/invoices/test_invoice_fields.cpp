@@ -138,19 +138,21 @@ TEST_F(InvoiceFields, EnterMovesTheFocusAsEachFieldNames)
     }
 }
 
-TEST_F(InvoiceFields, EnterTwentyThreeTimesGoesRoundTheHeadAndFootOnceWithoutTouchingTheTexts)
+TEST_F(InvoiceFields, EnterGoesRoundTheHeadAndFootOnceWithoutTouchingTheTexts)
 {
     showCard();
     card->txtProvDitta->setEditText("mi");
     card->txtCliente->setText("  Rossi ");
     focusOn("txtDitta");
+    // The edits and code boxes of the head and the foot, each once.
+    const int headAndFoot = 23;
     QStringList visited;
-    for (int i = 0; i < 23; ++i) {
+    for (int i = 0; i < headAndFoot; ++i) {
         enter();
         visited << FocusedName();
     }
     EXPECT_EQ(visited.last(), "txtDitta");
-    EXPECT_EQ(QSet<QString>(visited.begin(), visited.end()).size(), 23) << visited.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(visited.begin(), visited.end()).size(), headAndFoot) << visited.join(' ').toStdString();
     EXPECT_FALSE(visited.contains("txtPercIva"));
     // Passing through leaves what the program put there as it was.
     EXPECT_EQ(card->txtProvDitta->currentText(), "mi");

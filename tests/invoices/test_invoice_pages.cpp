@@ -158,7 +158,7 @@ QByteArray ownerArchive()
     return ArchiveBytes({other, chosen});
 }
 
-TEST_F(InvoicePages, CustomerImportWritesTheSevenOwnerFieldsTrimmedAndNothingElse)
+TEST_F(InvoicePages, CustomerImportWritesTheOwnerFieldsTrimmedAndNothingElse)
 {
     writeBytes(sp.file(OwnerArchiveName), ownerArchive());
     card->txtIvaCliente->setText("99999999999");

@@ -14,12 +14,15 @@
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <memory>
 
 namespace {
 
 const QByteArray BodyCell = ExcelLeftCell;
+// The columns of the export's file: every owner field it writes, in the file's order.
+constexpr int ExportedColumns = 25;
 
 QByteArray owner(const std::map<QString, QString> &fields)
 {
@@ -115,11 +118,13 @@ TEST_F(OwnerExport, EachColumnShowsItsOwnFieldAndHiddenFieldsStayOut)
         {"colQuestioni", "Questioni"},
         {"colNote", "Note"},
     };
-    ASSERT_EQ(window->columnCount(), 26);
+    // The grid's columns are the number, then the exported ones in the file's order.
+    static_assert(std::size(expected) == ExportedColumns);
+    ASSERT_EQ(window->columnCount(), ExportedColumns + 1);
     ASSERT_EQ(window->rowCount(), 1);
     EXPECT_EQ(cell(0, "colNum"), "1");
     QByteArrayList exported;
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < ExportedColumns; ++i) {
         EXPECT_EQ(window->columnIndex(expected[i].column), i + 1) << expected[i].column;
         EXPECT_EQ(cell(0, expected[i].column), expected[i].text) << expected[i].column;
         exported << expected[i].text;
@@ -142,7 +147,7 @@ TEST_F(OwnerExport, HeaderCellsCarryTheExportTitlesAndWidths)
     EXPECT_EQ(file.mid(file.indexOf("<table x:str>") + 13, header.size()), header);
     const QList<QByteArrayList> rows = tableRows(file);
     ASSERT_EQ(rows.size(), 2);
-    ASSERT_EQ(rows[0].size(), 25);
+    ASSERT_EQ(rows[0].size(), ExportedColumns);
     // Where the export's titles and widths differ from the grid's.
     EXPECT_TRUE(file.contains("width=200>Data di nascita</td>"));
     EXPECT_TRUE(file.contains("width=250>Comune di nascita</td>"));
@@ -187,11 +192,11 @@ TEST_F(OwnerExport, RowsFollowTheArchive)
         EXPECT_FALSE(file.contains('\r') || file.contains('\n'));
         const QList<QByteArrayList> rows = tableRows(file);
         for (int r = 1; r < rows.size(); ++r) {
-            ASSERT_EQ(rows[r].size(), 25);
+            ASSERT_EQ(rows[r].size(), ExportedColumns);
             EXPECT_EQ(rows[r][0], c.owners ? QByteArray("Proprietario ") + QByteArray::number(r) : QByteArray());
         }
         if (!c.owners) {
-            EXPECT_EQ(file.count(BodyCell + "</td>"), 250);
+            EXPECT_EQ(file.count(BodyCell + "</td>"), 10 * ExportedColumns) << "ten empty rows";
         }
     }
 }

@@ -61,7 +61,7 @@ protected:
     std::unique_ptr<TfrmServizi> card;
 };
 
-TEST_F(PricePrint, OnePortraitPageWithTitleFifteenRowsAndFooter)
+TEST_F(PricePrint, OnePortraitPageWithTitleRowsAndFooter)
 {
     set({{"txtDescrizione", "  Vaccino [polivalente] "},
          {"txtPrezzo", "25,00"},
@@ -75,7 +75,9 @@ TEST_F(PricePrint, OnePortraitPageWithTitleFifteenRowsAndFooter)
     EXPECT_EQ(report.orientation, QPageLayout::Portrait);
     ASSERT_EQ(report.pages.size(), 1u);
     EXPECT_EQ(value(report, "titArcataSup"), "TARIFFA PRODOTTO O SERVIZIO");
-    for (int k = 0; k < 15; ++k) {
+    ASSERT_EQ(Captions.size(), ValueObjects.size());
+    EXPECT_EQ(report.findText(QStringLiteral("Memo%1").arg(Captions.size() + 1)), nullptr) << "a row past the table";
+    for (int k = 0; k < Captions.size(); ++k) {
         const PreparedText *caption = report.findText(QStringLiteral("Memo%1").arg(k + 1));
         const PreparedText *row = report.findText(ValueObjects[k]);
         ASSERT_TRUE(caption && row) << k;

@@ -1,5 +1,7 @@
 #pragma once
+#include "animals/Cani.h"
 #include "shell/Startup.h"
+#include "tests/support/DesignArea.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/StartupWindows.h"
 #include "tests/support/WholeTexts.h"
@@ -32,6 +34,18 @@ protected:
 
     QString passwordFile() const { return sp.file(QStringLiteral("unins000.dll")); }
 
+    // Shows the window at the design area's size, then runs `prepare` (a section or a panel to
+    // bring forward), and lets it lay itself out.
+    void showInTheDesignArea(QWidget *window, const std::function<void()> &prepare = {})
+    {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        ShowInTheDesignArea(window);
+        if (prepare)
+            prepare();
+        QCoreApplication::processEvents();
+    }
+
     void writePasswordFile(const QByteArray &bytes)
     {
         QFile f(passwordFile());
@@ -55,6 +69,13 @@ protected:
     }
     std::vector<std::unique_ptr<QWidget>> made;
 };
+
+// What brings each of the animal card's sections forward, one section shown at a time.
+inline std::vector<std::function<void()>> AnimalCardSections(TfrmCani *animals)
+{
+    return {[animals] { animals->btnPsicosomaticaClick(); }, [animals] { animals->btnAlberoClick(); },
+            [animals] { animals->btnSanitariaClick(); }, [animals] { animals->btnDocumentiClick(); }};
+}
 
 // Types a text as the user would; characters outside ASCII go as key events with their text.
 inline void TypeText(QWidget *w, const QString &text)

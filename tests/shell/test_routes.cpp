@@ -22,6 +22,7 @@
 #include "common/ui/Widgets.h"
 #include "dialogs/AllegaCartella.h"
 #include "dialogs/Calendario.h"
+#include "dialogs/ImportTargets.h"
 #include "dialogs/NumerazioneDoc.h"
 #include "invoice_reports/Statistiche.h"
 #include "invoices/DatiVeicolo.h"
@@ -967,6 +968,16 @@ TEST_F(ShellWindows, EveryCardsSearchAndNumberingHaveTheirHandBack)
                 << text(window->objectName()) << "." << command << " has no hand-back";
         }
     EXPECT_GT(commands, 0);
+}
+
+// Every control that a window of the start-up table registers for an import (an owner, an animal,
+// an article) is a control of that window: the check names the import's tag and the control that
+// would take nothing, for every tag, the lines of the invoice card that no row above imports into
+// included.
+TEST_F(ShellWindows, EveryImportWritesControlsItsWindowHas)
+{
+    StartupWindowsOf<QWidget>();
+    CheckEveryImportTarget();
 }
 
 // Every search and list window of the start-up table that hands a record back is the picker of a

@@ -31,12 +31,7 @@ protected:
     // a panel to bring forward).
     std::string cutOn(QWidget *window, const std::function<void()> &prepare = {})
     {
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        ShowInTheDesignArea(window);
-        if (prepare)
-            prepare();
-        QCoreApplication::processEvents();
+        showInTheDesignArea(window, prepare);
         return CutTexts(window).join('\n').toStdString();
     }
 };
@@ -61,9 +56,7 @@ TEST_F(WholeTexts, EveryLabelOfEveryStartupWindow)
 TEST_F(WholeTexts, TheRegistryCardsAndTheirSections)
 {
     TfrmCani *animals = frmCani.get();
-    for (const auto &section : std::vector<std::function<void()>>{
-             [animals] { animals->btnPsicosomaticaClick(); }, [animals] { animals->btnAlberoClick(); },
-             [animals] { animals->btnSanitariaClick(); }, [animals] { animals->btnDocumentiClick(); }})
+    for (const auto &section : AnimalCardSections(animals))
         EXPECT_EQ(cutOn(animals, section), "");
     animals->hide();
     TfrmCostiCane costs;

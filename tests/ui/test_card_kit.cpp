@@ -34,8 +34,7 @@ namespace {
 
 const RecordLayout &KitLayout()
 {
-    // The multi-line edit stays outside the record: the record card finds its fields as txt, chk, rad or lbl.
-    static const RecordLayout layout{{"Nome", 10}, {"Prov", 2}, {"Socio", 2}, {"Codice", 5}};
+    static const RecordLayout layout{{"Nome", 10}, {"Prov", 2}, {"Socio", 2}, {"Codice", 5}, {"Note", 12}};
     return layout;
 }
 
@@ -90,7 +89,7 @@ public:
                              nullptr,
                              Qt::AlignCenter},
                         }},
-                       {second, {{&memNote, "Note", "Note:", 8, 0, 400, {.maxLength = 12}, nullptr, Qt::AlignLeft, 2}}},
+                       {second, {{&memNote, "Note", "Note:", 8, 0, 400, {}, nullptr, Qt::AlignLeft, 2}}},
                    },
                    &KitLayout());
         status = new StatusLine(panel, QStringLiteral("Pronto"));
@@ -217,6 +216,33 @@ TEST_F(CardKit, TypingIsLimitedToTheCapacityOfTheRecordField)
     w->txtNome->setText(QString(30, u'x'));
     EXPECT_EQ(w->txtNome->text().size(), 30);
     EXPECT_EQ(w->txtProv->count(), 3);
+}
+
+// Every row of a field table over a record names one of the record's fields: a row that names
+// another would make a control that no command saves or shows. Without a record (a dialog's own
+// fields) any name goes.
+TEST(FieldTable, ARowWhoseFieldTheRecordLacksIsAWiringFault)
+{
+    static const RecordLayout layout{{"Nome", 10}};
+    const FieldGrid grid{.rowPitch = 40, .captionTop = 0, .editTop = 18, .editHeight = 22, .editFont = {}};
+    QWidget window;
+    window.setObjectName("frmProva");
+    QLineEdit *txtNome = nullptr;
+    QLineEdit *txtCognome = nullptr;
+    QPlainTextEdit *memNote = nullptr;
+    const QList<FieldSection> sections{{&window,
+                                        {{&txtNome, "Nome", "Nome:", 0, 0, 100},
+                                         {&txtCognome, "Cognome", "Cognome:", 110, 0, 100},
+                                         {&memNote, "Note", "Note:", 0, 1, 210}}}};
+    MakeFields(grid, sections);
+    {
+        ExpectWiringFaults faults;
+        MakeFields(grid, sections, &layout);
+        EXPECT_EQ(faults.reported, (QStringList{"field table of \"frmProva\": no field Cognome in the record layout",
+                                                "field table of \"frmProva\": no field Note in the record layout"}));
+    }
+    // The control is made all the same, so that the window can be looked at.
+    EXPECT_EQ(txtCognome->objectName(), "txtCognome");
 }
 
 TEST_F(CardKit, TabFollowsTheTableAndEnterSkipsCheckBoxesAndMultiLineEdits)
