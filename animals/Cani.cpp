@@ -15,7 +15,7 @@
 #include "common/Files.h"
 #include "common/Guard.h"
 #include "common/OpenURL.h"
-#include "common/PictureFiles.h"
+#include "common/ui/PictureFiles.h"
 #include "common/Text.h"
 #include "common/ui/CardPanel.h"
 #include "common/ui/CommandPictures.h"

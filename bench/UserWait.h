@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -27,6 +28,15 @@ using BenchClock = std::chrono::steady_clock;
 inline double SecondsSince(BenchClock::time_point start)
 {
     return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
+// The processor seconds the process has taken so far, every thread of it, user and system.
+inline double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // The Qt platform of the program with the program folder in a temporary folder, every question

@@ -26,7 +26,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,15 +130,6 @@ const char *const LowStockChildFlag = "--low-stock-child";
 constexpr int ChildOutFd = 3;
 constexpr int OpeningsPerProcess = 7;
 std::string selfPath;
-
-// The processor seconds the process has taken so far, every thread of it, user and system.
-double ProcessCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // The child: the price-list card made and on screen, then "Sottoscorta" clicked `openings` times,
 // each from the handler to the list window on screen with its list painted; the window is closed

@@ -12,6 +12,7 @@
 #include "certificates/CertificatePrintout.h"
 #include "common/Dates.h"
 #include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/IniFile.h"
 #include "common/Messages.h"
 #include "common/ui/CardPanel.h"

@@ -1,6 +1,7 @@
 #include "certificates/CertificatePrintout.h"
 
 #include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/Messages.h"
 #include "common/Text.h"
 #include "common/report/ReportTemplate.h"

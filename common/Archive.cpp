@@ -2,7 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/Files.h"
-#include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/Platform.h"
 #include "common/SystemCalls.h"
 

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -214,11 +213,20 @@ void ArchiveNumbers::refresh(Archive &locked, bool exclusive)
     QByteArray counter = counterFile.isEmpty() ? QByteArray() : readCounter(counterFile, missing);
     if (missing)
         counter = makeCounter(counterFile, exclusive);
-    const int count = int(qMin<qint64>(now.size / layout_->recordSize(), INT_MAX));
-    // Without a counter to compare, or with a name no counter follows, nothing is known.
-    const bool known = looked_ && path_ == locked.path() && seen_.sameFile(now) && now.links < 2 &&
-                       !counter.isEmpty() && counterFile == counterFile_ && counter == counter_ &&
-                       now.size >= seen_.size && count >= count_;
+    // What was read last still stands for the archive where all of these hold:
+    // - the file last looked at, reached by the same name;
+    const bool sameFile = looked_ && path_ == locked.path() && seen_.sameFile(now);
+    // - a file with one name, so that every workstation raises the one counter beside it (a hard
+    //   link would have one of its own);
+    const bool oneName = now.links < 2;
+    // - its counter found and unchanged: no record renumbered since. A counter starts at a value no
+    //   workstation has seen, so a counter holding the value last read is this archive's, wherever
+    //   its folder has moved;
+    const bool counterUnchanged = !counter.isEmpty() && counter == counter_;
+    // - no shorter: records only appended. The records read were all in the file then, under the
+    //   lock, so it still holds them all.
+    const bool notShorter = now.size >= seen_.size;
+    const bool known = sameFile && oneName && counterUnchanged && notShorter;
     const bool grown = now.size > seen_.size;
     // Whatever fails from here leaves nothing to trust.
     looked_ = false;
@@ -240,9 +248,8 @@ void ArchiveNumbers::refresh(Archive &locked, bool exclusive)
 
 void ArchiveNumbers::look(Archive &archive)
 {
-    // A look that will make the counter keeps the other looks out while it does: where the file
-    // system gives no file a second name and renames only by replacing (FAT and exFAT through their
-    // FUSE drivers), the counter is then put in place by a rename once none is seen at its name.
+    // A look that will make the counter keeps the other looks out while it does (see the
+    // declaration): on FAT and exFAT through their FUSE drivers, which rename only by replacing.
     const QString real = archive.realPath();
     struct stat st;
     if (!real.isEmpty() && ::lstat(QFile::encodeName(real + CounterSuffix).constData(), &st) != 0 && errno == ENOENT)

@@ -64,8 +64,12 @@ public:
 
     // Each of these throws IoError, after which the next look reads the whole archive.
 
-    // Brings the numbers up to date with `archive` under its shared lock (the exclusive one where it
-    // makes the change counter), so that a write that follows reads only what changed since.
+    // Brings the numbers up to date with `archive` under its shared lock, so that a write that
+    // follows reads only what changed since. A look may write a file: where the archive has no
+    // change counter, it makes one, and takes the exclusive lock instead while it does, since where
+    // the file system gives no file a second name (FAT, exFAT on a stick) the new counter is put in
+    // place by a rename once none is seen at its name, which is safe only while every other look is
+    // kept out.
     void look(Archive &archive);
     // Appends `record` under the archive's exclusive lock, unless a record already carries its
     // number. Returns the new record's number, or 0 when refused and nothing was written.

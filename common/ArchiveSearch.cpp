@@ -4,7 +4,7 @@
 #include "common/BusyWork.h"
 #include "common/Cp1252.h"
 #include "common/Errors.h"
-#include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/ReadAheadScan.h"
 #include "common/Text.h"
 

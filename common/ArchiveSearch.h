@@ -1,5 +1,6 @@
 #pragma once
 #include "common/ListLines.h"
+#include "common/ReadAheadScan.h"
 #include "common/Record.h"
 
 #include <QList>
@@ -90,10 +91,6 @@ private:
 // Appends the line that `line` makes of `record` to `lines`: keyed straight from the stored bytes
 // when the recipe is a ColumnLine, from its text otherwise.
 void AppendListLine(ListLines &lines, const ListLineRecipe &line, const Record &record, int number);
-
-// The size of the blocks in which scans read an archive: one read call for about a megabyte of
-// whole records, so that a network folder sees few round trips.
-inline constexpr int ScanBlockBytes = 1 << 20;
 
 // Opens an archive (created when missing) and hands every record to `visit` in file order with
 // its 1-based number, reading whole records in blocks of `blockBytes` (at least one record). The

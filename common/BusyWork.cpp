@@ -2,9 +2,12 @@
 
 #include "common/Platform.h"
 
+#include <atomic>
 #include <chrono>
+#include <exception>
 #include <future>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -13,9 +16,6 @@ namespace {
 thread_local int depth = 0;
 thread_local bool began = false; // whether the outermost work told the platform
 thread_local qint64 lastPaint = 0;
-
-// How long the window's thread waits for work on another thread before it lets the windows paint.
-constexpr std::chrono::milliseconds WaitStep(1);
 
 } // namespace
 
@@ -61,9 +61,49 @@ void PaintBeforeLongStep() { paintAfter(PaintIntervalMs / 2); }
 
 void WaitPainting(const std::function<bool(std::chrono::milliseconds)> &ended)
 {
-    while (!ended(WaitStep))
-        if (depth > 0 && began && PlatformInstalled())
-            CurrentPlatform().paintWhileBusy();
+    constexpr std::chrono::milliseconds interval(PaintIntervalMs);
+    // Outside long work of this thread nothing paints: the work is just waited for.
+    if (depth == 0 || !began || !PlatformInstalled()) {
+        while (!ended(interval)) {
+        }
+        return;
+    }
+    Platform &platform = CurrentPlatform();
+    // Counted from the windows' last chance before the wait, so that none waits longer for one.
+    KeepPainting();
+    // A watch on a thread of its own wakes this one when the work ends and whenever an interval
+    // passes, for the windows' chance to repaint; in between, this one sleeps in the platform's
+    // wait, woken only by what the windows ask for.
+    std::atomic<bool> over = false, due = false;
+    std::exception_ptr failure;
+    std::jthread watch;
+    try {
+        watch = std::jthread([&] {
+            try {
+                while (!ended(interval)) {
+                    due = true;
+                    platform.wakeWhileBusy();
+                }
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            over = true;
+            platform.wakeWhileBusy();
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: this one watches.
+        while (!ended(interval))
+            paintAfter(0);
+        return;
+    }
+    while (!over) {
+        platform.waitWhileBusy([&] { return over || due; });
+        if (due.exchange(false) && !over)
+            paintAfter(0);
+    }
+    watch.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void WorkWhilePainting(const std::function<void()> &work)

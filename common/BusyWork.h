@@ -32,9 +32,12 @@ void KeepPainting();
 void PaintBeforeLongStep();
 
 // Waits on the window's thread, inside a BusyWork, for work that runs on another thread: `ended`
-// waits at most the time it is given and says whether that work has ended. Meanwhile the windows
-// repaint as soon as they ask to, a window just shown at once, since the window's thread has
-// nothing else to do.
+// waits at most the time it is given and says whether that work has ended; it is called on a
+// thread of its own, which wakes the window's thread as the work ends, and what it throws is thrown
+// here. Meanwhile the window's thread sleeps in the platform's wait (waitWhileBusy), where the
+// windows repaint as soon as they ask to, a window just shown at once, and every PaintIntervalMs
+// the windows have their chance to repaint as during any long work (paintWhileBusy). Outside a
+// BusyWork of its own thread, or without a platform, it only waits.
 void WaitPainting(const std::function<bool(std::chrono::milliseconds)> &ended);
 
 // Runs `work`, which may block for long on something outside the program (a disk, a print system),

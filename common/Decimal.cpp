@@ -1,7 +1,7 @@
 #include "common/Decimal.h"
 
 #include "common/Errors.h"
-#include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/Text.h"
 
 #include <cstdint>

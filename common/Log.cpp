@@ -1,13 +1,9 @@
 #include "common/Log.h"
 
 #include "common/Errors.h"
-#include "common/Platform.h"
 #include "common/SystemCalls.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QGuiApplication>
-#include <QWindow>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -20,11 +16,12 @@ const QString PreviousLogFileName = QStringLiteral("Tavoren.1.log");
 
 namespace {
 
+LogSite *site = nullptr;
+
 // The caption of the window the user was working in, as the place of the failure.
 QString place()
 {
-    const QWindow *window = QGuiApplication::focusWindow();
-    const QString title = window ? window->title().trimmed() : QString();
+    const QString title = site ? site->windowInFront().trimmed() : QString();
     return title.isEmpty() ? QStringLiteral("-") : title;
 }
 
@@ -39,7 +36,7 @@ Descriptor openLog(const QString &path)
     // stick pulled under the program, where the stick would hide it once back.
     if (!fd.valid() && errno == ENOENT) {
         struct stat folder;
-        if (::stat(QFile::encodeName(ProgramFolder()).constData(), &folder) == 0 && !IsStartingProgramFolder(folder))
+        if (::stat(QFile::encodeName(site->folder()).constData(), &folder) == 0 && !site->isStartingFolder(folder))
             throw IoError("cannot create " + path.toStdString() +
                           ": its folder is not the program folder the program started in (a stick pulled?)");
         fd = Descriptor(OpenRetrying(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK));
@@ -59,15 +56,15 @@ Descriptor openLog(const QString &path)
 
 void appendToFile(const QByteArray &line)
 {
-    if (!PlatformInstalled())
+    if (!site)
         return;
-    const QString path = ProgramFile(LogFileName);
+    const QString path = site->folder() + LogFileName;
     try {
         Descriptor fd = openLog(path);
         struct stat st;
         if (::fstat(fd.get(), &st) == 0 && st.st_size >= LogFileLimit) {
             fd = Descriptor();
-            const QByteArray previous = QFile::encodeName(ProgramFile(PreviousLogFileName));
+            const QByteArray previous = QFile::encodeName(site->folder() + PreviousLogFileName);
             ::unlink(previous.constData());
             ::rename(QFile::encodeName(path).constData(), previous.constData());
             fd = openLog(path);
@@ -84,11 +81,11 @@ void appendToFile(const QByteArray &line)
 
 } // namespace
 
+void InstallLogSite(LogSite *installed) { site = installed; }
+
 void LogFailure(const QString &what)
 {
-    const QString when = PlatformInstalled()
-                             ? QDateTime(Today(), TimeOfDay()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                             : QStringLiteral("-");
+    const QString when = site ? site->now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QStringLiteral("-");
     QString text = what;
     text.replace(u'\r', u' ').replace(u'\n', u' ');
     const QByteArray line = (when + QStringLiteral("  [") + place() + QStringLiteral("]  ") + text + u'\n').toUtf8();

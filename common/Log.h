@@ -1,5 +1,8 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
+
+struct stat;
 
 // The program's trace of failures, for whoever looks after the practice's computers: one line per
 // failure with the time, the place (the window in front) and the technical text (the file, the
@@ -11,3 +14,22 @@ extern const QString PreviousLogFileName;
 constexpr qint64 LogFileLimit = 512 * 1024;
 
 void LogFailure(const QString &what);
+
+// What the log takes from the program it runs in: InstallPlatform (common/Platform.h) installs the
+// platform's, so that the log itself knows no platform.
+class LogSite {
+public:
+    virtual ~LogSite() = default;
+    // The date and time a line carries.
+    virtual QDateTime now() = 0;
+    // The caption of the window the user is working in, the place of a failure; empty when none.
+    virtual QString windowInFront() = 0;
+    // The folder that holds the log, ending with "/".
+    virtual QString folder() = 0;
+    // Whether `folder` is that folder as the run found it, the only place where a new log is made.
+    virtual bool isStartingFolder(const struct stat &folder) = 0;
+};
+
+// The site of the lines logged from now on. Without one (nullptr), a line goes to standard error
+// only, with "-" for its time and its place.
+void InstallLogSite(LogSite *site);

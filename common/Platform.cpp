@@ -1,7 +1,9 @@
 #include "common/Platform.h"
 
-#include "common/Guard.h"
+#include "common/Log.h"
+#include "common/WiringFault.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 
@@ -16,6 +18,16 @@ struct {
     dev_t device = 0;
     ino_t inode = 0;
 } startingFolder;
+
+// The log's view of the installed platform.
+class PlatformLogSite : public LogSite {
+public:
+    QDateTime now() override { return QDateTime(current->today(), current->timeOfDay()); }
+    QString windowInFront() override { return current->windowInFront(); }
+    QString folder() override { return current->programFolder(); }
+    bool isStartingFolder(const struct stat &folder) override { return IsStartingProgramFolder(folder); }
+} logSite;
+
 } // namespace
 
 Platform &CurrentPlatform()
@@ -34,6 +46,7 @@ void InstallPlatform(Platform *p)
     startingFolder.known = p && ::stat(QFile::encodeName(p->programFolder()).constData(), &st) == 0;
     startingFolder.device = startingFolder.known ? st.st_dev : 0;
     startingFolder.inode = startingFolder.known ? st.st_ino : 0;
+    InstallLogSite(p ? &logSite : nullptr);
 }
 
 bool IsStartingProgramFolder(const struct stat &folder)

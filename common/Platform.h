@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 struct stat;
@@ -57,6 +59,12 @@ public:
     virtual void beginBusy() = 0;
     virtual void endBusy() = 0;
     virtual void paintWhileBusy() = 0;
+    // The window's thread waiting, during long work, for work on another thread (WaitPainting):
+    // waitWhileBusy sleeps until `done` holds, looked at again after each wakeWhileBusy, the
+    // windows repainting meanwhile as soon as they ask to (a window shown or uncovered, a repaint
+    // asked for). wakeWhileBusy may be called from any thread.
+    virtual void waitWhileBusy(const std::function<bool()> &done) = 0;
+    virtual void wakeWhileBusy() = 0;
 
     virtual QDate today() = 0;
     virtual QTime timeOfDay() = 0;
@@ -64,11 +72,14 @@ public:
     virtual qint64 clockMs() = 0;
     // The folder of the program, ending with "/".
     virtual QString programFolder() = 0;
+    // The caption of the window the user is working in (the one with the focus); empty when none.
+    virtual QString windowInFront() = 0;
     // Ends the run.
     virtual void quit() = 0;
 };
 
-// The installed platform (the caller keeps ownership).
+// The installed platform (the caller keeps ownership). Installing one also gives the log
+// (common/Log.h) its time, its window in front and its folder.
 Platform &CurrentPlatform();
 void InstallPlatform(Platform *p);
 // Whether a platform is installed (a tool or a test of the core may run without one).

@@ -1,5 +1,4 @@
 #pragma once
-#include "common/ArchiveSearch.h"
 #include "common/Record.h"
 
 #include <QtGlobal>
@@ -7,6 +6,10 @@
 #include <functional>
 
 class Archive;
+
+// The size of the blocks in which scans read an archive: one read call for about a megabyte of
+// whole records, so that a network folder sees few round trips.
+inline constexpr int ScanBlockBytes = 1 << 20;
 
 // From how many bytes an archive is scanned reading ahead (ScanInBackground): where two helpers
 // have been timed to shorten the wait by a fifth or more, the first opening of a list and the later

@@ -1,7 +1,7 @@
 #include "common/Record.h"
 
 #include "common/Cp1252.h"
-#include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/Text.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "dialogs/ImportTargets.h"
 
-#include "common/Guard.h"
+#include "common/WiringFault.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "invoices/InvoiceLogo.h"
 #include "common/Files.h"
-#include "common/PictureFiles.h"
+#include "common/ui/PictureFiles.h"
 #include "common/Platform.h"
 
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #include "invoices/InvoiceOutputs.h"
 
-#include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/Text.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/RecordCard.h"

@@ -2,7 +2,7 @@
 #include "common/ui/WindowHandle.h"
 #include "common/Files.h"
 #include "common/Guard.h"
-#include "common/PictureFiles.h"
+#include "common/ui/PictureFiles.h"
 #include "common/Platform.h"
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"

@@ -1,6 +1,6 @@
 #include "common/report/CardReport.h"
 
-#include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/report/PageObjects.h"
 #include "common/report/PrintPalette.h"
 

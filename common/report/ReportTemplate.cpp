@@ -1,6 +1,6 @@
 #include "common/report/ReportTemplate.h"
 
-#include "common/Guard.h"
+#include "common/WiringFault.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #include "common/ui/CommandStrip.h"
 
-#include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/ui/CardPanel.h"
 #include "common/ui/CommandPictures.h"
 #include "common/ui/Look.h"

@@ -7,6 +7,7 @@
 #include "common/FitSize.h"
 #include "common/Files.h"
 #include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/Messages.h"
 #include "common/Platform.h"
 #include "common/Record.h"

@@ -1,6 +1,6 @@
 #include "common/ui/FieldTable.h"
 
-#include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/Record.h"
 #include "common/Text.h"
 #include "common/ui/CardPanel.h"

@@ -166,15 +166,36 @@ void QtPlatform::endBusy()
     busy_ = false;
 }
 
-void QtPlatform::paintWhileBusy()
+namespace {
+
+// One pass of repaints during long work, `flags` added to PaintOnly.
+void paintPass(QEventLoop::ProcessEventsFlags flags)
 {
-    QCoreApplication::processEvents(PaintOnly);
+    QCoreApplication::processEvents(PaintOnly | flags);
     // A repaint asked for while the pass took its events (a window deactivated, a queued signal
     // handled) is posted during the pass, which delivers each posted event once: left alone it
     // would wait for the next pass, a whole interval later. The layouts redone and the repaints
     // asked for are delivered now; nothing else is, and the input still waits to be dropped.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+} // namespace
+
+void QtPlatform::paintWhileBusy() { paintPass({}); }
+
+void QtPlatform::waitWhileBusy(const std::function<bool()> &done)
+{
+    // Each pass sleeps until the window system or the program posts an event, or a wake-up comes;
+    // input wakes it too, and waits in the window system's queue to be dropped at the end.
+    while (!done())
+        paintPass(QEventLoop::WaitForMoreEvents);
+}
+
+void QtPlatform::wakeWhileBusy()
+{
+    if (QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher())
+        dispatcher->wakeUp();
 }
 
 qint64 QtPlatform::clockMs()
@@ -392,5 +413,13 @@ QString QtPlatform::programFolder()
     QString dir = QCoreApplication::applicationDirPath();
     return dir.endsWith('/') ? dir : dir + '/';
 }
+
+QString FocusWindowCaption()
+{
+    const QWindow *window = QGuiApplication::focusWindow();
+    return window ? window->title() : QString();
+}
+
+QString QtPlatform::windowInFront() { return FocusWindowCaption(); }
 
 void QtPlatform::quit() { QCoreApplication::quit(); }

@@ -38,6 +38,9 @@ private:
 // time a window shows it, which would otherwise add to the first long work.
 void LoadWaitCursor();
 
+// The caption of the window that has the focus; empty when none.
+QString FocusWindowCaption();
+
 // The warning sound's output from the sound module beside the program, "tavoren_sound.so".
 std::unique_ptr<SoundOutput> LoadSoundModule(QString &why);
 
@@ -67,10 +70,13 @@ public:
     void beginBusy() override;
     void endBusy() override;
     void paintWhileBusy() override;
+    void waitWhileBusy(const std::function<bool()> &done) override;
+    void wakeWhileBusy() override;
     QDate today() override;
     QTime timeOfDay() override;
     qint64 clockMs() override;
     QString programFolder() override;
+    QString windowInFront() override;
     void quit() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "common/ArchiveNumbers.h"
 #include "common/Errors.h"
 #include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/IniFile.h"
 #include "common/Messages.h"
 #include "common/NumberText.h"

@@ -4,6 +4,7 @@
 
 #include "common/BusyWork.h"
 #include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/ui/LineList.h"
 #include "common/ui/Look.h"
 #include "common/Messages.h"

@@ -1,13 +1,19 @@
 // The sign of life of long work: the busy cursor once per command, and repaints paced by the
-// platform's clock (a scripted clock that moves on at each reading, not the time).
+// platform's clock (a scripted clock that moves on at each reading, not the time). The wait for
+// work on another thread.
 #include "common/ArchiveSearch.h"
 #include "common/BusyWork.h"
+#include "common/Errors.h"
 #include "common/Record.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -110,4 +116,70 @@ TEST(BusyWork, AScanRepaintsThroughoutAndEndsIdleAlsoOnFailure)
                              }),
                  std::runtime_error);
     EXPECT_EQ(sp.busyLog, (QStringList{"busy", "idle"}));
+}
+
+// Inside long work the window's thread sleeps until the work on another thread ends, with one
+// chance to repaint for each interval the work goes on and none once it has ended. `ended` is
+// asked an interval at a time; here each call stands for an interval passed, and answers once the
+// chance of the interval before has come (or ten seconds have passed).
+TEST(WaitPainting, GivesTheWindowsAChanceEachIntervalAndEndsWithTheWork)
+{
+    ScriptedPlatform sp;
+    for (const int intervals : {0, 1, 3}) {
+        SCOPED_TRACE(intervals);
+        sp.clear();
+        std::vector<std::chrono::milliseconds> asked;
+        {
+            const BusyWork work;
+            WaitPainting([&](std::chrono::milliseconds step) {
+                const int passed = int(asked.size());
+                asked.push_back(step);
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (sp.paintCount < passed && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return passed == intervals;
+            });
+            EXPECT_EQ(sp.paintCount, intervals);
+            EXPECT_TRUE(sp.busy());
+        }
+        EXPECT_EQ(asked, std::vector(size_t(intervals + 1), std::chrono::milliseconds(PaintIntervalMs)));
+        EXPECT_EQ(sp.busyLog, (QStringList{"busy", "idle"}));
+    }
+}
+
+// Outside long work of its own thread, or without a platform, a wait only waits: `ended` is asked
+// until the work ends and nothing repaints. In every case what the work or `ended` throws reaches
+// the waiter.
+TEST(WaitPainting, WithoutLongWorkOrAPlatformOnlyWaitsAndAFailureReachesTheWaiter)
+{
+    const struct {
+        const char *what;
+        bool platform;
+        bool longWork;
+    } cases[] = {
+        {"long work without a platform", false, true},
+        {"a platform outside long work", true, false},
+        {"long work on a platform", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<ScriptedPlatform> sp;
+        if (c.platform)
+            sp.emplace();
+        std::optional<BusyWork> work;
+        if (c.longWork)
+            work.emplace();
+        int asked = 0;
+        WaitPainting([&](std::chrono::milliseconds) { return ++asked == 3; });
+        EXPECT_EQ(asked, 3);
+        if (sp && !c.longWork) {
+            EXPECT_EQ(sp->paintCount, 0);
+        }
+        bool ran = false;
+        WorkWhilePainting([&] { ran = true; });
+        EXPECT_TRUE(ran);
+        EXPECT_THROW(WorkWhilePainting([] { throw IoError("cannot read 2026.fat"); }), IoError);
+        EXPECT_THROW(WaitPainting([](std::chrono::milliseconds) -> bool { throw std::runtime_error("no answer"); }),
+                     std::runtime_error);
+    }
 }

@@ -100,26 +100,11 @@ TEST(FileSizeLimitSignal, IsIgnoredSoAWriteFailsInsteadOfEndingTheProgram)
     EXPECT_EQ(action.sa_handler, SIG_IGN);
 }
 
-namespace {
-
-// Counts the chances long work gave the windows to repaint, where another thread can read them.
-class PaintCounting : public ScriptedPlatform {
-public:
-    void paintWhileBusy() override
-    {
-        ScriptedPlatform::paintWhileBusy();
-        ++paints;
-    }
-    std::atomic<int> paints = 0;
-};
-
-} // namespace
-
 TEST(WholeFileSync, TheWindowsKeepPaintingWhileTheDiskTakesTheFileAndItsRefusalFailsTheWrite)
 {
     // The file's one sync, before the rename; a slow one waits until the windows have repainted three
     // times (or ten seconds have passed).
-    PaintCounting sp;
+    ScriptedPlatform sp;
     sp.clockStepMs = 50; // a chance to repaint at every other reading of the clock
     const struct {
         const char *what;
@@ -130,7 +115,7 @@ TEST(WholeFileSync, TheWindowsKeepPaintingWhileTheDiskTakesTheFileAndItsRefusalF
         {"a slow disk",
          [&] {
              const auto start = std::chrono::steady_clock::now();
-             while (sp.paints < 3 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+             while (sp.paintCount < 3 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
              return 0;
          },
@@ -151,12 +136,12 @@ TEST(WholeFileSync, TheWindowsKeepPaintingWhileTheDiskTakesTheFileAndItsRefusalF
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         writeBytes(sp.file("Esporta.xls"), "versione precedente");
-        sp.paints = 0;
+        sp.paintCount = 0;
         syncs = 0;
         std::atomic<int> paintedBySync = 0;
         syncStandIn = [&](int) {
             const int result = c.sync();
-            paintedBySync = sp.paints.load();
+            paintedBySync = sp.paintCount.load();
             return result;
         };
         bool thrown = false;

@@ -1,6 +1,6 @@
 #include "InvoiceFixture.h"
 
-#include "common/PictureFiles.h"
+#include "common/ui/PictureFiles.h"
 #include "common/ui/Widgets.h"
 #include "invoices/DatiVeicolo.h"
 #include "invoices/InvoiceLogo.h"

@@ -1,6 +1,7 @@
 #include "tests/support/ScriptedPlatform.h"
 
 #include "common/Errors.h"
+#include "common/ui/QtPlatform.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -138,6 +139,7 @@ int ScriptedPlatform::submitPrintJob(const PrintJob &job)
 void ScriptedPlatform::openDocument(const QString &target) { record("document", target); }
 void ScriptedPlatform::playSound(const QString &file) { record("sound", file); }
 void ScriptedPlatform::stopSound() { record("stopsound", QString()); }
+QString ScriptedPlatform::windowInFront() { return FocusWindowCaption(); }
 void ScriptedPlatform::quit() { record("quit", QString()); }
 
 void ScriptedPlatform::record(const QString &kind, const QString &text, const QStringList &buttons)
@@ -157,7 +159,26 @@ void ScriptedPlatform::endBusy()
     busyLog << QStringLiteral("idle");
 }
 
-void ScriptedPlatform::paintWhileBusy() { paintTimes.push_back(lastReading_); }
+void ScriptedPlatform::paintWhileBusy()
+{
+    paintTimes.push_back(lastReading_);
+    ++paintCount;
+}
+
+void ScriptedPlatform::waitWhileBusy(const std::function<bool()> &done)
+{
+    std::unique_lock lock(waitMutex_);
+    woken_.wait(lock, done);
+}
+
+void ScriptedPlatform::wakeWhileBusy()
+{
+    // Taken between the waiter's look at its condition and its sleep, never inside them.
+    {
+        const std::lock_guard lock(waitMutex_);
+    }
+    woken_.notify_all();
+}
 
 qint64 ScriptedPlatform::clockMs()
 {

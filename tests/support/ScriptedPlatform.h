@@ -6,8 +6,11 @@
 #include <QPrinter>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 // One call that went through the platform, as a test sees it.
@@ -83,9 +86,11 @@ public:
     int printerQueries = 0;                   // how often it was asked for its printers
     QStringList fileFilters;                  // the filter of each file dialog, in order
     // The sign of life of long work: "busy" and "idle" as it begins and ends, in order, and the
-    // clock's last reading at each repaint it allowed.
+    // clock's last reading at each repaint it allowed, and how many it allowed, where the thread
+    // of work the window's thread waits for can read it.
     QStringList busyLog;
     std::vector<qint64> paintTimes;
+    std::atomic<int> paintCount = 0;
     bool busy() const { return busy_; }
     QString folder() const { return folder_; }
     // Makes `folder` (ending with "/") the program folder from now on, as if the program had
@@ -105,6 +110,7 @@ public:
         fileFilters.clear();
         busyLog.clear();
         paintTimes.clear();
+        paintCount = 0;
     }
 
     void notice(NoticeKind kind, const QString &text) override;
@@ -127,10 +133,15 @@ public:
     void beginBusy() override;
     void endBusy() override;
     void paintWhileBusy() override;
+    // Sleeps until woken; no event is taken meanwhile.
+    void waitWhileBusy(const std::function<bool()> &done) override;
+    void wakeWhileBusy() override;
     QDate today() override { return todayValue; }
     QTime timeOfDay() override { return timeValue; }
     qint64 clockMs() override;
     QString programFolder() override { return folder_; }
+    // The test's windows are real: the one with the focus, as the program's platform says.
+    QString windowInFront() override;
     void quit() override;
 
 private:
@@ -143,6 +154,8 @@ private:
     Platform *previous_ = nullptr;
     bool busy_ = false;
     qint64 lastReading_ = 0;
+    std::mutex waitMutex_;
+    std::condition_variable woken_;
 };
 
 // Waits until the window is active (offscreen windows activate asynchronously).

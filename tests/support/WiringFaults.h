@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Guard.h"
+#include "common/WiringFault.h"
 
 #include <QStringList>
 

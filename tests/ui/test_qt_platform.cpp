@@ -4,10 +4,12 @@
 // system without the module that speaks to it.
 #include "common/BusyWork.h"
 #include "common/Guard.h"
+#include "common/Log.h"
 #include "common/Messages.h"
 #include "common/report/ReportTemplate.h"
 #include "common/ui/QtPlatform.h"
 #include "common/ui/report/ReportOutput.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/ui/WindowSystemInput.h"
@@ -28,6 +30,10 @@
 #include <QVBoxLayout>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -201,6 +207,50 @@ TEST_F(QtPlatformDuringWork, InputWaitingInTheWindowSystemWhenTheWorkEndsIsDropp
     EXPECT_EQ(edit->text(), "abc");
 }
 
+TEST_F(QtPlatformDuringWork, AWaitForWorkOnAnotherThreadPaintsAsTheWindowsAskAndTakesNoInput)
+{
+    // The chances that long work gives every interval do nothing here: what paints is the wait.
+    class WaitOnly : public ClockedQtPlatform {
+    public:
+        void paintWhileBusy() override {}
+    } waitOnly;
+    InstallPlatform(&waitOnly);
+    // Tells the working thread that the window has painted.
+    class PaintSeen : public QObject {
+    public:
+        std::atomic<bool> seen = false;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                seen = true;
+            return false;
+        }
+    } paint;
+    window.installEventFilter(&paint);
+    {
+        const BusyWork work;
+        QueueClick(button);
+        QueueText(edit, QStringLiteral("abc"));
+        // The work asks the window to repaint, as a queued signal would, and ends once it has (or
+        // ten seconds have passed).
+        WorkWhilePainting([&] {
+            QMetaObject::invokeMethod(
+                &window, [this] { window.update(); }, Qt::QueuedConnection);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!paint.seen && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        EXPECT_TRUE(paint.seen);
+    }
+    window.removeEventFilter(&paint);
+    InstallPlatform(&qt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 0) << "the input of the wait is dropped";
+    EXPECT_EQ(edit->text(), QString());
+}
+
 TEST_F(QtPlatformDuringWork, ADialogDuringTheWorkTakesItsInputWithTheNormalCursor)
 {
     const BusyWork work;
@@ -310,4 +360,21 @@ TEST(QtPrintSystem, WithoutItsModuleAPrintFailsNamingTheModule)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("cannot load the module tavoren_print.so: "));
     InstallPlatform(&folder);
+}
+
+// A line of the log names the window the user works in, as the program's platform finds it: the
+// caption of the window with the focus.
+TEST(QtPlatformLog, ALineNamesTheWindowInFront)
+{
+    ScriptedPlatform folder;
+    QtPlatformRecordingErrors qt(folder.folder());
+    InstallPlatform(&qt);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Scheda cliente"));
+    window.show();
+    ASSERT_TRUE(WaitActive(&window));
+    EXPECT_EQ(qt.windowInFront(), "Scheda cliente");
+    LogFailure(QStringLiteral("cannot read 2026.fat"));
+    InstallPlatform(nullptr);
+    EXPECT_TRUE(readBytes(folder.file(LogFileName)).endsWith("  [Scheda cliente]  cannot read 2026.fat\n"));
 }

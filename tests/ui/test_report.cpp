@@ -1,5 +1,6 @@
 #include "common/Errors.h"
 #include "common/Guard.h"
+#include "common/WiringFault.h"
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/PrintSystem.h"

@@ -1,4 +1,4 @@
-#include "common/PictureFiles.h"
+#include "common/ui/PictureFiles.h"
 #include "common/Errors.h"
 #include "common/Platform.h"
 
