@@ -16,6 +16,7 @@
 #include "tests/support/SharedMessages.h"
 
 #include <QApplication>
+#include <iterator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -128,11 +129,21 @@ TEST(OwnerListLine, ColumnsOfTheRecipe)
 TEST_F(OwnerWindows, TheTenCriteriaSearchTheirFields)
 {
     TfrmTrovaClienti probe;
-    const std::pair<const char *, const char *> criteria[] = {
-        {"txtCliente", "Cliente"}, {"txtComuneRes", "ComuneRes"}, {"txtPartitaIva", "PartitaIva"},
-        {"txtCodFisc", "CodFisc"}, {"txtDocumento", "Documento"}, {"txtOccupazione", "Occupazione"},
-        {"txtCaniOra", "CaniOra"}, {"txtCaniPrima", "CaniPrima"}, {"txtQuestioni", "Questioni"},
-        {"txtNote", "Note"}};
+    // Each criterion by its field: the members txt + field and eff + field are its edit and its
+    // highlight, so a member left under another field's name fails here.
+    struct Criterion {
+        QLineEdit *TfrmTrovaClienti::*edit;
+        HighlightRect *TfrmTrovaClienti::*highlight;
+        const char *field;
+    };
+#define CRITERION(field)                                                                                               \
+    {                                                                                                                  \
+        &TfrmTrovaClienti::txt##field, &TfrmTrovaClienti::eff##field, #field                                           \
+    }
+    const Criterion criteria[] = {
+        CRITERION(Cliente),     CRITERION(ComuneRes), CRITERION(PartitaIva), CRITERION(CodFisc),   CRITERION(Documento),
+        CRITERION(Occupazione), CRITERION(CaniOra),   CRITERION(CaniPrima),  CRITERION(Questioni), CRITERION(Note)};
+#undef CRITERION
     const QStringList captions{"Cognome e nome:",
                                "Comune di residenza:",
                                "Partita IVA:",
@@ -143,20 +154,27 @@ TEST_F(OwnerWindows, TheTenCriteriaSearchTheirFields)
                                "Animali posseduti in passato:",
                                "Questioni in sospeso:",
                                "Note:"};
-    for (int i = 0; i < 10; ++i) {
-        const auto [edit, field] = criteria[i];
-        SCOPED_TRACE(edit);
-        EXPECT_EQ(probe.criterion(i)->objectName(), edit) << "the Enter cycle follows the table";
-        EXPECT_EQ(probe.findChild<QLabel *>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')))->text(),
-                  captions[i]);
-        EXPECT_NE(probe.findChild<QWidget *>(QStringLiteral("eff") + QLatin1String(edit).mid(3)), nullptr);
+    ASSERT_EQ(captions.size(), int(std::size(criteria)));
+    for (int i = 0; i < int(std::size(criteria)); ++i) {
+        const char *field = criteria[i].field;
+        const QString edit = QStringLiteral("txt") + QLatin1String(field);
+        SCOPED_TRACE(field);
+        ASSERT_NE(probe.*criteria[i].edit, nullptr);
+        ASSERT_NE(probe.*criteria[i].highlight, nullptr);
+        EXPECT_EQ((probe.*criteria[i].edit)->objectName(), edit);
+        EXPECT_EQ((probe.*criteria[i].highlight)->objectName(), QStringLiteral("eff") + QLatin1String(field));
+        EXPECT_EQ(probe.criterion(i), probe.*criteria[i].edit) << "the Enter cycle follows the table";
+        const QLabel *caption =
+            probe.findChild<QLabel *>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), captions[i]);
 
         // Only the owner holding the text in that field is found.
         const Record holder = owner({{field, "NEL 123"}});
         writeArchive({owner({{"Cliente", "Primo"}}), holder, owner({{"Cliente", "Terzo"}})});
         TfrmTrovaClienti search;
         search.show();
-        search.findChild<QLineEdit *>(edit)->setText("el 1");
+        (search.*criteria[i].edit)->setText("el 1");
         QTest::mouseClick(search.btnCerca, Qt::LeftButton);
         ASSERT_EQ(search.lstRecords->count(), 1);
         EXPECT_EQ(search.lstRecords->line(0), OwnerListLine(holder));
