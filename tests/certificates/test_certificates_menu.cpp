@@ -270,9 +270,13 @@ TEST(CertificateHelp, ParagraphsWordForWord)
 {
     EXPECT_EQ(CertificateHelpTitle(), "Applicazione Certificati e Consensi.");
     const QStringList paragraphs = CertificateHelpParagraphs();
-    ASSERT_EQ(paragraphs.size(), int(std::size(HelpParagraphs)));
-    for (int i = 0; i < paragraphs.size(); ++i)
-        EXPECT_EQ(paragraphs[i], QString::fromUtf8(HelpParagraphs[i])) << "paragraph " << i + 1;
+    // Paragraph by paragraph, so that one added or left out on either side is named.
+    const int expected = int(std::size(HelpParagraphs));
+    EXPECT_EQ(paragraphs.size(), expected);
+    for (int i = 0; i < std::max<int>(paragraphs.size(), expected); ++i)
+        EXPECT_EQ(i < paragraphs.size() ? paragraphs[i] : QStringLiteral("(none)"),
+                  i < expected ? QString::fromUtf8(HelpParagraphs[i]) : QStringLiteral("(none)"))
+            << "paragraph " << i + 1;
     // One empty line (CR LF CR LF) between paragraphs, nothing before the first or after the last.
     EXPECT_EQ(CertificateHelpText(), paragraphs.join("\r\n\r\n"));
     // The numbering paragraph names its command in straight quotes, wherever it stands.
