@@ -2,10 +2,15 @@
 PACKAGES := g++ cmake make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-private-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
             libqpdf-dev libcups2-dev libxcb1-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core poppler-utils xvfb xauth clang-format
-BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
-# ON makes every compiler warning an error (the CI build: `make test WERROR=ON`).
+# ON makes every compiler warning an error (the CI build: `make test WERROR=ON`). That build has a
+# folder of its own, so that going from one to the other rebuilds nothing.
 WERROR := OFF
+ifeq ($(WERROR),ON)
+BUILD := build-werror
+else
+BUILD := build
+endif
 
 .PHONY: all setup configure build run test bench sanitize format format-check clean
 
@@ -50,7 +55,7 @@ sanitize: setup
 	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf build build-werror $(SANITIZE_BUILD)
 
 # The code's style, .clang-format, on every C++ file git tracks.
 CXX_FILES = git ls-files '*.cpp' '*.h'

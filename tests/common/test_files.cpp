@@ -346,7 +346,7 @@ TEST(SaveFileWhole, KeepsThePermissionBitsAndFollowsALink)
 // A file system that keeps no permission bits (FAT and exFAT on a stick refuse fchmod with ENOSYS,
 // EPERM or EOPNOTSUPP) takes a whole-file write over an existing file as any other does; another
 // refusal fails the write, leaving the earlier file whole and nothing beside it.
-TEST(WholeFileWrite, AFileSystemWithoutPermissionBitsIsNoFailure)
+TEST(SaveFileWhole, AFileSystemWithoutPermissionBitsIsNoFailure)
 {
     const struct {
         const char *what;
@@ -383,7 +383,7 @@ TEST(WholeFileWrite, AFileSystemWithoutPermissionBitsIsNoFailure)
 // What stands at the name of a whole-file write, besides what the windows meet (tests/shell): the
 // write goes through links only to a regular file of the same kind, its extension in any letter
 // case, and refuses anything else without waiting on it or writing a byte.
-TEST(WholeFileWrite, GoesThroughLinksOnlyToARegularFileOfTheSameKind)
+TEST(SaveFileWhole, GoesThroughLinksOnlyToARegularFileOfTheSameKind)
 {
     const auto fifo = [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0666) == 0; };
     const struct {
@@ -480,7 +480,7 @@ private:
 // would leave no room for the next: the leftovers that nobody holds go before the file is written;
 // one that a write under way still holds stays, and the write then fails for want of room, leaving
 // the earlier file whole.
-TEST(WholeFileWrite, LeftoversNobodyHoldsMakeRoomOnAFullDiskBeforeTheWrite)
+TEST(SaveFileWhole, LeftoversNobodyHoldsMakeRoomOnAFullDiskBeforeTheWrite)
 {
     for (const bool held : {false, true}) {
         for (int refused : {0, EOPNOTSUPP}) {
