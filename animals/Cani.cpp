@@ -634,7 +634,8 @@ void TfrmCani::SaveAnimalPhoto()
         [&] {
             const QByteArray jpeg = EncodePicture(imgFoto->pixmap().toImage(), "jpg", 90);
             const QString folder = ProgramSubfolder(AlbumFolder);
-            SaveFileWhole(ResolveInFolder(folder, QStringLiteral("Animale_%1.jpg").arg(number)), jpeg);
+            SaveFileWhole(ResolveInFolder(folder, QStringLiteral("Animale_%1.jpg").arg(number)), jpeg,
+                          WriteKind::SubfolderCopy);
         },
         [] { ShowNotice(NoticeKind::Warning, AlbumNotWritten); });
     if (written)

@@ -134,8 +134,9 @@ QByteArray counterText(quint64 count) { return QByteArray::number(count).rightJu
 QByteArray freshCounter() { return counterText(QRandomGenerator::system()->generate64()); }
 
 // The value of the counter at `path`, read only from a regular file holding exactly a counter's
-// form: no link is followed and no FIFO waited on. Empty when there is none to use; `missing` says
-// whether nothing at all stands at its name.
+// form, twenty digits that make a 64-bit count: no link is followed and no FIFO waited on. Empty when
+// there is none to use (a larger value is none: this program never writes one, and could not count
+// on from it); `missing` says whether nothing at all stands at its name.
 QByteArray readCounter(const QString &path, bool &missing)
 {
     const Descriptor fd(OpenRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
@@ -149,7 +150,9 @@ QByteArray readCounter(const QString &path, bool &missing)
     } catch (const IoError &) {
         return {};
     }
-    const bool counter = content.size() == CounterDigits &&
+    bool count = false;
+    content.toULongLong(&count);
+    const bool counter = count && content.size() == CounterDigits &&
                          std::all_of(content.begin(), content.end(), [](char c) { return c >= '0' && c <= '9'; });
     return counter ? content : QByteArray();
 }

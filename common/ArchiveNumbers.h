@@ -27,7 +27,7 @@ QByteArray NumberKey(QByteArrayView text, std::optional<int> year = std::nullopt
 // Every look is taken under the archive's lock and rests on what the program itself writes down,
 // never on a modification time or a clock:
 // - beside the archive's real file (its path through no link, Archive::realPath) lies its change
-//   counter, the same name plus ".num" ("2026.fat.num"): twenty digits. A look that finds none
+//   counter, the same name plus ".num" ("2026.fat.num"): twenty digits, a 64-bit count. A look that finds none
 //   makes one, where the folder can be written, with a value no workstation can have seen, under
 //   the exclusive lock and never in place of one (a file system without hard links, FAT or exFAT
 //   on a stick, included); so a numbered archive has it from its first record on, and every name

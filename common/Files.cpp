@@ -267,9 +267,9 @@ struct WholeFileTarget {
 };
 
 // Throws IoError when the target cannot be written.
-WholeFileTarget wholeFileTarget(const QString &path)
+WholeFileTarget wholeFileTarget(const QString &path, WriteKind kind)
 {
-    WholeFileTarget target{.path = FileToWrite(path)};
+    WholeFileTarget target{.path = FileToWrite(path, kind)};
     const QByteArray native = QFile::encodeName(target.path);
     target.exists = ::stat(native.constData(), &target.existing) == 0;
     if (target.exists && ::access(native.constData(), W_OK) != 0)
@@ -290,14 +290,15 @@ void commitWhilePainting(FileBeside &file)
 
 } // namespace
 
-void SaveFileWhole(const QString &path, const QByteArray &data)
+void SaveFileWhole(const QString &path, const QByteArray &data, WriteKind kind)
 {
-    SaveFileStreamed(path, [&data](const ByteSink &sink) { sink(data); });
+    SaveFileStreamed(
+        path, [&data](const ByteSink &sink) { sink(data); }, kind);
 }
 
-void SaveFileStreamed(const QString &path, const DocumentWriter &write)
+void SaveFileStreamed(const QString &path, const DocumentWriter &write, WriteKind kind)
 {
-    const WholeFileTarget target = wholeFileTarget(ResolveProgramPath(path));
+    const WholeFileTarget target = wholeFileTarget(ResolveProgramPath(path), kind);
     FileBeside file(target.path, target.exists ? &target.existing : nullptr);
     // The pieces handed over are large, so writing each straight to the file costs no extra calls.
     write([&file](QByteArrayView piece) {
@@ -307,13 +308,13 @@ void SaveFileStreamed(const QString &path, const DocumentWriter &write)
     commitWhilePainting(file);
 }
 
-void CopyFileWhole(const QString &source, const QString &destination)
+void CopyFileWhole(const QString &source, const QString &destination, WriteKind kind)
 {
     constexpr qint64 BlockSize = 1 << 20;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw IoError("cannot read " + source.toStdString() + ": " + in.errorString().toStdString());
-    const WholeFileTarget target = wholeFileTarget(destination);
+    const WholeFileTarget target = wholeFileTarget(destination, kind);
     FileBeside out(target.path, target.exists ? &target.existing : nullptr);
     QByteArray block(BlockSize, Qt::Uninitialized);
     for (;;) {

@@ -72,18 +72,18 @@ private:
 // the rename; a failure, or a process killed on the way, leaves the earlier file whole.
 
 // Writes a whole file to a temporary file and renames it into place. Throws IoError on any failure,
-// leaving the old file whole.
-void SaveFileWhole(const QString &path, const QByteArray &data);
+// leaving the old file whole. `kind`: what the write is, for FileToWrite.
+void SaveFileWhole(const QString &path, const QByteArray &data, WriteKind kind = WriteKind::Output);
 
 // Writes a file whole from the pieces `write` hands over: into a temporary file beside it, renamed
 // over the old one once every byte is written and brought to the disk. Throws IoError on any
 // failure, leaving the old file whole and no temporary file behind. During long work the windows
 // keep painting, also while the disk takes the file.
-void SaveFileStreamed(const QString &path, const DocumentWriter &write);
+void SaveFileStreamed(const QString &path, const DocumentWriter &write, WriteKind kind = WriteKind::Output);
 
 // Copies a file by streaming it, in blocks, into a temporary file beside the destination that is
 // then brought to the disk and renamed into place. Throws IoError on any failure, leaving an earlier destination whole.
-void CopyFileWhole(const QString &source, const QString &destination);
+void CopyFileWhole(const QString &source, const QString &destination, WriteKind kind = WriteKind::Output);
 
 // Makes a write past the process's file-size limit fail with its error instead of ending the
 // program (SIGXFSZ is ignored), so the command's guard reports it. Called once at start.

@@ -43,13 +43,28 @@ void SyncFolder(const QString &folder);
 // as it is; any other refusal throws IoError naming `path`.
 void SetPermissionBits(int fd, mode_t mode, const QString &path);
 
+// What a write is, for FileToWrite.
+enum class WriteKind {
+    // A file the program writes wherever it is named: an output, the settings, the log.
+    Output,
+    // A copy into a folder of the program's (the attachments, the album), which holds only the copies
+    // made there.
+    SubfolderCopy,
+};
+
 // The file that a write of `path` may reach: the name itself where a regular file stands there or
 // nothing does. A symbolic link at the name is followed, through every link, only to a regular file
 // of the same kind as the name, the same extension (A-Z case aside). Anything else throws IoError
 // "cannot write <path>: ..." saying what stands there, so that nothing is written: a folder, a FIFO,
 // a device, or a link to a file of another kind (an archive, a change counter, the password file),
 // to something that is not a regular file, or to nothing.
-QString FileToWrite(const QString &path);
+//
+// A copy into a folder of the program's follows no link at its name, and is judged by where its
+// folder really is, whatever links lead there: never in the program folder itself, nor in a folder
+// where a file the program folder links to really lies (an archive kept elsewhere, its change
+// counter beside it). There it would replace, or stand in for, the program's own files: the
+// archives, the change counters, the password file, the settings.
+QString FileToWrite(const QString &path, WriteKind kind = WriteKind::Output);
 
 // Closes `fd`, once and never again. A failure throws IoError naming `path`, but for a signal that
 // cut in (EINTR): the system has closed the descriptor all the same and still holds the bytes

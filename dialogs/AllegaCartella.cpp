@@ -246,13 +246,10 @@ void TfrmAllegaCartella::attachFile(QLineEdit *file)
             const QString folder = attachmentFolder();
             if (!QDir().mkpath(folder))
                 throw IoError("cannot create " + folder.toStdString());
-            const QString destination = ResolveInFolder(folder, name);
+            // Refused before the user is asked about a file of the same name: what stands there may
+            // be no attachment but, through a link, one of the program's own files.
+            const QString destination = FileToWrite(ResolveInFolder(folder, name), WriteKind::SubfolderCopy);
             const QFileInfo existing(destination);
-            // The folder holds only the copies made here: a link at the name, which a copy would
-            // write through, may lead to an archive or the password file of the same extension.
-            if (existing.isSymLink())
-                throw IoError("cannot write " + destination.toStdString() + ": it is a link to " +
-                              existing.symLinkTarget().toStdString() + ", not a copy of the attachment folder's own");
             if (existing.exists()) {
                 // A file chosen in the folder itself is already attached: it is neither asked
                 // about nor copied onto itself.
@@ -261,7 +258,7 @@ void TfrmAllegaCartella::attachFile(QLineEdit *file)
                 if (!AskYesNo(OverwriteQuestion))
                     return;
             }
-            CopyFileWhole(chosen, destination);
+            CopyFileWhole(chosen, destination, WriteKind::SubfolderCopy);
         },
         [&] {
             file->setText(previous);

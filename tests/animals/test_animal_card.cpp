@@ -3,6 +3,7 @@
 #include "animals/Cani.h"
 #include "animals/CostiCane.h"
 #include "animals/TrovaCani.h"
+#include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Record.h"
 #include "common/ui/Look.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -116,6 +118,23 @@ protected:
         card->txtRazza->setText("Beagle");
     }
     QSize photoSize() const { return card->imgFoto->pixmap().size(); }
+    // Saves a new card with a photo loaded, where the album refuses the photo: the card is inserted,
+    // the album's warning comes first, and the photo stays on screen to be written at the next save.
+    void saveNewCardWithPhotoThatTheAlbumRefuses()
+    {
+        writeBytes(sp.file("foto.png"), pictureBytes(QSize(30, 30), Qt::red, "PNG"));
+        fillRequired();
+        sp.fileNames = {sp.file("foto.png")};
+        click(card->btnCaricaFoto);
+        click(card->cmdSalva);
+        const QStringList messages = sp.messages();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_TRUE(messages[0].contains("cartella Album"));
+        EXPECT_EQ(messages[1], CardInserted);
+        EXPECT_EQ(card->lblPosizione->text(), "1");
+        EXPECT_EQ(photoSize(), QSize(30, 30));
+        EXPECT_EQ(card->photoSource(), TfrmCani::PhotoSource::Changed);
+    }
     QString visibleSection() const
     {
         QString shown;
@@ -540,21 +559,28 @@ TEST_F(AnimalCard, SaveAsAddsTheExtensionAndAFailureKeepsThePicture)
 TEST_F(AnimalCard, AnAlbumThatCannotBeWrittenKeepsThePhotoAndSaysSo)
 {
     QDir().mkpath(sp.file("Album"));
-    writeBytes(sp.file("foto.png"), pictureBytes(QSize(30, 30), Qt::red, "PNG"));
     ReadOnlyFolder locked(sp.file("Album"));
     if (!locked.ok())
         GTEST_SKIP() << "no read-only folder here";
-    fillRequired();
-    sp.fileNames = {sp.file("foto.png")};
-    click(card->btnCaricaFoto);
+    saveNewCardWithPhotoThatTheAlbumRefuses();
+}
+
+// An album that a link leads into the program folder takes no photo there: the card is saved, the
+// photo stays on screen and is written at the next save, once the album leads to a folder of its own.
+TEST_F(AnimalCard, AnAlbumLinkedIntoTheProgramFolderPutsNoPhotoThere)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(sp.folder(), sp.file("Album")));
+    saveNewCardWithPhotoThatTheAlbumRefuses();
+    EXPECT_FALSE(QFileInfo::exists(sp.file("Animale_1.jpg")));
+    EXPECT_TRUE(readBytes(sp.file(LogFileName)).contains("Animale_1.jpg: its folder is "));
+
+    ASSERT_TRUE(QFile::remove(sp.file("Album")));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), sp.file("Album")));
+    sp.clear();
     click(card->cmdSalva);
-    const QStringList messages = sp.messages();
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[0].contains("cartella Album"));
-    EXPECT_EQ(messages[1], CardInserted);
-    EXPECT_EQ(card->lblPosizione->text(), "1");
-    EXPECT_EQ(photoSize(), QSize(30, 30));
-    EXPECT_EQ(card->photoSource(), TfrmCani::PhotoSource::Changed);
+    EXPECT_EQ(QImage(elsewhere.filePath("Animale_1.jpg")).size(), QSize(30, 30));
+    EXPECT_FALSE(QFileInfo::exists(sp.file("Animale_1.jpg")));
 }
 
 // --- files named by the animal's number ---

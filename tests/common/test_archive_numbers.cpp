@@ -434,6 +434,10 @@ TEST(ArchiveNumbers, TheChangeCounterCountsOnAndStartsAnewWhereItWasLost)
         {"a digit short", "0000000000000000001"},
         {"a line break more", "00000000000000000001\n"},
         {"empty", ""},
+        // Twenty digits past the largest 64-bit count, which no workstation writes: two in a row
+        // never start the same count.
+        {"one past the largest count", "18446744073709551616"},
+        {"twenty nines", "99999999999999999999"},
     };
     int renumbering = 12;
     for (const auto &c : spoilt) {

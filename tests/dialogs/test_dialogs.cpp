@@ -1,3 +1,4 @@
+#include "common/Files.h"
 #include "common/IniFile.h"
 #include "common/Log.h"
 #include "common/ui/Widgets.h"
@@ -549,6 +550,71 @@ TEST_F(AttachFiles, ALinkInTheFolderIsNeverWrittenThrough)
     EXPECT_EQ(readBytes(sp.file("Proprietari.pro")), "archivio");
     EXPECT_EQ(readBytes(elsewhere.path() + "/altrove.pro"), "altrove");
     EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + "/mancante.pro"));
+}
+
+// Wherever a link leads the attachment folder, a copy never lands among the program's own files:
+// not in the program folder, whatever the name, nor beside an archive that the program folder keeps
+// elsewhere through a link. It is refused before the question about a file of the same name, which
+// speaks of the attachment folder, with the command's warning and the cause in the log. A folder
+// elsewhere takes its copies as before.
+TEST_F(AttachFiles, NoCopyLandsAmongTheProgramsOwnFilesThroughALinkedFolder)
+{
+    const QString data = elsewhere.path() + "/dati/";
+    const QString other = elsewhere.path() + "/altrove/";
+    QDir().mkpath(data);
+    QDir().mkpath(other);
+    // The program's own files, and the price list kept in a folder elsewhere with its counter.
+    const QStringList kept = {sp.file("2026.fat"),        sp.file("2026.fat.num"), sp.file("Proprietari.pro"),
+                              sp.file("unins000.dll"),    sp.file("Tavoren.ini"),  data + "Magazzino.pro",
+                              data + "Magazzino.pro.num", other + "referto.pdf"};
+    for (const QString &file : kept)
+        writeBytes(file, "proprio " + QFileInfo(file).fileName().toUtf8());
+    ASSERT_TRUE(QFile::link(data + "Magazzino.pro", sp.file("Magazzino.pro")));
+    const QString question = QStringLiteral(
+        "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
+        "Si vuole sovrascrivere il file esistente?");
+    const struct {
+        const char *what;
+        QString folder; // where the attachment folder's link leads
+        QString name;   // the file attached
+        bool copied;
+    } rows[] = {
+        {"an archive", sp.folder(), "2026.fat", false},
+        {"an archive named in other letter case", sp.folder(), "PROPRIETARI.PRO", false},
+        {"the password file", sp.folder(), "unins000.dll", false},
+        {"the settings", sp.folder(), "Tavoren.ini", false},
+        {"a change counter", sp.folder(), "2026.fat.num", false},
+        {"an archive not made yet", sp.folder(), "2027.fat", false},
+        {"a name of no file of the program's", sp.folder(), "lettera.pdf", false},
+        {"an archive's real file elsewhere", data, "Magazzino.pro", false},
+        {"its counter", data, "Magazzino.pro.num", false},
+        {"a folder elsewhere", other, "referto.pdf", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(folder().chopped(1));
+        ASSERT_TRUE(QFile::link(row.folder, folder().chopped(1)));
+        const QString landing = ResolveInFolder(row.folder, row.name);
+        dialog->txtFile01->setText(QStringLiteral("precedente.pdf"));
+        sp.clear();
+        sp.yesNoAnswers = {true};
+        sp.fileNames = {source(row.name, "allegato")};
+        dialog->btnSfoglia01->click();
+        if (row.copied) {
+            EXPECT_EQ(sp.messages(), QStringList{question});
+            EXPECT_EQ(dialog->txtFile01->text(), row.name);
+            EXPECT_EQ(readBytes(landing), "allegato");
+            continue;
+        }
+        EXPECT_EQ(sp.messages(), QStringList{notAttached(row.name)}) << "nothing asked, the user told";
+        EXPECT_EQ(dialog->txtFile01->text(), "precedente.pdf");
+        EXPECT_TRUE(readBytes(sp.file(LogFileName))
+                        .contains(QFile::encodeName("cannot write " + ResolveInFolder(folder(), row.name) +
+                                                    ": its folder is ")));
+        for (const QString &file : kept)
+            EXPECT_EQ(readBytes(file), "proprio " + QFileInfo(file).fileName().toUtf8()) << file.toStdString();
+        EXPECT_EQ(QFileInfo::exists(landing), kept.contains(landing)) << "nothing made";
+    }
 }
 
 TEST_F(AttachFiles, AFolderThatRefusesTheCopyWarnsAndPutsThePreviousNameBack)
