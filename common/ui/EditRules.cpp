@@ -103,12 +103,15 @@ bool groupsCode(QChar c)
 }
 
 // An invisible format character that a text copied from a web page or a document may bring inside
-// a code: the soft hyphen, the zero-width space, non-joiner and joiner, the word joiner and the
-// byte-order mark (a zero-width no-break space).
+// a code: the soft hyphen, the zero-width space, non-joiner and joiner, the word joiner, the
+// byte-order mark (a zero-width no-break space), and the marks that set the direction of the text
+// (left-to-right and right-to-left marks U+200E and U+200F, the Arabic letter mark U+061C, the
+// embeddings, overrides and isolates U+202A to U+202E and U+2066 to U+2069).
 bool invisibleFormat(QChar c)
 {
     const char16_t u = c.unicode();
-    return u == 0x00ad || (u >= 0x200b && u <= 0x200d) || u == 0x2060 || u == 0xfeff;
+    return u == 0x00ad || (u >= 0x200b && u <= 0x200f) || u == 0x2060 || u == 0xfeff || u == 0x061c ||
+           (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
 }
 
 // A code as it is written for people ("RSS MRA 80A01-H501U", "4111 1111 1111 1111") without what
@@ -502,13 +505,17 @@ private:
         return withinRoom(at);
     }
 
-    // What fits of what is inserted beside the text kept, while the change lengthens the text.
+    // What fits of what is inserted beside the text kept, while the change lengthens the text; a
+    // character beyond the first plane that would not fit whole stays out.
     QString withinRoom(const Insertion &at) const
     {
         const qsizetype length = at.kept() + at.inserted.size();
-        if (rules.maxLength >= 0 && length > rules.maxLength && length > edit->text().size())
-            return at.inserted.left(qMax(qsizetype(0), rules.maxLength - at.kept()));
-        return at.inserted;
+        if (rules.maxLength < 0 || length <= rules.maxLength || length <= edit->text().size())
+            return at.inserted;
+        qsizetype room = qMax(qsizetype(0), rules.maxLength - at.kept());
+        if (room > 0 && at.inserted[room - 1].isHighSurrogate() && at.inserted[room].isLowSurrogate())
+            --room;
+        return at.inserted.left(room);
     }
 
     // Puts what is inserted in place of what it replaces, as the user's change (the edit's undo

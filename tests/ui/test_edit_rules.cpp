@@ -197,6 +197,19 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
         {"upper-cased text", {.maxLength = 2, .casing = {C::Upper}}, "", 0, QString::fromUtf8("\u00a0rm\u2009"), "RM"},
         {"only Unicode blanks add nothing", {.maxLength = 5}, "", 0, QString::fromUtf8("\u00a0\u202f"), ""},
         {"cut after cleaning", {.maxLength = 6}, "", 0, "   Bianchi", "Bianch"},
+        // A character beyond the first plane is never cut in two: it goes in whole or not at all.
+        {"cut before a character beyond the first plane",
+         {.maxLength = 6},
+         "",
+         0,
+         QString::fromUtf8("Rossi\U0001F600!"),
+         "Rossi"},
+        {"cut after a character beyond the first plane",
+         {.maxLength = 7},
+         "",
+         0,
+         QString::fromUtf8("Rossi\U0001F600!"),
+         QString::fromUtf8("Rossi\U0001F600")},
     };
     for (const Case &c : cases) {
         QLineEdit edit;
@@ -351,6 +364,14 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
                            "456"),
          "IT60X0542811101000000123456", ""},
         {"Partita IVA", vatNumber, "", QString::fromUtf8("01234\u00ad567890"), "01234567890", ""},
+        // So do the marks that set the direction of a text copied from a web page or a PDF file.
+        {"Codice fiscale", freeTaxCode, "", QString::fromUtf8("\u202aRSSMRA80A01H501U\u202c"), "RSSMRA80A01H501U", ""},
+        {"Codice fiscale", taxCode, "", QString::fromUtf8("\u200erssmra80a01h501u\u200f"), "RSSMRA80A01H501U", ""},
+        {"IBAN", iban, "",
+         QString::fromUtf8("\u2066IT60 X054 2811 1010\u2069 \u2067"
+                           "0000 0123 456\u2068\u202d\u202e\u202b\u061c"),
+         "IT60X0542811101000000123456", ""},
+        {"Partita IVA", vatNumber, "", QString::fromUtf8("\u200f01234567890\u200e"), "01234567890", ""},
         {"Codice fiscale", freeTaxCode, "",
          QString::fromUtf8("RSSMRA80\x7f"
                            "A01H501U"),
