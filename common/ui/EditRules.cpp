@@ -68,6 +68,9 @@ bool allowedChar(QChar c, Kind kind)
     return true;
 }
 
+// Whether the edit's key filter lets a key bringing `t` type it.
+bool keyLetIn(QStringView t, Kind kind) { return !filtersKeys(kind) || (t.size() == 1 && allowedChar(t[0], kind)); }
+
 // The first character of `s` that the edit does not let in (a character beyond the first plane
 // whole), or 0 when it takes every one.
 char32_t firstRefusedChar(QStringView s, Kind kind)
@@ -103,12 +106,15 @@ bool groupsCode(QChar c)
 }
 
 // An invisible format character that a text copied from a web page or a document may bring inside
-// a code: the soft hyphen, the zero-width space, non-joiner and joiner, the word joiner and the
-// byte-order mark (a zero-width no-break space).
+// a code: the soft hyphen, the zero-width space, non-joiner and joiner, the word joiner, the
+// byte-order mark (a zero-width no-break space), and the marks that set the direction of the text
+// (left-to-right and right-to-left marks U+200E and U+200F, the Arabic letter mark U+061C, the
+// embeddings, overrides and isolates U+202A to U+202E and U+2066 to U+2069).
 bool invisibleFormat(QChar c)
 {
     const char16_t u = c.unicode();
-    return u == 0x00ad || (u >= 0x200b && u <= 0x200d) || u == 0x2060 || u == 0xfeff;
+    return u == 0x00ad || (u >= 0x200b && u <= 0x200f) || u == 0x2060 || u == 0xfeff || u == 0x061c ||
+           (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
 }
 
 // A code as it is written for people ("RSS MRA 80A01-H501U", "4111 1111 1111 1111") without what
@@ -174,6 +180,31 @@ struct Insertion {
     QString whole() const { return head + inserted + tail; }
 };
 
+// The change that turns `from` into `to`: what differs between the text they begin with and the text
+// they end with.
+Insertion differing(const QString &from, const QString &to)
+{
+    const qsizetype shorter = qMin(from.size(), to.size());
+    qsizetype head = 0;
+    while (head < shorter && from[head] == to[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && from[from.size() - 1 - tail] == to[to.size() - 1 - tail])
+        ++tail;
+    return {to.left(head), to.mid(head, to.size() - head - tail), to.right(tail)};
+}
+
+// Where a caret at `caret` in `t` stands once the casing rule has made `cased` of it: blanks
+// trimmed at the front move it back with the text.
+int caretAfterCasing(const QString &t, const QString &cased, int caret)
+{
+    int removedFront = 0;
+    if (cased.size() < t.size())
+        while (removedFront < t.size() && t[removedFront].unicode() <= 32)
+            ++removedFront;
+    return qBound(0, caret - removedFront, int(cased.size()));
+}
+
 // `inserted` in place of the edit's selection, or at its caret.
 Insertion atSelection(const QLineEdit *edit, const QString &inserted)
 {
@@ -210,15 +241,18 @@ public:
         // and hands them to the edit past the edit's event filters: they are taken at the box.
         if (auto *box = qobject_cast<QComboBox *>(edit->parentWidget()); ownRules && box && box->lineEdit() == edit)
             box->installEventFilter(this);
-        // The edit signals a change of the user's as edited, then as changed; a text the program
-        // sets only as changed.
+        // A change of the user's is signalled as edited (and as changed); a text the program sets,
+        // only as changed.
         connect(edit, &QLineEdit::textEdited, this, [this](const QString &t) {
-            userChange = true;
             if (this->rules.casing.when & EditRules::AtEachKey)
                 caseUserText(t);
         });
-        connect(edit, &QLineEdit::textChanged, this, [this] {
-            if (inEdit || std::exchange(userChange, false))
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) {
+            // A text the program sets clears the edit's undo history (QLineEdit::setText says so);
+            // a change of the user's can be undone, or redone once undone. A change that the casing
+            // rule has already set anew, and told of, is no longer the edit's text. So which of the
+            // two signals comes first does not matter.
+            if (inEdit || t != this->edit->text() || this->edit->isUndoAvailable() || this->edit->isRedoAvailable())
                 return;
             // A text set by the program shows from its first character.
             this->edit->setCursorPosition(0);
@@ -327,7 +361,9 @@ private:
         if (k.matches(QKeySequence::Paste)) {
             if (edit->isReadOnly())
                 return false;
-            takeFromOutside(atSelection(edit, QGuiApplication::clipboard()->text()));
+            // The key's release would case the text: the paste is cased with it, in its undo step.
+            takeFromOutside(atSelection(edit, QGuiApplication::clipboard()->text()),
+                            EditRules::AtEachKey | EditRules::AtKeyRelease);
             return true;
         }
         // In an edit that takes the comma, the keypad's decimal key types it.
@@ -351,19 +387,19 @@ private:
             default:
                 break;
             }
-            const QString t = k.text();
-            if (t.size() != 1 || !allowedChar(t[0], rules.kind))
+            if (!keyLetIn(k.text(), rules.kind))
                 return true;
         }
         if (!typesText(k) || edit->isReadOnly())
             return false;
-        // The edit types the key itself when all of its text fits; otherwise what fits goes in.
+        // The edit types the key itself when all of its text fits and the casing rule leaves the text
+        // as it is; otherwise what fits goes in, cased with it.
         Insertion at = atSelection(edit, k.text());
         at.inserted = withinRoom(at);
-        if (at.inserted == k.text())
+        if (at.inserted == k.text() && !recased(at.whole(), EditRules::AtEachKey))
             return false;
         if (!at.inserted.isEmpty())
-            put(at);
+            putCased(at, EditRules::AtEachKey);
         return true;
     }
 
@@ -416,8 +452,8 @@ private:
         return true;
     }
 
-    // An input method's commit is taken as a paste; the text it is still composing is left to the
-    // edit, after the commit.
+    // An input method's commit is typed; the text it is still composing is left to the edit, after
+    // the commit.
     bool committed(QInputMethodEvent &e)
     {
         if (edit->isReadOnly() || (e.commitString().isEmpty() && e.replacementLength() == 0))
@@ -426,7 +462,7 @@ private:
         // The text being composed goes before the commit is put in, and comes back after it.
         QInputMethodEvent composedAway;
         QCoreApplication::sendEvent(edit, &composedAway);
-        takeFromOutside(at);
+        typeCommitted(at);
         if (!e.preeditString().isEmpty()) {
             QList<QInputMethodEvent::Attribute> attributes = e.attributes();
             attributes.removeIf(
@@ -438,16 +474,51 @@ private:
         return true;
     }
 
+    // A commit is the keys it stands for, each pressed and released: what the edit's keys type goes
+    // in as they would type it, what fits and cased, and what they swallow is swallowed without a
+    // word; the key call runs for each. The range the commit replaces goes with the first character
+    // taken, or alone for a commit of nothing.
+    void typeCommitted(const Insertion &at)
+    {
+        const QString keys = blankControls(at.inserted);
+        if (keys.isEmpty()) {
+            putCased({at.head, {}, at.tail}, EditRules::AtEachKey);
+            return;
+        }
+        bool replaced = false;
+        for (qsizetype i = 0; i < keys.size();) {
+            const qsizetype n =
+                keys[i].isHighSurrogate() && i + 1 < keys.size() && keys[i + 1].isLowSurrogate() ? 2 : 1;
+            const QString key = keys.mid(i, n);
+            i += n;
+            if (rules.onKey)
+                rules.onKey();
+            if (key[0].unicode() == 0x7f || !keyLetIn(key, rules.kind))
+                continue;
+            Insertion typed = replaced ? atSelection(edit, key) : Insertion{at.head, key, at.tail};
+            typed.inserted = withinRoom(typed);
+            if (typed.inserted.isEmpty())
+                continue;
+            putCased(typed, EditRules::AtEachKey | EditRules::AtKeyRelease);
+            replaced = true;
+        }
+    }
+
     // What comes in from outside: a number or a code is taken whole or refused, a text is cleaned
-    // and cut to the room left.
-    void takeFromOutside(Insertion at)
+    // and cut to the room left. It is an undo step of its own, as the edit's own paste is, with what
+    // the casing rule, run at `when`, makes of it.
+    void takeFromOutside(Insertion at, unsigned when = EditRules::AtEachKey)
     {
         const std::optional<QString> inserted =
             holdsNumber(rules.kind) || holdsCode(rules.kind) ? numberOrCode(at) : std::optional(textPaste(at));
         if (!inserted)
             return;
         at.inserted = *inserted;
-        put(at);
+        if (at.inserted.isEmpty() && at.kept() == edit->text().size())
+            return;
+        endUndoStep();
+        putCased(at, when);
+        endUndoStep();
     }
 
     // A number or a code pasted or dropped, as it is: it never holds a blank, so its own ends are
@@ -502,13 +573,52 @@ private:
         return withinRoom(at);
     }
 
-    // What fits of what is inserted beside the text kept, while the change lengthens the text.
+    // What fits of what is inserted beside the text kept, while the change lengthens the text; a
+    // character beyond the first plane that would not fit whole stays out.
     QString withinRoom(const Insertion &at) const
     {
         const qsizetype length = at.kept() + at.inserted.size();
-        if (rules.maxLength >= 0 && length > rules.maxLength && length > edit->text().size())
-            return at.inserted.left(qMax(qsizetype(0), rules.maxLength - at.kept()));
-        return at.inserted;
+        if (rules.maxLength < 0 || length <= rules.maxLength || length <= edit->text().size())
+            return at.inserted;
+        qsizetype room = qMax(qsizetype(0), rules.maxLength - at.kept());
+        if (room > 0 && at.inserted[room - 1].isHighSurrogate() && at.inserted[room].isLowSurrogate())
+            --room;
+        return at.inserted.left(room);
+    }
+
+    // Whether the casing rule, run at `when`, changes the text.
+    bool recased(const QString &t, unsigned when) const { return (rules.casing.when & when) && cased(t) != t; }
+
+    // Puts what is inserted as the user's change, with what the casing rule, run at `when`, makes of
+    // the whole text: only the part that changes is replaced, in one insertion, so that the edit's
+    // undo takes back the change and its casing at once. The caret goes after what is inserted.
+    void putCased(Insertion at, unsigned when)
+    {
+        const QString whole = at.whole();
+        int caret = int(at.head.size() + at.inserted.size());
+        if (recased(whole, when)) {
+            const QString result = cased(whole);
+            caret = caretAfterCasing(whole, result, caret);
+            at = differing(edit->text(), result);
+        }
+        if (!at.inserted.isEmpty() || at.kept() != edit->text().size())
+            put(at);
+        if (edit->cursorPosition() != caret)
+            edit->setCursorPosition(caret);
+    }
+
+    // Ends the undo step under way, so that the next change is a step of its own. The edit begins
+    // a new step where its caret moves, or where it is cleared: an empty edit is cleared, which
+    // changes nothing; any other has its caret moved away and back.
+    void endUndoStep()
+    {
+        if (edit->text().isEmpty()) {
+            edit->clear();
+            return;
+        }
+        const int caret = edit->cursorPosition();
+        edit->setCursorPosition(caret == 0 ? 1 : 0);
+        edit->setCursorPosition(caret);
     }
 
     // Puts what is inserted in place of what it replaces, as the user's change (the edit's undo
@@ -548,20 +658,15 @@ private:
         return t;
     }
 
-    // The casing rule on a change of the user's; blanks trimmed at the front move the caret back
-    // with the text.
+    // The casing rule on a change the edit made itself (a deletion, a cut, an undo).
     void caseUserText(const QString &t)
     {
         const QString result = cased(t);
         if (result == t)
             return;
-        int removedFront = 0;
-        if (result.size() < t.size())
-            while (removedFront < t.size() && t[removedFront].unicode() <= 32)
-                ++removedFront;
-        const int caret = edit->cursorPosition() - removedFront;
+        const int caret = caretAfterCasing(t, result, edit->cursorPosition());
         putUserText(result);
-        edit->setCursorPosition(qBound(0, caret, int(result.size())));
+        edit->setCursorPosition(caret);
     }
 
     void setKeepingCursor(const QString &t)
@@ -581,8 +686,7 @@ private:
 
     QLineEdit *edit;
     EditRules rules;
-    bool userChange = false; // the change under way is the user's: signalled as edited first
-    bool inEdit = false;     // the text is being set to what a user change has been turned into
+    bool inEdit = false; // the text is being set to what a user change has been turned into
     // The click on a written zero that gave the edit the focus: its press, then its release, to come.
     enum class ZeroClick { None, Press, Release } zeroClick = ZeroClick::None;
 };

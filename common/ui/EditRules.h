@@ -63,10 +63,18 @@ struct EditRules {
 // middle button (the selection clipboard) and an input method's commit. It is checked and put at the selection or caret
 // of that moment (a drop: where it falls; a commit: also over the range it replaces), or refused; nothing of an earlier
 // change is kept. A paste that the program makes itself (QLineEdit::paste) is the program's text, as setText is. With
-// any rules, a text the program sets shows from its first character, and a pasted, dropped or committed text has its
-// control characters blanked and the blanks that would stand at an end of the text trimmed: blanks of code 32 or less
-// and every other Unicode blank (a no-break space, a thin space). Backspace, Delete, Left, Right, Enter, Tab and the
-// paste keys pass every key filter; a key whose text would pass the length types what fits.
+// any rules, a text the program sets shows from its first character (the program's text is told from the user's by
+// the undo history, which setText clears), and a pasted or dropped text has its control characters blanked and the
+// blanks that would stand at an end of the text trimmed: blanks of code 32 or less and every other Unicode blank (a
+// no-break space, a thin space). Backspace, Delete, Left, Right, Enter, Tab and the paste keys pass every key filter;
+// a key whose text would pass the length types what fits, never half of a character beyond the first plane. The
+// casing rule at each key goes in with the key, paste or commit it cases, in the same undo step.
+// - A paste (the paste keys, the context menu, the middle button) or a drop is an undo step of its own, as QLineEdit's
+//   own paste is: undo gives back the text as it stood before it, the typing before it included, and the typing after
+//   it is a step of its own.
+// - An input method's commit is typing: each of its characters is taken as its key, pressed and released, would be
+//   (the key call runs for each), blanks included; control characters become blanks. One that the edit's keys
+//   swallow, or that the length leaves out, is swallowed without a word, as a key is.
 // - A number edit (Digits, Amount) takes a paste or drop whole or not at all: trimmed at its own
 //   ends (Unicode blanks too), it is refused while it holds a character the edit does not accept,
 //   while it is longer than the room left, or while the edit's whole text after it would not be a
@@ -78,10 +86,11 @@ struct EditRules {
 // - A code edit takes a paste or drop without the blanks (a no-break or thin space too), hyphens,
 //   dashes (U+2010 to U+2015, U+2212), points and slashes that format it, and without the invisible
 //   format characters (soft hyphen U+00AD, zero-width U+200B to U+200D, word joiner U+2060,
-//   byte-order mark U+FEFF). It refuses it whole, naming the character, while it holds a control
-//   character (DEL, the C1 controls U+0080 to U+009F) or then a character the edit does not accept,
-//   and while it is longer than the room left: the length is checked without what was dropped, and
-//   a code is never cut.
+//   byte-order mark U+FEFF, the direction marks U+200E, U+200F and U+061C, the embeddings and
+//   overrides U+202A to U+202E, the isolates U+2066 to U+2069). It refuses it whole, naming the
+//   character, while it holds a control character (DEL, the C1 controls U+0080 to U+009F) or then
+//   a character the edit does not accept, and while it is longer than the room left: the length is
+//   checked without what was dropped, and a code is never cut.
 // A number or code paste is never cut: one that would pass the edit's own length
 // (QLineEdit::maxLength, where the edit would cut it) is refused as too long. A refused paste
 // leaves the edit as it was, its selection too, names the field and why in a warning and keeps the

@@ -322,14 +322,16 @@ QString Grouped(const QString &code, const QString &separator)
 }
 
 // Every code edit of every window takes a code that fills it, pasted grouped by blanks of any kind
-// (no-break, thin, figure spaces), hyphens, dashes, minus signs, points or slashes, and with
+// (no-break, thin, figure spaces), hyphens, dashes, minus signs, points or slashes, or with the
+// invisible characters a copy brings (zero-width spaces, direction marks) between its groups, and with
 // Unicode blanks at its ends, without any of them; one character more than its length is refused
 // whole, naming the field by a caption the user reads, and never cut.
 TEST_F(FilteredPastes, ACodeLosesItsFormattingAndIsNeverCut)
 {
     const QStringList separators = {
         " ",      "\u00a0", "\u202f", "\u2007", "\u2009", "-",      "\u2010", "\u2011", "\u2012", "\u2013", "\u2014",
-        "\u2015", "\u2212", ".",      "/",      "\u00ad", "\u200b", "\u200c", "\u200d", "\u2060", "\ufeff",
+        "\u2015", "\u2212", ".",      "/",      "\u00ad", "\u200b", "\u200c", "\u200d", "\u2060", "\ufeff", "\u200e",
+        "\u200f", "\u061c", "\u202a", "\u202b", "\u202c", "\u202d", "\u202e", "\u2066", "\u2067", "\u2068", "\u2069",
     };
     const std::vector<QLineEdit *> codes =
         EditsHolding({EditRules::Kind::Code, EditRules::Kind::DigitCode, EditRules::Kind::AlphanumericCode});

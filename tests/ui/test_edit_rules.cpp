@@ -197,6 +197,19 @@ TEST(EditRules, APasteIsCleanedBeforeItIsCutToTheCapacity)
         {"upper-cased text", {.maxLength = 2, .casing = {C::Upper}}, "", 0, QString::fromUtf8("\u00a0rm\u2009"), "RM"},
         {"only Unicode blanks add nothing", {.maxLength = 5}, "", 0, QString::fromUtf8("\u00a0\u202f"), ""},
         {"cut after cleaning", {.maxLength = 6}, "", 0, "   Bianchi", "Bianch"},
+        // A character beyond the first plane is never cut in two: it goes in whole or not at all.
+        {"cut before a character beyond the first plane",
+         {.maxLength = 6},
+         "",
+         0,
+         QString::fromUtf8("Rossi\U0001F600!"),
+         "Rossi"},
+        {"cut after a character beyond the first plane",
+         {.maxLength = 7},
+         "",
+         0,
+         QString::fromUtf8("Rossi\U0001F600!"),
+         QString::fromUtf8("Rossi\U0001F600")},
     };
     for (const Case &c : cases) {
         QLineEdit edit;
@@ -351,6 +364,14 @@ TEST(EditRules, AFilteredEditTakesAPasteWholeOrNotAtAll)
                            "456"),
          "IT60X0542811101000000123456", ""},
         {"Partita IVA", vatNumber, "", QString::fromUtf8("01234\u00ad567890"), "01234567890", ""},
+        // So do the marks that set the direction of a text copied from a web page or a PDF file.
+        {"Codice fiscale", freeTaxCode, "", QString::fromUtf8("\u202aRSSMRA80A01H501U\u202c"), "RSSMRA80A01H501U", ""},
+        {"Codice fiscale", taxCode, "", QString::fromUtf8("\u200erssmra80a01h501u\u200f"), "RSSMRA80A01H501U", ""},
+        {"IBAN", iban, "",
+         QString::fromUtf8("\u2066IT60 X054 2811 1010\u2069 \u2067"
+                           "0000 0123 456\u2068\u202d\u202e\u202b\u061c"),
+         "IT60X0542811101000000123456", ""},
+        {"Partita IVA", vatNumber, "", QString::fromUtf8("\u200f01234567890\u200e"), "01234567890", ""},
         {"Codice fiscale", freeTaxCode, "",
          QString::fromUtf8("RSSMRA80\x7f"
                            "A01H501U"),
@@ -406,22 +427,28 @@ namespace {
 // the caret); those at a place insert where the mouse is, whatever the selection.
 using WayIn = void (*)(QLineEdit &edit, const QString &text, int place);
 
-// The edit's context menu, asked for as a right click asks for it, and its paste chosen.
-void contextMenuPaste(QLineEdit &edit, const QString &text, int)
+// The edit's context menu, asked for as a right click asks for it, and its command `command` (Qt's
+// own text, translated as the menu shows it) chosen.
+void contextMenuCommand(QLineEdit &edit, const char *command)
 {
-    QGuiApplication::clipboard()->setText(text);
     const QPoint at = edit.rect().center();
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit.mapToGlobal(at));
     QApplication::sendEvent(&edit, &request);
     const std::unique_ptr<QMenu> menu(edit.findChild<QMenu *>());
     ASSERT_NE(menu, nullptr) << "no context menu";
-    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    const QString shown = QCoreApplication::translate("QLineEdit", command);
     for (QAction *action : menu->actions())
-        if (action->text().startsWith(paste)) {
+        if (action->text().startsWith(shown)) {
             action->trigger();
             return;
         }
-    ADD_FAILURE() << "no paste action in the context menu";
+    ADD_FAILURE() << "no " << command << " in the context menu";
+}
+
+void contextMenuPaste(QLineEdit &edit, const QString &text, int)
+{
+    QGuiApplication::clipboard()->setText(text);
+    contextMenuCommand(edit, "&Paste");
 }
 
 void ctrlV(QLineEdit &edit, const QString &text, int)
@@ -571,6 +598,87 @@ TEST(EditRules, AMiddleButtonPasteIsReadExactly)
     }
 }
 
+// A paste is an undo step of its own, whichever way it comes in and whether or not the casing rule
+// rewrites it: undo, by Ctrl+Z or the context menu, gives back the text typed before it, and undo
+// again takes back that typing, as QLineEdit's own undo does. The typing is cased as it goes, in its
+// own undo step.
+TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
+{
+    const EditRules note{.maxLength = 50};
+    const EditRules taxCode{.maxLength = 16, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
+    const EditRules iban{.maxLength = 27, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
+    const struct {
+        const char *what;
+        EditRules rules;
+        QString typed;
+        QString shown; // what typing shows
+        QString pasted;
+        QString after;
+    } edits[] = {
+        {"a text", note, "Via Roma", "Via Roma", " 3", "Via Roma 3"},
+        {"a tax code pasted in lower case", taxCode, "RSSMRA", "RSSMRA", "80a01 h501u", "RSSMRA80A01H501U"},
+        {"a tax code typed in lower case", taxCode, "rssmra", "RSSMRA", "80A01H501U", "RSSMRA80A01H501U"},
+        {"an IBAN", iban, "it60", "IT60", "x054 2811 1010 0000 0123 456", "IT60X0542811101000000123456"},
+    };
+    struct Way {
+        const char *name;
+        WayIn way;
+    };
+    std::vector<Way> ways{{"Ctrl+V", ctrlV}, {"Shift+Insert", shiftInsert}, {"the menu's paste", contextMenuPaste}};
+    if (QGuiApplication::clipboard()->supportsSelection())
+        ways.push_back({"the middle button", middleButton});
+    const struct {
+        const char *name;
+        void (*undo)(QLineEdit &edit);
+    } undos[] = {
+        {"Ctrl+Z", [](QLineEdit &edit) { QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier); }},
+        {"the menu's undo", [](QLineEdit &edit) { contextMenuCommand(edit, "&Undo"); }},
+    };
+    ScriptedPlatform sp;
+    CaptionedEdit field;
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLineEdit *edit = field.edit;
+    for (const Way &way : ways)
+        for (const auto &undo : undos)
+            for (const auto &c : edits) {
+                SCOPED_TRACE(std::string(c.what) + ", " + way.name + ", " + undo.name);
+                ApplyEditRules(edit, c.rules);
+                edit->setText(QString());
+                edit->setFocus();
+                QTest::keyClicks(edit, c.typed);
+                ASSERT_EQ(edit->text(), c.shown);
+                way.way(*edit, c.pasted, int(edit->text().size()));
+                EXPECT_EQ(edit->text(), c.after);
+                undo.undo(*edit);
+                EXPECT_EQ(edit->text(), c.shown);
+                undo.undo(*edit);
+                EXPECT_EQ(edit->text(), QString());
+                EXPECT_TRUE(sp.messages().isEmpty());
+            }
+
+    // The typing after a paste is a step of its own; a paste into a text emptied by a deletion takes
+    // back only itself.
+    ApplyEditRules(edit, note);
+    edit->setText(QString());
+    QTest::keyClicks(edit, "Sig.");
+    ctrlV(*edit, " Rossi", 0);
+    QTest::keyClicks(edit, " Mario");
+    EXPECT_EQ(edit->text(), "Sig. Rossi Mario");
+    for (const QString &undone : QStringList{"Sig. Rossi", "Sig.", ""}) {
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), undone);
+    }
+    QTest::keyClicks(edit, "Bianchi");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    ctrlV(*edit, "Rossi", 0);
+    EXPECT_EQ(edit->text(), "Rossi");
+    for (const QString &undone : QStringList{"", "Bianchi"}) {
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), undone);
+    }
+}
+
 // What a paste replaces is the selection or caret of its own moment: a paste that the rules rewrote
 // (a line break over a whole text, which leaves nothing), then a text the program set, leave nothing
 // behind that a later paste is read against.
@@ -623,34 +731,49 @@ void commitText(QLineEdit &edit, const QString &text, int from = 0, int length =
 
 } // namespace
 
-// Text that an input method commits whole (dictation, an on-screen or handwriting keyboard) is read
-// exactly, as a paste is: over the selection of its moment, at its caret, or over the range the
-// commit replaces, and taken or refused by the same rules.
-TEST(EditRules, AnInputMethodCommitIsTakenAsAPasteIs)
+// An input method's commit (a composed character, an on-screen or handwriting keyboard, dictation) is
+// typing: its characters are read as the keys they stand for, over the selection of its moment, at
+// its caret, or over the range the commit replaces. A blank it types stays, at the end of the text
+// too; what the edit's keys would swallow (a character a number edit does not take, what passes the
+// length) is swallowed without a word, as the key is; the casing rule cases it as it goes.
+TEST(EditRules, AnInputMethodCommitIsTyping)
 {
     const EditRules price{.maxLength = 10, .kind = EditRules::Kind::Amount, .loneComma = LoneComma::Zero};
+    const EditRules note{.maxLength = 20};
     const EditRules taxCode{.maxLength = 16, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
-    const auto blank = [](const char *caption) { return SharedMessage::PasteRefusedChar(caption, " ", "U+0020"); };
     const struct {
         const char *caption;
         EditRules rules;
         QString before;
         int start, length; // the selection, or the caret
-        QString committed;
-        int replaceFrom, replaceLength;
-        QString after; // empty: refused, the edit as it was
-        QString warning;
+        QStringList commits;
+        int replaceFrom, replaceLength; // of the first commit
+        QString after;
     } cases[] = {
-        {"Prezzo", price, "12", 0, 2, "12 50", 0, 0, "", blank("Prezzo")},
-        {"Prezzo", price, "12", 0, 0, "12 50", 0, 0, "", blank("Prezzo")},
-        {"Prezzo", price, "12", 2, 0, "5 0", 0, 0, "", blank("Prezzo")},
-        {"Prezzo", price, "12", 0, 2, "7,5", 0, 0, "7,5", ""},
-        {"Prezzo", price, "12", 2, 0, ",50", 0, 0, "12,50", ""},
-        {"Prezzo", price, "12,5", 4, 0, ",0", 0, 0, "", SharedMessage::PasteNotANumber("Prezzo")},
-        {"Prezzo", price, "99999", 5, 0, "123456", 0, 0, "", SharedMessage::PasteTooLong("Prezzo", "10 caratteri")},
-        {"Note", {.maxLength = 20}, "Rossi Maro", 10, 0, "Mario", -4, 4, "Rossi Mario", ""},
-        {"Note", {.maxLength = 20}, "Rossi", 5, 0, " Mario ", 0, 0, "Rossi Mario", ""},
-        {"Codice fiscale", taxCode, "", 0, 0, "rss mra 80a01 h501u", 0, 0, "RSSMRA80A01H501U", ""},
+        {"Note", note, "", 0, 0, {"Rossi ", "Mario"}, 0, 0, "Rossi Mario"},
+        {"Note", note, "", 0, 0, {"Via", " ", "Roma", " ", "3"}, 0, 0, "Via Roma 3"},
+        {"Note", note, "Rossi", 5, 0, {" Mario "}, 0, 0, "Rossi Mario "},
+        {"Note", note, "Rossi Maro", 10, 0, {"Mario"}, -4, 4, "Rossi Mario"},
+        {"Note", note, "Rossi", 5, 0, {"\nMario"}, 0, 0, "Rossi Mario"},
+        {"Prezzo", price, "12", 2, 0, {QString::fromUtf8("\u00e9")}, 0, 0, "12"},
+        {"Prezzo", price, "12", 0, 2, {QString::fromUtf8("\u00bd")}, 0, 0, "12"},
+        {"Prezzo", price, "12", 0, 2, {"12 50"}, 0, 0, "1250"},
+        {"Prezzo", price, "12", 2, 0, {"5.0"}, 0, 0, "1250"},
+        {"Prezzo", price, "12", 0, 2, {"7,5"}, 0, 0, "7,5"},
+        {"Prezzo", price, "12", 2, 0, {",50"}, 0, 0, "12,50"},
+        {"Prezzo", price, "99999", 5, 0, {"123456"}, 0, 0, "9999912345"},
+        {"Codice fiscale", taxCode, "", 0, 0, {"rss mra 80a01 h501u"}, 0, 0, "RSSMRA80A01H501U"},
+        // Never half of a character beyond the first plane.
+        {"Note", {.maxLength = 6}, "Rossi", 5, 0, {QString::fromUtf8("\U0001F600")}, 0, 0, "Rossi"},
+        {"Note",
+         {.maxLength = 7},
+         "Rossi",
+         5,
+         0,
+         {QString::fromUtf8("\U0001F600")},
+         0,
+         0,
+         QString::fromUtf8("Rossi\U0001F600")},
     };
     ScriptedPlatform sp;
     CaptionedEdit field;
@@ -658,21 +781,33 @@ TEST(EditRules, AnInputMethodCommitIsTakenAsAPasteIs)
     QLabel *caption = field.caption;
     QLineEdit *edit = field.edit;
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.committed.toStdString() + " into " + c.before.toStdString() + " at " + std::to_string(c.start));
+        SCOPED_TRACE(c.commits.join(u'|').toStdString() + " into " + c.before.toStdString() + " at " +
+                     std::to_string(c.start));
         caption->setText(QString::fromUtf8(c.caption) + ":");
         ApplyEditRules(edit, c.rules);
         edit->setText(c.before);
         edit->setFocus();
         edit->setSelection(c.start, c.length);
         sp.clear();
-        commitText(*edit, c.committed, c.replaceFrom, c.replaceLength);
-        EXPECT_EQ(edit->text(), c.after.isEmpty() ? c.before : c.after);
-        EXPECT_EQ(sp.messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        for (qsizetype i = 0; i < c.commits.size(); ++i)
+            commitText(*edit, c.commits[i], i == 0 ? c.replaceFrom : 0, i == 0 ? c.replaceLength : 0);
+        EXPECT_EQ(edit->text(), c.after);
+        EXPECT_TRUE(sp.messages().isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), edit);
-        if (!c.warning.isEmpty() && c.length > 0) {
+        if (c.after == c.before && c.length > 0) {
             EXPECT_EQ(edit->selectedText(), c.before.mid(c.start, c.length));
         }
     }
+
+    // The key call runs for every key a commit stands for, swallowed ones included.
+    int keys = 0;
+    EditRules counted = price;
+    counted.onKey = [&keys] { ++keys; };
+    ApplyEditRules(edit, counted);
+    edit->setText(QString());
+    commitText(*edit, "1 2");
+    EXPECT_EQ(edit->text(), "12");
+    EXPECT_EQ(keys, 3);
 
     // What the input method is still composing is no change; its commit is, at the caret.
     ApplyEditRules(edit, price);
@@ -854,6 +989,19 @@ TEST(EditRules, ProgramTextShowsFromItsFirstCharacter)
         EXPECT_EQ(edit.cursorPosition(), int(edit.text().size())) << ruled;
         EXPECT_TRUE(edit.text().endsWith(QStringLiteral("xy"))) << ruled;
     }
+    // A change of the user's that the casing rule sets anew stays the user's: the caret stays with it.
+    QLineEdit edit;
+    edit.show();
+    ApplyEditRules(&edit, upperTrim());
+    edit.setFocus();
+    QTest::keyClicks(&edit, QStringLiteral("rssmra"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&edit, Qt::Key_Left);
+    QTest::keyClicks(&edit, QStringLiteral(" "));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text(), QStringLiteral("RSS"));
+    EXPECT_EQ(edit.cursorPosition(), 3);
 }
 
 // The numeric keypad's decimal key types the comma in an edit that takes it, whether the layout
