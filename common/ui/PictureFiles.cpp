@@ -1,14 +1,29 @@
 #include "common/ui/PictureFiles.h"
 #include "common/Errors.h"
+#include "common/Files.h"
+#include "common/Log.h"
 #include "common/Platform.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <optional>
+
 QImage ReadPicture(const QString &path)
 {
-    QImageReader reader(path);
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = ReadFileIfThere(path);
+    } catch (const IoError &e) {
+        LogFailure(QString::fromStdString(e.what()));
+        return QImage();
+    }
+    if (!bytes)
+        return QImage();
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
