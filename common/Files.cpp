@@ -317,9 +317,14 @@ std::optional<QByteArray> ReadFileIfThere(const QString &path)
     return ReadToEnd(file.fd.get(), path);
 }
 
+QString CannotReadText(const QString &path, const FileToRead &refused)
+{
+    return QStringLiteral("cannot read %1: %2").arg(path, refused.cause);
+}
+
 void FailToRead(const QString &path, const FileToRead &refused)
 {
-    throw IoError("cannot read " + path.toStdString() + ": " + refused.cause.toStdString());
+    throw IoError(CannotReadText(path, refused).toStdString());
 }
 
 void CopyFileWhole(const QString &source, const QString &destination)

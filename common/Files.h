@@ -88,7 +88,9 @@ void SaveFileStreamed(const QString &path, const DocumentWriter &write);
 // throws IoError "cannot read <path>: <cause>".
 std::optional<QByteArray> ReadFileIfThere(const QString &path);
 
-// Throws IoError "cannot read <path>: <cause>" for a file that OpenToRead refused.
+// "cannot read <path>: <cause>", the text of a file that OpenToRead refused; FailToRead throws it as
+// an IoError.
+QString CannotReadText(const QString &path, const FileToRead &refused);
 [[noreturn]] void FailToRead(const QString &path, const FileToRead &refused);
 
 // Copies a file by streaming it, in blocks, into a temporary file beside the destination that is

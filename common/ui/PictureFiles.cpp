@@ -5,25 +5,24 @@
 #include "common/Platform.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 
-#include <optional>
-
 QImage ReadPicture(const QString &path)
 {
-    std::optional<QByteArray> bytes;
-    try {
-        bytes = ReadFileIfThere(path);
-    } catch (const IoError &e) {
-        LogFailure(QString::fromStdString(e.what()));
+    const FileToRead file = OpenToRead(path);
+    if (!file.fd.valid()) {
+        if (!file.missing())
+            LogFailure(CannotReadText(path, file));
         return QImage();
     }
-    if (!bytes)
+    // The decoder reads from the file opened here, only as much as it needs: a large file that is
+    // no picture is never read whole.
+    QFile opened;
+    if (!opened.open(file.fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return QImage();
-    QBuffer buffer(&*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&opened);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
