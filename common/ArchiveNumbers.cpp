@@ -139,14 +139,13 @@ QByteArray freshCounter() { return counterText(QRandomGenerator::system()->gener
 // on from it); `missing` says whether nothing at all stands at its name.
 QByteArray readCounter(const QString &path, bool &missing)
 {
-    const Descriptor fd(OpenRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
-    missing = !fd.valid() && errno == ENOENT;
-    struct stat st;
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    const FileToRead file = OpenToRead(path, O_NOFOLLOW);
+    missing = file.error == ENOENT;
+    if (!file.fd.valid())
         return {};
     QByteArray content(CounterDigits + 1, Qt::Uninitialized);
     try {
-        content.truncate(ReadUpTo(fd.get(), content.data(), content.size(), 0, path));
+        content.truncate(ReadUpTo(file.fd.get(), content.data(), content.size(), 0, path));
     } catch (const IoError &) {
         return {};
     }

@@ -308,22 +308,41 @@ void SaveFileStreamed(const QString &path, const DocumentWriter &write, WriteKin
     commitWhilePainting(file);
 }
 
+std::optional<QByteArray> ReadFileIfThere(const QString &path)
+{
+    const FileToRead file = OpenToRead(path);
+    if (file.missing())
+        return std::nullopt;
+    if (!file.fd.valid())
+        FailToRead(path, file);
+    return ReadToEnd(file.fd.get(), path);
+}
+
+QString CannotReadText(const QString &path, const FileToRead &refused)
+{
+    return QStringLiteral("cannot read %1: %2").arg(path, refused.cause);
+}
+
+void FailToRead(const QString &path, const FileToRead &refused)
+{
+    throw IoError(CannotReadText(path, refused).toStdString());
+}
+
 void CopyFileWhole(const QString &source, const QString &destination, WriteKind kind)
 {
     constexpr qint64 BlockSize = 1 << 20;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throw IoError("cannot read " + source.toStdString() + ": " + in.errorString().toStdString());
+    const FileToRead in = OpenToRead(source);
+    if (!in.fd.valid())
+        FailToRead(source, in);
     const WholeFileTarget target = wholeFileTarget(destination, kind);
     FileBeside out(target.path, target.exists ? &target.existing : nullptr);
     QByteArray block(BlockSize, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(block.data(), BlockSize);
-        if (n < 0 || in.error() != QFileDevice::NoError)
-            throw IoError("cannot write " + target.path.toStdString() + ": " + in.errorString().toStdString());
+    for (off_t at = 0;;) {
+        const qint64 n = ReadUpTo(in.fd.get(), block.data(), BlockSize, at, source);
         if (n == 0)
             break;
         out.write(QByteArrayView(block.constData(), n));
+        at += off_t(n);
     }
     commitWhilePainting(out);
 }

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 struct stat;
 
 // The path of a name in a folder: an existing entry whose name differs only in A-Z letter case
@@ -81,8 +83,20 @@ void SaveFileWhole(const QString &path, const QByteArray &data, WriteKind kind =
 // keep painting, also while the disk takes the file.
 void SaveFileStreamed(const QString &path, const DocumentWriter &write, WriteKind kind = WriteKind::Output);
 
+// The whole content of the file at `path`, opened by OpenToRead: nothing when no file stands at the
+// name. Anything else that cannot be read (a FIFO, a folder, a device, a file it may not read)
+// throws IoError "cannot read <path>: <cause>".
+std::optional<QByteArray> ReadFileIfThere(const QString &path);
+
+// "cannot read <path>: <cause>", the text of a file that OpenToRead refused; FailToRead throws it as
+// an IoError.
+QString CannotReadText(const QString &path, const FileToRead &refused);
+[[noreturn]] void FailToRead(const QString &path, const FileToRead &refused);
+
 // Copies a file by streaming it, in blocks, into a temporary file beside the destination that is
-// then brought to the disk and renamed into place. Throws IoError on any failure, leaving an earlier destination whole.
+// then brought to the disk and renamed into place. The source is opened by OpenToRead: anything but
+// a regular file is refused before the destination is touched. Throws IoError on any failure,
+// leaving an earlier destination whole.
 void CopyFileWhole(const QString &source, const QString &destination, WriteKind kind = WriteKind::Output);
 
 // Makes a write past the process's file-size limit fail with its error instead of ending the

@@ -3,13 +3,10 @@
 #include "common/Cp1252.h"
 #include "common/Errors.h"
 #include "common/Files.h"
+#include "common/Log.h"
 #include "common/Text.h"
 
-#include <QFile>
-
-#include <cerrno>
 #include <optional>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -64,20 +61,22 @@ qsizetype findKey(const QList<QString> &lines, qsizetype first, qsizetype end, c
 
 } // namespace
 
-IniFile::IniFile(const QString &path) : path_(ResolveProgramPath(path))
+IniFile::IniFile(const QString &path, UnreadableIni unreadable) : path_(ResolveProgramPath(path))
 {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Only a file that is not there reads as new; one we may not read is not overwritten.
-        struct stat st;
-        unreadable_ = ::stat(QFile::encodeName(path_).constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
-        return;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    std::optional<QByteArray> read;
+    try {
+        read = ReadFileIfThere(path_);
+    } catch (const IoError &e) {
+        if (unreadable == UnreadableIni::Throws)
+            throw;
+        // One that is there and cannot be read is never replaced by what little we know of it.
+        LogFailure(QString::fromStdString(e.what()));
         unreadable_ = true;
         return;
     }
+    if (!read)
+        return;
+    const QByteArray &data = *read;
     qsizetype start = 0;
     while (start < data.size()) {
         qsizetype end = data.indexOf('\n', start);
@@ -138,14 +137,14 @@ void IniFile::save() const
     SaveFileWhole(path_, bytes());
 }
 
-QString IniReadString(const QString &path, const QString &section, const QString &key)
+QString IniReadString(const QString &path, const QString &section, const QString &key, UnreadableIni unreadable)
 {
-    return IniFile(path).readString(section, key);
+    return IniFile(path, unreadable).readString(section, key);
 }
 
 void IniWriteString(const QString &path, const QString &section, const QString &key, const QString &value)
 {
-    IniFile file(path);
+    IniFile file(path, UnreadableIni::Throws);
     file.writeString(section, key, value);
     file.save();
 }

@@ -222,3 +222,58 @@ Descriptor &Descriptor::operator=(Descriptor &&other) noexcept
 int Descriptor::release() { return std::exchange(fd_, -1); }
 
 void Descriptor::close(const QString &path) { CloseChecked(release(), path); }
+
+namespace {
+
+// A file that OpenToRead refuses: `error` the system's error, or 0 for a file of another kind.
+FileToRead refusedToRead(int error)
+{
+    FileToRead file;
+    file.error = error;
+    file.cause = error ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("not a regular file");
+    return file;
+}
+
+} // namespace
+
+FileToRead OpenToRead(const QString &path, int flags)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    const int looked = (flags & O_NOFOLLOW) ? ::lstat(native.constData(), &st) : ::stat(native.constData(), &st);
+    if (looked != 0)
+        return refusedToRead(errno);
+    if (!S_ISREG(st.st_mode))
+        return refusedToRead(0);
+    FileToRead file;
+    file.fd = Descriptor(OpenRetrying(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | flags));
+    if (!file.fd.valid() || ::fstat(file.fd.get(), &st) != 0)
+        return refusedToRead(errno);
+    if (!S_ISREG(st.st_mode))
+        return refusedToRead(0);
+    // Nothing to a regular file on a local disk; taken off all the same, so that a file system that
+    // heeds it (a network or user-space one) never ends a read early with nothing to read yet.
+    const int status = ::fcntl(file.fd.get(), F_GETFL);
+    if (status == -1 || ::fcntl(file.fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0)
+        return refusedToRead(errno);
+    return file;
+}
+
+QByteArray ReadToEnd(int fd, const QString &path)
+{
+    // The file's size is known; one byte more finds its end in the same call.
+    struct stat st;
+    const qint64 size = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0;
+    constexpr qint64 BlockSize = 1 << 20;
+    QByteArray content;
+    qint64 done = 0;
+    for (qint64 wanted = std::max<qint64>(size + 1, 4096);; wanted = BlockSize) {
+        content.resize(done + wanted);
+        const qint64 n = ReadUpTo(fd, content.data() + done, wanted, off_t(done), path);
+        done += n;
+        if (n < wanted)
+            break;
+    }
+    content.truncate(done);
+    return content;
+}

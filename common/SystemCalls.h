@@ -1,8 +1,8 @@
 #pragma once
 // The system calls on files, each with the rule the program keeps for it, written once: an open
 // tried again when a signal cuts in, reads and writes that go on until every byte is done, the
-// rule of a sync and the rule of a close. Archives, change counters and whole-file writes all
-// go through these.
+// rule of a sync and the rule of a close, and the one way a file is opened to be read. Archives,
+// change counters, whole-file writes and every read of a file go through these.
 #include <QByteArrayView>
 #include <QString>
 
@@ -91,3 +91,24 @@ public:
 private:
     int fd_;
 };
+
+// A file opened by OpenToRead: its descriptor where it is a regular file that could be opened,
+// otherwise nothing and the cause for the log.
+struct FileToRead {
+    Descriptor fd;
+    int error = 0; // the system's error where the open or the look failed; 0 for a file of another kind
+    QString cause; // the system's text, or "not a regular file"
+    // Whether nothing stands at the name (or one of its folders is a file).
+    bool missing() const { return error == ENOENT || error == ENOTDIR; }
+};
+
+// Opens `path` for reading, again while a signal cuts in, in the one way every reader of the program
+// takes: so that the open cannot block, and only where a regular file stands at the name. The kind
+// is looked at first, so that a FIFO, a device or a folder is never opened at all; the open itself
+// does not wait either (O_NONBLOCK), should a FIFO or a device come in between, and the open file's
+// kind is looked at again. A FIFO would hold the reader until something opened its other end, a
+// device could give bytes without end. `flags` adds O_NOFOLLOW where no link may be followed.
+FileToRead OpenToRead(const QString &path, int flags = 0);
+
+// Reads the open file `fd` from its start to its end, in large blocks. Throws IoError naming `path`.
+QByteArray ReadToEnd(int fd, const QString &path);

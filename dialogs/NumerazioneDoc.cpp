@@ -157,7 +157,7 @@ void TfrmNumerazioneDoc::btnApplicaClick()
         // No guard of its own: a failed write reaches the error box and the dialog stays.
         if (!RunReportingErrors(
                 [&] {
-                    IniFile settings(ProgramFile(SettingsFileName));
+                    IniFile settings(ProgramFile(SettingsFileName), UnreadableIni::Throws);
                     writeSettings(settings, section);
                     settings.save();
                 },

@@ -26,7 +26,8 @@ WindowHandle<TfrmPassword> frmPassword;
 
 QString ReadStoredPassword()
 {
-    QString stored = IniReadString(ProgramFile(PasswordFileName), QStringLiteral("Accesso"), QStringLiteral("Valore"));
+    QString stored = IniReadString(ProgramFile(PasswordFileName), QStringLiteral("Accesso"), QStringLiteral("Valore"),
+                                   UnreadableIni::Throws);
     return TrimText(UnscramblePassword(stored));
 }
 

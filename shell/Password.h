@@ -11,7 +11,8 @@ class HighlightRect;
 inline const QString PasswordFileName = QStringLiteral("unins000.dll");
 
 // The password in force: the stored value unscrambled and trimmed (empty when the file or key is
-// missing). Throws ConversionError when the stored value is not hexadecimal.
+// missing). Throws ConversionError when the stored value is not hexadecimal, IoError when a file
+// stands at the name that cannot be read (a FIFO, a folder, a device, no permission).
 QString ReadStoredPassword();
 
 // The login window: the main window and the only one shown at start.

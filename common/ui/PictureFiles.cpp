@@ -1,14 +1,28 @@
 #include "common/ui/PictureFiles.h"
 #include "common/Errors.h"
+#include "common/Files.h"
+#include "common/Log.h"
 #include "common/Platform.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 
 QImage ReadPicture(const QString &path)
 {
-    QImageReader reader(path);
+    const FileToRead file = OpenToRead(path);
+    if (!file.fd.valid()) {
+        if (!file.missing())
+            LogFailure(CannotReadText(path, file));
+        return QImage();
+    }
+    // The decoder reads from the file opened here, only as much as it needs: a large file that is
+    // no picture is never read whole.
+    QFile opened;
+    if (!opened.open(file.fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return QImage();
+    QImageReader reader(&opened);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }

@@ -6,6 +6,8 @@
 class QWidget;
 
 // The picture in a file, read by its content whatever its extension; null when it cannot be read.
+// The file is opened by OpenToRead, never waiting on what stands at its name; a file that is there
+// and cannot be opened (a FIFO, a folder, a device, no permission) leaves its cause in the log.
 QImage ReadPicture(const QString &path);
 
 // The picture encoded in `format` ("jpg", "bmp"), at `quality` where the format has one (-1: the

@@ -1,6 +1,7 @@
 #include "common/ui/ProgramModule.h"
 
 #include "common/Errors.h"
+#include "common/SystemCalls.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -9,7 +10,14 @@ QFunctionPointer ProgramModuleEntry(const QString &name, const char *entry, QStr
 {
     // Beside the program's own file, whatever the working folder; a library loaded once stays
     // loaded, so a later call only looks the entry point up.
-    QLibrary library(QCoreApplication::applicationDirPath() + u'/' + name);
+    const QString file = QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".so");
+    if (const FileToRead module = OpenToRead(file); !module.fd.valid()) {
+        if (why)
+            *why = file + QStringLiteral(": ") + module.cause;
+        return nullptr;
+    }
+    // Named whole, so that the loader tries no other name, which nothing has looked at.
+    QLibrary library(file);
     const QFunctionPointer found = library.load() ? library.resolve(entry) : nullptr;
     if (!found && why)
         *why = library.errorString();

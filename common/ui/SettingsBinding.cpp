@@ -14,7 +14,8 @@ void SettingsBinding::load(const QString &path) const
 
 void SettingsBinding::save(const QString &path) const
 {
-    IniFile settings(path);
+    // A file that cannot be read is not written over either: the write fails with its cause.
+    IniFile settings(path, UnreadableIni::Throws);
     for (const Entry &e : entries_)
         settings.writeString(e.section, e.key, TrimText(ControlText(e.control)));
     settings.save();

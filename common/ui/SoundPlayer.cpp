@@ -10,33 +10,9 @@
 #include <QThread>
 
 #include <atomic>
-#include <cstring>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
-
-namespace {
-
-// Whether `file` is a regular file that can be read, `why` saying otherwise. It is opened without
-// waiting, so that a FIFO or a device at the name is refused rather than blocking the reader.
-bool ReadableRegularFile(const QString &file, QString &why)
-{
-    const Descriptor fd(OpenRetrying(file, O_RDONLY | O_NONBLOCK));
-    struct stat st {};
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
-        why = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        why = QStringLiteral("not a regular file");
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 // Carries the lines to log from the sound thread to the window's thread, where the log is written;
 // once the player has gone, what still comes is dropped.
@@ -87,9 +63,10 @@ public:
         // stop or a later sound came.
         if (request != latest)
             return failed(StoppedBeforeTheOutputAnswered());
+        // Only a regular file reaches the player, which would wait on a FIFO or a device.
+        if (const FileToRead sound = OpenToRead(file); !sound.fd.valid())
+            return failed(sound.cause);
         QString why;
-        if (!ReadableRegularFile(file, why))
-            return failed(why);
         if (!output_)
             output_ = load_(why);
         if (!output_)

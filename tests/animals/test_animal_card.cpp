@@ -17,6 +17,7 @@
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/ShownHelp.h"
@@ -470,6 +471,46 @@ TEST_F(AnimalCard, AnAlbumPhotoThatCannotBeReadIsNeverReplaced)
     click(card->cmdSalva);
     EXPECT_EQ(sp.messages(), QStringList{Overwritten});
     EXPECT_EQ(readBytes(album(2)), QByteArray("not a picture at all"));
+}
+
+// A FIFO, a folder or a device in the album at an animal's photo, or chosen as a photo to load, is a
+// photo that cannot be read: the card shows its placeholder at once and keeps what stands there at a
+// Save; a choice is refused with the card's warning. Each leaves its cause in the log.
+TEST_F(AnimalCard, APhotoThatIsNoRegularFileIsNeitherWaitedOnNorReplaced)
+{
+    writeBytes(archive(), animalArchive(2));
+    ASSERT_TRUE(QDir().mkpath(sp.file("Album")));
+    const QString chosen = sp.file("scelta.jpg");
+    for (const NotRegularCase &c : NotRegularCases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(sp.file(LogFileName));
+        ASSERT_TRUE(PutNotRegular(c.kind, album(2)));
+        ASSERT_TRUE(PutNotRegular(c.kind, chosen));
+        sp.clear();
+        {
+            const FifoWatch albumWatch(album(2));
+            const FifoWatch choiceWatch(chosen);
+            click(Named<ClickLabel>(card.get(), "cmdPrimo"));
+            click(Named<ClickLabel>(card.get(), "cmdUltimo"));
+            EXPECT_EQ(photoSize(), PlaceholderSize);
+            EXPECT_EQ(card->photoSource(), TfrmCani::PhotoSource::Unreadable);
+            sp.fileNames = {chosen};
+            click(card->btnCaricaFoto);
+            EXPECT_EQ(card->photoSource(), TfrmCani::PhotoSource::Unreadable);
+            click(card->cmdSalva);
+            EXPECT_FALSE(albumWatch.released()) << "the card waited on the FIFO in the album";
+            EXPECT_FALSE(choiceWatch.released()) << "loading a photo waited on the FIFO";
+        }
+        ASSERT_EQ(sp.callsOf("warning").size(), 1u);
+        EXPECT_TRUE(sp.callsOf("warning").front().text.contains(QString::fromUtf8("non è stata modificata")));
+        EXPECT_EQ(sp.messages().back(), Overwritten);
+        const QStringList lines = LogLinesIn(sp.folder());
+        EXPECT_EQ(lines.filter(NotRegularCause(album(2))).size(), 1) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter(NotRegularCause(chosen)).size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(StandsAt(c.kind, album(2)));
+        ASSERT_TRUE(RemoveNotRegular(album(2)));
+        ASSERT_TRUE(RemoveNotRegular(chosen));
+    }
 }
 
 TEST_F(AnimalCard, AnUnchangedPhotoIsNotWrittenAgain)

@@ -3,6 +3,7 @@
 #include "common/Files.h"
 #include "tests/common/FileSystemStandIns.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,11 @@
 #include <chrono>
 #include <cstdio>
 #include <csignal>
+#include <fcntl.h>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -512,4 +515,71 @@ TEST(SaveFileWhole, LeftoversNobodyHoldsMakeRoomOnAFullDiskBeforeTheWrite)
                                                  : QStringList{"Esporta.xls"});
         }
     }
+}
+
+// Every read of a file opens it this way: what stands at the name is refused, without being waited
+// on, unless it is a regular file, with a cause for the log; nothing at all there reads as missing.
+TEST(OpenToRead, OpensOnlyARegularFileAndNeverWaits)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    writeBytes(d.filePath("Tavoren.ini"), "[Studio]\r\n");
+    const struct {
+        const char *what;
+        std::function<bool(const QString &)> put; // what stands at the name read
+        int flags;
+        bool opened;
+        bool missing;
+    } rows[] = {
+        {"a regular file", [&](const QString &path) { return QFile::copy(d.filePath("Tavoren.ini"), path); }, 0, true,
+         false},
+        {"a link to a regular file", [&](const QString &path) { return QFile::link(d.filePath("Tavoren.ini"), path); },
+         0, true, false},
+        {"a link where none may be followed",
+         [&](const QString &path) { return QFile::link(d.filePath("Tavoren.ini"), path); }, O_NOFOLLOW, false, false},
+        {"nothing", [](const QString &) { return true; }, 0, false, true},
+        {"a FIFO", [](const QString &path) { return PutNotRegular(NotRegular::Fifo, path); }, 0, false, false},
+        {"a folder", [](const QString &path) { return PutNotRegular(NotRegular::Folder, path); }, 0, false, false},
+        {"a link to /dev/null", [](const QString &path) { return PutNotRegular(NotRegular::Device, path); }, 0, false,
+         false},
+        // A device that gives bytes without end: a read of it would never finish.
+        {"a link to /dev/zero", [](const QString &path) { return QFile::link("/dev/zero", path); }, 0, false, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = d.filePath("letto");
+        RemoveNotRegular(path);
+        ASSERT_TRUE(row.put(path));
+        const FifoWatch watch(path);
+        const FileToRead file = OpenToRead(path, row.flags);
+        EXPECT_FALSE(watch.released());
+        EXPECT_EQ(file.fd.valid(), row.opened);
+        EXPECT_EQ(file.missing(), row.missing);
+        if (row.opened) {
+            EXPECT_EQ(ReadToEnd(file.fd.get(), path), "[Studio]\r\n");
+        } else if (!row.missing) {
+            EXPECT_EQ(file.cause, "not a regular file");
+        }
+    }
+}
+
+TEST(ReadFileIfThere, ReadsAFileOfManyBlocksWholeAndRefusesWhatIsNoFile)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QByteArray large = pattern((5 << 20) / 2 + 17);
+    writeBytes(d.filePath("Grande.bmp"), large);
+    EXPECT_EQ(ReadFileIfThere(d.filePath("Grande.bmp")), large);
+    writeBytes(d.filePath("Vuoto.bmp"), "");
+    EXPECT_EQ(ReadFileIfThere(d.filePath("Vuoto.bmp")), QByteArray());
+    EXPECT_EQ(ReadFileIfThere(d.filePath("Manca.bmp")), std::nullopt);
+    ASSERT_TRUE(PutNotRegular(NotRegular::Fifo, d.filePath("Coda.bmp")));
+    const FifoWatch watch(d.filePath("Coda.bmp"));
+    try {
+        ReadFileIfThere(d.filePath("Coda.bmp"));
+        ADD_FAILURE() << "read";
+    } catch (const IoError &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), NotRegularCause(d.filePath("Coda.bmp")));
+    }
+    EXPECT_FALSE(watch.released());
 }

@@ -2,6 +2,7 @@
 #include "common/Files.h"
 #include "common/IniFile.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QDir>
@@ -126,6 +127,24 @@ TEST(IniFile, AFileThatCouldNotBeReadIsNotReplaced)
     if (!root)
         chmod(QFile::encodeName(p.file("unins000.dll")).constData(), 0600);
     EXPECT_EQ(readBytes(p.file("unins000.dll")), Settings);
+}
+
+// A FIFO, a folder or a device at a settings file's name reads as an empty file at once, leaves its
+// cause in the log, and is never replaced by a write.
+TEST(IniFile, AFileThatIsNoRegularFileReadsEmptyAndIsNotReplaced)
+{
+    for (const NotRegularCase &c : NotRegularCases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform p;
+        const QString path = p.file("Tavoren.ini");
+        ASSERT_TRUE(PutNotRegular(c.kind, path));
+        const FifoWatch watch(path);
+        EXPECT_EQ(IniReadString("Tavoren.ini", "Generale", "Nome"), "");
+        EXPECT_THROW(IniWriteString("Tavoren.ini", "Generale", "Nome", "x"), IoError);
+        EXPECT_FALSE(watch.released()) << "a read waited on the FIFO";
+        EXPECT_EQ(LogLinesIn(p.folder()).filter(NotRegularCause(path)).size(), 1);
+        EXPECT_TRUE(StandsAt(c.kind, path));
+    }
 }
 
 TEST(SaveFileWhole, ReplacesTheFileOfAnyLetterCase)

@@ -9,6 +9,7 @@
 #include "animals/Cani.h"
 #include "certificates/Certificato_Vaccinazione.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -516,6 +517,34 @@ TEST_F(AttachFiles, AChosenFileThatCannotBeReadIsNamedAndNotAttached)
     EXPECT_EQ(sp.callsOf("warning").size(), 1u);
     EXPECT_EQ(dialog->txtFile03->text(), "precedente.pdf");
     EXPECT_TRUE(folderEntries().isEmpty());
+}
+
+// A FIFO, a folder or a device chosen as the file to attach is a file that cannot be read: the copy
+// does not wait on it, nothing lands in the folder, the slot keeps its earlier name and the user is
+// told, the cause in the log.
+TEST_F(AttachFiles, AChosenFileThatIsNoRegularFileIsNotAttached)
+{
+    const QString chosen = elsewhere.path() + QStringLiteral("/referto.pdf");
+    for (const NotRegularCase &c : NotRegularCases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(sp.file(LogFileName));
+        ASSERT_TRUE(PutNotRegular(c.kind, chosen));
+        dialog->txtFile01->setText(QStringLiteral("precedente.pdf"));
+        sp.clear();
+        sp.fileNames = {chosen};
+        {
+            const FifoWatch watch(chosen);
+            dialog->btnSfoglia01->click();
+            EXPECT_FALSE(watch.released()) << "the copy waited on the FIFO";
+        }
+        EXPECT_EQ(sp.messages(), QStringList{notAttached("referto.pdf")});
+        EXPECT_EQ(dialog->txtFile01->text(), "precedente.pdf");
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{});
+        EXPECT_EQ(LogLinesIn(sp.folder()).filter(NotRegularCause(chosen)).size(), 1);
+        EXPECT_TRUE(StandsAt(c.kind, chosen));
+        ASSERT_TRUE(RemoveNotRegular(chosen));
+    }
 }
 
 TEST_F(AttachFiles, ALinkInTheFolderIsNeverWrittenThrough)

@@ -1,5 +1,6 @@
 #include "InvoiceFixture.h"
 
+#include "common/Log.h"
 #include "common/Record.h"
 #include "common/ui/ControlText.h"
 #include "invoices/InvoiceRecord.h"
@@ -10,6 +11,7 @@
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/KeypadKeys.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/support/UnstorableText.h"
@@ -428,6 +430,39 @@ TEST_F(InvoiceCard, ClosingOverASettingsFileThatCannotBeWrittenStillReturnsToThe
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(launcher->isVisible());
     EXPECT_EQ(readBytes(settings()), before);
+}
+
+// A FIFO, a folder or a device at the settings file's name is a settings file that cannot be read:
+// the card opens at once with empty issuer data and logs the cause; its close reports that the
+// settings cannot be saved and leaves what stands there as it was.
+TEST_F(InvoiceCard, OpensAtOnceOverASettingsFileThatIsNoRegularFile)
+{
+    for (const NotRegularCase &c : NotRegularCases) {
+        SCOPED_TRACE(c.what);
+        card->close();
+        QFile::remove(settings());
+        QFile::remove(sp.file(LogFileName));
+        ASSERT_TRUE(PutNotRegular(c.kind, settings()));
+        card->txtDitta->setText("Ambulatorio Verdi");
+        sp.clear();
+        {
+            const FifoWatch watch(settings());
+            showCard();
+            EXPECT_FALSE(watch.released()) << "the card waited on the FIFO as it opened";
+        }
+        EXPECT_EQ(card->txtDitta->text(), "");
+        EXPECT_TRUE(sp.messages().isEmpty());
+        EXPECT_EQ(LogLinesIn(sp.folder()).filter(NotRegularCause(settings())).size(), 1);
+        {
+            const FifoWatch watch(settings());
+            click(card->cmdEsci);
+            EXPECT_FALSE(watch.released()) << "the card waited on the FIFO as it closed";
+        }
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::SettingsWriteFailure});
+        EXPECT_FALSE(card->isVisible());
+        EXPECT_TRUE(StandsAt(c.kind, settings()));
+        ASSERT_TRUE(RemoveNotRegular(settings()));
+    }
 }
 
 TEST_F(InvoiceCard, RequiredFieldsComeFirstInTheirOrder)

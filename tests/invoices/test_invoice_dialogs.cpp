@@ -1,5 +1,6 @@
 #include "InvoiceFixture.h"
 
+#include "common/Log.h"
 #include "common/ui/PictureFiles.h"
 #include "common/ui/Widgets.h"
 #include "invoices/DatiVeicolo.h"
@@ -7,6 +8,7 @@
 #include "invoices/Logo.h"
 #include "invoices/Numerazione.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SharedMessages.h"
 
@@ -182,6 +184,41 @@ TEST_F(LogoDialog, AChoiceThatIsNoPictureKeepsThePreviousPictureAndSaysSo)
             dialog.btnApplica->click();
         });
         EXPECT_TRUE(SamePixels(ReadPicture(logoFile()), Swatch(QSize(30, 20), Qt::green)));
+    }
+}
+
+// A FIFO, a folder or a device at "Logo.bmp" is a logo that cannot be loaded: the dialog shows the
+// default picture at once; one chosen with the browse command is refused with the dialog's warning,
+// the preview keeping its picture. Each leaves its cause in the log and stays as it was.
+TEST_F(LogoDialog, ALogoOrAChoiceThatIsNoRegularFileIsNotWaitedOn)
+{
+    const QString chosen = sp.file(QStringLiteral("Scelto.jpg"));
+    for (const NotRegularCase &c : NotRegularCases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(sp.file(LogFileName));
+        ASSERT_TRUE(PutNotRegular(c.kind, logoFile()));
+        ASSERT_TRUE(PutNotRegular(c.kind, chosen));
+        sp.clear();
+        sp.fileNames = {chosen};
+        {
+            const FifoWatch logoWatch(logoFile());
+            const FifoWatch choiceWatch(chosen);
+            withDialog([&](TfrmLogo &dialog) {
+                EXPECT_TRUE(SamePixels(dialog.logo(), DefaultInvoiceLogo()));
+                QTest::mouseClick(dialog.btnSfoglia, Qt::LeftButton);
+                EXPECT_EQ(sp.messages(), QStringList{LogoNotLoaded});
+                EXPECT_TRUE(SamePixels(dialog.logo(), DefaultInvoiceLogo()));
+                dialog.btnAnnulla->click();
+            });
+            EXPECT_FALSE(logoWatch.released()) << "the dialog waited on the FIFO as it opened";
+            EXPECT_FALSE(choiceWatch.released()) << "the browse command waited on the FIFO";
+        }
+        const QStringList lines = LogLinesIn(sp.folder());
+        EXPECT_EQ(lines.filter(NotRegularCause(logoFile())).size(), 1) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter(NotRegularCause(chosen)).size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(StandsAt(c.kind, logoFile()));
+        ASSERT_TRUE(RemoveNotRegular(logoFile()));
+        ASSERT_TRUE(RemoveNotRegular(chosen));
     }
 }
 

@@ -1,10 +1,12 @@
 #include "ShellFixture.h"
 
+#include "common/Log.h"
 #include "common/ui/Widgets.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"
 #include "shell/Password.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/ReadOnlyFolder.h"
 
 #include <QApplication>
@@ -367,6 +369,41 @@ TEST_F(ChangePassword, UnreadableStoredValueGivesTheChangeError)
     EXPECT_TRUE(frmCambiaPassword->isVisible());
     EXPECT_EQ(frmCambiaPassword->txtPasswordOld->text(), QStringLiteral("zz"));
     EXPECT_EQ(passwordFileBytes(), QByteArray("[Accesso]\r\nValore=ZZ\r\n"));
+}
+
+// A FIFO, a folder or a device at the password file's name is a password file that cannot be read:
+// the login and the password change each show their error, without waiting on what stands there,
+// leave it as it is, and log the cause.
+TEST_F(ChangePassword, APasswordFileThatIsNoRegularFileGivesTheReadingErrors)
+{
+    for (const NotRegularCase &c : NotRegularCases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(sp.file(LogFileName));
+        ASSERT_TRUE(QFile::remove(passwordFile()));
+        ASSERT_TRUE(PutNotRegular(c.kind, passwordFile()));
+        {
+            const FifoWatch watch(passwordFile());
+            login("bromeliaspunto");
+            EXPECT_FALSE(watch.released()) << "the login waited on the FIFO";
+        }
+        EXPECT_FALSE(accepted());
+        EXPECT_EQ(plainBoxes(), QStringList{ReadError});
+        EXPECT_EQ(frmPassword->txtPassword->text(), QStringLiteral("bromeliaspunto"));
+        {
+            const FifoWatch watch(passwordFile());
+            change("bromeliaspunto", "nuova", "nuova");
+            EXPECT_FALSE(watch.released()) << "the password change waited on the FIFO";
+        }
+        EXPECT_EQ(plainBoxes(), QStringList{ChangeError});
+        EXPECT_TRUE(frmCambiaPassword->isVisible());
+        frmCambiaPassword->close();
+
+        const QStringList lines = LogLinesIn(sp.folder());
+        EXPECT_EQ(lines.filter(NotRegularCause(passwordFile())).size(), 2) << lines.join('\n').toStdString();
+        EXPECT_TRUE(StandsAt(c.kind, passwordFile())) << "what stood at the name is left as it was";
+        ASSERT_TRUE(RemoveNotRegular(passwordFile()));
+        writePasswordFile(PasswordFileFor(QStringLiteral("BROMELIASPUNTO")));
+    }
 }
 
 TEST_F(ChangePassword, FailedWriteKeepsTheOldPasswordAndTheTexts)

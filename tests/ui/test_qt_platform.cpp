@@ -7,9 +7,11 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/report/ReportTemplate.h"
+#include "common/ui/ProgramModule.h"
 #include "common/ui/QtPlatform.h"
 #include "common/ui/report/ReportOutput.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/ui/WindowSystemInput.h"
@@ -360,6 +362,27 @@ TEST(QtPrintSystem, WithoutItsModuleAPrintFailsNamingTheModule)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("cannot load the module tavoren_print.so: "));
     InstallPlatform(&folder);
+}
+
+// A FIFO, a folder or a device at a module's name beside the program is a module that cannot be
+// loaded: the loader refuses it at once, saying why, and never waits on it. (A name of this test's
+// own, so that no other test meets what it puts beside the program.)
+TEST(ProgramModule, AModuleThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    const QString name = QStringLiteral("tavoren_check_%1").arg(QCoreApplication::applicationPid());
+    const QString file = QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".so");
+    for (const NotRegularCase &c : NotRegularCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(PutNotRegular(c.kind, file));
+        QString why;
+        {
+            const FifoWatch watch(file);
+            EXPECT_EQ(ProgramModuleEntry(name, "TavorenEntry", &why), nullptr);
+            EXPECT_FALSE(watch.released()) << "the loader waited on the FIFO";
+        }
+        EXPECT_EQ(why, file + QStringLiteral(": not a regular file"));
+        ASSERT_TRUE(RemoveNotRegular(file));
+    }
 }
 
 // A line of the log names the window the user works in, as the program's platform finds it: the

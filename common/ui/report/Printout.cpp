@@ -8,7 +8,6 @@
 #include "common/ui/report/ReportRenderer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QTemporaryFile>
@@ -91,14 +90,11 @@ QByteArray drawnDocument(const Printout &printout, QPrinter &printer, PageSpan s
     const int perCopy = span.last - span.first + 1;
     DrawPages(printer, printout.title, perCopy * copies,
               [&](QPainter &painter, int index) { printout.drawPage(painter, printer, span.first + index % perCopy); });
-    QFile drawn(file.fileName());
-    QByteArray document;
-    if (drawn.open(QIODevice::ReadOnly))
-        document = drawn.readAll();
-    if (drawn.error() != QFileDevice::NoError || document.isEmpty())
-        throw IoError("cannot read the document to print from " + file.fileName().toStdString() + ": " +
-                      drawn.errorString().toStdString());
-    return document;
+    const std::optional<QByteArray> document = ReadFileIfThere(file.fileName());
+    if (!document || document->isEmpty())
+        throw IoError("cannot read the document to print from " + file.fileName().toStdString() +
+                      ": it is empty or gone");
+    return *document;
 }
 
 bool printThrough(const Printout &printout, QPrinter &printer, QWidget *parent)
