@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "common/Dates.h"
+#include "common/ui/ProgramFocus.h"
 #include "common/ui/WindowHandle.h"
 
 #include "animals/Cani.h"
@@ -202,6 +203,8 @@ void CreateStartupWindows()
 {
     // Qt's own controls speak Italian from the first window on.
     ApplyFormatSettings();
+    // The program gives the focus to an edit with its text selected, as Tab does.
+    SelectTextOnProgramFocus();
     RegisterWindowTargets();
     frmPassword.get();
 }

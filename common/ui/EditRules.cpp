@@ -276,6 +276,8 @@ public:
         switch (e->type()) {
         case QEvent::FocusIn:
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
             return selectWrittenZero(e);
         case QEvent::KeyPress:
             return keyPressed(*static_cast<QKeyEvent *>(e));
@@ -287,7 +289,7 @@ public:
             }
             return false;
         case QEvent::FocusOut:
-            zeroClick = ZeroClick::None;
+            zeroPressed = false;
             if (LeavesWithinWindow(static_cast<QFocusEvent *>(e)))
                 applyExitRule();
             if (rules.casing.when & EditRules::OnLeaving) {
@@ -323,29 +325,30 @@ public:
     }
 
 private:
-    // A number edit that takes the focus with a zero the card wrote selects it whole, so that the
-    // first key replaces it. A click that gives the focus would put the caret in it, so its press
-    // selects the zero instead, and its release, which would hand the selection to the selection
-    // clipboard, goes no further. Returns whether the event is done with.
+    // A number edit holding a zero the card wrote selects it whole as it takes the focus, and at every
+    // press and double-click of the left button in it, wherever it falls and whether or not the edit
+    // already had the focus, so that the first key replaces it. That press goes no further, nor do the
+    // moves made while it is held and its release: the edit would put the caret in the zero, drag the
+    // selection down to part of it, or hand the selection to the selection clipboard. Returns whether
+    // the event is done with.
     bool selectWrittenZero(QEvent *e)
     {
-        const bool zero = holdsWrittenZero();
         if (e->type() == QEvent::FocusIn) {
-            zeroClick = zero && static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason ? ZeroClick::Press
-                                                                                                : ZeroClick::None;
-            if (zero)
+            if (holdsWrittenZero())
                 edit->selectAll();
             return false;
         }
-        const bool left = static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton;
-        const ZeroClick expected = std::exchange(zeroClick, ZeroClick::None);
-        if (e->type() == QEvent::MouseButtonRelease)
-            return left && expected == ZeroClick::Release;
-        if (!left || !zero || expected != ZeroClick::Press)
+        const auto &mouse = *static_cast<QMouseEvent *>(e);
+        if (e->type() == QEvent::MouseMove)
+            return zeroPressed && (mouse.buttons() & Qt::LeftButton);
+        if (mouse.button() != Qt::LeftButton)
             return false;
-        edit->selectAll();
-        zeroClick = ZeroClick::Release;
-        return true;
+        if (e->type() == QEvent::MouseButtonRelease)
+            return std::exchange(zeroPressed, false);
+        zeroPressed = holdsWrittenZero();
+        if (zeroPressed)
+            edit->selectAll();
+        return zeroPressed;
     }
 
     // A number edit whose whole text is a zero as the card writes it.
@@ -687,8 +690,8 @@ private:
     QLineEdit *edit;
     EditRules rules;
     bool inEdit = false; // the text is being set to what a user change has been turned into
-    // The click on a written zero that gave the edit the focus: its press, then its release, to come.
-    enum class ZeroClick { None, Press, Release } zeroClick = ZeroClick::None;
+    // The left button was pressed on a written zero and its press taken: its moves and release are too.
+    bool zeroPressed = false;
 };
 
 class HintFilter : public QObject {

@@ -8,6 +8,7 @@
 #include "common/ui/report/ListReport.h"
 #include "tests/support/CardControls.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/MouseWaysIn.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/support/UnstorableText.h"
@@ -477,24 +478,28 @@ TEST_F(CostRegister, EntryPanelEnterChainAndDateCommand)
     EXPECT_EQ(FocusedName(), "txtData");
 }
 
-// The zero the entry puts in the amount is replaced by what is typed after a click at its right end,
-// and the amount typed is the one stored.
+// The zero the entry puts in the amount is replaced by what is typed after the mouse goes into it,
+// wherever and however often it clicks, and the amount typed is the one stored.
 TEST_F(CostRegister, AClickedZeroAmountIsReplacedByWhatIsTyped)
 {
     open();
-    QTest::mouseClick(window->btnAggiungi, Qt::LeftButton);
-    fill({"05/01/2026", "Vaccino", "Rossi", "Ambulatorio", "0,00"});
-    QLineEdit *amount = window->txtImporto;
-    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(amount->width() - 3, amount->height() / 2));
-    QTest::keyClicks(amount, "35");
-    QTest::mouseClick(window->txtCausale, Qt::LeftButton);
-    EXPECT_EQ(amount->text(), "35,00");
-    sp.clear();
-    QTest::mouseClick(window->btnSalva, Qt::LeftButton);
-    EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8("La scheda corrente è stata inserita in archivio.")});
-    const std::vector<Record> entries = readEntries(sp.file(CostFile));
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].text("Importo"), "35,00");
+    size_t saved = 0;
+    for (const MouseWayIn &way : MouseWaysIn()) {
+        SCOPED_TRACE(way.name);
+        QTest::mouseClick(window->btnAggiungi, Qt::LeftButton);
+        fill({"05/01/2026", "Vaccino", "Rossi", "Ambulatorio", "0,00"});
+        QLineEdit *amount = window->txtImporto;
+        way.go(amount);
+        QTest::keyClicks(amount, "35");
+        QTest::mouseClick(window->txtCausale, Qt::LeftButton);
+        EXPECT_EQ(amount->text(), "35,00");
+        sp.clear();
+        QTest::mouseClick(window->btnSalva, Qt::LeftButton);
+        EXPECT_EQ(sp.messages(), QStringList{QString::fromUtf8("La scheda corrente è stata inserita in archivio.")});
+        const std::vector<Record> entries = readEntries(sp.file(CostFile));
+        ASSERT_EQ(entries.size(), ++saved);
+        EXPECT_EQ(entries.back().text("Importo"), "35,00");
+    }
 }
 
 TEST_F(CostRegister, SaveOverAnEntryGoneFromTheFileWritesNothing)

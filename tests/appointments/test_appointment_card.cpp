@@ -11,6 +11,7 @@
 #include "shell/Startup.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/MouseWaysIn.h"
 #include "tests/support/PrintedTexts.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/ShownHelp.h"
@@ -299,25 +300,29 @@ TEST_F(AppointmentCard, AmountIsBroughtToItsFormAtSaveAndOnLeavingTheEdit)
     EXPECT_EQ(card->txtCosto->text(), "0,00");
 }
 
-// After Nuovo, the zero the card puts in "Importo in euro" is replaced by what is typed after a click
-// at its right end.
+// After Nuovo, the zero the card puts in "Importo in euro" is replaced by what is typed after the mouse
+// goes into it, wherever and however often it clicks.
 TEST_F(AppointmentCard, AClickedZeroAmountIsReplacedByWhatIsTyped)
 {
     fillValidCard();
     card->txtCosto->setText("5,00");
     click(card->cmdSalva);
-    click(card->cmdNuovo);
-    fillValidFields();
-    QLineEdit *amount = card->txtCosto;
-    ASSERT_EQ(amount->text(), "0,00");
-    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(amount->width() - 3, amount->height() / 2));
-    QTest::keyClicks(amount, "35");
-    QTest::keyClick(amount, Qt::Key_Tab);
-    EXPECT_EQ(amount->text(), "35,00");
-    sp.clear();
-    click(card->cmdSalva);
-    EXPECT_EQ(sp.messages(), QStringList{Saved});
-    EXPECT_EQ(stored(sp.file("2024.sca"), 2).text("Costo"), "35,00");
+    int saved = 1;
+    for (const MouseWayIn &way : MouseWaysIn()) {
+        SCOPED_TRACE(way.name);
+        click(card->cmdNuovo);
+        fillValidFields();
+        QLineEdit *amount = card->txtCosto;
+        ASSERT_EQ(amount->text(), "0,00");
+        way.go(amount);
+        QTest::keyClicks(amount, "35");
+        QTest::keyClick(amount, Qt::Key_Tab);
+        EXPECT_EQ(amount->text(), "35,00");
+        sp.clear();
+        click(card->cmdSalva);
+        EXPECT_EQ(sp.messages(), QStringList{Saved});
+        EXPECT_EQ(stored(sp.file("2024.sca"), ++saved).text("Costo"), "35,00");
+    }
 }
 
 // The amount is stored as the card shows it, or Save refuses it; so is every text.

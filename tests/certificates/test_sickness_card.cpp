@@ -103,6 +103,7 @@ TEST_F(SicknessCard, FindingsAreSavedTrimmedAndLoadedBack)
     // A 251st character cannot be typed.
     e("Diagnosi")->setText(QString(250, QLatin1Char('x')));
     e("Diagnosi")->setFocus();
+    e("Diagnosi")->end(false); // the focus the program gives selects the text
     QTest::keyClicks(e("Diagnosi"), "y");
     EXPECT_EQ(e("Diagnosi")->text().size(), 250);
 }

@@ -230,7 +230,8 @@ TEST_F(PaymentChecks, OwnerCardCommandsOpenTheDialogAndGiveTheVerdict)
 
 // However a check dialog closes (after its verdict, or with "Chiudi" after a warning), the card is
 // the active window again with the focus in the edit that had it, which may be another than the
-// one checked (the commands take no focus); the keys typed then go to that edit.
+// one checked (the commands take no focus), its caret where it was; the keys typed then go to that
+// edit.
 TEST_F(PaymentChecks, TheCardAndItsEditHaveTheFocusBackWhenADialogCloses)
 {
     using Edit = QLineEdit *TfrmClienti::*;
@@ -281,6 +282,9 @@ TEST_F(PaymentChecks, TheCardAndItsEditHaveTheFocusBackWhenADialogCloses)
         QCoreApplication::processEvents();
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == card.get(); }, 2000));
         EXPECT_TRUE(focused->hasFocus());
+        // The focus given back keeps the caret where it was, with nothing selected.
+        EXPECT_FALSE(focused->hasSelectedText()) << focused->selectedText().toStdString();
+        EXPECT_EQ(focused->cursorPosition(), before.size());
         // Typed keys go to the window the window system has focused, if any.
         QWindow *typedInto = QGuiApplication::focusWindow();
         ASSERT_EQ(typedInto, card->windowHandle());

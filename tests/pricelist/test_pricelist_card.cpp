@@ -14,6 +14,7 @@
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/KeypadKeys.h"
+#include "tests/support/MouseWaysIn.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/support/ShownHelp.h"
@@ -28,8 +29,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -277,8 +282,9 @@ TEST_F(PriceCard, LeavingANumberEditBringsItToItsForm)
 }
 
 // A zero the card put in a number edit is replaced by what the user types, whichever way the edit is
-// reached: the Enter chain from the description, or a click anywhere in the edit. Any other text
-// keeps the caret where the click put it.
+// reached: the Enter chain from the description, or the mouse (a click, a second click or a
+// double-click anywhere in the edit, a drag over it). Any other text keeps the caret where the
+// click put it.
 TEST_F(PriceCard, AZeroTheCardPutIsReplacedByWhatIsTyped)
 {
     const struct {
@@ -291,25 +297,23 @@ TEST_F(PriceCard, AZeroTheCardPutIsReplacedByWhatIsTyped)
         {card->txtGiacenza, "Giacenza", "35"},
         {card->txtSottoscorta, "Sottoscorta", "35"},
     };
-    enum class Way { Enter, ClickAtTheLeft, ClickAtTheRight };
+    const auto byEnter = [](QLineEdit *edit) {
+        for (int i = 0; i < 20 && QApplication::focusWidget() != edit; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+    };
+    std::vector<std::pair<std::string, std::function<void(QLineEdit *)>>> ways{{"Enter", byEnter}};
+    for (const MouseWayIn &way : MouseWaysIn())
+        ways.emplace_back(way.name, way.go);
     int saved = 0;
     for (const auto &f : fields)
-        for (Way way : {Way::Enter, Way::ClickAtTheLeft, Way::ClickAtTheRight}) {
-            SCOPED_TRACE(std::string(f.field) + " reached by " +
-                         (way == Way::Enter            ? "Enter"
-                          : way == Way::ClickAtTheLeft ? "a click at the left"
-                                                       : "a click at the right"));
+        for (const auto &[way, go] : ways) {
+            SCOPED_TRACE(std::string(f.field) + " reached by " + way);
             click(card->cmdNuovo);
             QTest::mouseClick(card->txtDescrizione, Qt::LeftButton);
             QTest::keyClicks(card->txtDescrizione, "Vaccino");
-            if (way == Way::Enter) {
-                for (int i = 0; i < 20 && QApplication::focusWidget() != f.edit; ++i)
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                ASSERT_EQ(QApplication::focusWidget(), f.edit);
-            } else {
-                const int x = way == Way::ClickAtTheLeft ? 3 : f.edit->width() - 3;
-                QTest::mouseClick(f.edit, Qt::LeftButton, {}, QPoint(x, f.edit->height() / 2));
-            }
+            go(f.edit);
+            ASSERT_EQ(QApplication::focusWidget(), f.edit);
             QTest::keyClicks(f.edit, "35");
             QTest::mouseClick(card->txtDescrizione, Qt::LeftButton);
             EXPECT_EQ(f.edit->text(), f.shown);

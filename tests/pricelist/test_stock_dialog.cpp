@@ -1,4 +1,5 @@
 #include "pricelist/Giacenza.h"
+#include "tests/support/MouseWaysIn.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -90,19 +91,20 @@ TEST_F(StockDialog, ApplyWorksTheTotalOutAgainAndWritesTheCard)
     EXPECT_FALSE(dialog->isVisible());
 }
 
-// The zero the dialog puts in the quantity is replaced by the first key after a click, wherever the
-// click falls in it.
+// The zero the dialog puts in the quantity is replaced by the first key after the mouse goes into it,
+// wherever it falls and however often it is clicked: 35 received on a stock of 10 is 45.
 TEST_F(StockDialog, AClickedZeroIsReplacedByTheFirstKey)
 {
-    for (const bool atTheRight : {false, true}) {
-        SCOPED_TRACE(atTheRight ? "clicked at the right" : "clicked at the left");
+    for (const MouseWayIn &way : MouseWaysIn()) {
+        SCOPED_TRACE(way.name);
         open(true, "10");
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
         QLineEdit *edit = dialog->txtAggiunta;
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(atTheRight ? edit->width() - 3 : 3, edit->height() / 2));
-        QTest::keyClicks(edit, "5");
+        way.go(edit);
+        QTest::keyClicks(edit, "35");
+        EXPECT_EQ(edit->text(), "35");
         QTest::mouseClick(dialog->btnAggiorna, Qt::LeftButton);
-        EXPECT_EQ(cardStock.text(), "15");
+        EXPECT_EQ(cardStock.text(), "45");
     }
 }
 

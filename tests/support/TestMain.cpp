@@ -1,4 +1,5 @@
 #include "common/Files.h"
+#include "common/ui/ProgramFocus.h"
 #include "shell/Startup.h"
 #include "tests/support/WiringFaults.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // As in the program: an edit given the focus by the program has its text selected, as by Tab.
+    SelectTextOnProgramFocus();
     // A wiring fault fails the test that meets it, in every build: the program's own stop on one is
     // compiled out of the builds with NDEBUG.
     ExpectNoWiringFaults();

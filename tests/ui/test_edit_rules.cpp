@@ -1,6 +1,7 @@
 #include "common/ui/CodeCombo.h"
 #include "common/ui/EditRules.h"
 #include "tests/support/KeypadKeys.h"
+#include "tests/support/MouseWaysIn.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 
@@ -845,9 +846,10 @@ TEST(EditRules, AComboBoxsPasteAndCommitAreTakenByItsEditsRules)
     EXPECT_TRUE(sp.messages().isEmpty());
 }
 
-// A click into a number edit holding the zero its card wrote selects the zero, wherever it falls, and
-// hands nothing to the selection clipboard. A number dropped, or pasted with the middle button, onto
-// such a zero replaces it as the first key does; onto any other text it goes where it falls.
+// The mouse going into a number edit holding the zero its card wrote (a click, a second click or a
+// double-click, wherever it falls, or a drag over it) selects the whole zero, and hands nothing to the
+// selection clipboard. A number dropped, or pasted with the middle button, onto such a zero replaces
+// it as the first key does; onto any other text it goes where it falls.
 TEST(EditRules, AWrittenZeroIsReplacedWhicheverWayAValueComesIn)
 {
     ScriptedPlatform sp;
@@ -859,15 +861,15 @@ TEST(EditRules, AWrittenZeroIsReplacedWhicheverWayAValueComesIn)
     QLineEdit *edit = field.edit;
     ApplyEditRules(edit, {.maxLength = 10, .kind = EditRules::Kind::Amount});
     const bool selection = QGuiApplication::clipboard()->supportsSelection();
-    for (const int x : {3, edit->width() - 3}) {
+    for (const MouseWayIn &way : MouseWaysIn()) {
         edit->setText("0,00");
         other->setFocus();
         if (selection)
             QGuiApplication::clipboard()->setText("prima", QClipboard::Selection);
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
-        EXPECT_EQ(edit->selectedText(), "0,00") << x;
+        way.go(edit);
+        EXPECT_EQ(edit->selectedText(), "0,00") << way.name;
         if (selection) {
-            EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), "prima") << x;
+            EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), "prima") << way.name;
         }
     }
 
