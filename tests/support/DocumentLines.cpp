@@ -11,7 +11,7 @@ std::string quoted(const QString &s) { return '"' + s.toStdString() + '"'; }
 // Whether the lines of `a` from `from` are those of `b` from `from` + `skip`.
 bool restAgrees(const QStringList &a, const QStringList &b, qsizetype from, qsizetype skip)
 {
-    return a.size() - from == b.size() - from - skip && a.mid(from) == b.mid(from + skip);
+    return b.size() == a.size() + skip && a.mid(from) == b.mid(from + skip);
 }
 
 } // namespace
@@ -23,20 +23,29 @@ void ExpectSameLines(const QStringList &written, const QStringList &expected, co
         ++i;
     if (i == written.size() && i == expected.size())
         return;
-    const std::string where = what.toStdString() + ", line " + std::to_string(i + 1);
-    if (restAgrees(expected, written, i, 1))
-        ADD_FAILURE() << where << " is not expected: " << quoted(written[i]);
-    else if (restAgrees(written, expected, i, 1))
-        ADD_FAILURE() << where << " is missing: " << quoted(expected[i]);
-    else if (i == expected.size())
-        ADD_FAILURE() << where << " and the " << written.size() - i - 1
-                      << " after it are not expected: " << quoted(written[i]);
-    else if (i == written.size())
-        ADD_FAILURE() << where << " and the " << expected.size() - i - 1
-                      << " after it are missing: " << quoted(expected[i]);
-    else
-        ADD_FAILURE() << where << " differs (" << written.size() << " lines written, " << expected.size()
-                      << " expected)\n  written:  " << quoted(written[i]) << "\n  expected: " << quoted(expected[i]);
+    // A few lines added or left out, after which the rest agrees, are named as such.
+    const auto block = [&](const QStringList &lines, qsizetype count) {
+        std::string text = what.toStdString() + ", line " + std::to_string(i + 1);
+        if (count > 1)
+            text += " to " + std::to_string(i + count);
+        for (qsizetype k = i; k < i + count; ++k)
+            text += "\n  " + quoted(lines[k]);
+        return text;
+    };
+    for (qsizetype count = 1; count <= 8; ++count) {
+        if (restAgrees(expected, written, i, count)) {
+            ADD_FAILURE() << block(written, count) << (count > 1 ? "\nare" : "\nis") << " not expected";
+            return;
+        }
+        if (restAgrees(written, expected, i, count)) {
+            ADD_FAILURE() << block(expected, count) << (count > 1 ? "\nare" : "\nis") << " missing";
+            return;
+        }
+    }
+    const QString none = QStringLiteral("<no line>");
+    ADD_FAILURE() << what.toStdString() << ", line " << i + 1 << " differs (" << written.size() << " lines written, "
+                  << expected.size() << " expected)\n  written:  " << quoted(i < written.size() ? written[i] : none)
+                  << "\n  expected: " << quoted(i < expected.size() ? expected[i] : none);
 }
 
 QStringList RtfLines(const QByteArray &rtf)

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // Compares `written` with `expected` line by line: the first line that differs fails with its
-// number and both texts, or, where the rest then agrees, as the one line added or left out; `what`
-// names the document.
+// number and both texts, or, where the rest then agrees, as the few lines added or left out there;
+// `what` names the document.
 void ExpectSameLines(const QStringList &written, const QStringList &expected, const QString &what);
 
 // An RTF document's lines: its text decoded from Windows-1252 and cut after each paragraph mark
