@@ -8,6 +8,7 @@
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SearchCriteria.h"
 #include "tests/support/Worksheets.h"
+#include "tests/ui/TenCriteria.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -40,13 +41,6 @@ void expectFailures(const QStringList &failures, const QStringList &expected)
         EXPECT_TRUE(failures[i].contains(expected[i])) << failures[i].toStdString();
 }
 
-const RecordLayout &probeLayout()
-{
-    static const RecordLayout layout{{"Nome", 30}, {"Citta", 30}, {"Nota", 40}, {"F4", 4}, {"F5", 4},
-                                     {"F6", 4},    {"F7", 4},     {"F8", 4},    {"F9", 4}, {"F10", 4}};
-    return layout;
-}
-
 // A search window whose first two criteria have public members; `slip` points the second's edit
 // member at the first's edit, as a member left under an old name would be.
 class ProbeSearch : public SearchWindow {
@@ -71,18 +65,9 @@ private:
         SearchWindowSetup s;
         s.caption = QStringLiteral(" Trova prove");
         s.archiveFile = [] { return QStringLiteral("Prova.pro"); };
-        s.layout = &probeLayout();
+        s.layout = &TenFieldLayout();
         s.line = [](const Record &r) { return r.text("Nome"); };
-        s.criteria = {{{"txtNome", "Nome:", "Nome", "effNome"},
-                       {"txtCitta", "Citt\u00e0:", "Citta", "effCitta"},
-                       {"txtNota", "Nota:", "Nota", "effNota"},
-                       {"txtF4", "F4:", "F4", "effF4"},
-                       {"txtF5", "F5:", "F5", "effF5"},
-                       {"txtF6", "F6:", "F6", "effF6"},
-                       {"txtF7", "F7:", "F7", "effF7"},
-                       {"txtF8", "F8:", "F8", "effF8"},
-                       {"txtF9", "F9:", "F9", "effF9", true},
-                       {"txtF10", "F10:", "F10", "effF10", true}}};
+        s.criteria = TenFieldCriteria();
         return s;
     }
 };
@@ -111,7 +96,7 @@ TEST(SupportChecks, SearchCriteriaNameTheCriterionAndWhatDiffers)
 {
     ScriptedPlatform sp;
     const CriterionRow<P> nome{CRITERION_MEMBERS(P, Nome), "Nome:"};
-    const CriterionRow<P> citta{CRITERION_MEMBERS(P, Citta), "Citt\u00e0:"};
+    const CriterionRow<P> citta{CRITERION_MEMBERS(P, Citta), "Citta:"};
     const struct {
         const char *what;
         bool slip;
