@@ -8,12 +8,14 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
+#include "tests/support/Worksheets.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -57,9 +59,8 @@ protected:
 TEST_F(AnimalExport, GridColumnsInTheirOrder)
 {
     open();
-    ASSERT_EQ(window->columnCount(), 26);
     EXPECT_EQ(window->windowTitle(), " Esporta archivio anagrafico animali in Microsoft Excel");
-    ExpectGridColumns(*window, Columns, 25);
+    ExpectGridColumns(*window, Columns, int(std::size(Columns)));
 }
 
 TEST_F(AnimalExport, FileOfTwoAnimals)
@@ -84,22 +85,21 @@ TEST_F(AnimalExport, FileOfTwoAnimals)
     ASSERT_EQ(window->rowCount(), 2);
     EXPECT_EQ(window->cell(1, 0), "2");
 
-    QByteArrayList firstCells;
-    for (const auto &c : Columns)
-        firstCells << QByteArray(c.field);
-    firstCells[1] = "M";
-    firstCells[2] = "01/02/2020";
-    firstCells[5] = "Nero &amp; focato &lt;chiaro&gt;";
-    firstCells[18] = "RSSMRA80A01H501U";
-    firstCells[20] = "03/04/2021";
-    firstCells[24] = note.toLatin1();
-    QByteArrayList secondCells(25);
-    secondCells[0] = "Birba &quot;la pi\xf9 veloce&quot;";
-    secondCells[16] = "Verdi Anna";
+    // The first animal's cells hold their fields' names but where the fixture set another text.
+    const QByteArrayList firstCells = RowCells(Columns,
+                                               {{"colSesso", "M"},
+                                                {"colDataNasc", "01/02/2020"},
+                                                {"colMantello", "Nero &amp; focato &lt;chiaro&gt;"},
+                                                {"colCodFisc", "RSSMRA80A01H501U"},
+                                                {"colInizioProp", "03/04/2021"},
+                                                {"colNote", note.toLatin1()}},
+                                               [](const ExportedColumn &c) { return c.field; });
+    const QByteArrayList secondCells =
+        RowCells(Columns, {{"colNome", "Birba &quot;la pi\xf9 veloce&quot;"}, {"colProprietario", "Verdi Anna"}});
 
     const QByteArray expected = ExcelPrologue("Riepilogo Animali") + headerRow() + ExcelBodyRow(firstCells) +
                                 ExcelBodyRow(secondCells) + ExcelEpilogue;
-    EXPECT_EQ(exportNow(), expected);
+    ExpectSameWorksheet(exportNow(), expected);
     ASSERT_EQ(sp.callsOf("question").size(), 2u);
     EXPECT_TRUE(sp.callsOf("document").empty());
 }
@@ -109,7 +109,8 @@ TEST_F(AnimalExport, EmptyArchiveGivesTenEmptyRows)
     open();
     ASSERT_EQ(window->rowCount(), 10);
     EXPECT_EQ(window->cell(0, 0), "");
-    EXPECT_EQ(exportNow(), ExcelPrologue("Riepilogo Animali") + headerRow() + EmptyExportRows(25) + ExcelEpilogue);
+    ExpectSameWorksheet(exportNow(), ExcelPrologue("Riepilogo Animali") + headerRow() +
+                                         EmptyExportRows(int(std::size(Columns))) + ExcelEpilogue);
 }
 
 TEST_F(AnimalExport, UnreadableArchiveWritesNothing)

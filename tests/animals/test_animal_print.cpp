@@ -5,6 +5,7 @@
 #include "common/Cp1252.h"
 #include "common/Text.h"
 #include "common/ui/Widgets.h"
+#include "tests/support/DocumentLines.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -202,10 +203,9 @@ TEST_F(AnimalDocuments, DocumentIsTheReferenceOneLineInWindows1252AndOpensQuoted
     const QByteArray reference = readBytes(QStringLiteral(TAVOREN_SOURCE_DIR "/tests/animals/data/Scheda_Animale.rtf"));
     ASSERT_FALSE(reference.isEmpty());
     const QByteArray written = readBytes(rtfPath());
-    EXPECT_EQ(written, reference);
-    EXPECT_FALSE(written.contains('\n') || written.contains('\r'));
-    // The accented letter is its single Windows-1252 byte.
-    EXPECT_TRUE(written.contains(QByteArray("Perch\xe9")));
+    ExpectSameLines(RtfLines(written), RtfLines(reference), "the written document against the reference");
+    EXPECT_FALSE(written.contains('\n') || written.contains('\r')) << "the document is one line";
+    EXPECT_TRUE(written.contains(QByteArray("Perch\xe9"))) << "the accented letter is its single Windows-1252 byte";
 
     ASSERT_EQ(sp.messages(), (QStringList{Confirm, Created}));
     const auto opened = sp.callsOf("document");
@@ -274,7 +274,8 @@ TEST_F(AnimalDocuments, SecondExportReplacesTheFirst)
     card.set("txtNome", QStringLiteral("Bobi"));
     EXPECT_TRUE(exportFromWindow());
     const QByteArray written = readBytes(rtfPath());
-    EXPECT_EQ(written, ToCp1252(AnimalRtfText(&card)));
+    ExpectSameLines(RtfLines(written), RtfLines(ToCp1252(AnimalRtfText(&card))),
+                    "the second document against the card's text");
     EXPECT_TRUE(written.contains("Nome:\\b0\\f1  \\f0 Bobi\\par"));
     EXPECT_FALSE(written.contains("Rex"));
     EXPECT_EQ(QDir(sp.folder()).entryList(QDir::Files), QStringList{RtfName});

@@ -10,6 +10,7 @@
 #include "tests/support/AdoptedWindow.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
+#include "tests/support/SearchCriteria.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -75,42 +76,36 @@ protected:
 
 TEST_F(AnimalSearch, TheTenCriteriaSearchTheirFields)
 {
-    struct Criterion {
-        const char *edit;
-        const char *caption;
-        const char *field;
-        const char *highlight;
-    };
-    const Criterion criteria[] = {
-        {"txtNome", "Nome:", "Nome", "effCampo01"},
-        {"txtDataNasc", "Data nascita:", "DataNasc", "effCampo02"},
-        {"txtGruppo", "Specie:", "Gruppo", "effCampo09"},
-        {"txtRazza", "Razza:", "Razza", "effCampo10"},
-        {"txtMedico", "Medico veterinario:", "Medico", "effCampo05"},
-        {"txtMicrochip", "Codice microchip:", "Microchip", "effCampo06"},
-        {"txtProprietario", "Proprietario attuale:", "Proprietario", "effCampo07"},
-        {"txtCodFisc", "Codice fiscale:", "CodFisc", "effCampo08"},
-        {"txtROI", "Numero ROI/LOI/RSR/LIR/ES:", "ROI", "effCampo03"},
-        {"txtNote", "Note:", "Note", "effCampo04"},
+    // The highlights keep the numbers of the captions they stood by, so their members are named
+    // here one by one.
+    using W = TfrmTrovaCani;
+    const CriterionRow<W> criteria[] = {
+        {CRITERION_EDIT(W, Nome), &W::effCampo01, "Nome:", "effCampo01"},
+        {CRITERION_EDIT(W, DataNasc), &W::effCampo02, "Data nascita:", "effCampo02"},
+        {CRITERION_EDIT(W, Gruppo), &W::effCampo09, "Specie:", "effCampo09"},
+        {CRITERION_EDIT(W, Razza), &W::effCampo10, "Razza:", "effCampo10"},
+        {CRITERION_EDIT(W, Medico), &W::effCampo05, "Medico veterinario:", "effCampo05"},
+        {CRITERION_EDIT(W, Microchip), &W::effCampo06, "Codice microchip:", "effCampo06"},
+        {CRITERION_EDIT(W, Proprietario), &W::effCampo07, "Proprietario attuale:", "effCampo07"},
+        {CRITERION_EDIT(W, CodFisc), &W::effCampo08, "Codice fiscale:", "effCampo08"},
+        {CRITERION_EDIT(W, ROI), &W::effCampo03, "Numero ROI/LOI/RSR/LIR/ES:", "effCampo03"},
+        {CRITERION_EDIT(W, Note), &W::effCampo04, "Note:", "effCampo04"},
     };
     TfrmTrovaCani probe;
     EXPECT_EQ(probe.windowTitle(), " Trova animali in archivio");
     EXPECT_EQ(probe.setup().printTitle, "Riepilogo animali in archivio");
-    for (int i = 0; i < 10; ++i) {
-        const Criterion &c = criteria[i];
-        SCOPED_TRACE(c.edit);
-        EXPECT_EQ(probe.criterion(i)->objectName(), c.edit) << "the Enter cycle follows the table";
-        EXPECT_EQ(probe.findChild<QLabel *>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')))->text(),
-                  c.caption);
-        EXPECT_EQ(probe.highlight(i)->objectName(), c.highlight);
+    ExpectSearchCriteria(probe, criteria);
 
+    for (const auto &c : criteria) {
+        SCOPED_TRACE(c.field);
         // Only the animal holding the text in that field is found, in any letter case.
         const Record holder =
             animal({{c.field, "XEL 123"}, {"Nome", c.field == QString("Nome") ? "XEL 123" : "Trovato"}});
         writeArchive({animal({{"Nome", "Primo"}}), holder, animal({{"Nome", "Terzo"}})});
         TfrmTrovaCani search;
         search.show();
-        search.findChild<QLineEdit *>(c.edit)->setText("el 1");
+        if (!SetCriterion(search, QStringLiteral("txt") + QLatin1String(c.field), "el 1"))
+            continue;
         QTest::mouseClick(search.btnCerca, Qt::LeftButton);
         ASSERT_EQ(search.lstRecords->count(), 1);
         EXPECT_EQ(search.lstRecords->line(0), AnimalListLine(holder));

@@ -10,6 +10,7 @@
 #include "tests/support/ExportCase.h"
 #include "tests/support/ExportGrid.h"
 #include "tests/support/SharedMessages.h"
+#include "tests/support/Worksheets.h"
 #include "common/ui/Widgets.h"
 
 #include <QAbstractItemModel>
@@ -17,57 +18,48 @@
 #include <QFile>
 #include <QTableView>
 #include <QTest>
+#include <iterator>
+#include <map>
+#include <span>
 
 namespace {
 
-// The grid's columns after "N.", with their header cells in the file.
-const struct {
-    const char *column;
-    const char *header;
-    int width;
-    bool readOnly;
-    const char *exportTitle;
-    int exportWidth;
-} Columns[] = {
-    {"colData", "Data scadenza", 150, true, "Data scadenza", 150},
-    {"colOraApp", "Ora appuntamento", 150, true, "Ora appuntamento", 150},
-    {"colProprietario", "Proprietario", 250, true, "Proprietario", 250},
-    {"colCodFisc", "Codice fiscale", 180, true, "Codice fiscale", 200},
-    {"colRecapito", "Telefono preferenziale", 250, true, "Telefono preferenziale", 250},
-    {"colNome", "Nome animale", 250, true, "Nome animale", 250},
-    {"colDataNasc", "Data nascita", 180, true, "Data nascita", 200},
-    {"colRazza", "Razza", 250, true, "Razza", 250},
-    {"colMantello", "Colore mantello", 250, true, "Colore mantello", 250},
-    {"colMicrochip", "Codice microchip", 200, true, "Codice microchip", 250},
-    {"colSegni", "Segni particolari", 250, true, "Segni particolari", 300},
-    {"colPersona", "Persona da incontrare", 250, true, "Persona da incontrare", 250},
-    {"colDettagli", "Causale scadenza", 300, true, "Causale scadenza", 300},
-    {"colOfficina", "Modalit\xc3\xa0 di pagamento", 300, false, "Modalit\xc3\xa0 di pagamento", 300},
-    {"colCosto", "Importo in euro", 180, false, "Importo in euro", 200},
-    {"colContatto", "Estremi ricevuta", 250, false, "Estremi ricevuta", 250},
-    {"colDaConfermare", "Appuntamento da confermare", 200, false, "Appuntamento da confermare", 250},
-    {"colEffettuata", "Pagamento effettuato", 200, false, "Pagamento effettuato", 250},
-    {"colNote", "Note", 300, true, "Note", 300},
-    {"colCodice", "Codice univoco", 150, false, "Codice univoco", 150},
+// The grid's columns after "N.", with the fields they show and their header cells in the file; the
+// year's export has all but the last, the computed code.
+const ExportedColumn Columns[] = {
+    {"colData", "Data", "Data scadenza", 150, true, "Data scadenza", 150},
+    {"colOraApp", "Ora", "Ora appuntamento", 150, true, "Ora appuntamento", 150},
+    {"colProprietario", "Proprietario", "Proprietario", 250, true, "Proprietario", 250},
+    {"colCodFisc", "CodFisc", "Codice fiscale", 180, true, "Codice fiscale", 200},
+    {"colRecapito", "Recapito", "Telefono preferenziale", 250, true, "Telefono preferenziale", 250},
+    {"colNome", "Nome", "Nome animale", 250, true, "Nome animale", 250},
+    {"colDataNasc", "DataNasc", "Data nascita", 180, true, "Data nascita", 200},
+    {"colRazza", "Razza", "Razza", 250, true, "Razza", 250},
+    {"colMantello", "Mantello", "Colore mantello", 250, true, "Colore mantello", 250},
+    {"colMicrochip", "Microchip", "Codice microchip", 200, true, "Codice microchip", 250},
+    {"colSegni", "Segni", "Segni particolari", 250, true, "Segni particolari", 300},
+    {"colPersona", "Persona", "Persona da incontrare", 250, true, "Persona da incontrare", 250},
+    {"colDettagli", "Dettagli", "Causale scadenza", 300, true, "Causale scadenza", 300},
+    {"colOfficina", "Officina", "Modalit\xc3\xa0 di pagamento", 300, false, "Modalit\xc3\xa0 di pagamento", 300},
+    {"colCosto", "Costo", "Importo in euro", 180, false, "Importo in euro", 200},
+    {"colContatto", "Contatto", "Estremi ricevuta", 250, false, "Estremi ricevuta", 250},
+    {"colDaConfermare", "DaConfermare", "Appuntamento da confermare", 200, false, "Appuntamento da confermare", 250},
+    {"colEffettuata", "Effettuata", "Pagamento effettuato", 200, false, "Pagamento effettuato", 250},
+    {"colNote", "Note", "Note", 300, true, "Note", 300},
+    {"colCodice", nullptr, "Codice univoco", 150, false, "Codice univoco", 150},
 };
+constexpr int ViewColumns = int(std::size(Columns));
+constexpr int YearColumns = ViewColumns - 1;
 
-QByteArray headerRow(int columns)
-{
-    QByteArray row = "<tr>";
-    for (int i = 0; i < columns; ++i)
-        row += ExcelHeaderCell(Columns[i].exportTitle, Columns[i].exportWidth);
-    return row + "</tr>";
-}
+QByteArray headerRow(int columns) { return ExcelHeaderRow(std::span<const ExportedColumn>(Columns, size_t(columns))); }
 
-// The cells of an entry in the file, in the order of the grid's columns 1 to 19.
-QByteArrayList exportedCells(const Record &r)
+// The cells of an entry in the file over the first `columns` columns: the cell given in `own` for
+// each column named there, the entry's field for the others.
+QByteArrayList exportedCells(const Record &r, const std::map<QByteArray, QByteArray> &own = {},
+                             int columns = YearColumns)
 {
-    QByteArrayList cells;
-    for (const char *field :
-         {"Data", "Ora", "Proprietario", "CodFisc", "Recapito", "Nome", "DataNasc", "Razza", "Mantello", "Microchip",
-          "Segni", "Persona", "Dettagli", "Officina", "Costo", "Contatto", "DaConfermare", "Effettuata", "Note"})
-        cells << r.text(field).toLatin1();
-    return cells;
+    return RowCells(std::span<const ExportedColumn>(Columns, size_t(columns)), own,
+                    [&r](const ExportedColumn &c) { return c.field ? r.text(c.field).toLatin1() : QByteArray(); });
 }
 
 // The "N." and the time of every row.
@@ -104,13 +96,14 @@ TEST_F(AppointmentViews, FourGridsWithTheirColumnsFilesAndSheets)
         int columns;
     } windows[] = {
         {[](QWidget *c) -> ExcelExportWindow * { return new TfrmExpImminenti(c); }, " Scadenze imminenti",
-         "Scadenze_Imminenti.xls", "Scadenze imminenti", 20},
+         "Scadenze_Imminenti.xls", "Scadenze imminenti", ViewColumns},
         {[](QWidget *c) -> ExcelExportWindow * { return new TfrmExpGiornaliere(c); }, " Scadenze del giorno",
-         "Scadenze_Giornaliere.xls", "Scadenze del giorno", 20},
+         "Scadenze_Giornaliere.xls", "Scadenze del giorno", ViewColumns},
         {[](QWidget *c) -> ExcelExportWindow * { return new TfrmExpMensili(c); }, " Scadenze del mese",
-         "Scadenze_Mensili.xls", "Scadenze del mese", 20},
+         "Scadenze_Mensili.xls", "Scadenze del mese", ViewColumns},
         {[](QWidget *c) -> ExcelExportWindow * { return new TfrmExpScadenzario(c); },
-         " Esporta archivio Scadenzario pagamenti", "Scadenze_e_Appuntamenti.xls", "Scadenze e appuntamenti", 19},
+         " Esporta archivio Scadenzario pagamenti", "Scadenze_e_Appuntamenti.xls", "Scadenze e appuntamenti",
+         YearColumns},
     };
     for (const auto &w : windows) {
         SCOPED_TRACE(w.caption);
@@ -119,13 +112,12 @@ TEST_F(AppointmentViews, FourGridsWithTheirColumnsFilesAndSheets)
         EXPECT_EQ(window->windowTitle(), w.caption);
         EXPECT_EQ(window->size(), QSize(862, 560));
         EXPECT_EQ(window->panInfo->text(), "Esportazione archivio in Microsoft Excel.");
-        ASSERT_EQ(window->columnCount(), w.columns + 1);
         EXPECT_EQ(window->grdRecords->model()->headerData(0, Qt::Horizontal).toString(), "N.");
         ExpectGridColumns(*window, Columns, w.columns);
         // An empty archive keeps the ten empty design rows, and so does the file.
         EXPECT_EQ(window->rowCount(), 10);
-        EXPECT_EQ(exportNow(*window),
-                  ExcelPrologue(w.sheet) + headerRow(w.columns) + EmptyExportRows(w.columns) + ExcelEpilogue);
+        ExpectSameWorksheet(exportNow(*window),
+                            ExcelPrologue(w.sheet) + headerRow(w.columns) + EmptyExportRows(w.columns) + ExcelEpilogue);
         sp.clear();
     }
 }
@@ -146,14 +138,12 @@ TEST_F(AppointmentViews, TheDayViewListsItsDayInTimeOrderAndExportsIt)
     EXPECT_EQ(view->cell(1, view->columnIndex("colCodice")), "05121630");
     EXPECT_EQ(view->cell(0, view->columnIndex("colNote")), "a digiuno");
 
-    QByteArrayList first = exportedCells(morning);
-    first << "05120915";
-    QByteArrayList second = exportedCells(afternoon);
-    second[2] = "Rossi &amp; figli";
-    second[17] = "S\xec";
-    second << "05121630";
-    EXPECT_EQ(exportNow(*view), ExcelPrologue("Scadenze del giorno") + headerRow(20) + ExcelBodyRow(first) +
-                                    ExcelBodyRow(second) + ExcelEpilogue);
+    const QByteArrayList first = exportedCells(morning, {{"colCodice", "05120915"}}, ViewColumns);
+    const QByteArrayList second = exportedCells(
+        afternoon, {{"colProprietario", "Rossi &amp; figli"}, {"colEffettuata", "S\xec"}, {"colCodice", "05121630"}},
+        ViewColumns);
+    ExpectSameWorksheet(exportNow(*view), ExcelPrologue("Scadenze del giorno") + headerRow(ViewColumns) +
+                                              ExcelBodyRow(first) + ExcelBodyRow(second) + ExcelEpilogue);
     EXPECT_EQ(sp.callsOf("question").size(), 2u);
 
     // The 1st of a month lists only its own date; a day of a year never opened creates its
@@ -161,7 +151,8 @@ TEST_F(AppointmentViews, TheDayViewListsItsDayInTimeOrderAndExportsIt)
     card->calAppuntamenti->setSelectedDate(QDate(2026, 12, 1));
     const auto none = open<TfrmExpGiornaliere>();
     EXPECT_EQ(none->rowCount(), 0) << "entries exist, none of that day";
-    EXPECT_EQ(exportNow(*none), ExcelPrologue("Scadenze del giorno") + headerRow(20) + ExcelEpilogue);
+    ExpectSameWorksheet(exportNow(*none),
+                        ExcelPrologue("Scadenze del giorno") + headerRow(ViewColumns) + ExcelEpilogue);
     card->calAppuntamenti->setSelectedDate(QDate(2031, 2, 3));
     EXPECT_EQ(open<TfrmExpGiornaliere>()->rowCount(), 10);
     EXPECT_TRUE(QFile::exists(sp.file("2031.sca")));
@@ -251,12 +242,11 @@ TEST_F(AppointmentViews, TheYearsExportWritesEveryRecordInFileOrder)
     const auto grid = open<TfrmExpScadenzario>();
     EXPECT_EQ(numbersAndTimes(*grid), (QStringList{"1 " + full.text("Ora"), "2 09:15", "3 08:00"}));
 
-    QByteArrayList cells = exportedCells(full);
-    cells[16] = "S\xec";
-    cells[18] = "Prezzo in \x80 &lt;scontato&gt;";
-    EXPECT_EQ(exportNow(*grid), ExcelPrologue("Scadenze e appuntamenti") + headerRow(19) + ExcelBodyRow(cells) +
-                                    ExcelBodyRow(exportedCells(second)) + ExcelBodyRow(exportedCells(third)) +
-                                    ExcelEpilogue);
+    const QByteArrayList cells =
+        exportedCells(full, {{"colDaConfermare", "S\xec"}, {"colNote", "Prezzo in \x80 &lt;scontato&gt;"}});
+    ExpectSameWorksheet(exportNow(*grid), ExcelPrologue("Scadenze e appuntamenti") + headerRow(YearColumns) +
+                                              ExcelBodyRow(cells) + ExcelBodyRow(exportedCells(second)) +
+                                              ExcelBodyRow(exportedCells(third)) + ExcelEpilogue);
 
     // A folder in place of the archive: the archive message, and no file is written.
     sp.clear();

@@ -4,6 +4,7 @@
 #include "common/ui/LineList.h"
 #include "tests/appointments/AppointmentFixture.h"
 #include "tests/support/ListClicks.h"
+#include "tests/support/SearchCriteria.h"
 #include "tests/support/SharedMessages.h"
 
 #include <QDir>
@@ -16,23 +17,19 @@ namespace {
 
 using AppointmentSearch = AppointmentWindows;
 
-// The ten criteria in the order of the Enter cycle, each with its caption, field and highlight.
-const struct {
-    const char *edit;
-    const char *caption;
-    const char *field;
-    const char *highlight;
-} Criteria[] = {
-    {"txtData", "Data scadenza (gg/mm/aaaa):", "Data", "effData"},
-    {"txtOra", "Ora appuntamento (hh:mm):", "Ora", "effOra"},
-    {"txtProprietario", "Proprietario:", "Proprietario", "effProprietario"},
-    {"txtCodFisc", "Codice fiscale:", "CodFisc", "effCodFisc"},
-    {"txtNome", "Nome animale:", "Nome", "effNome"},
-    {"txtRazza", "Razza:", "Razza", "effRazza"},
-    {"txtMicrochip", "Codice microchip:", "Microchip", "effMicrochip"},
-    {"txtPersona", "Persona da incontrare:", "Persona", "effPersona"},
-    {"txtDettagli", "Causale scadenza:", "Dettagli", "effDettagli"},
-    {"txtNote", "Note:", "Note", "effNote"},
+// The ten criteria in the order of the Enter cycle; their highlights have no members.
+using W = TfrmTrovaScadenzario;
+const CriterionRow<W> Criteria[] = {
+    {CRITERION_EDIT(W, Data), nullptr, "Data scadenza (gg/mm/aaaa):"},
+    {CRITERION_EDIT(W, Ora), nullptr, "Ora appuntamento (hh:mm):"},
+    {CRITERION_EDIT(W, Proprietario), nullptr, "Proprietario:"},
+    {CRITERION_EDIT(W, CodFisc), nullptr, "Codice fiscale:"},
+    {CRITERION_EDIT(W, Nome), nullptr, "Nome animale:"},
+    {CRITERION_EDIT(W, Razza), nullptr, "Razza:"},
+    {CRITERION_EDIT(W, Microchip), nullptr, "Codice microchip:"},
+    {CRITERION_EDIT(W, Persona), nullptr, "Persona da incontrare:"},
+    {CRITERION_EDIT(W, Dettagli), nullptr, "Causale scadenza:"},
+    {CRITERION_EDIT(W, Note), nullptr, "Note:"},
 };
 
 QStringList search(const std::map<QString, QString> &criteria, QString *count = nullptr)
@@ -40,7 +37,8 @@ QStringList search(const std::map<QString, QString> &criteria, QString *count = 
     TfrmTrovaScadenzario window;
     window.show();
     for (const auto &[edit, text] : criteria)
-        window.findChild<QLineEdit *>(edit)->setText(text);
+        if (!SetCriterion(window, edit, text))
+            return {}; // the failure names the edit
     QTest::mouseClick(window.btnCerca, Qt::LeftButton);
     if (count)
         *count = window.lblTrovate->text();
@@ -55,20 +53,17 @@ TEST_F(AppointmentSearch, EachCriterionSearchesItsField)
     EXPECT_EQ(probe.windowTitle(), " Trova scadenze e appuntamenti in archivio");
     EXPECT_EQ(probe.setup().printTitle, "Riepilogo scadenze e appuntamenti");
     EXPECT_EQ(probe.size(), QSize(862, 560));
-    for (int i = 0; i < 10; ++i) {
-        const auto &c = Criteria[i];
-        SCOPED_TRACE(c.edit);
-        EXPECT_EQ(probe.criterion(i)->objectName(), c.edit);
-        EXPECT_EQ(probe.findChild<QLabel *>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')))->text(),
-                  c.caption);
-        EXPECT_EQ(probe.highlight(i)->objectName(), c.highlight);
+    ExpectSearchCriteria(probe, Criteria);
 
+    for (const auto &c : Criteria) {
+        SCOPED_TRACE(c.field);
         // Only the entry holding the text in that field is found, in any letter case.
         Record holder = entry("03/03/2026", "10:00", "Trovata");
         holder.setText(c.field, "XEL 123");
         writeYear({entry("01/03/2026", "10:00", "Prima"), holder, entry("05/03/2026", "10:00", "Terza")});
         QString count;
-        EXPECT_EQ(search({{c.edit, "el 1"}}, &count), QStringList{AppointmentListLine(holder)});
+        EXPECT_EQ(search({{QStringLiteral("txt") + QLatin1String(c.field), "el 1"}}, &count),
+                  QStringList{AppointmentListLine(holder)});
         EXPECT_EQ(count, "Il presente elenco contiene 1 schede.");
     }
     EXPECT_TRUE(sp.messages().isEmpty());

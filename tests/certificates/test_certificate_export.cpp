@@ -17,9 +17,11 @@
 #include "common/ui/Widgets.h"
 #include "tests/support/ExcelFiles.h"
 #include "tests/support/ExportCase.h"
+#include "tests/support/ExportGrid.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/StartupCertificates.h"
+#include "tests/support/Worksheets.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -308,19 +310,15 @@ TEST_F(CertificateExportTest, GridColumnsTitlesAndWidthsInTheirOrder)
         open(c);
         EXPECT_EQ(window->windowTitle(), c.caption);
         const QAbstractItemModel *model = window->grdRecords->model();
-        ASSERT_EQ(window->columnCount(), int(c.columns.size()) + 1);
         EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "N.");
-        for (size_t i = 0; i < c.columns.size(); ++i) {
-            const Column &col = c.columns[i];
-            SCOPED_TRACE(col.column);
-            const int at = int(i) + 1;
-            EXPECT_EQ(window->columnIndex(col.column), at);
-            EXPECT_EQ(model->headerData(at, Qt::Horizontal).toString(), QString::fromUtf8(col.title));
-            EXPECT_EQ(window->grdRecords->columnWidth(at), col.width);
+        // The grid's header of each column is its title in the file.
+        std::vector<ExportedColumn> grid;
+        for (const Column &col : c.columns) {
             const bool readOnly = std::count_if(c.readOnly.begin(), c.readOnly.end(),
                                                 [&](const char *name) { return QByteArray(name) == col.column; });
-            EXPECT_EQ(bool(model->flags(model->index(0, at)) & Qt::ItemIsEditable), !readOnly);
+            grid.push_back({col.column, col.field, col.title, col.width, readOnly, col.title, col.exportWidth});
         }
+        ExpectGridColumns(*window, grid.data(), int(grid.size()));
         EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
     }
 }
@@ -366,7 +364,7 @@ TEST_F(CertificateExportTest, FileOfTwoCertificatesHoldsTheirFieldsTrimmedInColu
         }
         const QByteArray expected = ExcelPrologue(c.sheet) + headerRow(c) + ExcelBodyRow(firstCells) +
                                     ExcelBodyRow(secondCells) + ExcelEpilogue;
-        EXPECT_EQ(exportNow(c).toStdString(), expected.toStdString());
+        ExpectSameWorksheet(exportNow(c), expected);
         for (const char *header : {"Studio", "IntRigo02", "IntRigo03", "IntRigo04"})
             EXPECT_FALSE(expected.contains(QByteArray(">") + header + "<")) << header;
         ASSERT_EQ(sp.callsOf("question").size(), 2u);
@@ -395,15 +393,12 @@ TEST_F(CertificateExportTest, VaccinationTownAndProvinceShareACellTrimmedInTheFi
     writeBytes(sp.file(VaccinationCertificateArchiveName), ArchiveBytes(records));
     open(c);
     const int column = window->columnIndex("colComuneRes");
-    const QByteArray file = exportNow(c);
+    QByteArray expected = ExcelPrologue(c.sheet) + headerRow(c);
     for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(window->cell(i, column), rows[i].grid);
-        QByteArrayList cells;
-        for (const Column &col : c.columns)
-            cells << (QByteArray(col.column) == "colComuneRes" ? QByteArray(rows[i].file) : QByteArray());
-        EXPECT_TRUE(file.contains(ExcelBodyRow(cells)));
+        EXPECT_EQ(window->cell(i, column), rows[i].grid) << "the grid's row " << i + 1;
+        expected += ExcelBodyRow(RowCells(c.columns, {{"colComuneRes", rows[i].file}}));
     }
+    ExpectSameWorksheet(exportNow(c), expected + ExcelEpilogue);
 }
 
 TEST_F(CertificateExportTest, AMissingArchiveIsCreatedAndGivesTenEmptyRows)
@@ -414,8 +409,8 @@ TEST_F(CertificateExportTest, AMissingArchiveIsCreatedAndGivesTenEmptyRows)
         open(c);
         EXPECT_TRUE(QFile::exists(sp.file(c.type().archiveName)));
         EXPECT_EQ(window->rowCount(), 10);
-        EXPECT_EQ(exportNow(c),
-                  ExcelPrologue(c.sheet) + headerRow(c) + EmptyExportRows(int(c.columns.size())) + ExcelEpilogue);
+        ExpectSameWorksheet(exportNow(c), ExcelPrologue(c.sheet) + headerRow(c) +
+                                              EmptyExportRows(int(c.columns.size())) + ExcelEpilogue);
     }
 }
 

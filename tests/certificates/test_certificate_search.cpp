@@ -19,6 +19,7 @@
 #include "tests/support/ListClicks.h"
 #include "tests/support/AdoptedWindow.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SearchCriteria.h"
 #include "tests/support/StartupCertificates.h"
 
 #include <QApplication>
@@ -38,78 +39,66 @@ namespace {
 const std::vector<const char *> BaseLineFields{"Num",      "Data",  "Proprietario", "CodFisc",
                                                "Recapito", "Razza", "NomeAni"};
 
+// The fields of a certificate search's criteria with their captions, in the order of the Enter
+// cycle; the windows have no members for them.
+using Criteria = std::vector<std::pair<const char *, const char *>>;
+
+// The criteria of every search over the shared base, the number under its own caption.
+Criteria baseCriteria(const char *numberCaption)
+{
+    return {{"Num", numberCaption},
+            {"Data", "Data emissione (gg/mm/aaaa):"},
+            {"Proprietario", "Proprietario dell'animale:"},
+            {"CodFisc", "Codice fiscale:"},
+            {"ComuneRes", "Comune di residenza:"},
+            {"Recapito", "Tel. preferenziale:"},
+            {"NomeAni", "Nome dell'animale:"},
+            {"Specie", "Specie:"},
+            {"Razza", "Razza:"},
+            {"Microchip", "Codice microchip:"}};
+}
+
 struct TypeCase {
     const CertificateType &(*type)();
     const char *windowClass;
     const char *caption;
     const char *printTitle;
-    const char *numberCaption; // the first criterion's
-    // The captions of the other nine criteria where they are not the health certificate's.
-    QStringList ownCriteria;
+    Criteria criteria;
     std::vector<const char *> lineFields; // the fields its list line shows
     const char *unlisted;                 // a field that its list line leaves out
 };
 
 // Every type of the start-up table (EveryTypeOfTheStartupTableHasItsRow).
 const TypeCase Types[] = {
-    {HealthCertificateType,
-     "TfrmTrovaCertificati_Sanitari",
-     " Trova certificati sanitari in archivio",
-     "Riepilogo certificati sanitari",
-     "Certificato n.",
-     {},
-     BaseLineFields,
-     "Segni"},
-    {VaccinationCertificateType,
-     "TfrmTrovaCertificati_Vaccinazione",
-     " Trova certificati di vaccinazione in archivio",
-     "Riepilogo certificati di vaccinazione",
-     "Certificato n.",
-     {},
-     BaseLineFields,
-     "Segni"},
+    {HealthCertificateType, "TfrmTrovaCertificati_Sanitari", " Trova certificati sanitari in archivio",
+     "Riepilogo certificati sanitari", baseCriteria("Certificato n."), BaseLineFields, "Segni"},
+    {VaccinationCertificateType, "TfrmTrovaCertificati_Vaccinazione", " Trova certificati di vaccinazione in archivio",
+     "Riepilogo certificati di vaccinazione", baseCriteria("Certificato n."), BaseLineFields, "Segni"},
     {MovementCertificateType,
      "TfrmTrovaCertificati_Movimento",
      " Trova certificati di movimento in archivio",
      "Riepilogo certificati di movimento",
-     "Certificato n.",
-     {"Data emissione (gg/mm/aaaa):", "Proprietario dell'animale:", "Identificazione dell'animale:",
-      "Sesso dell'animale:", "Data di nascita dell'animale:", "Specie:", "Certificato Cites n.",
-      "Indirizzo dell'origine:", "Indirizzo di destinazione:"},
+     {{"Num", "Certificato n."},
+      {"Data", "Data emissione (gg/mm/aaaa):"},
+      {"Proprietario", "Proprietario dell'animale:"},
+      {"NomeAni", "Identificazione dell'animale:"},
+      {"SessoAni", "Sesso dell'animale:"},
+      {"DataNascAni", "Data di nascita dell'animale:"},
+      {"Specie", "Specie:"},
+      {"Cites", "Certificato Cites n."},
+      {"Origine", "Indirizzo dell'origine:"},
+      {"Destinazione", "Indirizzo di destinazione:"}},
      {"Num", "Data", "Proprietario", "NomeAni", "Specie", "Destinazione"},
      "Origine"},
-    {SurgeryConsentType,
-     "TfrmTrovaConsensi_Interventi",
-     " Trova consensi a interventi chirurgici in archivio",
-     "Riepilogo consensi a interventi chirurgici",
-     "Consenso n.",
-     {},
-     BaseLineFields,
-     "Segni"},
-    {SicknessCertificateType,
-     "TfrmTrovaCertificati_Malattia",
-     " Trova certificati di malattia in archivio",
-     "Riepilogo certificati di malattia",
-     "Certificato n.",
-     {},
-     BaseLineFields,
-     "Segni"},
-    {DeathCertificateType,
-     "TfrmTrovaCertificati_Decesso",
-     " Trova certificati di decesso in archivio",
-     "Riepilogo certificati di decesso",
-     "Certificato n.",
-     {},
-     BaseLineFields,
-     "Segni"},
-    {EuthanasiaAuthorizationType,
-     "TfrmTrovaAutorizzazioni_Eutanasia",
-     " Trova autorizzazioni all'eutanasia in archivio",
-     "Riepilogo autorizzazioni all'eutanasia",
-     "Autorizzazione n.",
-     {},
-     BaseLineFields,
-     "Segni"},
+    {SurgeryConsentType, "TfrmTrovaConsensi_Interventi", " Trova consensi a interventi chirurgici in archivio",
+     "Riepilogo consensi a interventi chirurgici", baseCriteria("Consenso n."), BaseLineFields, "Segni"},
+    {SicknessCertificateType, "TfrmTrovaCertificati_Malattia", " Trova certificati di malattia in archivio",
+     "Riepilogo certificati di malattia", baseCriteria("Certificato n."), BaseLineFields, "Segni"},
+    {DeathCertificateType, "TfrmTrovaCertificati_Decesso", " Trova certificati di decesso in archivio",
+     "Riepilogo certificati di decesso", baseCriteria("Certificato n."), BaseLineFields, "Segni"},
+    {EuthanasiaAuthorizationType, "TfrmTrovaAutorizzazioni_Eutanasia",
+     " Trova autorizzazioni all'eutanasia in archivio", "Riepilogo autorizzazioni all'eutanasia",
+     baseCriteria("Autorizzazione n."), BaseLineFields, "Segni"},
 };
 
 Record certificate(const CertificateType &type, const std::map<QString, QString> &fields)
@@ -130,7 +119,21 @@ Record fullCertificate(const CertificateType &type, const QString &mark)
 }
 
 // The text of the edit of `card` named `name`.
-QString editText(const QWidget &card, const QString &name) { return card.findChild<QLineEdit *>(name)->text(); }
+QString editText(const QWidget &card, const QString &name)
+{
+    const auto *edit = card.findChild<QLineEdit *>(name);
+    return edit ? edit->text() : QStringLiteral("<no edit named %1>").arg(name);
+}
+
+// Checks a certificate search window's criteria against `criteria`.
+void expectCriteria(const SearchWindow &window, const Criteria &criteria)
+{
+    std::vector<ExpectedCriterion> expected;
+    for (const auto &[field, caption] : criteria)
+        expected.push_back({QString::fromLatin1(field), QString::fromUtf8(caption),
+                            QStringLiteral("eff") + QLatin1String(field), std::nullopt, std::nullopt});
+    ExpectSearchCriteria(window, expected);
+}
 
 // The record card that a type's hand-back shows its certificate on.
 RecordCard *target = nullptr;
@@ -154,7 +157,8 @@ protected:
         CertificateSearchWindow window(type, nullptr);
         window.show();
         for (const auto &[edit, text] : criteria)
-            window.findChild<QLineEdit *>(edit)->setText(text);
+            if (!SetCriterion(window, edit, text))
+                return {}; // the failure names the edit
         QTest::mouseClick(window.btnCerca, Qt::LeftButton);
         EXPECT_TRUE(window.panContainer->isVisible());
         QStringList lines;
@@ -257,7 +261,7 @@ TEST_F(CertificateSearchTest, TheConsentWindowNamesItsOwnDocuments)
     EXPECT_EQ(window.objectName(), "frmTrovaConsensi_Interventi");
     EXPECT_EQ(window.windowTitle(), " Trova consensi a interventi chirurgici in archivio");
     EXPECT_EQ(window.setup().printTitle, "Riepilogo consensi a interventi chirurgici");
-    EXPECT_EQ(window.findChild<QLabel *>("lblCampo01")->text(), "Consenso n.");
+    EXPECT_EQ(window.lblCampo01->text(), "Consenso n.");
     EXPECT_EQ(window.criterion(9)->objectName(), "txtMicrochip");
 
     // The criterion 12 finds 12, 112 and 120; /03/ finds March of any year.
@@ -274,34 +278,12 @@ TEST_F(CertificateSearchTest, TheConsentWindowNamesItsOwnDocuments)
 
 TEST_F(CertificateSearchTest, TheWindowDeclaresItsCriteriaInTheirOrder)
 {
-    const struct {
-        const char *edit;
-        const char *caption;
-        const char *highlight;
-    } criteria[] = {
-        {"txtNum", "Certificato n.", "effNum"},
-        {"txtData", "Data emissione (gg/mm/aaaa):", "effData"},
-        {"txtProprietario", "Proprietario dell'animale:", "effProprietario"},
-        {"txtCodFisc", "Codice fiscale:", "effCodFisc"},
-        {"txtComuneRes", "Comune di residenza:", "effComuneRes"},
-        {"txtRecapito", "Tel. preferenziale:", "effRecapito"},
-        {"txtNomeAni", "Nome dell'animale:", "effNomeAni"},
-        {"txtSpecie", "Specie:", "effSpecie"},
-        {"txtRazza", "Razza:", "effRazza"},
-        {"txtMicrochip", "Codice microchip:", "effMicrochip"},
-    };
     TfrmTrovaCertificati_Sanitari window;
     EXPECT_EQ(window.objectName(), "frmTrovaCertificati_Sanitari");
     EXPECT_EQ(window.windowTitle(), " Trova certificati sanitari in archivio");
     EXPECT_EQ(window.setup().printTitle, "Riepilogo certificati sanitari");
     EXPECT_FALSE(window.setup().sorted);
-    for (int i = 0; i < 10; ++i) {
-        SCOPED_TRACE(criteria[i].edit);
-        EXPECT_EQ(window.criterion(i)->objectName(), criteria[i].edit);
-        EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')))->text(),
-                  criteria[i].caption);
-        EXPECT_EQ(window.highlight(i)->objectName(), criteria[i].highlight);
-    }
+    expectCriteria(window, baseCriteria("Certificato n."));
 
     // It opens on the number; Enter in the last criterion goes back to it.
     window.show();
@@ -320,21 +302,12 @@ TEST_F(CertificateSearchTest, EveryTypeOfTheStartupTableHasItsRow)
 
 TEST_F(CertificateSearchTest, EachTypeHasItsCaptionPrintTitleAndCriteria)
 {
-    const CertificateSearch &health = HealthCertificateType().search;
     for (const TypeCase &t : Types) {
         SCOPED_TRACE(t.windowClass);
         CertificateSearchWindow window(t.type(), nullptr);
         EXPECT_EQ(window.windowTitle(), t.caption);
         EXPECT_EQ(window.setup().printTitle, t.printTitle);
-        EXPECT_STREQ(t.type().search.criteria[0].caption, t.numberCaption);
-        QStringList captions;
-        for (size_t i = 1; i < 10; ++i)
-            captions << QString::fromUtf8(t.type().search.criteria[i].caption);
-        QStringList expected = t.ownCriteria;
-        if (expected.isEmpty())
-            for (size_t i = 1; i < 10; ++i)
-                expected << QString::fromUtf8(health.criteria[i].caption);
-        EXPECT_EQ(captions, expected);
+        expectCriteria(window, t.criteria);
     }
 }
 

@@ -14,11 +14,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <variant>
 
 namespace {
 
@@ -43,6 +45,28 @@ TEST(VaccinationRecord, VaccineFieldsFollowTheBaseTo2458Bytes)
     r.setText("ScadeMed", "31/02/2021");
     EXPECT_EQ(r.bytes().right(11), QByteArray("\x0a"
                                               "31/02/2021"));
+}
+
+// The vaccination page is in Italian alone, where the health certificate's page, which it follows
+// in its layout, prints English beside the Italian: no caption in two languages ("Sesso / Sex:")
+// and no text with an English word of that page.
+void expectItalianAlone(const PreparedReport &report)
+{
+    const QStringList englishWords{"the",   "and",         "of",  "is",      "for",       "pet",         "animal",
+                                   "owner", "certificate", "sex", "disease", "signature", "veterinarian"};
+    for (const PreparedPage &page : report.pages) {
+        for (const PreparedItem &item : page.items) {
+            const auto *text = std::get_if<PreparedText>(&item);
+            if (!text)
+                continue;
+            const std::string printed = text->name.toStdString() + " prints \"" + text->text.toStdString() + '"';
+            EXPECT_FALSE(text->text.contains(QLatin1String(" / "))) << printed << ", a caption in two languages";
+            for (const QString &word :
+                 text->text.toLower().split(QRegularExpression("[^\\p{L}']+"), Qt::SkipEmptyParts))
+                EXPECT_FALSE(englishWords.contains(word))
+                    << printed << ", with the English word " << word.toStdString();
+        }
+    }
 }
 
 class VaccinationCard : public CertificateCardFixture<TfrmCertificato_Vaccinazione, frmCertificato_Vaccinazione> {
@@ -161,7 +185,7 @@ TEST_F(VaccinationCard, PrintoutJoinsPlaceAndDateAndTellsTheVaccine)
         for (const auto &[object, text] : c.printed)
             EXPECT_EQ(report.texts(object), QStringList{text}) << object.toStdString();
         EXPECT_TRUE(report.texts("txtLuogo").isEmpty()) << "the place has no line of its own";
-        EXPECT_TRUE(report.texts("Memo47").isEmpty()) << "no English";
+        expectItalianAlone(report);
     }
 }
 

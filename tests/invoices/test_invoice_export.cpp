@@ -1,23 +1,14 @@
 #include "invoice_reports/ExpFatture.h"
-#include "common/Cp1252.h"
 #include "tests/invoices/InvoiceArchives.h"
 #include "tests/invoices/InvoiceFixture.h"
+#include "tests/support/ExcelFiles.h"
+#include "tests/support/Worksheets.h"
 
 #include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-// Every body cell is text, so a spreadsheet keeps it as typed.
-const QByteArray Left = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
-const QByteArray Right = "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">";
-
-QByteArray header(const char *title, int width)
-{
-    return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" +
-           ToCp1252(QString::fromUtf8(title)) + "</td>";
-}
 
 class InvoiceExport : public InvoiceWindows {};
 
@@ -70,29 +61,51 @@ TEST_F(InvoiceExport, WritesTheYearsInvoicesWithTheAmountsRightAligned)
     EXPECT_TRUE(shown.isNull());
     const QByteArray file = readBytes(sp.file("Fatture.xls"));
 
-    const QByteArray headerRow =
-        "<tr>" + header("Fattura n.", 160) + header("Data emissione", 120) + header("Ditta emittente", 250) +
-        header("Città", 250) + header("Partita IVA", 150) + header("Codice fiscale", 150) +
-        header("Cognome e nome Cliente", 250) + header("Via e numero civico", 250) + header("CAP", 70) +
-        header("Città", 250) + header("Prov.", 50) + header("Partita IVA Cliente", 150) +
-        header("Codice fiscale Cliente", 150) + header("Riferimenti", 250) + header("Pagamento", 250) +
-        header("Banca d'appoggio", 250) + header("IBAN", 250) + header("Totale imponibile", 150) +
-        header("% IVA", 100) + header("Totale imposta", 150) + header("Totale IVA inclusa", 150) +
-        header("Totale esente", 150) + header("TOTALE FATTURA", 150) + header("Note", 350) + header("IVA esente", 100) +
-        "</tr>";
-    EXPECT_TRUE(file.contains(headerRow));
-
-    QByteArray firstRow = "<tr>";
-    for (const char *text : {"1", "02/03/2026", "Studio", "Roma", "123", "CF", "Rossi &amp; figli", "Via Po 1", "00100",
-                             "Citt\xe0", "RM", "456", "RSS", "Rif", "Contanti", "Banca", "IT00"})
-        firstRow += Left + text + "</td>";
-    for (const char *amount : {"1000,00", "22", "220,00", "1220,00", "0,00", "1220,00"})
-        firstRow += Right + amount + "</td>";
-    firstRow += Left + "peso &lt; 5</td>" + Left + "No</td></tr>";
-    EXPECT_TRUE(file.contains(firstRow)) << file.toStdString();
-    EXPECT_TRUE(file.contains(Right + "46,87</td>" + Left + "</td>" + Left + "S\xec</td></tr>"));
-    EXPECT_FALSE(file.contains("non esportata"));
-    EXPECT_EQ(file.count("<tr>"), 3);
+    // Each column's title and width, then its cells for the two invoices; the amounts are
+    // right-aligned, and every body cell is text, so a spreadsheet keeps it as typed.
+    const struct {
+        const char *title;
+        int width;
+        const char *first;
+        const char *second;
+        bool right = false;
+    } columns[] = {
+        {"Fattura n.", 160, "1", "2"},
+        {"Data emissione", 120, "02/03/2026", ""},
+        {"Ditta emittente", 250, "Studio", ""},
+        {"Citt\u00e0", 250, "Roma", ""},
+        {"Partita IVA", 150, "123", ""},
+        {"Codice fiscale", 150, "CF", ""},
+        {"Cognome e nome Cliente", 250, "Rossi &amp; figli", ""},
+        {"Via e numero civico", 250, "Via Po 1", ""},
+        {"CAP", 70, "00100", ""},
+        {"Citt\u00e0", 250, "Citt\xe0", ""},
+        {"Prov.", 50, "RM", ""},
+        {"Partita IVA Cliente", 150, "456", ""},
+        {"Codice fiscale Cliente", 150, "RSS", ""},
+        {"Riferimenti", 250, "Rif", ""},
+        {"Pagamento", 250, "Contanti", ""},
+        {"Banca d'appoggio", 250, "Banca", ""},
+        {"IBAN", 250, "IT00", ""},
+        {"Totale imponibile", 150, "1000,00", "", true},
+        {"% IVA", 100, "22", "", true},
+        {"Totale imposta", 150, "220,00", "", true},
+        {"Totale IVA inclusa", 150, "1220,00", "", true},
+        {"Totale esente", 150, "0,00", "", true},
+        {"TOTALE FATTURA", 150, "1220,00", "46,87", true},
+        {"Note", 350, "peso &lt; 5", ""},
+        {"IVA esente", 100, "No", "S\xec"},
+    };
+    QByteArray header = "<tr>", firstRow = "<tr>", secondRow = "<tr>";
+    for (const auto &c : columns) {
+        const QByteArray cell = c.right ? ExcelRightCell : ExcelLeftCell;
+        header += ExcelHeaderCell(c.title, c.width);
+        firstRow += cell + c.first + "</td>";
+        secondRow += cell + c.second + "</td>";
+    }
+    ExpectSameWorksheet(file, ExcelPrologue("Riepilogo annuale fatture") + header + "</tr>" + firstRow + "</tr>" +
+                                  secondRow + "</tr>" + ExcelEpilogue);
+    EXPECT_FALSE(file.contains("non esportata")) << "the issuer's street is not exported";
 }
 
 } // namespace

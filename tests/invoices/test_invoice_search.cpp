@@ -5,6 +5,7 @@
 #include "tests/invoices/InvoiceArchives.h"
 #include "tests/invoices/InvoiceFixture.h"
 #include "tests/support/ListClicks.h"
+#include "tests/support/SearchCriteria.h"
 #include "tests/support/SharedMessages.h"
 
 #include <QDir>
@@ -80,21 +81,30 @@ TEST(InvoiceListLine, FixedColumnsThenTheTotal)
 
 TEST_F(InvoiceLists, EachCriterionSearchesItsOwnField)
 {
-    const std::pair<const char *, const char *> criteria[] = {
-        {"txtNumFatt", "NumFatt"},           {"txtData", "Data"},
-        {"txtCliente", "Cliente"},           {"txtViaCliente", "ViaCliente"},
-        {"txtCittaCliente", "CittaCliente"}, {"txtPagamento", "Pagamento"},
-        {"txtIvaCliente", "IvaCliente"},     {"txtCodFiscCliente", "CodFiscCliente"},
-        {"txtRiferimenti", "Riferimenti"},   {"txtNote", "Note"}};
-    for (int i = 0; i < 10; ++i) {
-        const auto [edit, field] = criteria[i];
-        SCOPED_TRACE(edit);
-        const Record holder = MakeInvoice({{"NumFatt", "2"}, {field, "XYZ 12"}});
+    using W = TfrmTrovaFatture;
+    const CriterionRow<W> criteria[] = {
+        {CRITERION_MEMBERS(W, NumFatt), "Fattura n."},
+        {CRITERION_MEMBERS(W, Data), "Data emissione (gg/mm/aaaa):"},
+        {CRITERION_MEMBERS(W, Cliente), "Cognome e nome o ragione sociale cliente:"},
+        {CRITERION_MEMBERS(W, ViaCliente), "Via e numero civico:"},
+        {CRITERION_MEMBERS(W, CittaCliente), "Citt\u00e0:"},
+        {CRITERION_MEMBERS(W, Pagamento), "Pagamento:"},
+        {CRITERION_MEMBERS(W, IvaCliente), "Partita IVA:"},
+        {CRITERION_MEMBERS(W, CodFiscCliente), "Codice fiscale:"},
+        {CRITERION_MEMBERS(W, Riferimenti), "Riferimenti:"},
+        {CRITERION_MEMBERS(W, Note), "Note:"},
+    };
+    ExpectSearchCriteria(W(), criteria);
+
+    for (const auto &c : criteria) {
+        SCOPED_TRACE(c.field);
+        // Only the invoice holding the text in that field is found.
+        const Record holder = MakeInvoice({{"NumFatt", "2"}, {c.field, "XYZ 12"}});
         writeArchive({MakeInvoice({{"NumFatt", "1"}}), holder, MakeInvoice({{"NumFatt", "3"}})});
         TfrmTrovaFatture search;
-        EXPECT_EQ(search.criterion(i)->objectName(), edit) << "the Enter cycle follows the table";
         search.show();
-        search.findChild<QLineEdit *>(edit)->setText("yz 1");
+        if (!SetCriterion(search, QStringLiteral("txt") + QLatin1String(c.field), "yz 1"))
+            continue;
         QTest::mouseClick(search.btnCerca, Qt::LeftButton);
         ASSERT_EQ(search.lstRecords->count(), 1);
         EXPECT_EQ(search.lstRecords->line(0), InvoiceListLine(holder));
@@ -127,7 +137,8 @@ TEST_F(InvoiceLists, SearchKeepsFileOrderFoldsOnlyPlainLettersAndCountsBlanks)
         SCOPED_TRACE(c.text.toStdString());
         TfrmTrovaFatture search;
         search.show();
-        search.findChild<QLineEdit *>(c.edit)->setText(c.text);
+        if (!SetCriterion(search, c.edit, c.text))
+            continue;
         QTest::mouseClick(search.btnCerca, Qt::LeftButton);
         QStringList numbers;
         for (const QString &line : search.lstRecords->lines())

@@ -7,6 +7,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
+#include "tests/support/Worksheets.h"
 
 #include <QDir>
 #include <QLabel>
@@ -30,23 +31,6 @@ QByteArray owner(const std::map<QString, QString> &fields)
     for (const auto &[field, value] : fields)
         r.setText(field, value);
     return r.bytes();
-}
-
-// The cells of the table rows of an export, header row first.
-QList<QByteArrayList> tableRows(const QByteArray &xls)
-{
-    QList<QByteArrayList> rows;
-    const QByteArray rest = xls.mid(xls.indexOf("<table x:str>"));
-    for (qsizetype at = rest.indexOf("<tr>"); at >= 0; at = rest.indexOf("<tr>", at + 4)) {
-        const QByteArray tr = rest.mid(at + 4, rest.indexOf("</tr>", at) - at - 4);
-        QByteArrayList cells;
-        for (qsizetype td = tr.indexOf("<td"); td >= 0; td = tr.indexOf("<td", td + 3)) {
-            const qsizetype open = tr.indexOf('>', td) + 1;
-            cells << tr.mid(open, tr.indexOf("</td>", open) - open);
-        }
-        rows << cells;
-    }
-    return rows;
 }
 
 class OwnerExport : public ::testing::Test {
@@ -88,54 +72,61 @@ TEST_F(OwnerExport, EachColumnShowsItsOwnFieldAndHiddenFieldsStayOut)
     writeBytes(sp.file(OwnerArchiveName), owner(fields));
     open();
 
+    // Each column by its grid name, with its title in the file and the text of its cell.
     const struct {
         const char *column;
+        const char *title;
         const char *text;
     } expected[] = {
-        {"colCliente", "Cliente"},
-        {"colDataNasc", "DataNasc"},
-        {"colComuneNasc", "ComuneNasc MI"},
-        {"colRecapito", "Recapito"},
-        {"colIndirizzoRes", "IndirizzoRes"},
-        {"colComuneRes", "ComuneRes PV"},
-        {"colEstremi", "Estremi"},
-        {"colTelCasa", "TelCasa"},
-        {"colTelUff", "TelUff"},
-        {"colTelCel", "TelCel"},
-        {"colFax", "Fax"},
-        {"colEmail", "Email"},
-        {"colCodFisc", "CodFisc"},
-        {"colPartitaIva", "PartitaIva"},
-        {"colCarta", "Carta"},
-        {"colScadeCarta", "ScadeCarta"},
-        {"colIban", "Iban"},
-        {"colDocumento", "Documento"},
-        {"colOccupazione", "Occupazione"},
-        {"colCivile", "Civile"},
-        {"colTitoli", "Titoli"},
-        {"colCaniOra", "CaniOra"},
-        {"colCaniPrima", "CaniPrima"},
-        {"colQuestioni", "Questioni"},
-        {"colNote", "Note"},
+        {"colCliente", "Cognome e nome", "Cliente"},
+        {"colDataNasc", "Data di nascita", "DataNasc"},
+        {"colComuneNasc", "Comune di nascita", "ComuneNasc MI"},
+        {"colRecapito", "Telefono preferenziale", "Recapito"},
+        {"colIndirizzoRes", "Indirizzo di residenza", "IndirizzoRes"},
+        {"colComuneRes", "Comune di residenza", "ComuneRes PV"},
+        {"colEstremi", "Modalit\u00e0 di pagamento", "Estremi"},
+        {"colTelCasa", "Tel. casa", "TelCasa"},
+        {"colTelUff", "Tel. ufficio", "TelUff"},
+        {"colTelCel", "Tel. cellulare", "TelCel"},
+        {"colFax", "Fax", "Fax"},
+        {"colEmail", "E-mail", "Email"},
+        {"colCodFisc", "Codice fiscale", "CodFisc"},
+        {"colPartitaIva", "Partita IVA", "PartitaIva"},
+        {"colCarta", "Carta di credito n.", "Carta"},
+        {"colScadeCarta", "Scadenza", "ScadeCarta"},
+        {"colIban", "IBAN", "Iban"},
+        {"colDocumento", "Estremi documento", "Documento"},
+        {"colOccupazione", "Occupazione", "Occupazione"},
+        {"colCivile", "Stato civile", "Civile"},
+        {"colTitoli", "Titoli e qualifiche", "Titoli"},
+        {"colCaniOra", "Animali posseduti attualmente", "CaniOra"},
+        {"colCaniPrima", "Animali posseduti in passato", "CaniPrima"},
+        {"colQuestioni", "Questioni in sospeso", "Questioni"},
+        {"colNote", "Note", "Note"},
     };
     // The grid's columns are the number, then the exported ones in the file's order.
     static_assert(std::size(expected) == ExportedColumns);
-    ASSERT_EQ(window->columnCount(), ExportedColumns + 1);
     ASSERT_EQ(window->rowCount(), 1);
     EXPECT_EQ(cell(0, "colNum"), "1");
-    QByteArrayList exported;
-    for (int i = 0; i < ExportedColumns; ++i) {
-        EXPECT_EQ(window->columnIndex(expected[i].column), i + 1) << expected[i].column;
-        EXPECT_EQ(cell(0, expected[i].column), expected[i].text) << expected[i].column;
-        exported << expected[i].text;
+    QStringList names, columns, titles;
+    for (const ExportColumn &c : window->definition().columns)
+        names << QString::fromLatin1(c.name);
+    for (const auto &e : expected) {
+        columns << QString::fromLatin1(e.column);
+        titles << QString::fromUtf8(e.title);
     }
+    ExpectSameNames(names, columns, QStringLiteral("the grid's columns"));
 
-    const QList<QByteArrayList> rows = tableRows(exportNow());
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[1], exported);
-    const QByteArray file = rows[1].join();
-    for (const char *hidden : {"27100", "File01", "Desc03", "S\xec"})
-        EXPECT_FALSE(file.contains(hidden)) << hidden;
+    const Worksheet sheet = ReadWorksheet(exportNow());
+    ExpectSameNames(sheet.titles, titles, QStringLiteral("the file's columns"));
+    ASSERT_EQ(sheet.bodyRows(), 1);
+    for (const auto &e : expected) {
+        EXPECT_EQ(cell(0, e.column), e.text) << "the grid's cell in " << e.column;
+        EXPECT_EQ(sheet.text(1, QString::fromUtf8(e.title)), e.text) << "the file's cell under " << e.title;
+    }
+    const QString file = sheet.rows[1].join(QString());
+    for (const char *hidden : {"27100", "File01", "Desc03", "S\u00ec"})
+        EXPECT_FALSE(file.contains(QString::fromUtf8(hidden))) << hidden << " is in no column";
 }
 
 TEST_F(OwnerExport, HeaderCellsCarryTheExportTitlesAndWidths)
@@ -145,15 +136,15 @@ TEST_F(OwnerExport, HeaderCellsCarryTheExportTitlesAndWidths)
     const QByteArray file = exportNow();
     const QByteArray header = "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cognome e nome</td>";
     EXPECT_EQ(file.mid(file.indexOf("<table x:str>") + 13, header.size()), header);
-    const QList<QByteArrayList> rows = tableRows(file);
-    ASSERT_EQ(rows.size(), 2);
-    ASSERT_EQ(rows[0].size(), ExportedColumns);
+    const Worksheet sheet = ReadWorksheet(file);
+    EXPECT_EQ(sheet.bodyRows(), 1);
+    EXPECT_EQ(sheet.titles.size(), ExportedColumns);
     // Where the export's titles and widths differ from the grid's.
     EXPECT_TRUE(file.contains("width=200>Data di nascita</td>"));
     EXPECT_TRUE(file.contains("width=250>Comune di nascita</td>"));
     EXPECT_TRUE(file.contains("width=250>Modalit\xe0 di pagamento</td>"));
     EXPECT_TRUE(file.contains("width=150>Scadenza</td>"));
-    EXPECT_EQ(rows[0].last(), "Note");
+    EXPECT_EQ(sheet.titles.last(), "Note") << "the last column";
 }
 
 TEST_F(OwnerExport, MissingProvincesLeaveABlankInTheGridButNotInTheFile)
@@ -162,10 +153,9 @@ TEST_F(OwnerExport, MissingProvincesLeaveABlankInTheGridButNotInTheFile)
     open();
     EXPECT_EQ(cell(0, "colComuneNasc"), "Milano ");
     EXPECT_EQ(cell(0, "colComuneRes"), " ");
-    const QList<QByteArrayList> rows = tableRows(exportNow());
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[1][2], "Milano");
-    EXPECT_EQ(rows[1][5], "");
+    const Worksheet sheet = ReadWorksheet(exportNow());
+    EXPECT_EQ(sheet.text(1, "Comune di nascita"), "Milano");
+    EXPECT_EQ(sheet.text(1, "Comune di residenza"), "");
 }
 
 TEST_F(OwnerExport, RowsFollowTheArchive)
@@ -190,10 +180,10 @@ TEST_F(OwnerExport, RowsFollowTheArchive)
         const QByteArray file = exportNow();
         EXPECT_EQ(file.count("<tr>"), c.tableRows);
         EXPECT_FALSE(file.contains('\r') || file.contains('\n'));
-        const QList<QByteArrayList> rows = tableRows(file);
-        for (int r = 1; r < rows.size(); ++r) {
-            ASSERT_EQ(rows[r].size(), ExportedColumns);
-            EXPECT_EQ(rows[r][0], c.owners ? QByteArray("Proprietario ") + QByteArray::number(r) : QByteArray());
+        const Worksheet sheet = ReadWorksheet(file);
+        for (int r = 1; r <= sheet.bodyRows(); ++r) {
+            EXPECT_EQ(sheet.rows[r].size(), ExportedColumns) << "the cells of row " << r;
+            EXPECT_EQ(sheet.text(r, "Cognome e nome"), c.owners ? QStringLiteral("Proprietario %1").arg(r) : QString());
         }
         if (!c.owners) {
             EXPECT_EQ(file.count(BodyCell + "</td>"), 10 * ExportedColumns) << "ten empty rows";

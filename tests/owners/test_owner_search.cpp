@@ -12,11 +12,11 @@
 #include "owners/TrovaClienti.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
+#include "tests/support/SearchCriteria.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 
 #include <QApplication>
-#include <iterator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -128,53 +128,30 @@ TEST(OwnerListLine, ColumnsOfTheRecipe)
 
 TEST_F(OwnerWindows, TheTenCriteriaSearchTheirFields)
 {
-    TfrmTrovaClienti probe;
-    // Each criterion by its field: the members txt + field and eff + field are its edit and its
-    // highlight, so a member left under another field's name fails here.
-    struct Criterion {
-        QLineEdit *TfrmTrovaClienti::*edit;
-        HighlightRect *TfrmTrovaClienti::*highlight;
-        const char *field;
+    using W = TfrmTrovaClienti;
+    const CriterionRow<W> criteria[] = {
+        {CRITERION_MEMBERS(W, Cliente), "Cognome e nome:"},
+        {CRITERION_MEMBERS(W, ComuneRes), "Comune di residenza:"},
+        {CRITERION_MEMBERS(W, PartitaIva), "Partita IVA:"},
+        {CRITERION_MEMBERS(W, CodFisc), "Codice fiscale:"},
+        {CRITERION_MEMBERS(W, Documento), "Estremi documento:"},
+        {CRITERION_MEMBERS(W, Occupazione), "Occupazione:"},
+        {CRITERION_MEMBERS(W, CaniOra), "Animali posseduti attualmente:"},
+        {CRITERION_MEMBERS(W, CaniPrima), "Animali posseduti in passato:"},
+        {CRITERION_MEMBERS(W, Questioni), "Questioni in sospeso:"},
+        {CRITERION_MEMBERS(W, Note), "Note:"},
     };
-#define CRITERION(field)                                                                                               \
-    {                                                                                                                  \
-        &TfrmTrovaClienti::txt##field, &TfrmTrovaClienti::eff##field, #field                                           \
-    }
-    const Criterion criteria[] = {
-        CRITERION(Cliente),     CRITERION(ComuneRes), CRITERION(PartitaIva), CRITERION(CodFisc),   CRITERION(Documento),
-        CRITERION(Occupazione), CRITERION(CaniOra),   CRITERION(CaniPrima),  CRITERION(Questioni), CRITERION(Note)};
-#undef CRITERION
-    const QStringList captions{"Cognome e nome:",
-                               "Comune di residenza:",
-                               "Partita IVA:",
-                               "Codice fiscale:",
-                               "Estremi documento:",
-                               "Occupazione:",
-                               "Animali posseduti attualmente:",
-                               "Animali posseduti in passato:",
-                               "Questioni in sospeso:",
-                               "Note:"};
-    ASSERT_EQ(captions.size(), int(std::size(criteria)));
-    for (int i = 0; i < int(std::size(criteria)); ++i) {
-        const char *field = criteria[i].field;
-        const QString edit = QStringLiteral("txt") + QLatin1String(field);
-        SCOPED_TRACE(field);
-        ASSERT_NE(probe.*criteria[i].edit, nullptr);
-        ASSERT_NE(probe.*criteria[i].highlight, nullptr);
-        EXPECT_EQ((probe.*criteria[i].edit)->objectName(), edit);
-        EXPECT_EQ((probe.*criteria[i].highlight)->objectName(), QStringLiteral("eff") + QLatin1String(field));
-        EXPECT_EQ(probe.criterion(i), probe.*criteria[i].edit) << "the Enter cycle follows the table";
-        const QLabel *caption =
-            probe.findChild<QLabel *>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->text(), captions[i]);
+    ExpectSearchCriteria(W(), criteria);
 
+    for (const auto &c : criteria) {
+        SCOPED_TRACE(c.field);
         // Only the owner holding the text in that field is found.
-        const Record holder = owner({{field, "NEL 123"}});
+        const Record holder = owner({{c.field, "NEL 123"}});
         writeArchive({owner({{"Cliente", "Primo"}}), holder, owner({{"Cliente", "Terzo"}})});
         TfrmTrovaClienti search;
         search.show();
-        (search.*criteria[i].edit)->setText("el 1");
+        if (!SetCriterion(search, QStringLiteral("txt") + QLatin1String(c.field), "el 1"))
+            continue;
         QTest::mouseClick(search.btnCerca, Qt::LeftButton);
         ASSERT_EQ(search.lstRecords->count(), 1);
         EXPECT_EQ(search.lstRecords->line(0), OwnerListLine(holder));

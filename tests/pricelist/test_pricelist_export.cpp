@@ -7,11 +7,13 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/PriceListFixture.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/Worksheets.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -51,8 +53,7 @@ TEST_F(PriceListExport, GridColumnsInTheirOrder)
 {
     open();
     EXPECT_EQ(window->windowTitle(), " Esporta tariffario prodotti e servizi in Microsoft Excel");
-    ASSERT_EQ(window->columnCount(), 15);
-    ExpectGridColumns(*window, Columns, 14);
+    ExpectGridColumns(*window, Columns, int(std::size(Columns)));
 }
 
 TEST_F(PriceListExport, FileOfTwoArticlesWithThePriceAndNoteAsRetouched)
@@ -78,21 +79,19 @@ TEST_F(PriceListExport, FileOfTwoArticlesWithThePriceAndNoteAsRetouched)
     TypeIntoCell(*window, 1, window->columnIndex("colPrezzo"), "19,50");
     TypeIntoCell(*window, 0, window->columnIndex("colNote"), "rivista");
 
-    QByteArrayList firstCells;
-    for (const auto &c : Columns)
-        firstCells << QByteArray(c.field);
-    firstCells[0] = "Crocchette &lt;gatto&gt; &amp; cane";
-    firstCells[1] = "12,50";
-    firstCells[6] = "rivista";
-    QByteArrayList secondCells(14);
-    secondCells[0] = "Antiparassitario";
-    secondCells[1] = "19,50";
-    secondCells[6] = "prezzo in \x80, &quot;scontato&quot;";
-    secondCells[9] = "3";
-    secondCells[11] = "24,00";
-
-    EXPECT_EQ(exportNow(),
-              ExcelPrologue(SheetName) + headerRow() + bodyRow(firstCells) + bodyRow(secondCells) + ExcelEpilogue);
+    // The first article's cells hold their fields' names but where the fixture or the grid set
+    // another text.
+    const QByteArrayList firstCells = RowCells(
+        Columns,
+        {{"colDescrizione", "Crocchette &lt;gatto&gt; &amp; cane"}, {"colPrezzo", "12,50"}, {"colNote", "rivista"}},
+        [](const ExportedColumn &c) { return c.field; });
+    const QByteArrayList secondCells = RowCells(Columns, {{"colDescrizione", "Antiparassitario"},
+                                                          {"colPrezzo", "19,50"},
+                                                          {"colNote", "prezzo in \x80, &quot;scontato&quot;"},
+                                                          {"colGiacenza", "3"},
+                                                          {"colValore", "24,00"}});
+    ExpectSameWorksheet(exportNow(), ExcelPrologue(SheetName) + headerRow() + bodyRow(firstCells) +
+                                         bodyRow(secondCells) + ExcelEpilogue);
     EXPECT_EQ(readBytes(sp.file(PriceListArchiveName)), archive) << "the archive does not change";
     ASSERT_EQ(sp.callsOf("question").size(), 2u);
     EXPECT_TRUE(sp.callsOf("document").empty()) << "No to the second question leaves the file unopened";
@@ -102,7 +101,8 @@ TEST_F(PriceListExport, EmptyArchiveGivesTenEmptyRowsAndNoKeepsAnEarlierFile)
 {
     open();
     ASSERT_EQ(window->rowCount(), 10);
-    EXPECT_EQ(exportNow(), ExcelPrologue(SheetName) + headerRow() + EmptyExportRows(14) + ExcelEpilogue);
+    ExpectSameWorksheet(exportNow(), ExcelPrologue(SheetName) + headerRow() + EmptyExportRows(int(std::size(Columns))) +
+                                         ExcelEpilogue);
 
     writeBytes(sp.file("Magazzino.xls"), "earlier");
     sp.clear();

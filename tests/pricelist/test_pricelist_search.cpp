@@ -8,6 +8,7 @@
 #include "tests/support/AdoptedWindow.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
+#include "tests/support/SearchCriteria.h"
 #include "tests/support/PriceListFixture.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -65,33 +66,26 @@ protected:
 
 TEST_F(PriceListSearch, TheTenCriteriaSearchTheirFields)
 {
-    const struct {
-        const char *edit;
-        const char *caption;
-        const char *field;
-    } criteria[] = {
-        {"txtDescrizione", "Descrizione prodotto o servizio:", "Descrizione"},
-        {"txtTipologia", "Tipologia:", "Tipologia"},
-        {"txtTempi", "Tempi e orari di erogazione:", "Tempi"},
-        {"txtSupplementi", "Codice articolo:", "Supplementi"},
-        {"txtPersonale", "Personale addetto:", "Personale"},
-        {"txtNote", "Note:", "Note"},
-        {"txtMarca", "Marca e modello:", "Marca"},
-        {"txtCollocazione", "Collocazione in magazzino:", "Collocazione"},
-        {"txtFornitore", "Fornitore:", "Fornitore"},
-        {"txtOrdine", "Modalit\u00e0 di ordine merce:", "Ordine"},
+    using W = TfrmTrovaServizi;
+    const CriterionRow<W> criteria[] = {
+        {CRITERION_MEMBERS(W, Descrizione), "Descrizione prodotto o servizio:"},
+        {CRITERION_MEMBERS(W, Tipologia), "Tipologia:"},
+        {CRITERION_MEMBERS(W, Tempi), "Tempi e orari di erogazione:"},
+        {CRITERION_MEMBERS(W, Supplementi), "Codice articolo:"},
+        {CRITERION_MEMBERS(W, Personale), "Personale addetto:"},
+        {CRITERION_MEMBERS(W, Note), "Note:"},
+        {CRITERION_MEMBERS(W, Marca), "Marca e modello:"},
+        {CRITERION_MEMBERS(W, Collocazione), "Collocazione in magazzino:"},
+        {CRITERION_MEMBERS(W, Fornitore), "Fornitore:"},
+        {CRITERION_MEMBERS(W, Ordine), "Modalit\u00e0 di ordine merce:"},
     };
     TfrmTrovaServizi probe;
     EXPECT_EQ(probe.windowTitle(), " Trova prodotto o servizio in tariffario");
     EXPECT_EQ(probe.setup().printTitle, "Riepilogo prodotti e servizi in tariffario");
-    for (int i = 0; i < 10; ++i) {
-        const auto &c = criteria[i];
-        SCOPED_TRACE(c.edit);
-        EXPECT_EQ(probe.criterion(i)->objectName(), c.edit) << "the Enter cycle follows the table";
-        EXPECT_EQ(probe.findChild<QLabel *>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')))->text(),
-                  QString::fromUtf8(c.caption));
-        EXPECT_EQ(probe.highlight(i)->objectName(), QStringLiteral("eff") + QString::fromLatin1(c.field));
+    ExpectSearchCriteria(probe, criteria);
 
+    for (const auto &c : criteria) {
+        SCOPED_TRACE(c.field);
         // Only the article holding the text in that field is found, in any letter case; the
         // stock and minimum stock, which no criterion searches, hold it in every article.
         const Record holder = PriceItem({{c.field, "XEL 123"}, {"Prezzo", "1,00"}});
@@ -100,7 +94,8 @@ TEST_F(PriceListSearch, TheTenCriteriaSearchTheirFields)
         writeArchive({PriceItem(others), holder, PriceItem(others)});
         TfrmTrovaServizi search;
         search.show();
-        search.findChild<QLineEdit *>(c.edit)->setText("el 1");
+        if (!SetCriterion(search, QStringLiteral("txt") + QLatin1String(c.field), "el 1"))
+            continue;
         QTest::mouseClick(search.btnCerca, Qt::LeftButton);
         EXPECT_EQ(search.lblConta->text(), "1");
         EXPECT_EQ(search.lstRecords->lines(), QStringList{PriceItemListLine(holder)});

@@ -11,6 +11,9 @@
 #include <QByteArrayList>
 #include <QString>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -34,6 +37,28 @@ inline QByteArray ExportNow(ScriptedPlatform &sp, ExcelExportWindow &window, con
     sp.yesNoAnswers = {true, false};
     QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
     return readBytes(sp.file(file));
+}
+
+// A body row's cells over `columns`, in their order: the cell given in `cells` for each column named
+// there ("colNome"), `otherwise(column)` for the others. A name in `cells` that no column has fails
+// the test, naming it.
+template <typename Columns, typename Otherwise>
+QByteArrayList RowCells(const Columns &columns, const std::map<QByteArray, QByteArray> &cells, Otherwise otherwise)
+{
+    QByteArrayList row;
+    for (const auto &c : columns)
+        row << (cells.count(c.column) ? cells.at(c.column) : QByteArray(otherwise(c)));
+    for (const auto &[name, cell] : cells)
+        if (std::none_of(std::begin(columns), std::end(columns), [&](const auto &c) { return name == c.column; }))
+            ADD_FAILURE() << "no column " << name.toStdString() << " for the cell " << cell.toStdString();
+    return row;
+}
+
+// The same with an empty cell for the columns not named in `cells`.
+template <typename Columns>
+QByteArrayList RowCells(const Columns &columns, const std::map<QByteArray, QByteArray> &cells)
+{
+    return RowCells(columns, cells, [](const auto &) { return QByteArray(); });
 }
 
 // The ten empty rows of `columns` cells that an archive without records shows, as exported.

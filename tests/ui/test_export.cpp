@@ -8,6 +8,7 @@
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
+#include "tests/support/Worksheets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,8 +118,8 @@ TEST_F(ExportWindow, WritesTheGridAsOneLineOfWindows1252WithEveryTextIntact)
                                 row("Rossi &amp; figli", "Citt\xe0 di Castello PG", "1.250,00 \x80") +
                                 row("peso &lt; 5 kg,&#13;&#10;detto &quot;Bubi&quot; &gt; 3", "", "0,00") + Epilogue;
     const QByteArray file = xls();
-    EXPECT_EQ(file, expected);
-    EXPECT_FALSE(file.contains('\r') || file.contains('\n'));
+    ExpectSameWorksheet(file, expected);
+    EXPECT_FALSE(file.contains('\r') || file.contains('\n')) << "the file is one line";
 }
 
 TEST_F(ExportWindow, EmptyOrMissingArchiveExportsTheTenEmptyDesignRows)
@@ -135,7 +136,7 @@ TEST_F(ExportWindow, EmptyOrMissingArchiveExportsTheTenEmptyDesignRows)
     QByteArray rows;
     for (int r = 0; r < 10; ++r)
         rows += row("", "", "");
-    EXPECT_EQ(xls(), Prologue + HeaderRow + rows + Epilogue);
+    ExpectSameWorksheet(xls(), Prologue + HeaderRow + rows + Epilogue);
 }
 
 TEST_F(ExportWindow, UnreadableArchiveShowsTheArchiveMessageAndNeverReplacesTheEarlierFile)
@@ -215,7 +216,7 @@ TEST_F(ExportWindow, TypedCellIsExportedAndEachExportReplacesTheFile)
     exportNow();
 
     const QByteArray file = xls();
-    EXPECT_EQ(file, Prologue + HeaderRow + row("Bianchi", "Crema (CR)", "10,00") + Epilogue);
+    ExpectSameWorksheet(file, Prologue + HeaderRow + row("Bianchi", "Crema (CR)", "10,00") + Epilogue);
     EXPECT_FALSE(file.contains("Lodi"));
     EXPECT_EQ(readBytes(sp.file("Prova.pro")), archive);
 }
@@ -235,8 +236,8 @@ TEST_F(ExportWindow, GridCellsKeepWhatIsTypedBesideTheirNeighbours)
     TypeIntoCell(*window, 1, 2, QString());
 
     exportNow();
-    EXPECT_EQ(xls(),
-              Prologue + HeaderRow + row("Per\xf2 &amp; C.", "?mega", "5 \x80") + row("Verdi", "", "1,00") + Epilogue);
+    ExpectSameWorksheet(xls(), Prologue + HeaderRow + row("Per\xf2 &amp; C.", "?mega", "5 \x80") +
+                                   row("Verdi", "", "1,00") + Epilogue);
     EXPECT_EQ(window->cell(0, 2), QString::fromUtf8("Ωmega  ")) << "the grid keeps the text as typed";
 }
 

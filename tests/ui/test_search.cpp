@@ -17,6 +17,7 @@
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/support/WiringFaults.h"
+#include "tests/ui/TenCriteria.h"
 #include "tests/ui/WindowSystemInput.h"
 
 #include <QApplication>
@@ -46,13 +47,7 @@ namespace {
 const QString ArchiveName = QStringLiteral("Prova.pro");
 const QString EmptyListMessage = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
-// A record of three texts and seven short spare fields, so that ten criteria have fields to search.
-const RecordLayout &testLayout()
-{
-    static const RecordLayout layout{{"Nome", 30}, {"Citta", 30}, {"Nota", 40}, {"F4", 4}, {"F5", 4},
-                                     {"F6", 4},    {"F7", 4},     {"F8", 4},    {"F9", 4}, {"F10", 4}};
-    return layout;
-}
+const RecordLayout &testLayout() { return TenFieldLayout(); }
 
 const ColumnLine &testLine()
 {
@@ -87,16 +82,7 @@ public:
         s.sorted = true;
         s.printTitle = QStringLiteral("Riepilogo prove");
         s.handBack = [handed](const Record &r, int number) { handed->emplace_back(number, r.text("Nome")); };
-        s.criteria = {{{"txtNome", "Nome:", "Nome", "effNome"},
-                       {"txtCitta", "Citta:", "Citta", "effCitta"},
-                       {"txtNota", "Nota:", "Nota", "effNota"},
-                       {"txtF4", "F4:", "F4", "effF4"},
-                       {"txtF5", "F5:", "F5", "effF5"},
-                       {"txtF6", "F6:", "F6", "effF6"},
-                       {"txtF7", "F7:", "F7", "effF7"},
-                       {"txtF8", "F8:", "F8", "effF8"},
-                       {"txtF9", "F9:", "F9", "effF9", true},
-                       {"txtF10", "F10:", "F10", "effF10", true}}};
+        s.criteria = TenFieldCriteria();
         return s;
     }
 };

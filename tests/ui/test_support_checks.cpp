@@ -1,0 +1,235 @@
+// The checks the tests share fail where their subject differs, naming what differs, and stay
+// quiet where it agrees: a search window's criteria, an exported worksheet, a document's lines and
+// the printing of a byte array.
+#include "common/Record.h"
+#include "common/ui/SearchWindow.h"
+#include "tests/support/DocumentLines.h"
+#include "tests/support/ExcelFiles.h"
+#include "tests/support/ScriptedPlatform.h"
+#include "tests/support/SearchCriteria.h"
+#include "tests/support/Worksheets.h"
+#include "tests/ui/TenCriteria.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The failures that `check` reports, caught so that they do not fail the running test.
+QStringList failuresOf(const std::function<void()> &check)
+{
+    ::testing::TestPartResultArray results;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        check();
+    }
+    QStringList messages;
+    for (int i = 0; i < results.size(); ++i)
+        messages << QString::fromStdString(results.GetTestPartResult(i).message());
+    return messages;
+}
+
+// Checks that `failures` are one for each of `expected`, each holding its text.
+void expectFailures(const QStringList &failures, const QStringList &expected)
+{
+    ASSERT_EQ(failures.size(), expected.size()) << failures.join(QStringLiteral("\n---\n")).toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(failures[i].contains(expected[i])) << failures[i].toStdString();
+}
+
+// A search window whose first two criteria have public members; `slip` points the second's edit
+// member at the first's edit, as a member left under an old name would be.
+class ProbeSearch : public SearchWindow {
+public:
+    explicit ProbeSearch(bool slip = false) : SearchWindow(setup(), nullptr)
+    {
+        setObjectName(QStringLiteral("frmProva"));
+        txtNome = criterion(0);
+        effNome = highlight(0);
+        txtCitta = criterion(slip ? 0 : 1);
+        effCitta = highlight(1);
+    }
+
+    QLineEdit *txtNome = nullptr;
+    QLineEdit *txtCitta = nullptr;
+    HighlightRect *effNome = nullptr;
+    HighlightRect *effCitta = nullptr;
+
+private:
+    static SearchWindowSetup setup()
+    {
+        SearchWindowSetup s;
+        s.caption = QStringLiteral(" Trova prove");
+        s.archiveFile = [] { return QStringLiteral("Prova.pro"); };
+        s.layout = &TenFieldLayout();
+        s.line = [](const Record &r) { return r.text("Nome"); };
+        s.criteria = TenFieldCriteria();
+        return s;
+    }
+};
+
+using P = ProbeSearch;
+
+// Checks the probe's criteria against a table with rows `first` and `second` in front.
+void expectProbeCriteria(const ProbeSearch &window, const CriterionRow<P> &first, const CriterionRow<P> &second)
+{
+    const CriterionRow<P> table[] = {first,
+                                     second,
+                                     {"Nota", {}, {}, "Nota:"},
+                                     {"F4", {}, {}, "F4:"},
+                                     {"F5", {}, {}, "F5:"},
+                                     {"F6", {}, {}, "F6:"},
+                                     {"F7", {}, {}, "F7:"},
+                                     {"F8", {}, {}, "F8:"},
+                                     {"F9", {}, {}, "F9:"},
+                                     {"F10", {}, {}, "F10:"}};
+    ExpectSearchCriteria(window, table);
+}
+
+} // namespace
+
+TEST(SupportChecks, SearchCriteriaNameTheCriterionAndWhatDiffers)
+{
+    ScriptedPlatform sp;
+    const CriterionRow<P> nome{CRITERION_MEMBERS(P, Nome), "Nome:"};
+    const CriterionRow<P> citta{CRITERION_MEMBERS(P, Citta), "Citta:"};
+    const struct {
+        const char *what;
+        bool slip;
+        CriterionRow<P> first;
+        CriterionRow<P> second;
+        QStringList failures;
+    } cases[] = {
+        {"as the window is", false, nome, citta, {}},
+        {"the old caption over a criterion",
+         false,
+         nome,
+         {CRITERION_MEMBERS(P, Citta), "Via:"},
+         {"frmProva, criterion 2 (field Citta): the caption lblCampo02 above txtCitta"}},
+        {"a member pointing at another criterion's edit",
+         true,
+         nome,
+         citta,
+         {"frmProva, criterion 2 (field Citta): the member txtCitta points at txtNome"}},
+        {"a criterion the window lacks",
+         false,
+         nome,
+         {"Via", {}, {}, "Via:"},
+         {"frmProva, criterion 2 (field Via): no edit named txtVia (the Enter cycle has txtCitta there)"}},
+        {"two criteria in each other's place",
+         false,
+         citta,
+         nome,
+         {"criterion 1 (field Citta): the Enter cycle has txtNome in place of txtCitta",
+          "criterion 1 (field Citta): the criterion is highlighted by effNome in place of effCitta",
+          "criterion 2 (field Nome): the Enter cycle has txtCitta in place of txtNome",
+          "criterion 2 (field Nome): the criterion is highlighted by effCitta in place of effNome"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProbeSearch window(c.slip);
+        expectFailures(failuresOf([&] { expectProbeCriteria(window, c.first, c.second); }), c.failures);
+    }
+    expectFailures(failuresOf([] { EXPECT_FALSE(SetCriterion(ProbeSearch(), "txtVia", "x")); }),
+                   {"frmProva: no criterion edit named txtVia"});
+}
+
+TEST(SupportChecks, WorksheetsCompareByColumnTitle)
+{
+    struct Column {
+        const char *title;
+        int width;
+    };
+    // A worksheet of these columns and rows, each row's cells in the columns' order.
+    const auto sheet = [](const std::vector<Column> &columns, const std::vector<QByteArrayList> &rows) {
+        QByteArray file = ExcelPrologue("Prove") + "<tr>";
+        for (const Column &c : columns)
+            file += ExcelHeaderCell(c.title, c.width);
+        file += "</tr>";
+        for (const QByteArrayList &row : rows)
+            file += ExcelBodyRow(row);
+        return file + ExcelEpilogue;
+    };
+    const QByteArray expected =
+        sheet({{"Nome", 250}, {"Citt\u00e0", 250}, {"Note", 300}}, {{"Rex", "Roma", "x"}, {"Fido", "", ""}});
+    const struct {
+        const char *what;
+        QByteArray written;
+        QStringList failures;
+    } cases[] = {
+        {"the same", expected, {}},
+        {"a column added",
+         sheet({{"Nome", 250}, {"Peso", 100}, {"Citt\u00e0", 250}, {"Note", 300}},
+               {{"Rex", "12", "Roma", "x"}, {"Fido", "", "", ""}}),
+         {"the worksheet's columns: \"Peso\" is there and not expected (after \"Nome\")"}},
+        {"a column left out",
+         sheet({{"Nome", 250}, {"Citt\u00e0", 250}}, {{"Rex", "Roma"}, {"Fido", ""}}),
+         {"the worksheet's columns: \"Note\" is expected and not there"}},
+        {"two columns in each other's place",
+         sheet({{"Citt\u00e0", 250}, {"Nome", 250}, {"Note", 300}}, {{"Roma", "Rex", "x"}, {"", "Fido", ""}}),
+         {"the worksheet's columns in another order"}},
+        {"a cell",
+         sheet({{"Nome", 250}, {"Citt\u00e0", 250}, {"Note", 300}}, {{"Rex", "Roma", "x"}, {"Fido", "Lodi", ""}}),
+         {"row 2, column \"Citt\u00e0\""}},
+        {"a header's width",
+         sheet({{"Nome", 250}, {"Citt\u00e0", 250}, {"Note", 350}}, {{"Rex", "Roma", "x"}, {"Fido", "", ""}}),
+         {"header, column \"Note\""}},
+        {"a row left out",
+         sheet({{"Nome", 250}, {"Citt\u00e0", 250}, {"Note", 300}}, {{"Rex", "Roma", "x"}}),
+         {"the rows under the worksheet's header"}},
+        {"the sheet's name",
+         ExcelPrologue("Altre") + expected.mid(ExcelPrologue("Prove").size()),
+         {"the worksheet's opening"}},
+        {"a blank between two cells",
+         QByteArray(expected).replace("</td><td", "</td> <td"),
+         {"the worksheet differs between its cells from byte"}},
+        {"no file", QByteArray(), {"the worksheet's opening", "the worksheet has 0 rows, expected 3"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        expectFailures(failuresOf([&] { ExpectSameWorksheet(c.written, expected); }), c.failures);
+    }
+
+    const Worksheet read = ReadWorksheet(expected);
+    EXPECT_EQ(read.titles, (QStringList{"Nome", QString::fromUtf8("Citt\u00e0"), "Note"}));
+    EXPECT_EQ(read.text(2, "Nome"), "Fido");
+    expectFailures(failuresOf([&] { read.text(1, "Peso"); }), {"the worksheet has no column \"Peso\""});
+    EXPECT_EQ(ReadWorksheet(sheet({{"Citt\u00e0", 250}, {"Citt\u00e0", 250}}, {})).titles,
+              (QStringList{QString::fromUtf8("Citt\u00e0"), QString::fromUtf8("Citt\u00e0 (2)")}))
+        << "a repeated title is numbered";
+}
+
+TEST(SupportChecks, DocumentsCompareLineByLine)
+{
+    const QStringList expected{"uno", "due", "tre"};
+    const struct {
+        const char *what;
+        QStringList written;
+        QStringList failures;
+    } cases[] = {
+        {"the same", expected, {}},
+        {"a line", {"uno", "DUE", "tre"}, {"scheda, line 2 differs (3 lines written, 3 expected)"}},
+        {"two lines added", {"uno", "mezzo", "mezzo", "due", "tre"}, {"scheda, line 2 to 3"}},
+        {"a line left out", {"uno", "tre"}, {"scheda, line 2\n  \"due\"\nis missing"}},
+        {"many lines after the end",
+         {"uno", "due", "tre", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+         {"scheda, line 4 differs (12 lines written, 3 expected)"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        expectFailures(failuresOf([&] { ExpectSameLines(c.written, expected, "scheda"); }), c.failures);
+    }
+
+    // A paragraph mark ends a line; "\pard" and an escaped backslash before "par" do not.
+    EXPECT_EQ(RtfLines("{\\rtf1\\pard A\\par B\\\\par C\\par }"),
+              (QStringList{"{\\rtf1\\pard A\\par ", "B\\\\par C\\par ", "}"}));
+}
+
+TEST(SupportChecks, AByteArrayPrintsAsOneEscapedText)
+{
+    EXPECT_EQ(::testing::PrintToString(QByteArray("a\"\\\r\n\xe0 z", 8)), "\"a\\\"\\\\\\r\\n\\xe0 z\" (8 bytes)");
+}
