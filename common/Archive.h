@@ -36,7 +36,11 @@ struct ArchiveStamp {
 // record now holds the old bytes, the new ones or pieces of both is written again; any other
 // journal (its check failing, as one cut while written; one of an earlier write that a power cut
 // brought back; one beside a file put in the archive's place) is dropped, writing nothing. Opening
-// asks only whether a journal stands: it reads nothing of the archive.
+// asks only whether a journal stands: it reads nothing of the archive; a write in place reads only
+// the record it replaces, and not even that where it was read under the same lock. Where no journal
+// can be made (a folder that refuses new files, a journal that could not be removed), a write in
+// place is refused and writes nothing. Until the next opening, a program that knows nothing of
+// journals, or a read under no lock, may still meet the record as the cut write left it.
 class Archive {
 public:
     Archive(const Archive &) = delete;
