@@ -7,6 +7,12 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace {
+
+const char HaltedMark[] = "\nhalted\n";
+
+} // namespace
+
 void HaltUntilKilled()
 {
     std::fputs(HaltedMark, stdout);
@@ -15,7 +21,7 @@ void HaltUntilKilled()
         ::pause();
 }
 
-QByteArray KillWhenHalted(const char *test, std::initializer_list<std::pair<const char *, QString>> variables)
+KilledChild KillWhenHalted(const char *test, std::initializer_list<std::pair<const char *, QString>> variables)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -25,10 +31,11 @@ QByteArray KillWhenHalted(const char *test, std::initializer_list<std::pair<cons
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
-    QByteArray output;
-    while (!output.contains(HaltedMark) && child.waitForReadyRead(30000))
-        output += child.readAll();
+    KilledChild ended;
+    while (!ended.output.contains(HaltedMark) && child.waitForReadyRead(30000))
+        ended.output += child.readAll();
+    ended.halted = ended.output.contains(HaltedMark);
     child.kill();
-    child.waitForFinished(30000);
-    return output;
+    ended.killed = child.waitForFinished(30000) && child.exitStatus() == QProcess::CrashExit;
+    return ended;
 }

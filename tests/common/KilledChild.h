@@ -10,8 +10,14 @@
 // Tells the parent that the child has halted, and waits to be killed.
 [[noreturn]] void HaltUntilKilled();
 
+// What became of a child that KillWhenHalted ran: its output, whether it halted, and whether it
+// then ended by the kill.
+struct KilledChild {
+    QByteArray output;
+    bool halted = false;
+    bool killed = false;
+};
+
 // Runs the test `test` of this program in a child process, with the environment variables
-// `variables` added, until it halts (HaltUntilKilled), and kills it there. Returns its output; it
-// halted where the output holds HaltedMark.
-QByteArray KillWhenHalted(const char *test, std::initializer_list<std::pair<const char *, QString>> variables);
-inline constexpr char HaltedMark[] = "\nhalted\n";
+// `variables` added, until it halts (HaltUntilKilled), and kills it there.
+KilledChild KillWhenHalted(const char *test, std::initializer_list<std::pair<const char *, QString>> variables);

@@ -614,14 +614,15 @@ QByteArray pathOf(int fd)
 }
 
 // Runs the write of KilledWriteInPlace.WritesUntilKilled over record 2 of `archive`, halting at
-// `stage`, kills it there and returns whether it halted.
+// `stage`, kills it there and returns whether it halted and was killed.
 bool killedWriting(const QString &archive, const char *stage)
 {
-    const QByteArray output =
+    const KilledChild child =
         KillWhenHalted("KilledWriteInPlace.WritesUntilKilled",
                        {{KilledArchiveVariable, archive}, {KilledStageVariable, QString::fromLatin1(stage)}});
-    EXPECT_TRUE(output.contains(HaltedMark)) << output.toStdString();
-    return output.contains(HaltedMark);
+    EXPECT_TRUE(child.halted) << child.output.toStdString();
+    EXPECT_TRUE(child.killed);
+    return child.halted && child.killed;
 }
 
 QStringList filesIn(const QString &folder)

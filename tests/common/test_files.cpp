@@ -243,11 +243,12 @@ TEST(SaveFileWhole, AKillLeavesNothingThatTheNextWriteKeeps)
         for (const QString &name : Lookalikes)
             writeBytes(dir.filePath(name), "non toccare");
 
-        const QByteArray output = KillWhenHalted("KilledSaveFileStreamed.WritesUntilKilled",
+        const KilledChild child = KillWhenHalted("KilledSaveFileStreamed.WritesUntilKilled",
                                                  {{KilledTargetVariable, target},
                                                   {KilledAtVariable, QString::fromLatin1(row.at)},
                                                   {RefusedVariable, QString::number(row.refused)}});
-        ASSERT_TRUE(output.contains(HaltedMark)) << output.toStdString();
+        ASSERT_TRUE(child.halted) << child.output.toStdString();
+        ASSERT_TRUE(child.killed);
 
         EXPECT_EQ(readBytes(target), "versione precedente");
         QStringList left;
