@@ -260,15 +260,13 @@ void Archive::putRightCutWrite()
 {
     if (journal_.isEmpty())
         return;
-    // Read following no link and waiting on no FIFO; anything but a file is no journal of ours.
-    const Descriptor journal(OpenRetrying(journal_, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
-    struct stat st;
-    if (!journal.valid() || ::fstat(journal.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    // Following no link; anything but a regular file is no journal of ours, and is left alone.
+    const FileToRead journal = OpenToRead(journal_, O_NOFOLLOW);
+    if (!journal.fd.valid())
         return;
     // At most one byte past the largest journal: a longer file is none.
-    QByteArray bytes(qMin<qint64>(st.st_size, JournalHead + 2 * qint64(LargestRecord) + CheckBytes) + 1,
-                     Qt::Uninitialized);
-    bytes.truncate(ReadUpTo(journal.get(), bytes.data(), bytes.size(), 0, journal_));
+    QByteArray bytes(JournalHead + 2 * qsizetype(LargestRecord) + CheckBytes + 1, Qt::Uninitialized);
+    bytes.truncate(ReadUpTo(journal.fd.get(), bytes.data(), bytes.size(), 0, journal_));
     if (const std::optional<JournalEntry> entry = readJournal(bytes)) {
         QByteArray found(entry->record.size(), Qt::Uninitialized);
         const qint64 n = ReadUpTo(fd_.get(), found.data(), found.size(), off_t(entry->at), path_);
