@@ -4,10 +4,11 @@
 // the same file measured in the same iteration. Each run presses New at once after the previous
 // Save's notice and fills the card, untimed; then, as the argument says, another workstation
 // changes nothing (0), appends one record (1) or gives a record another number in place (2) before
-// this one's Save. The first run is reported apart (`save_first_ms`, `read_first_B`).
+// this one's Save; or (3) the card shows the last record instead, with one field changed, and Save
+// writes it in place. The first run is reported apart (`save_first_ms`, `read_first_B`).
 // Goals: under 100 ms; Save reads nothing of the archive when nothing changed, the new record and
 // the last one it knew when another workstation appended one, the whole archive (rare) after a
-// renumbering.
+// renumbering; a record written in place, the record it replaces.
 #include "bench/ReadFile.h"
 #include "bench/UserWait.h"
 #include "certificates/CertificateRecord.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr int RecordCount = 50000;
 const QString Inserted = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
+const QString Overwritten =
+    QString::fromUtf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
 BenchPlatform *benchPlatform = nullptr;
 
@@ -67,6 +70,8 @@ void writeArchive(const QString &path, const RecordLayout &layout, const char *n
 struct SaveDrive {
     QWidget *window;
     std::function<void()> fillNew;
+    // Shows the last record and changes one of its fields, to the text given.
+    std::function<void(const QString &)> editLast;
     std::function<void()> save;
     QString archive;
     const RecordLayout *layout;
@@ -74,14 +79,15 @@ struct SaveDrive {
     std::optional<int> year{}; // of the archive, where its numbers carry it
 };
 
-// What another workstation does between this one's New and Save.
-enum class Meanwhile { Nothing, Appended, Renumbered };
+// What another workstation does between this one's New and Save; or, with Edited, this one edits
+// the last record instead of a new one.
+enum class Meanwhile { Nothing, Appended, Renumbered, Edited };
 
 // The other workstation, with numbers of its own, appends a copy of record 1 or gives record 1
 // another number: each time a number nobody carries.
 void otherWorkstation(Meanwhile what, const SaveDrive &card, ArchiveNumbers &numbers, int turn)
 {
-    if (what == Meanwhile::Nothing)
+    if (what == Meanwhile::Nothing || what == Meanwhile::Edited)
         return;
     Archive a = OpenOrCreateArchive(card.archive, card.layout->recordSize());
     a.seek(0);
@@ -108,8 +114,19 @@ void runSaves(benchmark::State &state, const SaveDrive &card)
     const auto meanwhile = Meanwhile(state.range(0));
     ArchiveNumbers other(*card.layout, card.layout->indexOf(QString::fromLatin1(card.numberField)), card.year);
     int turn = 0;
-    for (auto _ : state) {
+    const bool edited = meanwhile == Meanwhile::Edited;
+    if (edited) {
+        // The last record, the one edited, is one this card saved: the fixture's fields are no
+        // amounts that an invoice's Save could total.
         card.fillNew();
+        card.save();
+        QCoreApplication::processEvents();
+    }
+    for (auto _ : state) {
+        if (edited)
+            card.editLast(QStringLiteral("Modifica %1").arg(turn));
+        else
+            card.fillNew();
         QCoreApplication::processEvents();
         otherWorkstation(meanwhile, card, other, turn);
         notice.clear();
@@ -128,8 +145,8 @@ void runSaves(benchmark::State &state, const SaveDrive &card)
                 benchmark::DoNotOptimize(BlockReadFile(card.archive));
                 return SecondsSince(start);
             });
-        if (notice != Inserted) {
-            const std::string message = ("Save did not insert the record: " + notice).toStdString();
+        if (notice != (edited ? Overwritten : Inserted)) {
+            const std::string message = ("Save did not store the record: " + notice).toStdString();
             state.SkipWithError(message.c_str());
             break;
         }
@@ -138,7 +155,7 @@ void runSaves(benchmark::State &state, const SaveDrive &card)
         FinishPainting(card.window);
     }
     benchPlatform->onNotice = nullptr;
-    if (runs.empty())
+    if (runs.empty() || bytes.empty())
         return;
     ReportPairs(state, "save", runs);
     state.counters["save_first_ms"] = runs.program.front() * 1e3;
@@ -166,6 +183,11 @@ void BM_SaveNewInvoice(benchmark::State &state)
                                  card->txtPrezzo[i]->setText(QStringLiteral("%1,50").arg(20 + i));
                              }
                          },
+                     .editLast =
+                         [card](const QString &text) {
+                             card->cmdUltimoClick();
+                             card->txtCliente->setText(text);
+                         },
                      .save = [card] { card->cmdSalvaClick(); },
                      .archive = invoiceArchive(),
                      .layout = &InvoiceRecordLayout(),
@@ -191,23 +213,28 @@ void BM_SaveNewCertificate(benchmark::State &state)
                       for (const auto &[field, value] : fields)
                           card->edit(QString::fromLatin1(field))->setText(QString::fromLatin1(value));
                   },
+              .editLast =
+                  [card](const QString &text) {
+                      card->cmdUltimoClick();
+                      card->edit(QStringLiteral("Proprietario"))->setText(text);
+                  },
               .save = [card] { card->cmdSalvaClick(); },
               .archive = certificateArchive(),
               .layout = &HealthCertificateLayout(),
               .numberField = "Num"});
 }
 
+// Nothing else changed; another workstation appended a record; another renumbered one in place; the
+// last record edited and saved in place.
+void saveCases(benchmark::internal::Benchmark *b)
+{
+    b->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+}
+
 } // namespace
 
-// Nothing else changed; another workstation appended a record; another renumbered one in place.
-BENCHMARK(BM_SaveNewInvoice)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_SaveNewCertificate)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+BENCHMARK(BM_SaveNewInvoice)->Apply(saveCases);
+BENCHMARK(BM_SaveNewCertificate)->Apply(saveCases);
 
 int main(int argc, char **argv)
 {

@@ -6,8 +6,10 @@
 #include "common/Platform.h"
 #include "common/SystemCalls.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <cerrno>
 #include <climits>
@@ -88,6 +90,12 @@ QByteArray Archive::read()
     QByteArray record(size_, Qt::Uninitialized);
     if (ReadUpTo(fd_.get(), record.data(), size_, off_t(pos_) * size_, path_) < size_)
         throw IoError("read past the end of " + path_.toStdString());
+    if (exclusive_) {
+        // Nobody else writes it until the lock is let go: a write in place that follows takes it
+        // as the old record without reading it again.
+        heldIndex_ = pos_;
+        held_ = record;
+    }
     ++pos_;
     return record;
 }
@@ -121,12 +129,14 @@ void checkSize(const QByteArray &record, int size)
 void Archive::write(const QByteArray &record)
 {
     checkSize(record, size_);
-    if (pos_ >= count()) {
-        append(record);
+    if (!exclusive_) {
+        writeExclusive([&record](Archive &locked) { locked.write(record); });
         return;
     }
-    WriteAll(fd_.get(), record, off_t(pos_) * size_, path_);
-    ++pos_;
+    if (pos_ >= count())
+        append(record);
+    else
+        writeInPlace(record);
 }
 
 int Archive::append(const QByteArray &record)
@@ -150,13 +160,19 @@ void Archive::writeExclusive(const std::function<void(Archive &)> &work)
         FailOnWiringFault(QStringLiteral("writeExclusive() inside writeExclusive()"));
     const FileLock lock(fd_.get(), path_);
     exclusive_ = true;
+    const auto letGo = [this] {
+        exclusive_ = false;
+        heldIndex_ = -1;
+        held_.clear();
+    };
     try {
+        putRightCutWrite();
         work(*this);
     } catch (...) {
-        exclusive_ = false;
+        letGo();
         throw;
     }
-    exclusive_ = false;
+    letGo();
 }
 
 void Archive::readShared(const std::function<void(Archive &)> &read)
@@ -166,8 +182,147 @@ void Archive::readShared(const std::function<void(Archive &)> &read)
         read(*this);
         return;
     }
-    const FileLock lock(fd_.get(), path_, LOCK_SH);
-    read(*this);
+    {
+        const FileLock lock(fd_.get(), path_, LOCK_SH);
+        if (!journalStands()) {
+            read(*this);
+            return;
+        }
+    }
+    // A write in place was cut short, here or on another workstation, after this archive was opened.
+    writeExclusive(read);
+}
+
+namespace {
+
+// The journal of a write in place: what precedes its check, the check, and the name beside the
+// archive's real file (see Archive).
+const QByteArray JournalMark = QByteArrayLiteral("Tavoren record journal 1\n");
+const QString JournalSuffix = QStringLiteral(".tavoren-journal");
+const qsizetype JournalHead = JournalMark.size() + 8 + 4; // the mark, the offset, the size
+constexpr qsizetype CheckBytes = 32;                      // SHA-256
+constexpr qint32 LargestRecord = 1 << 20;                 // larger than any layout's
+
+QByteArray checkOf(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+
+QByteArray journalBytes(qint64 at, const QByteArray &old, const QByteArray &record)
+{
+    QByteArray bytes = JournalMark;
+    bytes.resize(JournalHead);
+    qToLittleEndian<qint64>(at, bytes.data() + JournalMark.size());
+    qToLittleEndian<qint32>(qint32(record.size()), bytes.data() + JournalMark.size() + 8);
+    bytes += old;
+    bytes += record;
+    bytes += checkOf(bytes);
+    return bytes;
+}
+
+// What a whole journal says; nothing where it is not one (cut short, damaged, another file).
+struct JournalEntry {
+    qint64 at = 0;
+    QByteArray old;
+    QByteArray record;
+};
+
+std::optional<JournalEntry> readJournal(const QByteArray &bytes)
+{
+    if (bytes.size() < JournalHead || !bytes.startsWith(JournalMark))
+        return std::nullopt;
+    const qint64 at = qFromLittleEndian<qint64>(bytes.constData() + JournalMark.size());
+    const qint32 size = qFromLittleEndian<qint32>(bytes.constData() + JournalMark.size() + 8);
+    if (at < 0 || size <= 0 || size > LargestRecord || bytes.size() != JournalHead + 2 * qsizetype(size) + CheckBytes)
+        return std::nullopt;
+    const QByteArrayView body(bytes.constData(), bytes.size() - CheckBytes);
+    if (checkOf(body) != bytes.right(CheckBytes))
+        return std::nullopt;
+    return JournalEntry{.at = at, .old = bytes.mid(JournalHead, size), .record = bytes.mid(JournalHead + size, size)};
+}
+
+// Whether every byte of `found` is the byte of `old` or of `record` at its place: what a write of
+// `record` over `old` leaves wherever it was cut.
+bool piecesOf(const QByteArray &found, const QByteArray &old, const QByteArray &record)
+{
+    for (qsizetype i = 0; i < found.size(); ++i)
+        if (found[i] != old[i] && found[i] != record[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool Archive::journalStands() const
+{
+    struct stat st;
+    return !journal_.isEmpty() && ::lstat(QFile::encodeName(journal_).constData(), &st) == 0;
+}
+
+void Archive::putRightCutWrite()
+{
+    if (journal_.isEmpty())
+        return;
+    // Following no link; anything but a regular file is no journal of ours, and is left alone.
+    const FileToRead journal = OpenToRead(journal_, O_NOFOLLOW);
+    if (!journal.fd.valid())
+        return;
+    // At most one byte past the largest journal: a longer file is none.
+    QByteArray bytes(JournalHead + 2 * qsizetype(LargestRecord) + CheckBytes + 1, Qt::Uninitialized);
+    bytes.truncate(ReadUpTo(journal.fd.get(), bytes.data(), bytes.size(), 0, journal_));
+    if (const std::optional<JournalEntry> entry = readJournal(bytes)) {
+        QByteArray found(entry->record.size(), Qt::Uninitialized);
+        const qint64 n = ReadUpTo(fd_.get(), found.data(), found.size(), off_t(entry->at), path_);
+        if (n == found.size() && found != entry->record && piecesOf(found, entry->old, entry->record)) {
+            WriteAll(fd_.get(), entry->record, off_t(entry->at), path_);
+            SyncData(fd_.get(), path_);
+        }
+    }
+    // Where it cannot go, the next lock of the archive tries again; a write in place refuses meanwhile.
+    ::unlink(QFile::encodeName(journal_).constData());
+}
+
+void Archive::writeJournal(qint64 at, const QByteArray &old, const QByteArray &record) const
+{
+    if (journal_.isEmpty())
+        throw IoError("cannot write " + path_.toStdString() + ": the file has no name any more");
+    struct stat archive;
+    if (::fstat(fd_.get(), &archive) != 0)
+        FailFileCall("cannot write", path_);
+    // Only beside the archive's file itself: not beneath a stick pulled under the program. A journal
+    // standing there already is one that could not be put right: nothing is written.
+    Descriptor journal(CreateInItsFolder(
+        journal_, O_WRONLY | O_NOFOLLOW | O_NONBLOCK,
+        [&archive](const struct stat &folder) { return folder.st_dev == archive.st_dev; },
+        "the folder of the archive's file", false, 0600));
+    if (!journal.valid())
+        FailFileCall("cannot write", journal_);
+    try {
+        TakePermissionsOf(journal.get(), archive, journal_);
+        WriteAll(journal.get(), journalBytes(at, old, record), 0, journal_);
+        SyncData(journal.get(), journal_);
+        journal.close(journal_);
+        SyncFolder(journal_.left(journal_.lastIndexOf(u'/') + 1));
+    } catch (const IoError &) {
+        ::unlink(QFile::encodeName(journal_).constData()); // the record is not written: the old one stands
+        throw;
+    }
+}
+
+void Archive::writeInPlace(const QByteArray &record)
+{
+    const qint64 at = qint64(pos_) * size_;
+    QByteArray old = heldIndex_ == pos_ ? held_ : QByteArray(size_, Qt::Uninitialized);
+    if (heldIndex_ != pos_ && ReadUpTo(fd_.get(), old.data(), size_, off_t(at), path_) < size_)
+        throw IoError("read past the end of " + path_.toStdString());
+    heldIndex_ = -1;
+    held_.clear();
+    if (old != record) {
+        writeJournal(at, old, record);
+        // Once the journal is on the disk, a failure from here leaves it to the next lock, which
+        // writes the record again.
+        WriteAll(fd_.get(), record, off_t(at), path_);
+        SyncData(fd_.get(), path_);
+        ::unlink(QFile::encodeName(journal_).constData());
+    }
+    ++pos_;
 }
 
 void Archive::close()
@@ -176,45 +331,32 @@ void Archive::close()
         fd_.close(path_);
 }
 
-namespace {
-
-// Opens the archive `path`, found missing, creating it empty unless another workstation just did
-// (never truncating), and only in the program folder the run started in: a folder on a stick pulled
-// under the program, or another folder put in its place, gets no empty archive, which would take
-// numbers again and hide the records written there once the stick is back. Throws IoError there.
-Descriptor createArchive(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const Descriptor folder(
-        OpenRetrying(slash < 0 ? QStringLiteral(".") : path.left(slash + 1), O_RDONLY | O_DIRECTORY));
-    struct stat st;
-    if (!folder.valid() || ::fstat(folder.get(), &st) != 0)
-        FailFileCall("cannot open", path);
-    if (!IsStartingProgramFolder(st))
-        throw IoError("cannot create " + path.toStdString() +
-                      ": its folder is not the program folder the program started in (a stick pulled?)");
-    const QString name = path.mid(slash + 1);
-    Descriptor fd(OpenRetrying(name, O_RDWR | O_CREAT | O_EXCL, 0666, folder.get()));
-    if (!fd.valid() && errno == EEXIST)
-        fd = Descriptor(OpenRetrying(name, O_RDWR, 0666, folder.get()));
-    return fd;
-}
-
-} // namespace
-
 Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
 {
     if (recordSize <= 0)
         FailOnWiringFault(QStringLiteral("record size %1 of %2 is not positive").arg(recordSize).arg(fileName));
     const QString path = ResolveProgramPath(fileName);
-    Descriptor fd(OpenRetrying(path, O_RDWR));
+    // O_NONBLOCK: no wait on a FIFO or a device at the name.
+    Descriptor fd(OpenRetrying(path, O_RDWR | O_NONBLOCK));
+    // A missing archive is made empty, never truncating one that another workstation just made, and
+    // only in the program folder the run started in: a folder on a stick pulled under the program,
+    // or another folder put in its place, gets no empty archive, which would take numbers again and
+    // hide the records written there once the stick is back.
     if (!fd.valid() && errno == ENOENT)
-        fd = createArchive(path);
+        fd = Descriptor(CreateInItsFolder(path, O_RDWR | O_NONBLOCK, IsStartingProgramFolder,
+                                          "the program folder the program started in"));
     if (!fd.valid())
         FailFileCall("cannot open", path);
     struct stat st;
     const int err = ::fstat(fd.get(), &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
     if (err != 0)
         FailFileCall("cannot open", path, err);
-    return Archive(std::move(fd), recordSize, path);
+    // A regular file's reads and writes never wait; its file system is told they may, as ever.
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    Archive archive(std::move(fd), recordSize, path);
+    const QString real = archive.realPath();
+    archive.journal_ = real.isEmpty() ? QString() : real + JournalSuffix;
+    if (archive.journalStands())
+        archive.writeExclusive([](Archive &) {});
+    return archive;
 }

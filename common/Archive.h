@@ -19,6 +19,28 @@ struct ArchiveStamp {
 // A file of fixed-size records laid back to back, open for one command.
 // Every operation is checked; a failure throws IoError. The file is closed by close() or
 // when the archive goes out of scope.
+//
+// A record written in place is, after a kill at any instant or a power cut, the whole old record or
+// the whole new one, wherever the file lies: a write that spans pages may end between them when the
+// process is killed, a FUSE driver (FAT, exFAT on a stick) splits it into several requests, and a
+// disk keeps only whole sectors. So a write in place, under the exclusive lock, first writes its
+// journal beside the archive's real file (realPath() plus ".tavoren-journal"): a mark, the record's
+// offset and size, the old record, the new one and a SHA-256 check of all of it, made there afresh,
+// brought to the disk with the name it has in the folder. Then the record is written and brought to
+// the disk, and the journal removed: nothing is left beside the archive once a write has ended, and
+// the archive itself keeps its format, which a program that knows nothing of journals reads as ever.
+// A journal found standing is what a write that was cut short left, as every write holds the
+// exclusive lock for as long as its journal stands; whoever finds it under a lock of the archive
+// puts it right under the exclusive lock: the opening of an archive, the start of writeExclusive()
+// and of readShared() (a reader that opened the archive before the cut). A whole journal whose
+// record now holds the old bytes, the new ones or pieces of both is written again; any other
+// journal (its check failing, as one cut while written; one of an earlier write that a power cut
+// brought back; one beside a file put in the archive's place) is dropped, writing nothing. Opening
+// asks only whether a journal stands: it reads nothing of the archive; a write in place reads only
+// the record it replaces, and not even that where it was read under the same lock. Where no journal
+// can be made (a folder that refuses new files, a journal that could not be removed), a write in
+// place is refused and writes nothing. Until the next opening, a program that knows nothing of
+// journals, or a read under no lock, may still meet the record as the cut write left it.
 class Archive {
 public:
     Archive(const Archive &) = delete;
@@ -40,17 +62,19 @@ public:
     // The same from before record `index` + 1 (0-based), leaving the position as it is: several
     // threads may read one archive at once this way.
     int readRecordsAt(int index, char *buffer, int maxRecords) const;
-    // Writes the record at the position: over the record there or, at the end, appended
-    // under an advisory lock at the true end of the file. The position moves one record on.
+    // Writes the record at the position: over the record there, through its journal, or, at the
+    // end, appended at the true end of the file; under the exclusive lock either way. The position
+    // moves one record on.
     void write(const QByteArray &record);
     // Appends at the true end of the file under an advisory lock; returns the new record's number.
     int append(const QByteArray &record);
-    // Runs `work` under an exclusive advisory lock: no other workstation appends, writes under this
-    // lock or reads under the shared one meanwhile. Inside it, append() and write() take no lock of
-    // their own.
+    // Runs `work` under an exclusive advisory lock, a write cut short put right first: no other
+    // workstation appends, writes under this lock or reads under the shared one meanwhile. Inside
+    // it, append() and write() take no lock of their own.
     void writeExclusive(const std::function<void(Archive &)> &work);
     // Runs `read` under a shared advisory lock: no append or other write under the exclusive lock
-    // can begin or be half done meanwhile, other readers go on.
+    // can begin or be half done meanwhile, other readers go on. Where a write was cut short, it is
+    // put right and `read` runs under the exclusive lock instead.
     void readShared(const std::function<void(Archive &)> &read);
     // The file's identity and size, asked of the open file each time.
     ArchiveStamp stamp() const;
@@ -66,16 +90,25 @@ public:
 private:
     friend Archive OpenOrCreateArchive(const QString &fileName, int recordSize);
     Archive(Descriptor fd, int recordSize, const QString &path);
+    void writeInPlace(const QByteArray &record);
+    void writeJournal(qint64 at, const QByteArray &old, const QByteArray &record) const;
+    bool journalStands() const;
+    void putRightCutWrite();
+
     Descriptor fd_;
     int size_ = 0;
     int pos_ = 0;
     bool exclusive_ = false; // inside writeExclusive()
     QString path_;
+    QString journal_;    // the journal's path beside the real file; empty when the file has no name
+    int heldIndex_ = -1; // the record last read under this exclusive lock, or -1
+    QByteArray held_;    // its bytes, the old record of a write in place that follows
 };
 
 // Opens an archive for reading and writing, positioned before record 1. A relative name lies in
 // the program folder; an existing file whose name differs only in letter case is used. A missing
 // file is created empty, only in the program folder the run started in (IsStartingProgramFolder):
 // elsewhere, as on a stick pulled under the program, it throws IoError. An existing one is never
-// truncated.
+// truncated. The open cannot block, and anything but a regular file (a FIFO, a device, a folder)
+// throws IoError. A write in place that was cut short is put right before it returns.
 Archive OpenOrCreateArchive(const QString &fileName, int recordSize);

@@ -158,14 +158,12 @@ FileBeside::FileBeside(const QString &target, const struct stat *like) : target_
         lockAsWritten(fd_.get()); // for the moment it has a name
     if (like) {
         try {
-            SetPermissionBits(fd_.get(), like->st_mode & 07777, target_);
+            TakePermissionsOf(fd_.get(), *like, target_);
         } catch (const IoError &) {
             if (!named_.isEmpty())
                 ::unlink(named_.constData()); // no destructor runs after a constructor throws
             throw;
         }
-        // Where the process may: a group that shares the target shares the new file.
-        [[maybe_unused]] const int shared = ::fchown(fd_.get(), uid_t(-1), like->st_gid);
     }
 }
 

@@ -31,16 +31,13 @@ QString place()
 Descriptor openLog(const QString &path)
 {
     const QString file = FileToWrite(path);
-    Descriptor fd(OpenRetrying(file, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK));
-    // A new log only in the program folder the run started in, as a new archive: not beneath a
-    // stick pulled under the program, where the stick would hide it once back.
-    if (!fd.valid() && errno == ENOENT) {
-        struct stat folder;
-        if (::stat(QFile::encodeName(site->folder()).constData(), &folder) == 0 && !site->isStartingFolder(folder))
-            throw IoError("cannot create " + path.toStdString() +
-                          ": its folder is not the program folder the program started in (a stick pulled?)");
-        fd = Descriptor(OpenRetrying(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK));
-    }
+    constexpr int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK;
+    Descriptor fd(OpenRetrying(file, flags));
+    // A new log only in the program folder the run started in, as a new archive.
+    if (!fd.valid() && errno == ENOENT)
+        fd = Descriptor(CreateInItsFolder(
+            file, flags, [](const struct stat &folder) { return site->isStartingFolder(folder); },
+            "the program folder the program started in"));
     if (!fd.valid())
         FailFileCall("cannot write", path);
     struct stat st;

@@ -34,6 +34,24 @@ int OpenRetrying(const QString &path, int flags, mode_t mode, int folder)
     return fd;
 }
 
+int CreateInItsFolder(const QString &path, int flags, const std::function<bool(const struct stat &)> &isItsFolder,
+                      const char *which, bool orExisting, mode_t mode)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const Descriptor folder(
+        OpenRetrying(slash < 0 ? QStringLiteral(".") : path.left(slash + 1), O_RDONLY | O_DIRECTORY));
+    struct stat st;
+    if (!folder.valid() || ::fstat(folder.get(), &st) != 0)
+        FailFileCall("cannot create", path);
+    if (!isItsFolder(st))
+        throw IoError("cannot create " + path.toStdString() + ": its folder is not " + which + " (a stick pulled?)");
+    const QString name = path.mid(slash + 1);
+    const int fd = OpenRetrying(name, flags | O_CREAT | O_EXCL, mode, folder.get());
+    if (fd < 0 && errno == EEXIST && orExisting)
+        return OpenRetrying(name, flags, mode, folder.get());
+    return fd;
+}
+
 int LockRetrying(int fd, int operation)
 {
     int done;
@@ -98,6 +116,12 @@ void SetPermissionBits(int fd, mode_t mode, const QString &path)
 {
     if (::fchmod(fd, mode) != 0 && errno != ENOSYS && errno != EPERM && errno != EOPNOTSUPP)
         FailFileCall("cannot write", path);
+}
+
+void TakePermissionsOf(int fd, const struct stat &like, const QString &path)
+{
+    SetPermissionBits(fd, like.st_mode & 07777, path);
+    [[maybe_unused]] const int shared = ::fchown(fd, uid_t(-1), like.st_gid);
 }
 
 namespace {

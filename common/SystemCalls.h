@@ -7,7 +7,10 @@
 #include <QString>
 
 #include <cerrno>
+#include <functional>
 #include <sys/types.h>
+
+struct stat;
 
 // Throws IoError "<what> <path>: <the system's text for `error`>".
 [[noreturn]] void FailFileCall(const char *what, const QString &path, int error = errno);
@@ -16,6 +19,16 @@
 // cuts in; a relative path in the open folder `folder` where one is given. Returns the descriptor,
 // or -1 with errno set.
 int OpenRetrying(const QString &path, int flags, mode_t mode = 0666, int folder = -1);
+
+// Makes the file `path`, found missing, and opens it with `flags` (O_CREAT and O_EXCL added, `mode`
+// for it), only in a folder whose status `isItsFolder` accepts, asked of the folder opened: a folder
+// put in the place of the right one, as the empty mount point of a stick pulled under the program,
+// gets no new file that the stick would hide once back, and IoError "cannot create <path>: its
+// folder is not <which> (a stick pulled?)" is thrown. Where a file stands at the name by then
+// (another workstation made it meanwhile), it is opened with `flags` where `orExisting`, and refused
+// with EEXIST otherwise. Returns the descriptor, or -1 with errno set.
+int CreateInItsFolder(const QString &path, int flags, const std::function<bool(const struct stat &)> &isItsFolder,
+                      const char *which, bool orExisting = true, mode_t mode = 0666);
 
 // Takes the advisory lock `operation` (flock: LOCK_EX, LOCK_SH) on `fd`, again while a signal cuts
 // in. Returns 0, or -1 with errno set.
@@ -42,6 +55,10 @@ void SyncFolder(const QString &folder);
 // (FAT and exFAT on a USB stick, which refuse the call with ENOSYS, EPERM or EOPNOTSUPP) is taken
 // as it is; any other refusal throws IoError naming `path`.
 void SetPermissionBits(int fd, mode_t mode, const QString &path);
+
+// Gives the open file `fd` the permission bits of the file whose status is `like`, by the rule of
+// SetPermissionBits, and its group where the process may: whoever shares that file shares this one.
+void TakePermissionsOf(int fd, const struct stat &like, const QString &path);
 
 // What a write is, for FileToWrite.
 enum class WriteKind {

@@ -12,6 +12,7 @@
 std::function<int(int)> syncStandIn;
 std::atomic<int> syncs = 0;
 std::function<void()> renameStandIn;
+std::function<ssize_t(const PositionedWrite &, int, const void *, size_t, off_t)> pwriteStandIn;
 std::atomic<int> unnamedFilesRefused = 0;
 std::atomic<int> permissionBitsRefused = 0;
 std::atomic<int> linksRefused = 0;
@@ -70,6 +71,15 @@ extern "C" int open64(const char *path, int flags, ...)
     const int fd = openOrRefuse("open64", path, flags, rest);
     va_end(rest);
     return fd;
+}
+
+extern "C" ssize_t pwrite(int fd, const void *bytes, size_t count, off_t at)
+{
+    using Write = ssize_t (*)(int, const void *, size_t, off_t);
+    static const auto system = systemCall<Write>("pwrite");
+    if (pwriteStandIn)
+        return pwriteStandIn(system, fd, bytes, count, at);
+    return system(fd, bytes, count, at);
 }
 
 extern "C" int rename(const char *from, const char *to)

@@ -6,12 +6,18 @@
 #include <atomic>
 #include <cerrno>
 #include <functional>
+#include <sys/types.h>
 
 // The disk's durability sync (fdatasync, fsync); the syncs made, of either kind.
 extern std::function<int(int)> syncStandIn;
 extern std::atomic<int> syncs;
 // Runs before the rename of a file written beside its target.
 extern std::function<void()> renameStandIn;
+// The write at an offset (pwrite): handed the system's own call, it may write part of the bytes,
+// as a disk, a FUSE driver or a killed process does, or stop there.
+using PositionedWrite = std::function<ssize_t(int fd, const void *bytes, size_t count, off_t at)>;
+extern std::function<ssize_t(const PositionedWrite &system, int fd, const void *bytes, size_t count, off_t at)>
+    pwriteStandIn;
 
 // The error with which each call is refused; 0: the system's own call.
 extern std::atomic<int> unnamedFilesRefused;   // open with O_TMPFILE

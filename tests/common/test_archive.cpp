@@ -3,6 +3,8 @@
 #include "common/Errors.h"
 #include "common/ReadAheadScan.h"
 #include "common/Record.h"
+#include "tests/common/FileSystemStandIns.h"
+#include "tests/common/KilledChild.h"
 #include "tests/support/ArchiveReads.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -10,13 +12,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <exception>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -214,21 +220,29 @@ TEST(Archive, AppendWritesOverAPartialTail)
     EXPECT_EQ(readBytes(p.file("Animali.pro")), fixtureBytes() + petRecord("Rex", false, ""));
 }
 
+// The archive holds the records as ever, and nothing is left beside it, on a stick's file system too.
 TEST(Archive, WriteOverwritesInsideAndAppendsAtTheEnd)
 {
-    ScriptedPlatform p;
-    writeBytes(p.file("Animali.pro"), fixtureBytes());
-    Archive a = OpenOrCreateArchive("Animali.pro", 20);
-    a.seek(1);
-    a.write(petRecord("Micio", true, "nero"));
-    EXPECT_EQ(a.position(), 2);
-    EXPECT_EQ(a.count(), 3);
-    a.seek(3);
-    a.write(petRecord("Rex", false, ""));
-    EXPECT_EQ(a.position(), 4);
-    a.close();
-    EXPECT_EQ(readBytes(p.file("Animali.pro")), petRecord("Fido", true, "cane") + petRecord("Micio", true, "nero") +
-                                                    petRecord("Nemo", true, "") + petRecord("Rex", false, ""));
+    for (bool stick : {false, true}) {
+        SCOPED_TRACE(stick ? "a stick" : "a disk");
+        std::optional<StickFileSystem> stickCalls;
+        if (stick)
+            stickCalls.emplace();
+        ScriptedPlatform p;
+        writeBytes(p.file("Animali.pro"), fixtureBytes());
+        Archive a = OpenOrCreateArchive("Animali.pro", 20);
+        a.seek(1);
+        a.write(petRecord("Micio", true, "nero"));
+        EXPECT_EQ(a.position(), 2);
+        EXPECT_EQ(a.count(), 3);
+        a.seek(3);
+        a.write(petRecord("Rex", false, ""));
+        EXPECT_EQ(a.position(), 4);
+        a.close();
+        EXPECT_EQ(readBytes(p.file("Animali.pro")), petRecord("Fido", true, "cane") + petRecord("Micio", true, "nero") +
+                                                        petRecord("Nemo", true, "") + petRecord("Rex", false, ""));
+        EXPECT_EQ(QDir(p.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Animali.pro"});
+    }
 }
 
 TEST(Archive, TwoOpenArchivesAppendWithoutOverwriting)
@@ -273,12 +287,14 @@ TEST(Archive, AccessOutsideTheRecordsFailsAndWritesNothing)
     EXPECT_EQ(a.count(), 3);
 }
 
+// Each fails with the access failure, creating nothing; a FIFO is not waited on.
 TEST(Archive, PlacesThatCannotHoldAnArchiveFail)
 {
     ScriptedPlatform p;
     writeBytes(p.file("file.txt"), "x");
     ASSERT_TRUE(QDir(p.folder()).mkdir("Cartella.pro"));
-    const QString names[] = {"Manca/Animali.pro", "file.txt/Animali.pro", "Cartella.pro",
+    ASSERT_EQ(::mkfifo(QFile::encodeName(p.file("Coda.pro")).constData(), 0600), 0);
+    const QString names[] = {"Manca/Animali.pro", "file.txt/Animali.pro", "Cartella.pro", "Coda.pro",
                              p.folder() + "Manca/Animali.pro"};
     for (const QString &name : names)
         EXPECT_THROW(OpenOrCreateArchive(name, 20), IoError) << name.toStdString();
@@ -573,4 +589,171 @@ TEST(ScanInBackground, AWiringFaultOnTheScanningThreadIsReportedOnTheCallersThre
     EXPECT_EQ(seen, 2);
     EXPECT_EQ(faults.reported.size(), 1);
     EXPECT_EQ(faults.reportedOn, std::vector<std::thread::id>{caller});
+}
+
+namespace {
+
+// Records of 3000 bytes: the second spans the first page boundary of the file, at 4096.
+constexpr int LongRecord = 3000;
+const QByteArray OldRecord = QByteArray("vecchio ").repeated(LongRecord / 8);
+const QByteArray NewRecord = QByteArray("nuovo!! ").repeated(LongRecord / 8);
+const QByteArray FirstRecord(LongRecord, '1');
+const QByteArray ThirdRecord(LongRecord, '3');
+QByteArray longArchive(const QByteArray &second) { return FirstRecord + second + ThirdRecord; }
+
+const char JournalSuffix[] = ".tavoren-journal";
+const char KilledArchiveVariable[] = "TAVOREN_KILLED_ARCHIVE";
+const char KilledStageVariable[] = "TAVOREN_KILLED_STAGE";
+
+// The path of the open file `fd`.
+QByteArray pathOf(int fd)
+{
+    char path[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), path, sizeof path);
+    return n > 0 ? QByteArray(path, n) : QByteArray();
+}
+
+// Runs the write of KilledWriteInPlace.WritesUntilKilled over record 2 of `archive`, halting at
+// `stage`, kills it there and returns whether it halted and was killed.
+bool killedWriting(const QString &archive, const char *stage)
+{
+    const KilledChild child =
+        KillWhenHalted("KilledWriteInPlace.WritesUntilKilled",
+                       {{KilledArchiveVariable, archive}, {KilledStageVariable, QString::fromLatin1(stage)}});
+    EXPECT_TRUE(child.halted) << child.output.toStdString();
+    EXPECT_TRUE(child.killed);
+    return child.halted && child.killed;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+// The write in place that Archive.AKillAtAnyStageOfAWriteInPlaceLeavesAWholeRecord kills: run in a
+// process of its own, as its environment says; skipped otherwise. It writes record 2 anew and halts
+// at the stage the environment names: its journal half written ("journal"), the journal's sync, the
+// folder's sync, the record written up to the page boundary it spans ("page"), the archive's sync.
+TEST(KilledWriteInPlace, WritesUntilKilled)
+{
+    const QString archive = qEnvironmentVariable(KilledArchiveVariable);
+    if (archive.isEmpty())
+        GTEST_SKIP() << "the child of Archive.AKillAtAnyStageOfAWriteInPlaceLeavesAWholeRecord";
+    const QByteArray stage = qgetenv(KilledStageVariable);
+    const off_t page = ::sysconf(_SC_PAGESIZE);
+    pwriteStandIn = [&](const PositionedWrite &system, int fd, const void *bytes, size_t count, off_t at) {
+        const bool journal = pathOf(fd).endsWith(JournalSuffix);
+        if (journal && stage == "journal") {
+            system(fd, bytes, count / 2, at);
+            HaltUntilKilled();
+        }
+        const size_t toBoundary = size_t(page - at % page);
+        if (!journal && stage == "page" && toBoundary < count) {
+            system(fd, bytes, toBoundary, at);
+            HaltUntilKilled();
+        }
+        return system(fd, bytes, count, at);
+    };
+    syncStandIn = [&](int fd) {
+        struct stat st;
+        const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+        const QByteArray kind = folder ? "folder" : pathOf(fd).endsWith(JournalSuffix) ? "journal" : "archive";
+        if (stage == kind + " sync")
+            HaltUntilKilled();
+        return 0;
+    };
+    Archive a = OpenOrCreateArchive(archive, LongRecord);
+    a.seek(1);
+    a.write(NewRecord);
+    ADD_FAILURE() << "the write ended without being killed";
+}
+
+// A write in place killed at any stage leaves, for whoever opens the archive next and for a reader
+// that had it open already, the whole old record or the whole new one, and nothing beside it. Cut at
+// the page boundary that the record spans, the file itself holds half of each until then.
+TEST(Archive, AKillAtAnyStageOfAWriteInPlaceLeavesAWholeRecord)
+{
+    const struct {
+        const char *what;
+        const char *stage;
+        QByteArray whole; // the record 2 found afterwards
+        bool torn;        // the file holds pieces of both until the archive is opened again
+    } rows[] = {
+        {"killed while writing the journal", "journal", OldRecord, false},
+        {"killed in the journal's sync", "journal sync", NewRecord, false},
+        {"killed in the folder's sync", "folder sync", NewRecord, false},
+        {"the record written up to a page boundary, then killed", "page", NewRecord, true},
+        {"killed in the archive's sync", "archive sync", NewRecord, false},
+    };
+    for (const auto &row : rows) {
+        for (bool openBefore : {false, true}) {
+            SCOPED_TRACE(testing::Message() << row.what << (openBefore ? ", read by a reader that had it open" : ""));
+            QTemporaryDir dir;
+            const QString archive = dir.filePath("Referti.pro");
+            writeBytes(archive, longArchive(OldRecord));
+            std::optional<Archive> reader;
+            if (openBefore)
+                reader.emplace(OpenOrCreateArchive(archive, LongRecord));
+            if (!killedWriting(archive, row.stage))
+                continue;
+            const QByteArray left = readBytes(archive).mid(LongRecord, LongRecord);
+            EXPECT_EQ(row.torn, left != OldRecord && left != NewRecord);
+
+            QByteArray seen;
+            const auto readSecond = [&seen](Archive &a) {
+                a.seek(1);
+                seen = a.read();
+            };
+            if (reader) {
+                reader->readShared(readSecond);
+            } else {
+                Archive next = OpenOrCreateArchive(archive, LongRecord);
+                readSecond(next);
+            }
+            EXPECT_TRUE(seen == row.whole) << seen.left(40).toStdString();
+            EXPECT_TRUE(readBytes(archive) == longArchive(row.whole));
+            EXPECT_EQ(filesIn(dir.path()), QStringList{"Referti.pro"});
+        }
+    }
+}
+
+// The next opener writes the record of a whole journal again only where the record holds the old
+// bytes, the new ones or pieces of both; any other journal it drops, writing nothing.
+TEST(Archive, TheNextOpenerPutsRightOnlyWhatTheJournalsOwnWriteLeft)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("Referti.pro");
+    const QString journal = archive + JournalSuffix;
+    writeBytes(archive, longArchive(OldRecord));
+    ASSERT_TRUE(killedWriting(archive, "archive sync"));
+    const QByteArray whole = readBytes(journal);
+    ASSERT_FALSE(whole.isEmpty()) << "a kill in the archive's sync leaves the journal";
+    QByteArray damaged = whole;
+    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 1);
+    const QByteArray other(LongRecord, 'x');
+    const struct {
+        const char *what;
+        QByteArray stored;
+        QByteArray journal;
+        QByteArray after;
+    } cases[] = {
+        {"the record not yet written", longArchive(OldRecord), whole, longArchive(NewRecord)},
+        {"the record half written", longArchive(NewRecord.left(1096) + OldRecord.mid(1096)), whole,
+         longArchive(NewRecord)},
+        {"the journal damaged", longArchive(OldRecord), damaged, longArchive(OldRecord)},
+        {"the journal cut short", longArchive(OldRecord), whole.chopped(1), longArchive(OldRecord)},
+        {"a journal of an earlier write that a power cut brought back, the record written anew since",
+         longArchive(other), whole, longArchive(other)},
+        {"another, shorter file put in the archive's place", FirstRecord, whole, FirstRecord},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(archive, c.stored);
+        writeBytes(journal, c.journal);
+        OpenOrCreateArchive(archive, LongRecord).close();
+        EXPECT_TRUE(readBytes(archive) == c.after);
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"Referti.pro"});
+    }
 }

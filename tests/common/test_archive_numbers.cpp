@@ -325,7 +325,10 @@ TEST(ArchiveNumbers, OwnWritesKeepEachNumberOnceAndNeedNoReadAfterwards)
     EXPECT_EQ(stored(), numbered({"1", "7", "3", "7", "5"})) << "nothing written when refused";
     EXPECT_TRUE(numbers.writeOver(a, 2, numbered({"7"}))) << "its own number, though another carries it";
     EXPECT_EQ(readBytes(p.file("Fatture.pro.num")), counted) << "no number changed";
+    // The counter read, and the record it replaces once, for its number and for the write alike.
+    const qint64 before = ArchiveBytesRead();
     EXPECT_TRUE(numbers.writeOver(a, 2, numbered({"8"})));
+    EXPECT_EQ(ArchiveBytesRead() - before, counted.size() + RecordSize);
     EXPECT_EQ(readBytes(p.file("Fatture.pro.num")).toULongLong(), counted.toULongLong() + 1) << "raised";
     EXPECT_EQ(numbers.carriers("7"), 1);
     EXPECT_EQ(numbers.carriers("8"), 1);
@@ -594,7 +597,9 @@ TEST(ArchiveNumbers, TheChangeCounterIsOnlyEverReplacedWholeBesideTheArchivesRea
 }
 
 // Where the folder cannot be written, a look goes on without a counter, reading the whole archive
-// each time, and a renumbering is refused, naming the counter; appends go on.
+// each time, and a renumbering is refused, naming the counter; a write in place keeping its number
+// is refused too, as its journal cannot be made beside the archive, and writes nothing; appends go
+// on.
 TEST(ArchiveNumbers, AFolderThatCannotBeWrittenLeavesTheLooksWithoutACounter)
 {
     ScriptedPlatform p;
@@ -612,11 +617,12 @@ TEST(ArchiveNumbers, AFolderThatCannotBeWrittenLeavesTheLooksWithoutACounter)
     } catch (const ChangeCounterError &e) {
         EXPECT_EQ(e.fileName(), realFile(p, "2026.fat.num"));
     }
-    EXPECT_TRUE(numbers.writeOver(a, 2, numbered({"02"}))) << "its own number needs no counter";
+    EXPECT_THROW(numbers.writeOver(a, 2, numbered({"02"})), IoError);
     EXPECT_EQ(numbers.append(a, numbered({"4"})), 4);
     EXPECT_EQ(numbers.append(a, numbered({"3"})), 0);
     a.close();
-    EXPECT_EQ(FieldOfEachRecord(p.file("2026.fat"), numberedLayout(), "Num"), (QStringList{"1", "02", "3", "4"}));
+    EXPECT_EQ(FieldOfEachRecord(p.file("2026.fat"), numberedLayout(), "Num"), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(QDir(p.folder()).entryList(QDir::Files), QStringList{"2026.fat"});
     EXPECT_FALSE(QFileInfo::exists(p.file("2026.fat.num")));
 }
 

@@ -2,15 +2,13 @@
 #include "common/Errors.h"
 #include "common/Files.h"
 #include "tests/common/FileSystemStandIns.h"
+#include "tests/common/KilledChild.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/NotRegularFiles.h"
 #include "tests/support/ScriptedPlatform.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -201,12 +199,7 @@ TEST(KilledSaveFileStreamed, WritesUntilKilled)
         GTEST_SKIP() << "the child of SaveFileWhole.AKillLeavesNothingThatTheNextWriteKeeps";
     const QByteArray at = qgetenv(KilledAtVariable);
     unnamedFilesRefused = qEnvironmentVariableIntValue(RefusedVariable);
-    const auto halt = [] {
-        std::fputs("\nhalted\n", stdout);
-        std::fflush(stdout);
-        for (;;)
-            ::pause();
-    };
+    const auto halt = [] { HaltUntilKilled(); };
     if (at == "sync")
         syncStandIn = [&](int) {
             halt();
@@ -250,22 +243,12 @@ TEST(SaveFileWhole, AKillLeavesNothingThatTheNextWriteKeeps)
         for (const QString &name : Lookalikes)
             writeBytes(dir.filePath(name), "non toccare");
 
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(KilledTargetVariable, target);
-        env.insert(KilledAtVariable, row.at);
-        env.insert(RefusedVariable, QString::number(row.refused));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=KilledSaveFileStreamed.WritesUntilKilled")});
-        QByteArray output;
-        while (!output.contains("\nhalted\n") && child.waitForReadyRead(30000))
-            output += child.readAll();
-        ASSERT_TRUE(output.contains("\nhalted\n")) << output.toStdString();
-        child.kill();
-        ASSERT_TRUE(child.waitForFinished(30000));
-        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        const KilledChild child = KillWhenHalted("KilledSaveFileStreamed.WritesUntilKilled",
+                                                 {{KilledTargetVariable, target},
+                                                  {KilledAtVariable, QString::fromLatin1(row.at)},
+                                                  {RefusedVariable, QString::number(row.refused)}});
+        ASSERT_TRUE(child.halted) << child.output.toStdString();
+        ASSERT_TRUE(child.killed);
 
         EXPECT_EQ(readBytes(target), "versione precedente");
         QStringList left;
