@@ -6,6 +6,7 @@
 #include "invoice_reports/StampaFat.h"
 #include "invoices/InvoiceLogo.h"
 #include "tests/invoices/InvoiceFixture.h"
+#include "tests/support/PaperChoices.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintSystemFaults.h"
 #include "tests/support/ReadOnlyFolder.h"
@@ -366,6 +367,13 @@ TEST_F(InvoiceOutput, ClosingThePreviewClosesItsWindowAndThePreviewPrintsTheSame
     EXPECT_EQ(sp.calls[1].kind, "modal");
     EXPECT_EQ(sp.calls[1].text, "ReportPreview");
     EXPECT_EQ(sp.calls[2].kind, "print");
+}
+
+// The invoice, its totals strip and its closing notes at the foot of the page, on the paper chosen.
+TEST_F(InvoiceOutput, APrintedInvoiceComesOutWholeOnEveryPaper)
+{
+    ExpectWholeOnEveryPaper(sp, QPageLayout::Portrait, [&] { EXPECT_TRUE(printThroughItsWindow()); });
+    EXPECT_TRUE(sp.messages().isEmpty());
 }
 
 TEST_F(InvoiceOutput, PrinterAndPdfFileCarryTheSamePage)

@@ -101,11 +101,12 @@ bool printThrough(const Printout &printout, QPrinter &printer, QWidget *parent)
 {
     if (printout.setUp)
         printout.setUp(printer);
+    printer.setPageOrientation(printout.orientation);
     printer.setDocName(printout.title);
     if (!CurrentPlatform().printDialog(printer, printout.pageCount, parent))
         return false;
-    if (printout.afterDialog)
-        printout.afterDialog(printer);
+    // The paper chosen stays; the orientation is the printout's own, whatever the dialog chose.
+    printer.setPageOrientation(printout.orientation);
     // Read before the printer is turned to the document's file, which keeps only Qt's own settings.
     const QString file = printer.outputFileName(); // a print to a file the user named
     const PageSpan span = chosenPages(printer, printout.pageCount);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
@@ -9,15 +10,19 @@ class QWidget;
 
 // A document printed through the print dialog: what the dialog and the print queue are told, and
 // how its pages are drawn.
+//
+// A printout comes out whole on whatever paper the user chooses in the dialog: it keeps its own
+// orientation, which the dialog is given and which is put back after it whatever was chosen there
+// (the page is as designed and as the preview shows it), and its pages are drawn to fit the paper.
 struct Printout {
     QString title;     // the job's name in the print queue
     int pageCount = 1; // the pages the dialog lets the user choose from
-    // Sets the printer up before the dialog: paper, orientation, the copies it offers.
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // Sets the printer up before the dialog: paper, the copies it offers; may be empty.
     std::function<void(QPrinter &printer)> setUp;
-    // Settles what the printout fixes whatever the dialog chose (the chart's orientation); may be empty.
-    std::function<void(QPrinter &printer)> afterDialog;
     // Draws page `page` (1-based) with `painter`, open on `device`: a printer with the paper and
-    // the settings chosen in the dialog.
+    // the settings chosen in the dialog and the printout's orientation. Everything drawn must fall
+    // inside that paper, whatever its size.
     std::function<void(QPainter &painter, const QPrinter &device, int page)> drawPage;
     // The copies chosen are drawn as pages of their own, each printed once; otherwise the print
     // system makes them.
