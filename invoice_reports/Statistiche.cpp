@@ -250,7 +250,7 @@ void TfrmStatistiche::btnStampaClick()
         [&] {
             const int copies = ChartCopiesAnswer(answer);
             PrintThroughDialog({
-                                   .title = QStringLiteral("Statistiche incassi mensili"),
+                                   .title = PrintJobName(this, QStringLiteral("Statistiche incassi mensili")),
                                    .pageCount = 1,
                                    .orientation = QPageLayout::Landscape,
                                    .setUp = [&](QPrinter &printer) { printer.setCopyCount(copies); },

@@ -314,11 +314,11 @@ TEST_F(InvoiceOutput, APrintClosesThePrintWindowOnlyOnceThePrintSystemHasTakenTh
     // the error box, with the print system's reason in the log and nothing in its queue.
     EXPECT_TRUE(printThroughItsWindow());
     ASSERT_EQ(sp.jobs.size(), 1u);
-    EXPECT_EQ(sp.jobs[0].title, "Fattura Proforma");
+    EXPECT_EQ(sp.jobs[0].title, "Tavoren - Archivio Fatture Proforma") << "named after the invoice card";
     EXPECT_EQ(ReadPdfPages(sp.jobs[0].document).count, 1);
     ASSERT_EQ(sp.printers.size(), 1u);
     EXPECT_EQ(sp.printers[0].pageCount, 1);
-    EXPECT_EQ(sp.printers[0].docName, "Fattura Proforma");
+    EXPECT_EQ(sp.printers[0].docName, "Tavoren - Archivio Fatture Proforma");
     EXPECT_TRUE(sp.messages().isEmpty());
 
     for (const PrintSystemFault &fault : PrintSystemFaults()) {

@@ -15,7 +15,7 @@ class QWidget;
 // orientation, which the dialog is given and which is put back after it whatever was chosen there
 // (the page is as designed and as the preview shows it), and its pages are drawn to fit the paper.
 struct Printout {
-    QString title;     // the job's name in the print queue
+    QString title;     // the job's name in the print queue (PrintJobName)
     int pageCount = 1; // the pages the dialog lets the user choose from
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     // Sets the printer up before the dialog: paper, the copies it offers; may be empty.
@@ -28,6 +28,15 @@ struct Printout {
     // system makes them.
     bool drawsCopies = false;
 };
+
+// Marks `window` as one that only prints or previews for the window that opened it (a print
+// window, the preview): the jobs it prints are named after that window (PrintJobName).
+void PrintsForItsOpener(QWidget *window);
+
+// The name in the print queue of a printout asked for in `window`, so that the practice can tell
+// its jobs apart: the title of the window the printout belongs to, trimmed (that of `window`, or of
+// the window that opened it where `window` only prints for it); `fallback` where that has none.
+QString PrintJobName(const QWidget *window, const QString &fallback);
 
 // Prints `printout` through the print dialog: false when the dialog was cancelled, which prints
 // nothing. The print system is asked for its printers first; the pages chosen in the dialog are then

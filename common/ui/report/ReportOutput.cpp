@@ -39,12 +39,12 @@ PdfRewrite pdfRewrite()
     return reinterpret_cast<PdfRewrite>(RequireProgramModuleEntry(QStringLiteral("tavoren_pdf"), "TavorenRewritePdf"));
 }
 
-// A prepared report as a printout named after the report: its pages, in their own orientation, on
-// the paper chosen in the dialog, scaled down where that is smaller.
-Printout reportPrintout(const PreparedReport &report)
+// A prepared report as a printout named after the window that prints it: its pages, in their own
+// orientation, on the paper chosen in the dialog, scaled down where that is smaller.
+Printout reportPrintout(const PreparedReport &report, const QWidget *window)
 {
     return {
-        .title = report.name,
+        .title = PrintJobName(window, report.name),
         .pageCount = int(report.pages.size()),
         .orientation = report.orientation,
         .setUp = [&report](QPrinter &printer) { ApplyReportPage(report, printer); },
@@ -66,12 +66,12 @@ Printout reportPrintout(const PreparedReport &report)
 
 bool PrintReport(const PreparedReport &report, QWidget *parent)
 {
-    return PrintThroughDialog(reportPrintout(report), parent);
+    return PrintThroughDialog(reportPrintout(report, parent), parent);
 }
 
 bool PrintReport(const PreparedReport &report, QPrinter &printer, QWidget *parent)
 {
-    return PrintThroughDialog(reportPrintout(report), printer, parent);
+    return PrintThroughDialog(reportPrintout(report, parent), printer, parent);
 }
 
 void PreviewReport(const PreparedReport &report, QWidget *parent)
