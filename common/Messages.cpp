@@ -30,6 +30,13 @@ QString PreviewFailureMessage()
     return QStringLiteral("Attenzione: il sistema non permette di visualizzare l'anteprima di stampa.");
 }
 
+QString PageListMessage()
+{
+    return QStringLiteral("Attenzione: le pagine da stampare non sono indicate correttamente.\n\r\n\r"
+                          "Separare i numeri delle pagine con una virgola e indicare gli intervalli con un "
+                          "trattino (ad esempio 1-2,4).");
+}
+
 QString PdfFailureMessage(const QString &fileName)
 {
     return QStringLiteral("Attenzione: il sistema non permette di creare il file ") + fileName +

@@ -10,6 +10,8 @@ QString ChangeCounterFailureMessage(const QString &fileName);
 // What the error box says when a command without a guard of its own fails.
 QString PrintFailureMessage();
 QString PreviewFailureMessage();
+// What the print dialog says, staying open, when its list of pages names no page to print.
+QString PageListMessage();
 QString PdfFailureMessage(const QString &fileName);
 QString SettingsWriteFailureMessage();
 // A command's failure message `message` when the cause is a module of the program, the file

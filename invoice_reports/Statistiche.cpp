@@ -249,16 +249,11 @@ void TfrmStatistiche::btnStampaClick()
     RunReportingErrors(
         [&] {
             const int copies = ChartCopiesAnswer(answer);
-            const auto landscape = [](QPrinter &printer) { printer.setPageOrientation(QPageLayout::Landscape); };
             PrintThroughDialog({
-                                   .title = QStringLiteral("Statistiche incassi mensili"),
+                                   .title = PrintJobName(this, QStringLiteral("Statistiche incassi mensili")),
                                    .pageCount = 1,
-                                   .setUp =
-                                       [&](QPrinter &printer) {
-                                           landscape(printer);
-                                           printer.setCopyCount(copies);
-                                       },
-                                   .afterDialog = landscape,
+                                   .orientation = QPageLayout::Landscape,
+                                   .setUp = [&](QPrinter &printer) { printer.setCopyCount(copies); },
                                    // The chart as shown, on the page's printable area.
                                    .drawPage =
                                        [this](QPainter &painter, const QPrinter &device, int) {

@@ -10,6 +10,7 @@
 #include "common/report/PrintPalette.h"
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/report/Printout.h"
 #include "common/ui/report/ReportOutput.h"
 #include "pricelist/Servizi.h"
 
@@ -103,6 +104,8 @@ TfrmStampaServizi::TfrmStampaServizi(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmStampaServizi"));
     ApplyFormatSettings();
     setWindowTitle(QStringLiteral(" Stampa scheda corrente"));
+    // What it prints belongs to the price-list card that opened it.
+    PrintsForItsOpener(this);
     MakeFixedWindow(this, 364, 287);
     SetGradientBackground(this, Look::Pale, Qt::white);
 

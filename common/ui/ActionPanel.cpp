@@ -3,6 +3,7 @@
 
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/report/Printout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -94,6 +95,8 @@ void ActionDialog::setUp(const QString &name, const QString &caption, QSize clie
     setObjectName(name);
     setWindowTitle(caption);
     MakeFixedWindow(this, clientSize.width(), clientSize.height());
+    // What it prints belongs to the card that opened it.
+    PrintsForItsOpener(this);
 }
 
 void ActionDialog::makeButtons(const QString &action, const QRect &cancelPlace, const QRect &actionPlace)

@@ -37,6 +37,7 @@ struct ActionPictureSetup {
 
 // A fixed dialog with either face, which runs its command for the window that opened it (its
 // source, a card whose controls it reads): centred on the source when shown, closed by "Annulla".
+// A job it prints is named after the window that opened it.
 // The pictures are drawn when the window is first shown.
 class ActionDialog : public QDialog {
     Q_OBJECT

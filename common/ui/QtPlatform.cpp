@@ -1,6 +1,7 @@
 #include "common/ui/QtPlatform.h"
 
 #include "common/Errors.h"
+#include "common/Messages.h"
 #include "common/PrintSystem.h"
 #include "common/ui/ProgramModule.h"
 
@@ -19,8 +20,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QUrl>
 #include <QWindow>
 
@@ -333,13 +336,52 @@ QValidator::State PageListValidator::validate(QString &input, int &) const
     return state;
 }
 
+namespace {
+
+// Qt's print dialog, kept open with a warning while its list of pages, in use, names no page of the
+// document (left empty, or half typed: "2-"): Qt would hand the print system a range of no pages,
+// which it refuses as though the printer were at fault.
+class PageCheckingPrintDialog : public QPrintDialog {
+public:
+    PageCheckingPrintDialog(QPrinter *printer, QWidget *parent, Platform &platform, int pageCount)
+        : QPrintDialog(printer, parent), platform_(platform), pageCount_(pageCount)
+    {
+    }
+
+    void accept() override
+    {
+        auto *chosen = findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
+        auto *list = findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));
+        if (chosen && list && chosen->isEnabled() && chosen->isChecked() && !namesPages(list->text())) {
+            platform_.notice(NoticeKind::Warning, PageListMessage());
+            list->setFocus(Qt::OtherFocusReason);
+            list->selectAll();
+            return;
+        }
+        QPrintDialog::accept();
+    }
+
+private:
+    // Read as Qt reads it for the print system.
+    bool namesPages(const QString &text) const
+    {
+        const QPageRanges pages = QPageRanges::fromString(text);
+        return !pages.isEmpty() && pages.firstPage() >= 1 && pages.lastPage() <= pageCount_;
+    }
+
+    Platform &platform_;
+    int pageCount_;
+};
+
+} // namespace
+
 bool QtPlatform::printDialog(QPrinter &printer, int pageCount, QWidget *parent)
 {
     DialogDuringWork lifted(*this);
-    QPrintDialog dialog(&printer, parent);
+    const int last = qMax(1, pageCount);
+    PageCheckingPrintDialog dialog(&printer, parent, *this, last);
     // Only the document's pages can be chosen: in the range's two boxes, and in the list of pages
     // that the print system picks from the document.
-    const int last = qMax(1, pageCount);
     dialog.setMinMax(1, last);
     dialog.setFromTo(1, last);
     if (auto *pages = dialog.findChild<QLineEdit *>(QStringLiteral("pagesLineEdit")))

@@ -24,7 +24,8 @@ int CaptionWidth(const QString &caption);
 
 // What a list of pages typed in the print dialog may hold ("1-3,5"): pages of a document of
 // `pageCount` pages only. A number past the last page cannot be typed; one still being typed, or a
-// list that ends in "-" or ",", is allowed while it is typed (the dialog checks the list's form).
+// list that ends in "-" or ",", is allowed while it is typed: the dialog refuses, with a warning,
+// to be accepted with a list that names no page.
 class PageListValidator : public QValidator {
 public:
     PageListValidator(int pageCount, QObject *parent) : QValidator(parent), pageCount_(pageCount) {}

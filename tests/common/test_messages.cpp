@@ -18,6 +18,7 @@ TEST(SharedMessages, ReadWordForWord)
          SharedMessage::ChangeCounterFailure("/srv/Tavoren/2026.fat.num")},
         {"PrintFailureMessage", PrintFailureMessage(), SharedMessage::PrintFailure},
         {"PreviewFailureMessage", PreviewFailureMessage(), SharedMessage::PreviewFailure},
+        {"PageListMessage", PageListMessage(), SharedMessage::PageList},
         {"SettingsWriteFailureMessage", SettingsWriteFailureMessage(), SharedMessage::SettingsWriteFailure},
         {"RtfExportMessage", RtfExportMessage(), SharedMessage::DocumentExportFailure},
         {"PdfFailureMessage", PdfFailureMessage("Fattura.pdf"), SharedMessage::PdfFailure("Fattura.pdf")},

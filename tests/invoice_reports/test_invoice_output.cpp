@@ -6,6 +6,7 @@
 #include "invoice_reports/StampaFat.h"
 #include "invoices/InvoiceLogo.h"
 #include "tests/invoices/InvoiceFixture.h"
+#include "tests/support/PaperChoices.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintSystemFaults.h"
 #include "tests/support/ReadOnlyFolder.h"
@@ -313,11 +314,11 @@ TEST_F(InvoiceOutput, APrintClosesThePrintWindowOnlyOnceThePrintSystemHasTakenTh
     // the error box, with the print system's reason in the log and nothing in its queue.
     EXPECT_TRUE(printThroughItsWindow());
     ASSERT_EQ(sp.jobs.size(), 1u);
-    EXPECT_EQ(sp.jobs[0].title, "Fattura Proforma");
+    EXPECT_EQ(sp.jobs[0].title, "Tavoren - Archivio Fatture Proforma") << "named after the invoice card";
     EXPECT_EQ(ReadPdfPages(sp.jobs[0].document).count, 1);
     ASSERT_EQ(sp.printers.size(), 1u);
     EXPECT_EQ(sp.printers[0].pageCount, 1);
-    EXPECT_EQ(sp.printers[0].docName, "Fattura Proforma");
+    EXPECT_EQ(sp.printers[0].docName, "Tavoren - Archivio Fatture Proforma");
     EXPECT_TRUE(sp.messages().isEmpty());
 
     for (const PrintSystemFault &fault : PrintSystemFaults()) {
@@ -366,6 +367,13 @@ TEST_F(InvoiceOutput, ClosingThePreviewClosesItsWindowAndThePreviewPrintsTheSame
     EXPECT_EQ(sp.calls[1].kind, "modal");
     EXPECT_EQ(sp.calls[1].text, "ReportPreview");
     EXPECT_EQ(sp.calls[2].kind, "print");
+}
+
+// The invoice, its totals strip and its closing notes at the foot of the page, on the paper chosen.
+TEST_F(InvoiceOutput, APrintedInvoiceComesOutWholeOnEveryPaper)
+{
+    ExpectWholeOnEveryPaper(sp, QPageLayout::Portrait, [&] { EXPECT_TRUE(printThroughItsWindow()); });
+    EXPECT_TRUE(sp.messages().isEmpty());
 }
 
 TEST_F(InvoiceOutput, PrinterAndPdfFileCarryTheSamePage)

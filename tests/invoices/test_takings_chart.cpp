@@ -208,9 +208,9 @@ TEST_F(TakingsChartWindow, PrintingAsksThenPresetsTheCopiesAndDrawsOnePagePerCop
     QTest::mouseClick(chart->btnStampa, Qt::LeftButton);
     ASSERT_EQ(sp.printers.size(), 2u);
     EXPECT_EQ(sp.printers[1].pageCount, 1);
-    EXPECT_EQ(sp.printers[1].docName, "Statistiche incassi mensili");
+    EXPECT_EQ(sp.printers[1].docName, "Tavoren - Statistiche fatture emesse");
     ASSERT_EQ(sp.jobs.size(), 1u);
-    EXPECT_EQ(sp.jobs[0].title, "Statistiche incassi mensili");
+    EXPECT_EQ(sp.jobs[0].title, "Tavoren - Statistiche fatture emesse") << "named after its window";
     const PdfPages pages = ReadPdfPages(sp.jobs[0].document);
     EXPECT_EQ(pages.count, 2);
     EXPECT_GT(pages.first.width(), pages.first.height()) << "landscape";

@@ -6,6 +6,7 @@
 #include "owners/OwnerPrint.h"
 #include "owners/OwnerRecord.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/PaperChoices.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintedTexts.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -89,6 +90,18 @@ protected:
 };
 
 } // namespace
+
+// Every line of the card down to its footer, on the paper chosen.
+TEST_F(OwnerPrint, APrintedCardComesOutWholeOnEveryPaper)
+{
+    std::map<QString, QString> texts;
+    for (QLineEdit *edit : card->findChildren<QLineEdit *>())
+        if (edit->objectName().startsWith(QStringLiteral("txt")))
+            texts[edit->objectName()] = QStringLiteral("Valore di ") + edit->objectName();
+    set(texts);
+    ExpectWholeOnEveryPaper(sp, QPageLayout::Portrait, [&] { click(card->cmdStampa); });
+    EXPECT_TRUE(sp.messages().isEmpty());
+}
 
 TEST_F(OwnerPrint, FillsTitleTrimmedLinesAndFooter)
 {

@@ -112,6 +112,10 @@ bool ScriptedPlatform::printDialog(QPrinter &printer, int pageCount, QWidget *)
             printer.setPrintRange(QPrinter::PageRange);
             printer.setFromTo(answer.fromPage, answer.toPage);
         }
+        if (answer.paper.isValid()) {
+            printer.setPageSize(answer.paper);
+            printer.setPageOrientation(answer.orientation);
+        }
     }
     printers.push_back({answer.accepted, printer.copyCount(), printer.pageLayout().orientation(), printer.printRange(),
                         printer.fromPage(), printer.toPage(), pageCount, printer.docName()});

@@ -3,6 +3,7 @@
 #include "common/PrintSystem.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -34,10 +35,21 @@ struct PrintAnswer {
         a.toPage = toPage;
         return a;
     }
+    // Accepted with this paper and orientation chosen in the dialog's properties.
+    static PrintAnswer onPaper(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
+    {
+        PrintAnswer a;
+        a.paper = QPageSize(paper);
+        a.orientation = orientation;
+        return a;
+    }
     bool accepted = true;
     int copies = 0;   // 0: as the printer was
     int fromPage = 0; // 0: every page
     int toPage = 0;
+    // With a valid paper, the paper and orientation chosen; otherwise the printer's stay.
+    QPageSize paper;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
 // What the printer said once the print dialog closed.

@@ -27,6 +27,12 @@ inline const QString PrintFailure =
 inline const QString PreviewFailure =
     QString::fromUtf8("Attenzione: il sistema non permette di visualizzare l'anteprima di stampa.");
 
+// The print dialog's list of pages that names no page to print.
+inline const QString PageList =
+    QString::fromUtf8("Attenzione: le pagine da stampare non sono indicate correttamente.\n\r\n\r"
+                      "Separare i numeri delle pagine con una virgola e indicare gli intervalli con un trattino "
+                      "(ad esempio 1-2,4).");
+
 inline const QString SettingsWriteFailure = QString::fromUtf8(
     "Attenzione: il sistema non permette di salvare le impostazioni nel file Tavoren.ini.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");

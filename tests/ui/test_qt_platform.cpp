@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -35,6 +36,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -278,6 +280,19 @@ TEST_F(QtPlatformDuringWork, ADialogDuringTheWorkTakesItsInputWithTheNormalCurso
     EXPECT_EQ(clicks, 0);
 }
 
+namespace {
+
+// Qt's print dialog on the screen, or nullptr.
+QPrintDialog *shownPrintDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<QPrintDialog *>(w); found && found->isVisible())
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
 TEST(QtPrintDialog, OffersOnlyTheDocumentsPages)
 {
     ScriptedPlatform folder;
@@ -289,10 +304,7 @@ TEST(QtPrintDialog, OffersOnlyTheDocumentsPages)
         QStringList typed; // what the list of pages holds after each typing
     } seen;
     QTimer::singleShot(0, [&] {
-        QPrintDialog *dialog = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<QPrintDialog *>(w); found && found->isVisible())
-                dialog = found;
+        QPrintDialog *dialog = shownPrintDialog();
         if (!dialog)
             return;
         if (auto *from = dialog->findChild<QSpinBox *>(QStringLiteral("from")))
@@ -319,6 +331,76 @@ TEST(QtPrintDialog, OffersOnlyTheDocumentsPages)
     EXPECT_EQ(seen.toMax, 3);
     EXPECT_EQ(seen.toValue, 3) << "the range offered is the whole document";
     EXPECT_EQ(seen.typed, (QStringList{"", "2-3", "2-3,", "2-3,1"})) << "a page past the last cannot be typed";
+}
+
+namespace {
+
+// The program's platform with its notices recorded instead of shown.
+class QtPlatformRecordingNotices : public QtPlatform {
+public:
+    void notice(NoticeKind, const QString &text) override { notices << text; }
+    QStringList notices;
+};
+
+} // namespace
+
+// A list of pages that names no page of the document (left empty, half typed) is refused in the
+// dialog, with a warning, and the dialog stays open with the list selected for typing again; a list
+// that names pages is taken.
+TEST(QtPrintDialog, AListOfPagesThatNamesNoPageKeepsTheDialogOpen)
+{
+    const struct {
+        const char *typed;
+        bool taken;
+    } cases[] = {{"", false},    {"2-", false}, {"2-3,", false}, {"0", false},
+                 {"3-2", false}, {"2", true},   {"2-3", true},   {"2-3,1", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedPlatform folder;
+        QtPlatformRecordingNotices qt;
+        InstallPlatform(&qt);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(folder.file(QStringLiteral("stampa.pdf")));
+        struct Seen {
+            bool driven = false, openAfterOk = false, listSelected = false;
+        } seen;
+        QTimer::singleShot(0, [&] {
+            QPrintDialog *dialog = shownPrintDialog();
+            if (!dialog)
+                return;
+            auto *pages = dialog->findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
+            auto *list = dialog->findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            if (!pages || !list || !buttons || !buttons->button(QDialogButtonBox::Ok)) {
+                dialog->reject();
+                return;
+            }
+            seen.driven = true;
+            // The list is in use as when a printer of the print system is chosen; the machine
+            // running the tests may have none, which leaves only the print to a file.
+            pages->setEnabled(true);
+            list->setEnabled(true);
+            QTest::mouseClick(pages, Qt::LeftButton);
+            list->clear();
+            QTest::keyClicks(list, QString::fromLatin1(c.typed));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            seen.openAfterOk = dialog->isVisible();
+            seen.listSelected = list->hasSelectedText() && list->selectedText() == list->text();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+
+        const bool accepted = qt.printDialog(printer, 3, nullptr);
+
+        InstallPlatform(&folder);
+        ASSERT_TRUE(seen.driven);
+        EXPECT_EQ(accepted, c.taken);
+        EXPECT_EQ(seen.openAfterOk, !c.taken);
+        EXPECT_EQ(qt.notices, c.taken ? QStringList() : QStringList{SharedMessage::PageList});
+        if (!c.taken && std::strlen(c.typed) > 0) {
+            EXPECT_TRUE(seen.listSelected) << "the list is selected for typing again";
+        }
+    }
 }
 
 namespace {

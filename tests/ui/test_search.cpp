@@ -14,6 +14,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/PdfFiles.h"
+#include "tests/support/PaperChoices.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/support/WiringFaults.h"
@@ -936,6 +937,24 @@ TEST(ListWindowPrint, StampaPrintsEveryLineInListOrderOverLandscapePages)
         EXPECT_LT(text.indexOf("Nome 001"), text.indexOf("Nome 100"));
         EXPECT_LT(text.indexOf("Nome 100"), text.indexOf("Stampa eseguita in data 10/12/2026"));
     }
+}
+
+// The title band, the lines over two pages and the closing band, on the paper chosen.
+TEST(ListWindowPrint, APrintedListComesOutWholeOnEveryPaper)
+{
+    ScriptedPlatform sp;
+    std::vector<Record> records;
+    for (int i = 1; i <= 60; ++i)
+        records.push_back(record(QStringLiteral("Nome %1").arg(i, 3, 10, QLatin1Char('0')), "Roma",
+                                 QStringLiteral("Una nota che arriva fino in fondo al suo campo %1").arg(i)));
+    writeBytes(sp.file(ArchiveName), ArchiveBytes(records));
+    std::vector<std::pair<int, QString>> handed;
+    TestSearch window(&handed);
+    window.show();
+    QTest::mouseClick(window.btnCerca, Qt::LeftButton);
+
+    ExpectWholeOnEveryPaper(sp, QPageLayout::Landscape, [&] { QTest::mouseClick(window.btnStampa, Qt::LeftButton); });
+    EXPECT_TRUE(sp.messages().isEmpty());
 }
 
 TEST(ListWindowPrint, AnEmptyListPrintsTheTitleAndTheClosingBand)

@@ -5,14 +5,19 @@
 #include "common/Files.h"
 #include "common/Platform.h"
 #include "common/PrintSystem.h"
+#include "common/Text.h"
 #include "common/ui/report/ReportRenderer.h"
 
 #include <QDir>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <QWidget>
 
 namespace {
+
+// The mark of a window that prints for the window that opened it.
+constexpr char PrintsForOpener[] = "tavorenPrintsForItsOpener";
 
 // Where Qt's print dialog keeps the print system's own options chosen in its job options and
 // advanced tabs (odd or even pages, pages per sheet, a page list, the printer's own settings), name
@@ -101,11 +106,12 @@ bool printThrough(const Printout &printout, QPrinter &printer, QWidget *parent)
 {
     if (printout.setUp)
         printout.setUp(printer);
+    printer.setPageOrientation(printout.orientation);
     printer.setDocName(printout.title);
     if (!CurrentPlatform().printDialog(printer, printout.pageCount, parent))
         return false;
-    if (printout.afterDialog)
-        printout.afterDialog(printer);
+    // The paper chosen stays; the orientation is the printout's own, whatever the dialog chose.
+    printer.setPageOrientation(printout.orientation);
     // Read before the printer is turned to the document's file, which keeps only Qt's own settings.
     const QString file = printer.outputFileName(); // a print to a file the user named
     const PageSpan span = chosenPages(printer, printout.pageCount);
@@ -126,6 +132,17 @@ bool printThrough(const Printout &printout, QPrinter &printer, QWidget *parent)
 }
 
 } // namespace
+
+void PrintsForItsOpener(QWidget *window) { window->setProperty(PrintsForOpener, true); }
+
+QString PrintJobName(const QWidget *window, const QString &fallback)
+{
+    const QWidget *owner = window ? window->window() : nullptr;
+    while (owner && owner->property(PrintsForOpener).toBool() && owner->parentWidget())
+        owner = owner->parentWidget()->window();
+    const QString title = owner ? TrimText(owner->windowTitle()) : QString();
+    return title.isEmpty() ? fallback : title;
+}
 
 bool PrintThroughDialog(const Printout &printout, QWidget *parent)
 {

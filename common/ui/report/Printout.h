@@ -1,4 +1,5 @@
 #pragma once
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
@@ -9,20 +10,33 @@ class QWidget;
 
 // A document printed through the print dialog: what the dialog and the print queue are told, and
 // how its pages are drawn.
+//
+// A printout comes out whole on whatever paper the user chooses in the dialog: it keeps its own
+// orientation, which the dialog is given and which is put back after it whatever was chosen there
+// (the page is as designed and as the preview shows it), and its pages are drawn to fit the paper.
 struct Printout {
-    QString title;     // the job's name in the print queue
+    QString title;     // the job's name in the print queue (PrintJobName)
     int pageCount = 1; // the pages the dialog lets the user choose from
-    // Sets the printer up before the dialog: paper, orientation, the copies it offers.
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // Sets the printer up before the dialog: paper, the copies it offers; may be empty.
     std::function<void(QPrinter &printer)> setUp;
-    // Settles what the printout fixes whatever the dialog chose (the chart's orientation); may be empty.
-    std::function<void(QPrinter &printer)> afterDialog;
     // Draws page `page` (1-based) with `painter`, open on `device`: a printer with the paper and
-    // the settings chosen in the dialog.
+    // the settings chosen in the dialog and the printout's orientation. Everything drawn must fall
+    // inside that paper, whatever its size.
     std::function<void(QPainter &painter, const QPrinter &device, int page)> drawPage;
     // The copies chosen are drawn as pages of their own, each printed once; otherwise the print
     // system makes them.
     bool drawsCopies = false;
 };
+
+// Marks `window` as one that only prints or previews for the window that opened it (a print
+// window, the preview): the jobs it prints are named after that window (PrintJobName).
+void PrintsForItsOpener(QWidget *window);
+
+// The name in the print queue of a printout asked for in `window`, so that the practice can tell
+// its jobs apart: the title of the window the printout belongs to, trimmed (that of `window`, or of
+// the window that opened it where `window` only prints for it); `fallback` where that has none.
+QString PrintJobName(const QWidget *window, const QString &fallback);
 
 // Prints `printout` through the print dialog: false when the dialog was cancelled, which prints
 // nothing. The print system is asked for its printers first; the pages chosen in the dialog are then

@@ -39,17 +39,25 @@ PdfRewrite pdfRewrite()
     return reinterpret_cast<PdfRewrite>(RequireProgramModuleEntry(QStringLiteral("tavoren_pdf"), "TavorenRewritePdf"));
 }
 
-// A prepared report as a printout: its name in the print queue, its pages drawn from the paper's
-// corner on its own paper and orientation.
-Printout reportPrintout(const PreparedReport &report)
+// A prepared report as a printout named after the window that prints it: its pages, in their own
+// orientation, on the paper chosen in the dialog, scaled down where that is smaller.
+Printout reportPrintout(const PreparedReport &report, const QWidget *window)
 {
     return {
-        .title = report.name,
+        .title = PrintJobName(window, report.name),
         .pageCount = int(report.pages.size()),
+        .orientation = report.orientation,
         .setUp = [&report](QPrinter &printer) { ApplyReportPage(report, printer); },
-        .afterDialog = {},
-        .drawPage = [&report](QPainter &painter, const QPrinter &,
-                              int page) { RenderReportPage(painter, report.pages[size_t(page - 1)]); },
+        .drawPage =
+            [&report](QPainter &painter, const QPrinter &printer, int page) {
+                const QPageLayout layout = printer.pageLayout();
+                // The painter's origin is the paper's corner, or that of the printable area where
+                // the printer does not draw the full page.
+                const QPointF origin =
+                    printer.fullPage() ? QPointF() : layout.paintRect(QPageLayout::Millimeter).topLeft();
+                RenderReportPageOnPaper(painter, report.pages[size_t(page - 1)], report.paperSize(),
+                                        QRectF(-origin, layout.fullRect(QPageLayout::Millimeter).size()));
+            },
         .drawsCopies = false,
     };
 }
@@ -58,12 +66,12 @@ Printout reportPrintout(const PreparedReport &report)
 
 bool PrintReport(const PreparedReport &report, QWidget *parent)
 {
-    return PrintThroughDialog(reportPrintout(report), parent);
+    return PrintThroughDialog(reportPrintout(report, parent), parent);
 }
 
 bool PrintReport(const PreparedReport &report, QPrinter &printer, QWidget *parent)
 {
-    return PrintThroughDialog(reportPrintout(report), printer, parent);
+    return PrintThroughDialog(reportPrintout(report, parent), printer, parent);
 }
 
 void PreviewReport(const PreparedReport &report, QWidget *parent)

@@ -5,9 +5,10 @@ class QPrinter;
 class QWidget;
 
 // Prints a prepared report through the print dialog (PrintThroughDialog), the job named after the
-// report; false when the dialog was cancelled, which prints nothing. Returns true only once the
-// print system has taken the job; throws TavorenError when there is no printer, the print system
-// cannot be reached or does not take the job, or the pages cannot be drawn.
+// window `parent` (PrintJobName) or, where it has no title, the report; each page in the report's
+// orientation on the paper chosen, scaled down where that is smaller. False when the dialog was cancelled, which prints
+// nothing. Returns true only once the print system has taken the job; throws TavorenError when there is no printer, the
+// print system cannot be reached or does not take the job, or the pages cannot be drawn.
 bool PrintReport(const PreparedReport &report, QWidget *parent);
 // The same on a given printer.
 bool PrintReport(const PreparedReport &report, QPrinter &printer, QWidget *parent);

@@ -3,6 +3,7 @@
 #include "common/ui/report/ReportPreview.h"
 
 #include "common/Platform.h"
+#include "common/ui/report/Printout.h"
 #include "common/ui/report/ReportOutput.h"
 #include "common/ui/report/ReportRenderer.h"
 
@@ -20,6 +21,8 @@ ReportPreview::ReportPreview(const PreparedReport &report, QWidget *parent)
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(QStringLiteral("Anteprima di stampa"));
     setModal(true);
+    // Its print is named after the window whose page it shows.
+    PrintsForItsOpener(this);
     // The preview's printer only measures the pages: nothing is ever sent to it.
     printer_->setOutputFormat(QPrinter::PdfFormat);
     ApplyReportPage(report_, *printer_);

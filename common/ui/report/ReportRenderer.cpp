@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -149,6 +150,19 @@ void RenderReportPage(QPainter &painter, const PreparedPage &page)
         else if (auto *painting = std::get_if<PreparedPainting>(&item))
             drawPainting(painter, *painting, scaleX, scaleY);
     }
+    painter.restore();
+}
+
+void RenderReportPageOnPaper(QPainter &painter, const PreparedPage &page, const QSizeF &pageMm, const QRectF &paper)
+{
+    const qreal scale = std::min({1.0, paper.width() / pageMm.width(), paper.height() / pageMm.height()});
+    // The page's corner on the paper, in millimetres, then in the device's pixels.
+    const QPointF corner = paper.center() - QPointF(pageMm.width(), pageMm.height()) * scale / 2;
+    const QPaintDevice *device = painter.device();
+    painter.save();
+    painter.translate(corner.x() * device->logicalDpiX() / 25.4, corner.y() * device->logicalDpiY() / 25.4);
+    painter.scale(scale, scale);
+    RenderReportPage(painter, page);
     painter.restore();
 }
 

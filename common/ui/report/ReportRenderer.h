@@ -11,6 +11,12 @@ class QPainter;
 // Draws one page. The painter's origin is the paper's top left corner, in the device's own pixels.
 void RenderReportPage(QPainter &painter, const PreparedPage &page);
 
+// Draws one page of a report whose paper is `pageMm` (millimetres) on a paper of any size, `paper`
+// (millimetres, in the painter's frame: its top left corner is where the paper's corner lies from the
+// painter's origin): at its own size where it fits, otherwise scaled down, its proportions kept, to
+// the largest size that fits; centred on the paper. Nothing is drawn outside the paper.
+void RenderReportPageOnPaper(QPainter &painter, const PreparedPage &page, const QSizeF &pageMm, const QRectF &paper);
+
 // Gives a paged device (printer, PDF writer) the report's paper and orientation, drawn from the
 // paper's corner.
 void ApplyReportPage(const PreparedReport &report, QPagedPaintDevice &device);
