@@ -206,6 +206,6 @@ PreparedReport FillInvoiceDocument(InvoiceReportTemplate &report, const QImage &
     report.orientation = QPageLayout::Portrait;
     report.find<ReportPicture>(QStringLiteral("imgLogo")).picture = logo;
     for (const InvoiceDocumentText &filled : InvoiceDocumentTexts(invoice))
-        report.find<ReportText>(filled.object).setText(filled.text);
+        report.find<ReportText>(filled.object).setValue(filled.text);
     return report.prepare();
 }
