@@ -101,9 +101,13 @@ QImage drawEmblem()
 PageObject PrintText(const char *name, QRectF mm, double points, int style, const char *words)
 {
     const QString text = QString::fromUtf8(words);
-    // Words that name an edit are composed when the page is prepared; the others print as they stand.
-    if (text.contains(QLatin1Char('{')))
-        return PrintValue(name, mm, points, style, text);
+    // Words that name an edit are composed when the page is prepared; the others print as they
+    // stand. Around the edits' values, the words alone must fit the box.
+    if (text.contains(QLatin1Char('{'))) {
+        PageObject composed = PrintValue(name, mm, points, style, text);
+        composed.words = ComposeCertificateText(text, [](const QString &) { return QString(); });
+        return composed;
+    }
     return PageText(QString::fromLatin1(name), mm, points, style | PageStyle::Middle, text);
 }
 

@@ -55,16 +55,16 @@ std::vector<PageObject> pageObjects()
         PageText("txtNumFatt", {87.0, 4.5, 97.0, 4.0}, 9, Bold),
         PageText("txtData", {87.0, 9.5, 97.0, 4.0}, 9),
         PageText("titSpettabile", {84.0, 17.0, 77.0, 5.0}, 8, Plain, "Spettabile"),
-        PageText("txtCliente", {84.0, 23.0, 103.0, 5.0}, 9, Bold),
-        PageText("txtViaCliente", {84.0, 27.5, 103.0, 5.0}, 9, Bold),
+        PageText("txtCliente", {84.0, 23.0, 103.0, 4.5}, 9, Bold),
+        PageText("txtViaCliente", {84.0, 27.5, 103.0, 4.5}, 9, Bold),
         PageText("txtCittaCliente", {84.0, 32.0, 103.0, 5.0}, 9, Bold),
-        PageText("txtIvaCliente", {84.0, 38.0, 103.0, 5.0}, 8, Bold),
+        PageText("txtIvaCliente", {84.0, 38.0, 103.0, 4.5}, 8, Bold),
         PageText("txtCodFiscCliente", {84.0, 42.5, 103.0, 5.0}, 8, Bold),
-        PageText("titRiferimenti", {84.0, 48.0, 100.0, 5.0}, 8, Plain, "Riferimenti:"),
+        PageText("titRiferimenti", {84.0, 48.0, 100.0, 4.5}, 8, Plain, "Riferimenti:"),
         PageText("txtRiferimenti", {84.0, 52.5, 103.0, 5.0}, 8),
-        PageText("txtDitta", {3.0, 46.0, 77.0, 5.0}, 9, Bold),
-        PageText("txtViaDitta", {3.0, 50.5, 77.0, 5.0}, 9),
-        PageText("txtCittaDitta", {3.0, 55.0, 77.0, 5.0}, 9),
+        PageText("txtDitta", {3.0, 46.0, 77.0, 4.5}, 9, Bold),
+        PageText("txtViaDitta", {3.0, 50.5, 77.0, 4.5}, 9),
+        PageText("txtCittaDitta", {3.0, 55.0, 77.0, 4.5}, 9),
         PageText("txtIvaDitta", {3.0, 59.5, 77.0, 5.0}, 8),
         PageText("txtLibero01", {3.0, 65.0, 77.0, 4.0}, 8),
         PageText("txtLibero02", {3.0, 69.5, 77.0, 4.0}, 8),
@@ -206,6 +206,6 @@ PreparedReport FillInvoiceDocument(InvoiceReportTemplate &report, const QImage &
     report.orientation = QPageLayout::Portrait;
     report.find<ReportPicture>(QStringLiteral("imgLogo")).picture = logo;
     for (const InvoiceDocumentText &filled : InvoiceDocumentTexts(invoice))
-        report.find<ReportText>(filled.object).setText(filled.text);
+        report.find<ReportText>(filled.object).setValue(filled.text);
     return report.prepare();
 }

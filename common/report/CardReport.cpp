@@ -116,7 +116,7 @@ PreparedReport CardReportTemplate::fill(const QString &title, const QList<CardLi
     for (int i = 1; i <= LineCount; ++i) {
         const CardLine line = i <= lines.size() ? lines[i - 1] : CardLine{};
         find<ReportText>(captionName(i)).setText(line.caption);
-        find<ReportText>(valueName(i)).setText(line.value);
+        find<ReportText>(valueName(i)).setValue(line.value);
     }
     find<ReportText>(QStringLiteral("txtCalce")).setText(PrintedOnText());
     return prepare();

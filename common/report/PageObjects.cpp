@@ -60,8 +60,9 @@ void AddPageObjects(ReportTemplate &report, const std::vector<PageObject> &objec
             text.style.wordWrap = o.wordWrap;
             text.style.color = o.color;
             text.style.fill = o.fill;
+            text.liesOver = o.liesOver;
             if (!o.value.isEmpty())
-                text.setText(values.text ? values.text(o.value) : QString());
+                text.setValue(values.text ? values.text(o.value) : QString(), o.words);
             else
                 text.setText(o.words);
             break;

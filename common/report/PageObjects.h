@@ -30,11 +30,13 @@ struct PageObject {
     // A rectangle's outline: thin and black unless told otherwise; none: no outline.
     std::optional<ReportPen> frame = ReportPen{};
     // What the object shows: fixed words, printed as they stand, or a value reference the
-    // printout's resolver turns into text (into an image for a picture). An object with neither
-    // starts empty and is filled by name later.
+    // printout's resolver turns into text (into an image for a picture); with a value reference,
+    // `words` are the fixed words printed around its values, which alone must fit the box. An
+    // object with neither starts empty and is filled by name later.
     QString words{};
     QString value{};
     bool centred = false; // a picture centred in its box rather than anchored at its top left
+    QString liesOver{};   // the text a text is meant to lie over (ReportText::liesOver)
 };
 
 // The styles of a text row, combined with | in the builders below.

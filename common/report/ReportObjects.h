@@ -56,16 +56,35 @@ public:
     QRectF geometry;
 };
 
-// A text box; its text is printed literally.
+// A text box; its text is printed literally. It holds fixed words, written with the template (a
+// caption, a title, a sentence), or a value filled from a record, which may overflow its box.
+// Preparing the page measures the fixed words: words that do not fit their box are a wiring fault.
 class ReportText : public ReportObject {
 public:
     using ReportObject::ReportObject;
     const QString &text() const { return text_; }
-    void setText(const QString &text) { text_ = text; }
+    // Fixed words: all of them must fit.
+    void setText(const QString &words)
+    {
+        text_ = words;
+        words_ = words;
+    }
+    // A value, and the fixed words printed around it (the text with its values left out), which
+    // alone must fit.
+    void setValue(const QString &value, const QString &words = QString())
+    {
+        text_ = value;
+        words_ = words;
+    }
+    const QString &fixedWords() const { return words_; }
     ReportTextStyle style;
+    // The text object that this one is meant to lie over, by name; none: it lies over no other
+    // text, and preparing the page reports one that it does as a wiring fault.
+    QString liesOver;
 
 private:
     QString text_;
+    QString words_;
 };
 
 // The outline of a rectangle: its colour and its width in millimetres (0: the thin line of one
@@ -111,8 +130,9 @@ public:
     bool centred = false;
 };
 
-// Lines of text one below the other at a fixed pitch. Inside a band that may split, the block
-// continues on the next page at a line boundary. Lines below the block's height are not printed.
+// Lines of text one below the other at a fixed pitch, each a value (a list's line). Inside a band
+// that may split, the block continues on the next page at a line boundary. Lines below the block's
+// height are not printed.
 class ReportTextBlock : public ReportObject {
 public:
     using ReportObject::ReportObject;

@@ -1,6 +1,7 @@
 #include "common/report/ReportTemplate.h"
 
 #include "common/WiringFault.h"
+#include "common/report/PageCheck.h"
 
 #include <QSet>
 
@@ -158,6 +159,8 @@ void ReportTemplate::missingObject(const QString &name)
 PreparedReport ReportTemplate::prepare() const
 {
     reportRepeatedNames(name_, objects_, bands_);
+    CheckFixedWords(name_, objects_, bands_);
+    CheckTextOverlaps(name_, objects_, bands_);
     PreparedReport report;
     report.name = name_;
     report.orientation = orientation;
@@ -167,12 +170,10 @@ PreparedReport ReportTemplate::prepare() const
     const double top = margins.top();
     const double bottom = paperSize().height() - margins.bottom();
 
-    auto newPage = [&] {
-        PreparedPage page;
-        for (const auto &object : objects_)
-            appendItems(*object, origin, page.items);
-        report.pages.push_back(std::move(page));
-    };
+    PreparedPage pageObjects;
+    for (const auto &object : objects_)
+        appendItems(*object, origin, pageObjects.items);
+    auto newPage = [&] { report.pages.push_back(pageObjects); };
     // Moves the band's items whose top lies in [from, to) onto the current page, `from` at `y`.
     auto place = [&](const std::vector<PreparedItem> &items, double from, double to, double y) {
         for (PreparedItem item : items) {
@@ -235,5 +236,7 @@ PreparedReport ReportTemplate::prepare() const
             offset = cut;
         }
     }
+    CheckPageTextsOverBands(name_, report.pages, pageObjects.items.size(),
+                            [this](const QString &name) { return findObject(name); });
     return report;
 }

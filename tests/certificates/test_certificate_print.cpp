@@ -273,6 +273,24 @@ TEST(ComposeCertificateText, PlaceholdersAreReplacedOnce)
         EXPECT_EQ(ComposeCertificateText(c.text, edit), c.composed) << c.text;
 }
 
+// A sentence around an edit's value: the value may overflow the box, the sentence's own words alone
+// must fit it, whatever the card holds.
+TEST(CertificatePrintText, TheWordsAroundAnEditMustFitTheBoxAlone)
+{
+    const PageObject sentence = PrintText("txtDataSom", QRectF(16.0, 218.0, 60.0, 5.4), 11, PageStyle::Plain,
+                                          "La vaccinazione è stata eseguita in data {txtDataSom}.");
+    ReportTemplate page(QStringLiteral("Certificato Vaccinazione"));
+    AddPageObjects(page, {sentence}, {.text = [](const QString &) { return QString(); }});
+
+    ExpectWiringFaults faults;
+    page.prepare();
+    ASSERT_EQ(faults.reported.size(), 1);
+    EXPECT_TRUE(faults.reported[0].startsWith("report \"Certificato Vaccinazione\": the fixed text of txtDataSom is "))
+        << faults.reported[0].toStdString();
+    EXPECT_TRUE(faults.reported[0].endsWith("its box 60.0 mm (58.9 mm inside its margins)"))
+        << faults.reported[0].toStdString();
+}
+
 // A printout naming an edit the card lacks is a wiring fault: logged once, and the command ends with
 // its own failure message.
 TEST_F(CertificatePrint, ACardWithoutAnEditReportsTheFailureAndPrintsNothing)

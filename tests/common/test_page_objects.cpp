@@ -138,7 +138,7 @@ TEST(PageObjects, TwoObjectsOfOneNameOnAPageAreAWiringFault)
     page.push_back(PageText("Memo40", QRectF(1, 110, 50, 5), 9, Plain, "CAP / Zip Code:"));
     page.push_back(PageText("Memo40", QRectF(1, 120, 50, 5), 9, Plain, "Zip:"));
     AddPageObjects(report, page);
-    report.addBand(QStringLiteral("Dettaglio"), 10).add<ReportText>(QStringLiteral("txtNome"), QRectF(1, 1, 50, 5));
+    report.addBand(QStringLiteral("Dettaglio"), 10).add<ReportText>(QStringLiteral("txtNome"), QRectF(110, 1, 50, 5));
 
     ExpectWiringFaults faults;
     const PreparedReport prepared = report.prepare();

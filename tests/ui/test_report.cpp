@@ -259,6 +259,8 @@ TEST(CardReport, CentredTextTooLongForItsBoxStartsAtTheLeft)
     CardReportTemplate leftAligned(Author, Creator);
     leftAligned.find<ReportText>("txtTitolo").style.hAlign = ReportHAlign::Left;
 
+    // A fixed title this long is a wiring fault as well; the page is drawn all the same.
+    ExpectWiringFaults faults;
     const QImage a = renderPage(centred.fill(title, {}), 0);
     const QImage b = renderPage(leftAligned.fill(title, {}), 0);
     // Compared as colours only: the unused alpha byte of RGB32 is not part of the picture.

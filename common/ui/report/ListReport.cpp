@@ -48,7 +48,8 @@ ListReportTemplate::ListReportTemplate() : ReportTemplate(QStringLiteral("Riepil
 
 PreparedReport ListReportTemplate::fill(const QString &title, const QStringList &lines)
 {
-    find<ReportText>(QStringLiteral("txtTitolo")).setText(title);
+    // The title may name a record (the animal whose costs are listed).
+    find<ReportText>(QStringLiteral("txtTitolo")).setValue(title);
     auto &block = find<ReportTextBlock>(QStringLiteral("txtRiepilogo"));
     block.clear();
     for (const QString &line : lines)

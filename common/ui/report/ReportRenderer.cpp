@@ -2,6 +2,7 @@
 
 #include "common/BusyWork.h"
 #include "common/Errors.h"
+#include "common/report/ReportTextLayout.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -13,20 +14,11 @@
 
 namespace {
 
-// Everything is laid out at 1200 dots per inch and scaled to the device, so fonts and cuts come
-// out the same on paper, on screen and in the PDF file.
-constexpr double DotsPerInch = 1200;
-constexpr double DotsPerMm = DotsPerInch / 25.4;
-constexpr double ThinLine = DotsPerInch / 96; // one report unit
-constexpr double GapX = 2 * DotsPerInch / 96; // inner margin of text boxes, left and right
-constexpr double GapY = 1 * DotsPerInch / 96; // inner margin above top-aligned text
+using ReportDots::ThinLine;
 
-QRectF toDots(const QRectF &mm)
-{
-    return QRectF(mm.x() * DotsPerMm, mm.y() * DotsPerMm, mm.width() * DotsPerMm, mm.height() * DotsPerMm);
-}
+QRectF toDots(const QRectF &mm) { return ReportMmToDots(mm); }
 
-QPointF toDots(const QPointF &mm) { return mm * DotsPerMm; }
+QPointF toDots(const QPointF &mm) { return mm * ReportDots::PerMm; }
 
 QPen outlinePen(const QColor &color, double width)
 {
@@ -35,17 +27,6 @@ QPen outlinePen(const QColor &color, double width)
 
 QPen thinPen() { return outlinePen(Qt::black, ThinLine); }
 
-QFont makeFont(const ReportFont &f)
-{
-    QFont font(f.family);
-    font.setPixelSize(qMax(1, qRound(f.pointSize * DotsPerInch / 72)));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 void drawText(QPainter &p, const PreparedText &t)
 {
     const QRectF box = toDots(t.rect);
@@ -53,14 +34,13 @@ void drawText(QPainter &p, const PreparedText &t)
     if (s.fill)
         p.fillRect(box, *s.fill);
     if (!t.text.isEmpty()) {
-        const QFont font = makeFont(s.font);
+        const QFont font = ReportQFont(s.font);
         p.save();
         p.setClipRect(box, Qt::IntersectClip);
         p.setFont(font);
         p.setPen(s.color);
-        const bool top = s.vAlign == ReportVAlign::Top;
-        const QRectF inner = box.adjusted(GapX, top ? GapY : 0, -GapX, 0);
-        int flags = top ? Qt::AlignTop : Qt::AlignVCenter;
+        const QRectF inner = ReportTextArea(box, s);
+        int flags = s.vAlign == ReportVAlign::Top ? Qt::AlignTop : Qt::AlignVCenter;
         Qt::Alignment h = s.hAlign == ReportHAlign::Center  ? Qt::AlignHCenter
                           : s.hAlign == ReportHAlign::Right ? Qt::AlignRight
                                                             : Qt::AlignLeft;
@@ -88,7 +68,7 @@ void drawRectangle(QPainter &p, const PreparedRectangle &r)
     if (r.fill)
         p.fillRect(box, *r.fill);
     if (r.frame) {
-        p.setPen(outlinePen(r.frame->color, r.frame->width > 0 ? r.frame->width * DotsPerMm : ThinLine));
+        p.setPen(outlinePen(r.frame->color, r.frame->width > 0 ? r.frame->width * ReportDots::PerMm : ThinLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(box);
     }
@@ -133,7 +113,8 @@ void RenderReportPage(QPainter &painter, const PreparedPage &page)
 {
     painter.save();
     const QPaintDevice *device = painter.device();
-    const qreal scaleX = device->logicalDpiX() / DotsPerInch, scaleY = device->logicalDpiY() / DotsPerInch;
+    const qreal scaleX = device->logicalDpiX() / ReportDots::PerInch,
+                scaleY = device->logicalDpiY() / ReportDots::PerInch;
     painter.scale(scaleX, scaleY);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

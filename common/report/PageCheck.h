@@ -1,0 +1,30 @@
+#pragma once
+#include "common/report/PreparedReport.h"
+#include "common/report/ReportObjects.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The checks a template's texts pass as its page is prepared. Each finding is a wiring fault
+// (ReportWiringFault) that names the report and the object; the page is laid out all the same.
+
+// Fixed words that do not fit their box in the font they are drawn with, measured as the renderer
+// lays them out: on one line, wider than the box; word-wrapped, taller than the box or with a word
+// wider than it. Values may overflow their boxes and are not measured. Without a QGuiApplication
+// (no fonts to measure with, nothing to draw on) nothing is measured.
+void CheckFixedWords(const QString &report, const std::vector<std::unique_ptr<ReportObject>> &objects,
+                     const std::vector<std::unique_ptr<ReportBand>> &bands);
+
+// Two text objects (texts and text blocks) of the page, or of one band, whose boxes lie over each
+// other, unless one is marked as meant to lie over the other (ReportText::liesOver). A text over a
+// rectangle, a line or a picture, or inside its own frame, is no finding; texts of two bands never
+// meet, since the bands are stacked.
+void CheckTextOverlaps(const QString &report, const std::vector<std::unique_ptr<ReportObject>> &objects,
+                       const std::vector<std::unique_ptr<ReportBand>> &bands);
+
+// The same for the texts of the page objects, drawn on every page, against the texts that the
+// bands put on each prepared page, each pair reported once: the first `pageItems` items of a page
+// are the page objects'; `object` finds a template's object by name.
+void CheckPageTextsOverBands(const QString &report, const std::vector<PreparedPage> &pages, size_t pageItems,
+                             const std::function<const ReportObject *(const QString &name)> &object);
