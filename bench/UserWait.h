@@ -30,14 +30,20 @@ inline double SecondsSince(BenchClock::time_point start)
     return std::chrono::duration<double>(BenchClock::now() - start).count();
 }
 
-// The processor seconds the process has taken so far, every thread of it, user and system.
-inline double ProcessCpuSeconds()
+// The processor seconds taken so far, user and system, by `who` (RUSAGE_SELF or RUSAGE_THREAD).
+inline double CpuSecondsOf(int who)
 {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
+
+// The processor seconds the process has taken so far, every thread of it, user and system.
+inline double ProcessCpuSeconds() { return CpuSecondsOf(RUSAGE_SELF); }
+
+// The processor seconds the calling thread has taken so far, user and system.
+inline double ThreadCpuSeconds() { return CpuSecondsOf(RUSAGE_THREAD); }
 
 // The Qt platform of the program with the program folder in a temporary folder, every question
 // answered Yes and no document opened. A benchmark may watch the long work through `onBusy` and
