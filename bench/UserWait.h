@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,20 +31,23 @@ inline double SecondsSince(BenchClock::time_point start)
     return std::chrono::duration<double>(BenchClock::now() - start).count();
 }
 
-// The processor seconds taken so far, user and system, by `who` (RUSAGE_SELF or RUSAGE_THREAD).
-inline double CpuSecondsOf(int who)
+// The processor seconds the process has taken so far, every thread of it, user and system.
+inline double ProcessCpuSeconds()
 {
     rusage usage{};
-    getrusage(who, &usage);
+    getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The processor seconds the process has taken so far, every thread of it, user and system.
-inline double ProcessCpuSeconds() { return CpuSecondsOf(RUSAGE_SELF); }
-
-// The processor seconds the calling thread has taken so far, user and system.
-inline double ThreadCpuSeconds() { return CpuSecondsOf(RUSAGE_THREAD); }
+// The processor seconds the calling thread has taken so far, user and system, to the nanosecond
+// (getrusage counts a thread's time by clock ticks, too coarse for a thread that mostly sleeps).
+inline double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // The Qt platform of the program with the program folder in a temporary folder, every question
 // answered Yes and no document opened. A benchmark may watch the long work through `onBusy` and

@@ -1,4 +1,4 @@
-// The window's thread waiting for work on another thread (WaitPainting, here through
+// The window's thread waiting for work on another thread (BackgroundWork, here through
 // WorkWhilePainting inside a BusyWork), as it waits for every list read and every print system's
 // answer. The work is a read of 8 MB from a network folder on a 100 Mbit/s link: a megabyte at a
 // time, each block taking a round trip of 0.5 ms and 80 ns a byte past its own time (as

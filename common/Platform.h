@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <chrono>
 #include <functional>
 
 class QPrinter;
@@ -59,11 +60,12 @@ public:
     virtual void beginBusy() = 0;
     virtual void endBusy() = 0;
     virtual void paintWhileBusy() = 0;
-    // The window's thread waiting, during long work, for work on another thread (WaitPainting):
-    // waitWhileBusy sleeps until `done` holds, looked at again after each wakeWhileBusy, the
-    // windows repainting meanwhile as soon as they ask to (a window shown or uncovered, a repaint
-    // asked for). wakeWhileBusy may be called from any thread.
-    virtual void waitWhileBusy(const std::function<bool()> &done) = 0;
+    // The window's thread waiting, during long work, for work on another thread (BackgroundWork):
+    // waitWhileBusy sleeps until `done` holds, looked at again after each wakeWhileBusy, or until
+    // `timeout` has passed, and says whether `done` holds; the windows repaint meanwhile as soon as
+    // they ask to (a window shown or uncovered, a repaint asked for). wakeWhileBusy may be called
+    // from any thread.
+    virtual bool waitWhileBusy(const std::function<bool()> &done, std::chrono::milliseconds timeout) = 0;
     virtual void wakeWhileBusy() = 0;
 
     virtual QDate today() = 0;

@@ -71,7 +71,7 @@ public:
     void beginBusy() override;
     void endBusy() override;
     void paintWhileBusy() override;
-    void waitWhileBusy(const std::function<bool()> &done) override;
+    bool waitWhileBusy(const std::function<bool()> &done, std::chrono::milliseconds timeout) override;
     void wakeWhileBusy() override;
     QDate today() override;
     QTime timeOfDay() override;

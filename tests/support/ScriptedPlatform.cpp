@@ -169,10 +169,26 @@ void ScriptedPlatform::paintWhileBusy()
     ++paintCount;
 }
 
-void ScriptedPlatform::waitWhileBusy(const std::function<bool()> &done)
+bool ScriptedPlatform::waitWhileBusy(const std::function<bool()> &done, std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(waitMutex_);
-    woken_.wait(lock, done);
+    waitTimeouts.push_back(timeout);
+    if (!scriptedWaitIntervals)
+        return woken_.wait_for(lock, timeout, done);
+    woken_.wait(lock, [&] { return done() || intervalsPassed_ > 0; });
+    if (done())
+        return true;
+    --intervalsPassed_;
+    return false;
+}
+
+void ScriptedPlatform::passWaitInterval()
+{
+    {
+        const std::lock_guard lock(waitMutex_);
+        ++intervalsPassed_;
+    }
+    woken_.notify_all();
 }
 
 void ScriptedPlatform::wakeWhileBusy()
