@@ -51,7 +51,9 @@ public:
 
     // Opens a document, folder, web or mailto address with the desktop's program; reports nothing.
     virtual void openDocument(const QString &target) = 0;
-    virtual void playSound(const QString &file) = 0;
+    // The warning sound, played for the window whose caption is `window`: the line that a sound not
+    // played leaves in the log names that window. A stop, or the next sound, ends it.
+    virtual void playSound(const QString &file, const QString &window) = 0;
     virtual void stopSound() = 0;
 
     // Long work on the window's thread: from beginBusy to endBusy the busy cursor shows and the
@@ -78,6 +80,9 @@ public:
     virtual QString windowInFront() = 0;
     // Ends the run.
     virtual void quit() = 0;
+    // At the end of the run, while the platform is still installed: what it runs beside the windows
+    // (the warning sound) ends, so that what that logs reaches the log.
+    virtual void endRun() = 0;
 };
 
 // The installed platform (the caller keeps ownership). Installing one also gives the log

@@ -127,8 +127,8 @@ void LoadWaitCursor()
 
 QtPlatform::QtPlatform(SoundOutputLoader loadSound) : sound_(std::make_unique<SoundPlayer>(std::move(loadSound))) {}
 
-// The sound ends while the platform is whole, so that what it logs on the way still finds it.
-QtPlatform::~QtPlatform() { sound_.reset(); }
+// Where the run did not end it (a test's platform), the sound ends while the platform is whole.
+QtPlatform::~QtPlatform() { sound_->end(); }
 
 void QtPlatform::holdInput(bool on)
 {
@@ -491,7 +491,7 @@ std::unique_ptr<SoundOutput> LoadSoundModule(QString &why)
     return std::unique_ptr<SoundOutput>(make());
 }
 
-void QtPlatform::playSound(const QString &file) { sound_->play(file); }
+void QtPlatform::playSound(const QString &file, const QString &window) { sound_->play(file, window); }
 
 void QtPlatform::stopSound() { sound_->stop(); }
 
@@ -513,3 +513,5 @@ QString FocusWindowCaption()
 QString QtPlatform::windowInFront() { return FocusWindowCaption(); }
 
 void QtPlatform::quit() { QCoreApplication::quit(); }
+
+void QtPlatform::endRun() { sound_->end(); }

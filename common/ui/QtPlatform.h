@@ -66,7 +66,7 @@ public:
     QStringList printerNames() override;
     int submitPrintJob(const PrintJob &job) override;
     void openDocument(const QString &target) override;
-    void playSound(const QString &file) override;
+    void playSound(const QString &file, const QString &window) override;
     void stopSound() override;
     void beginBusy() override;
     void endBusy() override;
@@ -79,6 +79,7 @@ public:
     QString programFolder() override;
     QString windowInFront() override;
     void quit() override;
+    void endRun() override;
 
 private:
     // A dialog shown during long work lifts the busy state while it is open.

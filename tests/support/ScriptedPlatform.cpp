@@ -141,7 +141,7 @@ int ScriptedPlatform::submitPrintJob(const PrintJob &job)
 }
 
 void ScriptedPlatform::openDocument(const QString &target) { record("document", target); }
-void ScriptedPlatform::playSound(const QString &file) { record("sound", file); }
+void ScriptedPlatform::playSound(const QString &file, const QString &) { record("sound", file); }
 void ScriptedPlatform::stopSound() { record("stopsound", QString()); }
 QString ScriptedPlatform::windowInFront() { return FocusWindowCaption(); }
 void ScriptedPlatform::quit() { record("quit", QString()); }

@@ -148,7 +148,7 @@ public:
     QStringList printerNames() override;
     int submitPrintJob(const PrintJob &job) override;
     void openDocument(const QString &target) override;
-    void playSound(const QString &file) override;
+    void playSound(const QString &file, const QString &window) override;
     void stopSound() override;
     void beginBusy() override;
     void endBusy() override;
@@ -164,6 +164,7 @@ public:
     // The test's windows are real: the one with the focus, as the program's platform says.
     QString windowInFront() override;
     void quit() override;
+    void endRun() override {}
 
 private:
     // One file dialog: records the call and its filter, and gives the next scripted name.
