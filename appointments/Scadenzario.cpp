@@ -464,7 +464,7 @@ void TfrmScadenzario::CheckReminder()
     imgPresenti->setVisible(imminent);
     btnOK->setEnabled(imminent);
     if (imminent) {
-        CurrentPlatform().playSound(ProgramFile(NoticeSound));
+        CurrentPlatform().playSound(ProgramFile(NoticeSound), windowTitle());
         soundLoaded_ = true;
     }
 }

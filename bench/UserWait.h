@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +38,15 @@ inline double ProcessCpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The processor seconds the calling thread has taken so far, user and system, to the nanosecond
+// (getrusage counts a thread's time by clock ticks, too coarse for a thread that mostly sleeps).
+inline double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // The Qt platform of the program with the program folder in a temporary folder, every question

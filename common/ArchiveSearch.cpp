@@ -13,10 +13,8 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <future>
 #include <new>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -254,23 +252,18 @@ void ScanInBackground(const QString &file, const RecordLayout &layout,
     HeldWiringFaults faults;
     std::optional<Archive> archive;
     // Declared after what the scanning thread uses: an unfinished scan is waited for before that goes.
-    std::future<void> scan;
+    // Where no thread is to be had, the scan runs in its wait, once `meanwhile` is done.
+    std::optional<BackgroundWork> scan;
     try {
         archive.emplace(OpenOrCreateArchive(file, layout.recordSize()));
-        const auto work = [&] {
+        scan.emplace([&] {
             faults.hold([&] {
                 if (qint64(archive->count()) * layout.recordSize() >= ReadAheadFromBytes)
                     ScanReadingAhead(*archive, layout, visit);
                 else
                     scanBlocks(*archive, layout, visit, ScanBlockBytes, 0);
             });
-        };
-        try {
-            scan = std::async(std::launch::async, work);
-        } catch (const std::system_error &) {
-            // No thread to be had: the scan runs here, once `meanwhile` is done.
-            scan = std::async(std::launch::deferred, work);
-        }
+        });
     } catch (...) {
         keepFirst();
     }
@@ -281,11 +274,9 @@ void ScanInBackground(const QString &file, const RecordLayout &layout,
             keepFirst();
         }
     }
-    if (scan.valid()) {
-        WaitPainting(
-            [&scan](std::chrono::milliseconds step) { return scan.wait_for(step) != std::future_status::timeout; });
+    if (scan) {
         try {
-            scan.get();
+            scan->wait();
         } catch (...) {
             keepFirst();
         }

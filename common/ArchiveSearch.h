@@ -108,7 +108,7 @@ void ScanRecords(Archive &archive, const RecordLayout &layout, const std::functi
 // shown and painted). The archive is opened here; its records are read in blocks of ScanBlockBytes
 // and handed to `visit` on the scanning thread, while this thread runs `meanwhile` (also when the
 // archive cannot be opened) and then waits for the scan, the windows repainting as soon as they ask
-// to (WaitPainting), all within a BusyWork. An archive of ReadAheadFromBytes or more is read with
+// to (BackgroundWork), all within a BusyWork. An archive of ReadAheadFromBytes or more is read with
 // two helpers reading ahead (ScanReadingAhead), where they have been timed to pay; a smaller one by
 // the scanning thread alone. Without a thread to be had, the scan runs here after `meanwhile`.
 // `visit` runs on the scanning thread: it reads the record and what it was given, and touches no

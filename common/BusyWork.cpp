@@ -2,12 +2,9 @@
 
 #include "common/Platform.h"
 
-#include <atomic>
 #include <chrono>
-#include <exception>
-#include <future>
 #include <system_error>
-#include <thread>
+#include <utility>
 
 namespace {
 
@@ -59,62 +56,55 @@ void KeepPainting() { paintAfter(PaintIntervalMs); }
 
 void PaintBeforeLongStep() { paintAfter(PaintIntervalMs / 2); }
 
-void WaitPainting(const std::function<bool(std::chrono::milliseconds)> &ended)
+BackgroundWork::BackgroundWork(std::function<void()> work)
+    : work_(std::move(work)), platform_(PlatformInstalled() ? &CurrentPlatform() : nullptr)
 {
-    constexpr std::chrono::milliseconds interval(PaintIntervalMs);
-    // Outside long work of this thread nothing paints: the work is just waited for.
-    if (depth == 0 || !began || !PlatformInstalled()) {
-        while (!ended(interval)) {
-        }
-        return;
-    }
-    Platform &platform = CurrentPlatform();
-    // Counted from the windows' last chance before the wait, so that none waits longer for one.
-    KeepPainting();
-    // A watch on a thread of its own wakes this one when the work ends and whenever an interval
-    // passes, for the windows' chance to repaint; in between, this one sleeps in the platform's
-    // wait, woken only by what the windows ask for.
-    std::atomic<bool> over = false, due = false;
-    std::exception_ptr failure;
-    std::jthread watch;
     try {
-        watch = std::jthread([&] {
+        thread_ = std::thread([this] {
             try {
-                while (!ended(interval)) {
-                    due = true;
-                    platform.wakeWhileBusy();
-                }
+                work_();
             } catch (...) {
-                failure = std::current_exception();
+                failure_ = std::current_exception();
             }
-            over = true;
-            platform.wakeWhileBusy();
+            over_ = true;
+            if (platform_)
+                platform_->wakeWhileBusy();
         });
     } catch (const std::system_error &) {
-        // No thread to be had: this one watches.
-        while (!ended(interval))
-            paintAfter(0);
+        // No thread to be had: the work runs in wait().
+    }
+}
+
+BackgroundWork::~BackgroundWork()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void BackgroundWork::wait()
+{
+    if (!thread_.joinable()) {
+        if (const std::function<void()> work = std::exchange(work_, nullptr))
+            work();
         return;
     }
-    while (!over) {
-        platform.waitWhileBusy([&] { return over || due; });
-        if (due.exchange(false) && !over)
+    // Outside long work of this thread nothing paints: the work is just waited for.
+    if (depth > 0 && began && platform_) {
+        // Counted from the windows' last chance before the wait, so that none waits longer for one.
+        KeepPainting();
+        // Woken by the work's end, by what the windows ask for, and at each interval for the
+        // windows' chance to repaint.
+        while (!platform_->waitWhileBusy([this] { return over_.load(); }, std::chrono::milliseconds(PaintIntervalMs)))
             paintAfter(0);
     }
-    watch.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    thread_.join();
+    work_ = nullptr;
+    if (failure_)
+        std::rethrow_exception(failure_);
 }
 
 void WorkWhilePainting(const std::function<void()> &work)
 {
-    std::future<void> done;
-    try {
-        done = std::async(std::launch::async, work);
-    } catch (const std::system_error &) {
-        work();
-        return;
-    }
-    WaitPainting([&done](std::chrono::milliseconds step) { return done.wait_for(step) == std::future_status::ready; });
-    done.get();
+    BackgroundWork background(work);
+    background.wait();
 }

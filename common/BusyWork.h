@@ -1,8 +1,12 @@
 #pragma once
 #include <QtGlobal>
 
-#include <chrono>
+#include <atomic>
+#include <exception>
 #include <functional>
+#include <thread>
+
+class Platform;
 
 // Long work on the window's thread (an archive scanned, a grid filled, an export written) gives a
 // sign of life: from the start of the outermost BusyWork to its end the busy cursor shows and the
@@ -31,17 +35,34 @@ void KeepPainting();
 // nothing.
 void PaintBeforeLongStep();
 
-// Waits on the window's thread, inside a BusyWork, for work that runs on another thread: `ended`
-// waits at most the time it is given and says whether that work has ended; it is called on a
-// thread of its own, which wakes the window's thread as the work ends, and what it throws is thrown
-// here. Meanwhile the window's thread sleeps in the platform's wait (waitWhileBusy), where the
-// windows repaint as soon as they ask to, a window just shown at once, and every PaintIntervalMs
-// the windows have their chance to repaint as during any long work (paintWhileBusy). Outside a
-// BusyWork of its own thread, or without a platform, it only waits.
-void WaitPainting(const std::function<bool(std::chrono::milliseconds)> &ended);
+// Work for the window's thread that runs on a thread of its own, strictly joined. It starts as the
+// object is made, so that the window's thread may do something else meanwhile (show a window), and
+// `wait` waits for its end; as it ends, the work wakes the window's thread. Where no thread is to be
+// had, the work runs in `wait`, on the calling thread.
+class BackgroundWork {
+public:
+    explicit BackgroundWork(std::function<void()> work);
+    // Waits, without painting, for a work still running: nothing it uses goes before it.
+    ~BackgroundWork();
+    BackgroundWork(const BackgroundWork &) = delete;
+    BackgroundWork &operator=(const BackgroundWork &) = delete;
+
+    // Waits for the work to end and throws what it threw. Inside a BusyWork of the calling thread,
+    // on a platform, the window's thread sleeps meanwhile in the platform's wait (waitWhileBusy),
+    // whatever events are queued: the windows repaint as soon as they ask to, a window just shown
+    // at once, and every PaintIntervalMs they have their chance to repaint as during any long work
+    // (paintWhileBusy). Outside a BusyWork of its own thread, or without a platform, it only waits.
+    void wait();
+
+private:
+    std::function<void()> work_; // run by `wait` where no thread was to be had
+    Platform *platform_;         // woken as the work ends
+    std::atomic<bool> over_ = false;
+    std::exception_ptr failure_;
+    std::thread thread_;
+};
 
 // Runs `work`, which may block for long on something outside the program (a disk, a print system),
-// on a thread of its own, strictly joined, while the window's thread waits for it painting
-// (WaitPainting); on the calling thread where no thread is to be had. What `work` throws is thrown
-// here.
+// on a thread of its own while the window's thread waits for it painting (BackgroundWork). What
+// `work` throws is thrown here.
 void WorkWhilePainting(const std::function<void()> &work);

@@ -18,10 +18,10 @@ namespace {
 
 LogSite *site = nullptr;
 
-// The caption of the window the user was working in, as the place of the failure.
-QString place()
+// A window's caption as the place of a failure; "-" for none.
+QString placeOf(const QString &caption)
 {
-    const QString title = site ? site->windowInFront().trimmed() : QString();
+    const QString title = caption.trimmed();
     return title.isEmpty() ? QStringLiteral("-") : title;
 }
 
@@ -82,10 +82,17 @@ void InstallLogSite(LogSite *installed) { site = installed; }
 
 void LogFailure(const QString &what)
 {
+    // The caption of the window the user is working in.
+    LogFailureAt(site ? site->windowInFront() : QString(), what);
+}
+
+void LogFailureAt(const QString &place, const QString &what)
+{
     const QString when = site ? site->now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QStringLiteral("-");
     QString text = what;
     text.replace(u'\r', u' ').replace(u'\n', u' ');
-    const QByteArray line = (when + QStringLiteral("  [") + place() + QStringLiteral("]  ") + text + u'\n').toUtf8();
+    const QByteArray line =
+        (when + QStringLiteral("  [") + placeOf(place) + QStringLiteral("]  ") + text + u'\n').toUtf8();
     std::fputs(line.constData(), stderr);
     appendToFile(line);
 }

@@ -14,6 +14,9 @@ extern const QString PreviousLogFileName;
 constexpr qint64 LogFileLimit = 512 * 1024;
 
 void LogFailure(const QString &what);
+// The same for a failure found after the window that met it has moved on (a sound given up once
+// its window has closed): `place` is the caption of that window, whichever is in front now.
+void LogFailureAt(const QString &place, const QString &what);
 
 // What the log takes from the program it runs in: InstallPlatform (common/Platform.h) installs the
 // platform's, so that the log itself knows no platform.

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <chrono>
 #include <functional>
 
 class QPrinter;
@@ -50,7 +51,9 @@ public:
 
     // Opens a document, folder, web or mailto address with the desktop's program; reports nothing.
     virtual void openDocument(const QString &target) = 0;
-    virtual void playSound(const QString &file) = 0;
+    // The warning sound, played for the window whose caption is `window`: the line that a sound not
+    // played leaves in the log names that window. A stop, or the next sound, ends it.
+    virtual void playSound(const QString &file, const QString &window) = 0;
     virtual void stopSound() = 0;
 
     // Long work on the window's thread: from beginBusy to endBusy the busy cursor shows and the
@@ -59,11 +62,12 @@ public:
     virtual void beginBusy() = 0;
     virtual void endBusy() = 0;
     virtual void paintWhileBusy() = 0;
-    // The window's thread waiting, during long work, for work on another thread (WaitPainting):
-    // waitWhileBusy sleeps until `done` holds, looked at again after each wakeWhileBusy, the
-    // windows repainting meanwhile as soon as they ask to (a window shown or uncovered, a repaint
-    // asked for). wakeWhileBusy may be called from any thread.
-    virtual void waitWhileBusy(const std::function<bool()> &done) = 0;
+    // The window's thread waiting, during long work, for work on another thread (BackgroundWork):
+    // waitWhileBusy sleeps until `done` holds, looked at again after each wakeWhileBusy, or until
+    // `timeout` has passed, and says whether `done` holds; the windows repaint meanwhile as soon as
+    // they ask to (a window shown or uncovered, a repaint asked for). wakeWhileBusy may be called
+    // from any thread.
+    virtual bool waitWhileBusy(const std::function<bool()> &done, std::chrono::milliseconds timeout) = 0;
     virtual void wakeWhileBusy() = 0;
 
     virtual QDate today() = 0;
@@ -76,6 +80,9 @@ public:
     virtual QString windowInFront() = 0;
     // Ends the run.
     virtual void quit() = 0;
+    // At the end of the run, while the platform is still installed: what it runs beside the windows
+    // (the warning sound) ends, so that what that logs reaches the log.
+    virtual void endRun() = 0;
 };
 
 // The installed platform (the caller keeps ownership). Installing one also gives the log

@@ -34,6 +34,8 @@ int RunProgram(int &argc, char **argv, const std::function<std::unique_ptr<Platf
     CreateStartupWindows();
     const int rc = run(*frmPassword);
     DestroyStartupWindows();
+    // The log keeps its place until what the platform's end writes has reached it.
+    platform->endRun();
     InstallPlatform(nullptr);
     return rc;
 }

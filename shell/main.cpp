@@ -1,15 +1,27 @@
 #include "common/ui/QtPlatform.h"
+#include "common/ui/SoundPlayer.h"
 #include "shell/Program.h"
 
 #include <QApplication>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char **argv)
 {
-    return RunProgram(
+    const int rc = RunProgram(
         argc, argv, [] { return std::make_unique<QtPlatform>(); },
         [](QWidget &login) {
             login.show();
             return QApplication::exec();
         });
+    // A sound thread left waiting on an audio server that does not answer holds up the audio
+    // library's own end, which the exit runs, until the server's timeout. Everything of the program
+    // has ended and its log is written: the process ends without the libraries' ends.
+    if (SoundThreadLeftWaiting()) {
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
+    return rc;
 }

@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Messages.h"
 #include "common/PrintSystem.h"
+#include "common/SystemCalls.h"
 #include "common/ui/ProgramModule.h"
 
 #include <QAbstractEventDispatcher>
@@ -24,11 +25,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSocketNotifier>
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <sys/timerfd.h>
 
 namespace {
 
@@ -123,8 +127,8 @@ void LoadWaitCursor()
 
 QtPlatform::QtPlatform(SoundOutputLoader loadSound) : sound_(std::make_unique<SoundPlayer>(std::move(loadSound))) {}
 
-// The sound ends while the platform is whole, so that what it logs on the way still finds it.
-QtPlatform::~QtPlatform() { sound_.reset(); }
+// Where the run did not end it (a test's platform), the sound ends while the platform is whole.
+QtPlatform::~QtPlatform() { sound_->end(); }
 
 void QtPlatform::holdInput(bool on)
 {
@@ -183,16 +187,60 @@ void paintPass(QEventLoop::ProcessEventsFlags flags)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
+// Wakes the window's thread from the event dispatcher's sleep once `timeout` has passed, without the
+// program's timers, which wait for the end of the work: a timer of the system, watched as a socket.
+// Where none is to be had, it never passes.
+class WaitTimer {
+public:
+    explicit WaitTimer(std::chrono::milliseconds timeout)
+        : fd_(::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
+    {
+        if (!fd_.valid())
+            return;
+        // A zero time would disarm the timer: a nanosecond passes at once.
+        const auto ns = std::max<qint64>(std::chrono::nanoseconds(timeout).count(), 1);
+        itimerspec when{};
+        when.it_value.tv_sec = time_t(ns / 1000000000);
+        when.it_value.tv_nsec = long(ns % 1000000000);
+        if (::timerfd_settime(fd_.get(), 0, &when, nullptr) != 0)
+            return;
+        notifier_ = std::make_unique<QSocketNotifier>(fd_.get(), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] {
+            passed_ = true;
+            notifier_->setEnabled(false);
+        });
+    }
+    bool passed() const { return passed_; }
+
+private:
+    Descriptor fd_;
+    std::unique_ptr<QSocketNotifier> notifier_; // goes before the descriptor it watches
+    bool passed_ = false;
+};
+
+// What wakes a wait and what it takes: the window system's events other than input, the events
+// the program posted, the wake-ups and the wait's own timer. Socket notifiers are not excluded, so
+// that the timer wakes the wait with either of Qt's event dispatchers on this system: the usual
+// one, over GLib, runs them whatever the flags say.
+constexpr QEventLoop::ProcessEventsFlags WaitOnly = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+
 } // namespace
 
 void QtPlatform::paintWhileBusy() { paintPass({}); }
 
-void QtPlatform::waitWhileBusy(const std::function<bool()> &done)
+bool QtPlatform::waitWhileBusy(const std::function<bool()> &done, std::chrono::milliseconds timeout)
 {
-    // Each pass sleeps until the window system or the program posts an event, or a wake-up comes;
-    // input wakes it too, and waits in the window system's queue to be dropped at the end.
-    while (!done())
-        paintPass(QEventLoop::WaitForMoreEvents);
+    const WaitTimer timer(timeout);
+    // Each pass sleeps until the window system or the program posts an event, a wake-up comes or
+    // the timer passes; input wakes it too, and waits in the window system's queue to be dropped at
+    // the end. A pass only takes events, with no delivery of the posted ones filtered by type as
+    // paintPass adds: that would pass over a deferred delete that only the end of a window's own
+    // loop may deliver (a window just shown modally), tell the dispatcher that events still wait,
+    // and the next pass would not sleep, nor any after it. A repaint asked for during a pass is
+    // posted, and the next pass takes it at once.
+    while (!done() && !timer.passed())
+        QCoreApplication::processEvents(WaitOnly | QEventLoop::WaitForMoreEvents);
+    return done();
 }
 
 void QtPlatform::wakeWhileBusy()
@@ -443,7 +491,7 @@ std::unique_ptr<SoundOutput> LoadSoundModule(QString &why)
     return std::unique_ptr<SoundOutput>(make());
 }
 
-void QtPlatform::playSound(const QString &file) { sound_->play(file); }
+void QtPlatform::playSound(const QString &file, const QString &window) { sound_->play(file, window); }
 
 void QtPlatform::stopSound() { sound_->stop(); }
 
@@ -465,3 +513,5 @@ QString FocusWindowCaption()
 QString QtPlatform::windowInFront() { return FocusWindowCaption(); }
 
 void QtPlatform::quit() { QCoreApplication::quit(); }
+
+void QtPlatform::endRun() { sound_->end(); }

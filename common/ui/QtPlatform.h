@@ -66,12 +66,12 @@ public:
     QStringList printerNames() override;
     int submitPrintJob(const PrintJob &job) override;
     void openDocument(const QString &target) override;
-    void playSound(const QString &file) override;
+    void playSound(const QString &file, const QString &window) override;
     void stopSound() override;
     void beginBusy() override;
     void endBusy() override;
     void paintWhileBusy() override;
-    void waitWhileBusy(const std::function<bool()> &done) override;
+    bool waitWhileBusy(const std::function<bool()> &done, std::chrono::milliseconds timeout) override;
     void wakeWhileBusy() override;
     QDate today() override;
     QTime timeOfDay() override;
@@ -79,6 +79,7 @@ public:
     QString programFolder() override;
     QString windowInFront() override;
     void quit() override;
+    void endRun() override;
 
 private:
     // A dialog shown during long work lifts the busy state while it is open.

@@ -10,15 +10,17 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     // Plays the regular file `file` once from its start, with a player of its own: nothing that an
-    // earlier sound left (a finished pipeline, an audio server since restarted) plays a part. A sound
-    // that cannot play calls `failed` with the cause, at once or later from the thread's event loop.
-    virtual void play(const QString &file, const std::function<void(const QString &cause)> &failed) = 0;
+    // earlier sound left (a finished pipeline, an audio server since restarted) plays a part. Once its
+    // first moment has played it calls `started`; a sound that cannot play calls `failed` with the
+    // cause. Either may come at once or later from the thread's event loop.
+    virtual void play(const QString &file, const std::function<void()> &started,
+                      const std::function<void(const QString &cause)> &failed) = 0;
     // Stops the sound that plays, if any, and lets its player go.
     virtual void stop() = 0;
 };
 
 // The cause logged for a sound stopped before the audio output answered: its server was slow, or
-// busy with an earlier sound, until the window closed.
+// busy with an earlier sound, until the window closed or the run ended.
 inline QString StoppedBeforeTheOutputAnswered() { return QStringLiteral("stopped before the audio output answered"); }
 
 // The entry point of the sound module that makes its output.

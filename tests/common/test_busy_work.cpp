@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -118,39 +120,47 @@ TEST(BusyWork, AScanRepaintsThroughoutAndEndsIdleAlsoOnFailure)
     EXPECT_EQ(sp.busyLog, (QStringList{"busy", "idle"}));
 }
 
-// Inside long work the window's thread sleeps until the work on another thread ends, with one
-// chance to repaint for each interval the work goes on and none once it has ended. `ended` is
-// asked an interval at a time; here each call stands for an interval passed, and answers once the
-// chance of the interval before has come (or ten seconds have passed).
-TEST(WaitPainting, GivesTheWindowsAChanceEachIntervalAndEndsWithTheWork)
+namespace {
+
+// Waits until `reached` holds, or ten seconds have passed.
+void waitUntil(const std::function<bool()> &reached)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!reached() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+} // namespace
+
+// Inside long work the window's thread sleeps in the platform's wait until the work on another
+// thread ends, with one chance to repaint for each interval the work goes on and none once it has
+// ended. Here the intervals pass when the work says: it lets each pass and waits for its chance.
+TEST(BackgroundWork, GivesTheWindowsAChanceEachIntervalAndEndsWithTheWork)
 {
     ScriptedPlatform sp;
+    sp.scriptedWaitIntervals = true;
     for (const int intervals : {0, 1, 3}) {
         SCOPED_TRACE(intervals);
         sp.clear();
-        std::vector<std::chrono::milliseconds> asked;
         {
             const BusyWork work;
-            WaitPainting([&](std::chrono::milliseconds step) {
-                const int passed = int(asked.size());
-                asked.push_back(step);
-                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                while (sp.paintCount < passed && std::chrono::steady_clock::now() < until)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return passed == intervals;
+            WorkWhilePainting([&] {
+                for (int passed = 1; passed <= intervals; ++passed) {
+                    sp.passWaitInterval();
+                    waitUntil([&] { return sp.paintCount >= passed; });
+                }
             });
             EXPECT_EQ(sp.paintCount, intervals);
             EXPECT_TRUE(sp.busy());
         }
-        EXPECT_EQ(asked, std::vector(size_t(intervals + 1), std::chrono::milliseconds(PaintIntervalMs)));
+        EXPECT_EQ(sp.waitTimeouts, std::vector(size_t(intervals + 1), std::chrono::milliseconds(PaintIntervalMs)));
         EXPECT_EQ(sp.busyLog, (QStringList{"busy", "idle"}));
     }
 }
 
-// Outside long work of its own thread, or without a platform, a wait only waits: `ended` is asked
-// until the work ends and nothing repaints. In every case what the work or `ended` throws reaches
-// the waiter.
-TEST(WaitPainting, WithoutLongWorkOrAPlatformOnlyWaitsAndAFailureReachesTheWaiter)
+// Outside long work of its own thread, or without a platform, a wait only waits and nothing
+// repaints. In every case what the work throws reaches the waiter.
+TEST(BackgroundWork, WithoutLongWorkOrAPlatformOnlyWaitsAndAFailureReachesTheWaiter)
 {
     const struct {
         const char *what;
@@ -169,17 +179,17 @@ TEST(WaitPainting, WithoutLongWorkOrAPlatformOnlyWaitsAndAFailureReachesTheWaite
         std::optional<BusyWork> work;
         if (c.longWork)
             work.emplace();
-        int asked = 0;
-        WaitPainting([&](std::chrono::milliseconds) { return ++asked == 3; });
-        EXPECT_EQ(asked, 3);
+        bool ran = false;
+        WorkWhilePainting([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ran = true;
+        });
+        EXPECT_TRUE(ran);
         if (sp && !c.longWork) {
             EXPECT_EQ(sp->paintCount, 0);
+            EXPECT_TRUE(sp->waitTimeouts.empty()) << "no platform wait outside long work";
         }
-        bool ran = false;
-        WorkWhilePainting([&] { ran = true; });
-        EXPECT_TRUE(ran);
         EXPECT_THROW(WorkWhilePainting([] { throw IoError("cannot read 2026.fat"); }), IoError);
-        EXPECT_THROW(WaitPainting([](std::chrono::milliseconds) -> bool { throw std::runtime_error("no answer"); }),
-                     std::runtime_error);
+        EXPECT_THROW(WorkWhilePainting([] { throw std::runtime_error("no answer"); }), std::runtime_error);
     }
 }

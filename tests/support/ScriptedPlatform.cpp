@@ -141,7 +141,7 @@ int ScriptedPlatform::submitPrintJob(const PrintJob &job)
 }
 
 void ScriptedPlatform::openDocument(const QString &target) { record("document", target); }
-void ScriptedPlatform::playSound(const QString &file) { record("sound", file); }
+void ScriptedPlatform::playSound(const QString &file, const QString &) { record("sound", file); }
 void ScriptedPlatform::stopSound() { record("stopsound", QString()); }
 QString ScriptedPlatform::windowInFront() { return FocusWindowCaption(); }
 void ScriptedPlatform::quit() { record("quit", QString()); }
@@ -169,10 +169,26 @@ void ScriptedPlatform::paintWhileBusy()
     ++paintCount;
 }
 
-void ScriptedPlatform::waitWhileBusy(const std::function<bool()> &done)
+bool ScriptedPlatform::waitWhileBusy(const std::function<bool()> &done, std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(waitMutex_);
-    woken_.wait(lock, done);
+    waitTimeouts.push_back(timeout);
+    if (!scriptedWaitIntervals)
+        return woken_.wait_for(lock, timeout, done);
+    woken_.wait(lock, [&] { return done() || intervalsPassed_ > 0; });
+    if (done())
+        return true;
+    --intervalsPassed_;
+    return false;
+}
+
+void ScriptedPlatform::passWaitInterval()
+{
+    {
+        const std::lock_guard lock(waitMutex_);
+        ++intervalsPassed_;
+    }
+    woken_.notify_all();
 }
 
 void ScriptedPlatform::wakeWhileBusy()

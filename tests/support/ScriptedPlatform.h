@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -103,6 +104,12 @@ public:
     QStringList busyLog;
     std::vector<qint64> paintTimes;
     std::atomic<int> paintCount = 0;
+    // The waits for work on another thread: the timeout each was given, in order. With
+    // scriptedWaitIntervals set, a wait's timeout passes only when the test (on any thread) calls
+    // passWaitInterval, never by the time.
+    std::vector<std::chrono::milliseconds> waitTimeouts;
+    bool scriptedWaitIntervals = false;
+    void passWaitInterval();
     bool busy() const { return busy_; }
     QString folder() const { return folder_; }
     // Makes `folder` (ending with "/") the program folder from now on, as if the program had
@@ -123,6 +130,7 @@ public:
         busyLog.clear();
         paintTimes.clear();
         paintCount = 0;
+        waitTimeouts.clear();
     }
 
     void notice(NoticeKind kind, const QString &text) override;
@@ -140,13 +148,14 @@ public:
     QStringList printerNames() override;
     int submitPrintJob(const PrintJob &job) override;
     void openDocument(const QString &target) override;
-    void playSound(const QString &file) override;
+    void playSound(const QString &file, const QString &window) override;
     void stopSound() override;
     void beginBusy() override;
     void endBusy() override;
     void paintWhileBusy() override;
-    // Sleeps until woken; no event is taken meanwhile.
-    void waitWhileBusy(const std::function<bool()> &done) override;
+    // Sleeps until woken or the timeout has passed (with scriptedWaitIntervals, until the test
+    // passes an interval); no event is taken meanwhile.
+    bool waitWhileBusy(const std::function<bool()> &done, std::chrono::milliseconds timeout) override;
     void wakeWhileBusy() override;
     QDate today() override { return todayValue; }
     QTime timeOfDay() override { return timeValue; }
@@ -155,6 +164,7 @@ public:
     // The test's windows are real: the one with the focus, as the program's platform says.
     QString windowInFront() override;
     void quit() override;
+    void endRun() override {}
 
 private:
     // One file dialog: records the call and its filter, and gives the next scripted name.
@@ -168,6 +178,7 @@ private:
     qint64 lastReading_ = 0;
     std::mutex waitMutex_;
     std::condition_variable woken_;
+    int intervalsPassed_ = 0; // given by passWaitInterval, not yet taken by a wait
 };
 
 // Waits until the window is active (offscreen windows activate asynchronously).

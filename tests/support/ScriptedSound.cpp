@@ -45,7 +45,8 @@ public:
         state_->endedOn = QThread::currentThreadId();
         state_->changed.notify_all();
     }
-    void play(const QString &file, const std::function<void(const QString &)> &failed) override
+    void play(const QString &file, const std::function<void()> &started,
+              const std::function<void(const QString &)> &failed) override
     {
         QStringList faults;
         {
@@ -56,6 +57,9 @@ public:
             state_->changed.wait(lock, [this] { return !state_->held; });
             faults = state_->faults;
         }
+        // Once the server has answered, the sound plays unless it reports faults.
+        if (faults.isEmpty())
+            started();
         for (const QString &fault : faults)
             failed(fault);
     }

@@ -9,6 +9,7 @@
 #include "common/report/ReportTemplate.h"
 #include "common/ui/ProgramModule.h"
 #include "common/ui/QtPlatform.h"
+#include "common/ui/Widgets.h"
 #include "common/ui/report/ReportOutput.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/NotRegularFiles.h"
@@ -16,12 +17,14 @@
 #include "tests/support/SharedMessages.h"
 #include "tests/ui/WindowSystemInput.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -253,6 +256,53 @@ TEST_F(QtPlatformDuringWork, AWaitForWorkOnAnotherThreadPaintsAsTheWindowsAskAnd
     QCoreApplication::processEvents();
     EXPECT_EQ(clicks, 0) << "the input of the wait is dropped";
     EXPECT_EQ(edit->text(), QString());
+}
+
+// A wait made from a window just shown modally, whose pictures were drawn at its first show, as a
+// search or the print window makes one: the helper that drew them stays queued for deletion until
+// the window's own loop ends. The window's thread still sleeps between what wakes it (the chance of
+// each interval, the end of the work) rather than passing through the event dispatcher again and
+// again: counted by the dispatcher's going to sleep, never timed.
+TEST_F(QtPlatformDuringWork, AWaitSleepsWhateverEventsAreQueuedAndGivesAChanceEachInterval)
+{
+    class CountingChances : public ClockedQtPlatform {
+    public:
+        void paintWhileBusy() override
+        {
+            ++chances;
+            ClockedQtPlatform::paintWhileBusy();
+        }
+        std::atomic<int> chances = 0;
+    } counting;
+    InstallPlatform(&counting);
+    QDialog shown;
+    auto *picture = new QLabel(&shown);
+    DrawOnFirstShow(&shown, [picture] { picture->setText(QStringLiteral("disegno")); });
+    int sleeps = 0;
+    int chances = 0;
+    QMetaObject::invokeMethod(
+        &shown,
+        [&] {
+            {
+                const BusyWork work;
+                const QMetaObject::Connection counted = QObject::connect(
+                    QCoreApplication::eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock, [&] { ++sleeps; });
+                // The work ends once the windows have had three chances (or ten seconds have passed).
+                WorkWhilePainting([&] {
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                    while (counting.chances < 3 && std::chrono::steady_clock::now() < until)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                });
+                QObject::disconnect(counted);
+                chances = counting.chances;
+            }
+            shown.accept();
+        },
+        Qt::QueuedConnection);
+    CurrentPlatform().showModal(&shown);
+    InstallPlatform(&qt);
+    EXPECT_GE(chances, 3) << "a chance to repaint each interval";
+    EXPECT_LT(sleeps, 50) << "the wait went to sleep " << sleeps << " times";
 }
 
 TEST_F(QtPlatformDuringWork, ADialogDuringTheWorkTakesItsInputWithTheNormalCursor)

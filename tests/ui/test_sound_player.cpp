@@ -61,12 +61,14 @@ TEST(SoundPlayer, ASoundThatCannotPlayLeavesOneLineWithItsCauseAndNoMessage)
         c.prepare(file, output);
         {
             SoundPlayer player(output.loader());
-            player.play(file);
+            player.play(file, QStringLiteral("Tavoren - Scadenze e Appuntamenti"));
             ASSERT_TRUE(QTest::qWaitFor([&] { return !logLines(sp).isEmpty(); }, 20000));
         } // the player's end writes whatever was still on its way to the log
         const QStringList lines = logLines(sp);
         ASSERT_EQ(lines.size(), 1) << lines.join(QChar(10)).toStdString();
-        EXPECT_TRUE(lines[0].endsWith(QStringLiteral("warning sound %1 not played: %2").arg(file, c.cause)))
+        EXPECT_TRUE(
+            lines[0].endsWith(QStringLiteral("  [Tavoren - Scadenze e Appuntamenti]  warning sound %1 not played: %2")
+                                  .arg(file, c.cause)))
             << lines[0].toStdString();
         EXPECT_EQ(output.events().contains("play " + file), c.reachesTheOutput)
             << output.events().join(", ").toStdString();
@@ -75,7 +77,7 @@ TEST(SoundPlayer, ASoundThatCannotPlayLeavesOneLineWithItsCauseAndNoMessage)
 }
 
 // An output that never comes back from the audio server must not hold up the end of the run; it is
-// left to finish by itself, and says so in the log.
+// left to finish by itself, and says so in the log, as the sound it never played does.
 TEST(SoundPlayer, ItsEndDoesNotWaitForAnOutputThatNeverAnswers)
 {
     ScriptedPlatform sp;
@@ -84,13 +86,17 @@ TEST(SoundPlayer, ItsEndDoesNotWaitForAnOutputThatNeverAnswers)
     output.hold();
     {
         SoundPlayer player(output.loader());
-        player.play(sp.file("Avviso.mp3"));
+        player.play(sp.file("Avviso.mp3"), QStringLiteral("Tavoren - Scadenze e Appuntamenti"));
         ASSERT_TRUE(output.waitForPlays(1));
     }
     EXPECT_EQ(output.events(), QStringList{"play " + sp.file("Avviso.mp3")}) << "still held at its start";
+    // The sound, given up, and the player that still waits, each say so.
     const QStringList lines = logLines(sp);
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].contains("still waiting on the audio output")) << lines[0].toStdString();
+    ASSERT_EQ(lines.size(), 2) << lines.join(QChar(10)).toStdString();
+    EXPECT_TRUE(lines[0].endsWith("warning sound " + sp.file("Avviso.mp3") +
+                                  " not played: stopped before the audio output answered"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("still waiting on the audio output")) << lines[1].toStdString();
 
     // Once the server answers, the thread lets its output go and ends.
     output.release();

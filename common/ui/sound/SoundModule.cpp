@@ -16,7 +16,8 @@ namespace {
 
 class MediaSound : public SoundOutput {
 public:
-    void play(const QString &file, const std::function<void(const QString &)> &failed) override
+    void play(const QString &file, const std::function<void()> &started,
+              const std::function<void(const QString &)> &failed) override
     {
         // A player made for each sound: one given the same file again resumes the pipeline of the
         // last sound, which has ended or lost its audio server meanwhile, and stays silent.
@@ -32,10 +33,22 @@ public:
                          [failed](QMediaPlayer::Error, const QString &text) {
                              failed(text.isEmpty() ? QStringLiteral("the media player failed") : text);
                          });
-        QObject::connect(player_.get(), &QMediaPlayer::positionChanged, player_.get(), [this](qint64 position) {
+        const auto begun = [this, started] {
+            if (started_)
+                return;
+            started_ = true;
+            started();
+        };
+        QObject::connect(player_.get(), &QMediaPlayer::positionChanged, player_.get(), [begun](qint64 position) {
             if (position > 0)
-                started_ = true;
+                begun();
         });
+        // A sound shorter than the player's first report of its position.
+        QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, player_.get(),
+                         [begun](QMediaPlayer::MediaStatus status) {
+                             if (status == QMediaPlayer::EndOfMedia)
+                                 begun();
+                         });
         player_->setSource(QUrl::fromLocalFile(file));
         player_->play();
     }
