@@ -15,6 +15,7 @@ struct ScriptedSound::State {
     int loads = 0;
     int plays = 0;
     bool held = false;
+    int releases = 0; // a release lets go of every sound held before it, even if a hold follows at once
     bool ended = false;
     Qt::HANDLE endedOn = nullptr;
 
@@ -54,7 +55,8 @@ public:
             state_->events << QStringLiteral("play ") + file;
             ++state_->plays;
             state_->changed.notify_all();
-            state_->changed.wait(lock, [this] { return !state_->held; });
+            const int releasesBefore = state_->releases;
+            state_->changed.wait(lock, [&] { return !state_->held || state_->releases != releasesBefore; });
             faults = state_->faults;
         }
         // Once the server has answered, the sound plays unless it reports faults.
@@ -126,6 +128,7 @@ void ScriptedSound::release()
 {
     const std::lock_guard lock(state_->mutex);
     state_->held = false;
+    ++state_->releases;
     state_->changed.notify_all();
 }
 

@@ -25,7 +25,8 @@ public:
     // Whether the output was let go on a thread other than the test's.
     bool endedOffTheTestThread() const;
 
-    // From hold() to release(), a sound that begins waits there.
+    // From hold() to release(), a sound that begins waits there; a release lets go of every sound
+    // already waiting, even if the next hold comes before its thread wakes.
     void hold();
     void release();
     // Waits until `count` sounds have begun, or a few seconds have gone: whether they have.
