@@ -608,6 +608,8 @@ TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
     const EditRules note{.maxLength = 50};
     const EditRules taxCode{.maxLength = 16, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
     const EditRules iban{.maxLength = 27, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
+    const EditRules postcode{
+        .maxLength = 5, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::Upper, EditRules::AtKeyRelease}};
     const struct {
         const char *what;
         EditRules rules;
@@ -620,6 +622,7 @@ TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
         {"a tax code pasted in lower case", taxCode, "RSSMRA", "RSSMRA", "80a01 h501u", "RSSMRA80A01H501U"},
         {"a tax code typed in lower case", taxCode, "rssmra", "RSSMRA", "80A01H501U", "RSSMRA80A01H501U"},
         {"an IBAN", iban, "it60", "IT60", "x054 2811 1010 0000 0123 456", "IT60X0542811101000000123456"},
+        {"a postcode typed in lower case, cased as each key is released", postcode, "sw", "SW", "12", "SW12"},
     };
     struct Way {
         const char *name;
@@ -657,18 +660,49 @@ TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
                 EXPECT_TRUE(sp.messages().isEmpty());
             }
 
-    // The typing after a paste is a step of its own; a paste into a text emptied by a deletion takes
-    // back only itself.
-    ApplyEditRules(edit, note);
-    edit->setText(QString());
-    QTest::keyClicks(edit, "Sig.");
-    ctrlV(*edit, " Rossi", 0);
-    QTest::keyClicks(edit, " Mario");
-    EXPECT_EQ(edit->text(), "Sig. Rossi Mario");
-    for (const QString &undone : QStringList{"Sig. Rossi", "Sig.", ""}) {
-        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    // The typing after a paste is a step of its own, cased as it goes or as each key is released; a
+    // paste into a text emptied by a deletion takes back only itself.
+    const struct {
+        const char *what;
+        EditRules rules;
+        QString typed;
+        QString pasted;
+        QString typedAfter;
+        QString shown;
+        QStringList undone; // at each Ctrl+Z
+    } typingAfter[] = {
+        {"a text", note, "Sig.", " Rossi", " Mario", "Sig. Rossi Mario", {"Sig. Rossi", "Sig.", ""}},
+        {"a postcode", postcode, "1", "sw", "1a", "1SW1A", {"1SW", "1", ""}},
+    };
+    for (const auto &c : typingAfter) {
+        SCOPED_TRACE(c.what);
+        ApplyEditRules(edit, c.rules);
+        edit->setText(QString());
+        QTest::keyClicks(edit, c.typed);
+        ctrlV(*edit, c.pasted, 0);
+        QTest::keyClicks(edit, c.typedAfter);
+        EXPECT_EQ(edit->text(), c.shown);
+        for (const QString &undone : c.undone) {
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), undone);
+        }
+    }
+    // A postcode pasted in lower case from the menu is cased as the next key is released, in place and
+    // with the caret where it was: the menu's undo still takes back the casing, then the paste.
+    ApplyEditRules(edit, postcode);
+    edit->setText("1");
+    edit->end(false);
+    contextMenuPaste(*edit, "sw", 0);
+    ASSERT_EQ(edit->text(), "1sw");
+    QTest::keyClick(edit, Qt::Key_Left);
+    EXPECT_EQ(edit->text(), "1SW");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    for (const QString &undone : QStringList{"1sw", "1"}) {
+        contextMenuCommand(*edit, "&Undo");
         EXPECT_EQ(edit->text(), undone);
     }
+    ApplyEditRules(edit, note);
+    edit->setText(QString());
     QTest::keyClicks(edit, "Bianchi");
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
