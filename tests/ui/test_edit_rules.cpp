@@ -1,5 +1,6 @@
 #include "common/ui/CodeCombo.h"
 #include "common/ui/EditRules.h"
+#include "tests/support/FocusAwayAndBack.h"
 #include "tests/support/KeypadKeys.h"
 #include "tests/support/MouseWaysIn.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -428,28 +429,10 @@ namespace {
 // the caret); those at a place insert where the mouse is, whatever the selection.
 using WayIn = void (*)(QLineEdit &edit, const QString &text, int place);
 
-// The edit's context menu, asked for as a right click asks for it, and its command `command` (Qt's
-// own text, translated as the menu shows it) chosen.
-void contextMenuCommand(QLineEdit &edit, const char *command)
-{
-    const QPoint at = edit.rect().center();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit.mapToGlobal(at));
-    QApplication::sendEvent(&edit, &request);
-    const std::unique_ptr<QMenu> menu(edit.findChild<QMenu *>());
-    ASSERT_NE(menu, nullptr) << "no context menu";
-    const QString shown = QCoreApplication::translate("QLineEdit", command);
-    for (QAction *action : menu->actions())
-        if (action->text().startsWith(shown)) {
-            action->trigger();
-            return;
-        }
-    ADD_FAILURE() << "no " << command << " in the context menu";
-}
-
 void contextMenuPaste(QLineEdit &edit, const QString &text, int)
 {
     QGuiApplication::clipboard()->setText(text);
-    contextMenuCommand(edit, "&Paste");
+    ContextMenuCommand(edit, "&Paste");
 }
 
 void ctrlV(QLineEdit &edit, const QString &text, int)
@@ -636,7 +619,7 @@ TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
         void (*undo)(QLineEdit &edit);
     } undos[] = {
         {"Ctrl+Z", [](QLineEdit &edit) { QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier); }},
-        {"the menu's undo", [](QLineEdit &edit) { contextMenuCommand(edit, "&Undo"); }},
+        {"the menu's undo", [](QLineEdit &edit) { ContextMenuCommand(edit, "&Undo"); }},
     };
     ScriptedPlatform sp;
     CaptionedEdit field;
@@ -698,7 +681,7 @@ TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
     EXPECT_EQ(edit->text(), "1SW");
     EXPECT_EQ(edit->cursorPosition(), 2);
     for (const QString &undone : QStringList{"1sw", "1"}) {
-        contextMenuCommand(*edit, "&Undo");
+        ContextMenuCommand(*edit, "&Undo");
         EXPECT_EQ(edit->text(), undone);
     }
     ApplyEditRules(edit, note);
