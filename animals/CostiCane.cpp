@@ -209,8 +209,9 @@ void TfrmCostiCane::setAnimal(const QString &name, const QString &breed, const Q
 
 bool TfrmCostiCane::eventFilter(QObject *watched, QEvent *e)
 {
-    // Leaving the amount brings it to its amount form.
-    if (watched == txtImporto && e->type() == QEvent::FocusOut)
+    // Leaving the amount for another control brings it to its amount form; another window or the
+    // edit's menu taking the focus leaves it as typed, the caret where it was.
+    if (watched == txtImporto && e->type() == QEvent::FocusOut && LeavesWithinWindow(static_cast<QFocusEvent *>(e)))
         txtImporto->setText(amountForm(txtImporto->text()));
     return ListWindow::eventFilter(watched, e);
 }

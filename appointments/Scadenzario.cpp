@@ -445,8 +445,9 @@ void TfrmScadenzario::closeEvent(QCloseEvent *e)
 
 bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *e)
 {
-    // The amount leaves its edit in its stored form; what is not a number becomes "0,00".
-    if (watched == txtCosto && e->type() == QEvent::FocusOut)
+    // The amount leaves its edit for another control in its stored form; what is not a number becomes
+    // "0,00". Another window or the edit's menu taking the focus leaves it as typed.
+    if (watched == txtCosto && e->type() == QEvent::FocusOut && LeavesWithinWindow(static_cast<QFocusEvent *>(e)))
         txtCosto->setText(AppointmentAmountText(txtCosto->text()).value_or(QStringLiteral("0,00")));
     return QWidget::eventFilter(watched, e);
 }

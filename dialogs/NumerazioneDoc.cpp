@@ -132,11 +132,10 @@ void TfrmNumerazioneDoc::showEvent(QShowEvent *e)
 
 bool TfrmNumerazioneDoc::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == txtInizio) {
-        if (e->type() == QEvent::FocusOut) {
-            txtInizioExit();
-        }
-    }
+    // Leaving the edit for another control makes a whole number of it; another window or the edit's
+    // menu taking the focus leaves it as typed.
+    if (watched == txtInizio && e->type() == QEvent::FocusOut && LeavesWithinWindow(static_cast<QFocusEvent *>(e)))
+        txtInizioExit();
     return QDialog::eventFilter(watched, e);
 }
 

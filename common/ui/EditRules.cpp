@@ -282,10 +282,12 @@ public:
         case QEvent::KeyPress:
             return keyPressed(*static_cast<QKeyEvent *>(e));
         case QEvent::KeyRelease:
+            // Cased in place, as a change of the user's, the caret where it was: undo still takes
+            // back the keys and the pastes before it.
             if (rules.casing.when & EditRules::AtKeyRelease) {
-                const QString t = cased(edit->text());
-                if (t != edit->text())
-                    setKeepingCursor(t);
+                const QString t = edit->text();
+                const int caret = edit->cursorPosition();
+                putCased({t.left(caret), {}, t.mid(caret)}, EditRules::AtKeyRelease);
             }
             return false;
         case QEvent::FocusOut:
@@ -396,13 +398,15 @@ private:
         if (!typesText(k) || edit->isReadOnly())
             return false;
         // The edit types the key itself when all of its text fits and the casing rule leaves the text
-        // as it is; otherwise what fits goes in, cased with it.
+        // as it is; otherwise what fits goes in, cased with it. A rule run at the key's release is run
+        // with the key already, in its undo step, as the key's release would run it.
+        const unsigned when = EditRules::AtEachKey | EditRules::AtKeyRelease;
         Insertion at = atSelection(edit, k.text());
         at.inserted = withinRoom(at);
-        if (at.inserted == k.text() && !recased(at.whole(), EditRules::AtEachKey))
+        if (at.inserted == k.text() && !recased(at.whole(), when))
             return false;
         if (!at.inserted.isEmpty())
-            putCased(at, EditRules::AtEachKey);
+            putCased(at, when);
         return true;
     }
 
@@ -670,13 +674,6 @@ private:
         const int caret = caretAfterCasing(t, result, edit->cursorPosition());
         putUserText(result);
         edit->setCursorPosition(caret);
-    }
-
-    void setKeepingCursor(const QString &t)
-    {
-        int pos = edit->cursorPosition();
-        edit->setText(t);
-        edit->setCursorPosition(qMin(pos, int(t.size())));
     }
 
     // Sets the text that a user change has been turned into, without taking it for the program's.

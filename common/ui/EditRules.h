@@ -68,7 +68,9 @@ struct EditRules {
 // blanks that would stand at an end of the text trimmed: blanks of code 32 or less and every other Unicode blank (a
 // no-break space, a thin space). Backspace, Delete, Left, Right, Enter, Tab and the paste keys pass every key filter;
 // a key whose text would pass the length types what fits, never half of a character beyond the first plane. The
-// casing rule at each key goes in with the key, paste or commit it cases, in the same undo step.
+// casing rule at each key goes in with the key, paste or commit it cases, in the same undo step; run at a key's
+// release, it replaces what it changes in place, as a change of the user's, so that undo still takes back the typing
+// and the pastes before it.
 // - A paste (the paste keys, the context menu, the middle button) or a drop is an undo step of its own, as QLineEdit's
 //   own paste is: undo gives back the text as it stood before it, the typing before it included, and the typing after
 //   it is a step of its own.

@@ -8,6 +8,7 @@
 #include "common/ui/report/ListReport.h"
 #include "tests/support/CardControls.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FocusAwayAndBack.h"
 #include "tests/support/MouseWaysIn.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
@@ -500,6 +501,16 @@ TEST_F(CostRegister, AClickedZeroAmountIsReplacedByWhatIsTyped)
         ASSERT_EQ(entries.size(), ++saved);
         EXPECT_EQ(entries.back().text("Importo"), "35,00");
     }
+}
+
+// An amount being typed stays as typed while the focus is away (another window, the edit's menu):
+// what comes after it goes where the caret was, and leaving the edit brings the whole to its form.
+TEST_F(CostRegister, AnAmountBeingTypedStaysAsTypedWhileTheFocusIsAway)
+{
+    open();
+    QTest::mouseClick(window->btnAggiungi, Qt::LeftButton);
+    ExpectTypingKeptWhileTheFocusIsAway(
+        window->txtImporto, "3", "5", [&] { QTest::mouseClick(window->txtCausale, Qt::LeftButton); }, "35,00");
 }
 
 TEST_F(CostRegister, SaveOverAnEntryGoneFromTheFileWritesNothing)

@@ -11,6 +11,7 @@
 #include "shell/Startup.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FocusAwayAndBack.h"
 #include "tests/support/MouseWaysIn.h"
 #include "tests/support/PrintedTexts.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -323,6 +324,15 @@ TEST_F(AppointmentCard, AClickedZeroAmountIsReplacedByWhatIsTyped)
         EXPECT_EQ(sp.messages(), QStringList{Saved});
         EXPECT_EQ(stored(sp.file("2024.sca"), ++saved).text("Costo"), "35,00");
     }
+}
+
+// An amount being typed stays as typed while the focus is away (another window, the edit's menu):
+// what comes after it goes where the caret was, and leaving the edit brings the whole to its form.
+TEST_F(AppointmentCard, AnAmountBeingTypedStaysAsTypedWhileTheFocusIsAway)
+{
+    fillValidCard();
+    ExpectTypingKeptWhileTheFocusIsAway(
+        card->txtCosto, "3", "5", [&] { QTest::keyClick(card->txtCosto, Qt::Key_Tab); }, "35,00");
 }
 
 // The amount is stored as the card shows it, or Save refuses it; so is every text.

@@ -9,6 +9,7 @@
 #include "animals/Cani.h"
 #include "certificates/Certificato_Vaccinazione.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FocusAwayAndBack.h"
 #include "tests/support/NotRegularFiles.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -267,6 +268,15 @@ TEST_F(Numbering, LeavingTheEditMakesAWholeNumber)
         EXPECT_EQ(dialog->txtInizio->text(), c.expected) << c.text.toStdString();
         EXPECT_FALSE(dialog->effInizio->isVisible());
     }
+}
+
+// A start being typed stays as typed while the focus is away (another window, the edit's menu): an
+// edit emptied for a new start does not become 1 meanwhile, under the caret.
+TEST_F(Numbering, AStartBeingTypedStaysAsTypedWhileTheFocusIsAway)
+{
+    auto dialog = shown(QStringLiteral("certificato_malattia"));
+    ExpectTypingKeptWhileTheFocusIsAway(
+        dialog->txtInizio, "", "25", [&] { dialog->btnAnnulla->setFocus(); }, "25");
 }
 
 TEST_F(Numbering, AStoredStartIsRoundedOnceWhenApplied)

@@ -1,5 +1,6 @@
 #include "common/ui/CodeCombo.h"
 #include "common/ui/EditRules.h"
+#include "tests/support/FocusAwayAndBack.h"
 #include "tests/support/KeypadKeys.h"
 #include "tests/support/MouseWaysIn.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -428,28 +429,10 @@ namespace {
 // the caret); those at a place insert where the mouse is, whatever the selection.
 using WayIn = void (*)(QLineEdit &edit, const QString &text, int place);
 
-// The edit's context menu, asked for as a right click asks for it, and its command `command` (Qt's
-// own text, translated as the menu shows it) chosen.
-void contextMenuCommand(QLineEdit &edit, const char *command)
-{
-    const QPoint at = edit.rect().center();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit.mapToGlobal(at));
-    QApplication::sendEvent(&edit, &request);
-    const std::unique_ptr<QMenu> menu(edit.findChild<QMenu *>());
-    ASSERT_NE(menu, nullptr) << "no context menu";
-    const QString shown = QCoreApplication::translate("QLineEdit", command);
-    for (QAction *action : menu->actions())
-        if (action->text().startsWith(shown)) {
-            action->trigger();
-            return;
-        }
-    ADD_FAILURE() << "no " << command << " in the context menu";
-}
-
 void contextMenuPaste(QLineEdit &edit, const QString &text, int)
 {
     QGuiApplication::clipboard()->setText(text);
-    contextMenuCommand(edit, "&Paste");
+    ContextMenuCommand(edit, "&Paste");
 }
 
 void ctrlV(QLineEdit &edit, const QString &text, int)
@@ -608,6 +591,8 @@ TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
     const EditRules note{.maxLength = 50};
     const EditRules taxCode{.maxLength = 16, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
     const EditRules iban{.maxLength = 27, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::UpperTrim}};
+    const EditRules postcode{
+        .maxLength = 5, .kind = EditRules::Kind::Code, .casing = {EditRules::Case::Upper, EditRules::AtKeyRelease}};
     const struct {
         const char *what;
         EditRules rules;
@@ -620,6 +605,7 @@ TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
         {"a tax code pasted in lower case", taxCode, "RSSMRA", "RSSMRA", "80a01 h501u", "RSSMRA80A01H501U"},
         {"a tax code typed in lower case", taxCode, "rssmra", "RSSMRA", "80A01H501U", "RSSMRA80A01H501U"},
         {"an IBAN", iban, "it60", "IT60", "x054 2811 1010 0000 0123 456", "IT60X0542811101000000123456"},
+        {"a postcode typed in lower case, cased as each key is released", postcode, "sw", "SW", "12", "SW12"},
     };
     struct Way {
         const char *name;
@@ -633,7 +619,7 @@ TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
         void (*undo)(QLineEdit &edit);
     } undos[] = {
         {"Ctrl+Z", [](QLineEdit &edit) { QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier); }},
-        {"the menu's undo", [](QLineEdit &edit) { contextMenuCommand(edit, "&Undo"); }},
+        {"the menu's undo", [](QLineEdit &edit) { ContextMenuCommand(edit, "&Undo"); }},
     };
     ScriptedPlatform sp;
     CaptionedEdit field;
@@ -657,18 +643,49 @@ TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
                 EXPECT_TRUE(sp.messages().isEmpty());
             }
 
-    // The typing after a paste is a step of its own; a paste into a text emptied by a deletion takes
-    // back only itself.
-    ApplyEditRules(edit, note);
-    edit->setText(QString());
-    QTest::keyClicks(edit, "Sig.");
-    ctrlV(*edit, " Rossi", 0);
-    QTest::keyClicks(edit, " Mario");
-    EXPECT_EQ(edit->text(), "Sig. Rossi Mario");
-    for (const QString &undone : QStringList{"Sig. Rossi", "Sig.", ""}) {
-        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    // The typing after a paste is a step of its own, cased as it goes or as each key is released; a
+    // paste into a text emptied by a deletion takes back only itself.
+    const struct {
+        const char *what;
+        EditRules rules;
+        QString typed;
+        QString pasted;
+        QString typedAfter;
+        QString shown;
+        QStringList undone; // at each Ctrl+Z
+    } typingAfter[] = {
+        {"a text", note, "Sig.", " Rossi", " Mario", "Sig. Rossi Mario", {"Sig. Rossi", "Sig.", ""}},
+        {"a postcode", postcode, "1", "sw", "1a", "1SW1A", {"1SW", "1", ""}},
+    };
+    for (const auto &c : typingAfter) {
+        SCOPED_TRACE(c.what);
+        ApplyEditRules(edit, c.rules);
+        edit->setText(QString());
+        QTest::keyClicks(edit, c.typed);
+        ctrlV(*edit, c.pasted, 0);
+        QTest::keyClicks(edit, c.typedAfter);
+        EXPECT_EQ(edit->text(), c.shown);
+        for (const QString &undone : c.undone) {
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), undone);
+        }
+    }
+    // A postcode pasted in lower case from the menu is cased as the next key is released, in place and
+    // with the caret where it was: the menu's undo still takes back the casing, then the paste.
+    ApplyEditRules(edit, postcode);
+    edit->setText("1");
+    edit->end(false);
+    contextMenuPaste(*edit, "sw", 0);
+    ASSERT_EQ(edit->text(), "1sw");
+    QTest::keyClick(edit, Qt::Key_Left);
+    EXPECT_EQ(edit->text(), "1SW");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    for (const QString &undone : QStringList{"1sw", "1"}) {
+        ContextMenuCommand(*edit, "&Undo");
         EXPECT_EQ(edit->text(), undone);
     }
+    ApplyEditRules(edit, note);
+    edit->setText(QString());
     QTest::keyClicks(edit, "Bianchi");
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
