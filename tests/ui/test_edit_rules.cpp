@@ -671,18 +671,40 @@ TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
         }
     }
     // A postcode pasted in lower case from the menu is cased as the next key is released, in place and
-    // with the caret where it was: the menu's undo still takes back the casing, then the paste.
-    ApplyEditRules(edit, postcode);
-    edit->setText("1");
-    edit->end(false);
-    contextMenuPaste(*edit, "sw", 0);
-    ASSERT_EQ(edit->text(), "1sw");
-    QTest::keyClick(edit, Qt::Key_Left);
-    EXPECT_EQ(edit->text(), "1SW");
-    EXPECT_EQ(edit->cursorPosition(), 2);
-    for (const QString &undone : QStringList{"1sw", "1"}) {
+    // with the caret where it was: undo still takes back the casing, then the paste, and redo puts them
+    // back. The release of the undo and redo keys (Ctrl's too) cases nothing, or the text undone would
+    // be cased again at once and Ctrl+Z could never get past it.
+    const struct {
+        const char *name;
+        void (*redo)(QLineEdit &edit);
+    } redos[] = {
+        {"Ctrl+Shift+Z",
+         [](QLineEdit &edit) { QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"the menu's redo", [](QLineEdit &edit) { ContextMenuCommand(edit, "&Redo"); }},
+    };
+    for (size_t i = 0; i < std::size(undos); ++i) {
+        SCOPED_TRACE(std::string("a postcode pasted in lower case, ") + undos[i].name + ", " + redos[i].name);
+        ApplyEditRules(edit, postcode);
+        edit->setText("1");
+        edit->end(false);
+        contextMenuPaste(*edit, "sw", 0);
+        ASSERT_EQ(edit->text(), "1sw");
+        QTest::keyClick(edit, Qt::Key_Left);
+        EXPECT_EQ(edit->text(), "1SW");
+        EXPECT_EQ(edit->cursorPosition(), 2);
+        for (const QString &undone : QStringList{"1sw", "1"}) {
+            undos[i].undo(*edit);
+            EXPECT_EQ(edit->text(), undone);
+        }
+        for (const QString &redone : QStringList{"1sw", "1SW"}) {
+            redos[i].redo(*edit);
+            EXPECT_EQ(edit->text(), redone);
+        }
+        // Any other key released cases again.
         ContextMenuCommand(*edit, "&Undo");
-        EXPECT_EQ(edit->text(), undone);
+        ASSERT_EQ(edit->text(), "1sw");
+        QTest::keyClick(edit, Qt::Key_End);
+        EXPECT_EQ(edit->text(), "1SW");
     }
     ApplyEditRules(edit, note);
     edit->setText(QString());
