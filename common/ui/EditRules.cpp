@@ -361,8 +361,13 @@ private:
         return zeroPressed;
     }
 
-    // A number edit whose whole text is a zero as the card writes it.
-    bool holdsWrittenZero() const { return holdsNumber(rules.kind) && writtenZero(edit->text()); }
+    // A number edit whose whole text is a zero as the card writes it, still the card's: a text the
+    // program sets clears the undo history, which a change of the user's starts (a zero undone back
+    // to the card's has none left to undo).
+    bool holdsWrittenZero() const
+    {
+        return holdsNumber(rules.kind) && writtenZero(edit->text()) && !edit->isUndoAvailable();
+    }
 
     // A key: the paste keys paste, a key that types is let through while its text fits, and a
     // filtered edit swallows every key of a character it does not take. Returns whether the key is

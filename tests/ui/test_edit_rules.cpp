@@ -935,6 +935,59 @@ TEST(EditRules, AWrittenZeroIsReplacedWhicheverWayAValueComesIn)
         }
 }
 
+// A zero the user typed, or left by deleting, is the user's own: a click puts the caret where it falls,
+// as in any other number, so that the typing goes on there. A zero that undo gives back as the card
+// wrote it is the card's again.
+TEST(EditRules, AZeroTheUserTypedTakesTheCaretWhereTheClickFalls)
+{
+    ScriptedPlatform sp;
+    CaptionedEdit field;
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLineEdit *edit = field.edit;
+    const struct {
+        const char *what;
+        EditRules rules;
+        void (*change)(QLineEdit &edit); // made on the card's zero, selected
+        QString clicked;                 // the text the click at the right end falls on
+        QString after;                   // once "7" is typed after the click
+    } cases[] = {
+        {"an amount typed",
+         {.kind = EditRules::Kind::Amount},
+         [](QLineEdit &e) { QTest::keyClicks(&e, "0,0"); },
+         "0,0",
+         "0,07"},
+        {"a count typed and deleted back",
+         {.kind = EditRules::Kind::Digits},
+         [](QLineEdit &e) {
+             QTest::keyClicks(&e, "50");
+             QTest::keyClick(&e, Qt::Key_Left);
+             QTest::keyClick(&e, Qt::Key_Backspace);
+         },
+         "0",
+         "07"},
+        {"an amount given back by undo",
+         {.kind = EditRules::Kind::Amount},
+         [](QLineEdit &e) {
+             QTest::keyClicks(&e, "5");
+             ContextMenuCommand(e, "&Undo");
+         },
+         "0,00",
+         "7"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ApplyEditRules(edit, c.rules);
+        edit->setText(c.rules.kind == EditRules::Kind::Amount ? "0,00" : "0");
+        edit->setFocus();
+        edit->selectAll();
+        c.change(*edit);
+        ASSERT_EQ(edit->text(), c.clicked);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, {edit->width() - 3, edit->height() / 2});
+        QTest::keyClicks(edit, "7");
+        EXPECT_EQ(edit->text(), c.after);
+    }
+}
+
 // A number the program set past the limit may still be edited by a paste that does not lengthen it.
 TEST(EditRules, AProgramTextPastTheLimitTakesAPasteThatDoesNotLengthenIt)
 {
