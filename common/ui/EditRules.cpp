@@ -161,6 +161,13 @@ bool keypadDecimal(const QKeyEvent &k)
     return k.key() == Qt::Key_Period || k.key() == Qt::Key_Comma || t == u"." || t == u"," || t == u"\u066b";
 }
 
+// A key that only modifies the others (Shift, Ctrl, Alt, AltGr, Meta).
+bool modifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+           key == Qt::Key_Meta;
+}
+
 // A key whose text QLineEdit types: a printable text, without Ctrl (Ctrl with Alt is AltGr).
 bool typesText(const QKeyEvent &k)
 {
@@ -283,8 +290,9 @@ public:
             return keyPressed(*static_cast<QKeyEvent *>(e));
         case QEvent::KeyRelease:
             // Cased in place, as a change of the user's, the caret where it was: undo still takes
-            // back the keys and the pastes before it.
-            if (rules.casing.when & EditRules::AtKeyRelease) {
+            // back the keys and the pastes before it. The keys of an undo or redo case nothing, or
+            // what they gave back would be cased again at once.
+            if ((rules.casing.when & EditRules::AtKeyRelease) && !undoneByKey) {
                 const QString t = edit->text();
                 const int caret = edit->cursorPosition();
                 putCased({t.left(caret), {}, t.mid(caret)}, EditRules::AtKeyRelease);
@@ -353,8 +361,13 @@ private:
         return zeroPressed;
     }
 
-    // A number edit whose whole text is a zero as the card writes it.
-    bool holdsWrittenZero() const { return holdsNumber(rules.kind) && writtenZero(edit->text()); }
+    // A number edit whose whole text is a zero as the card writes it, still the card's: a text the
+    // program sets clears the undo history, which a change of the user's starts (a zero undone back
+    // to the card's has none left to undo).
+    bool holdsWrittenZero() const
+    {
+        return holdsNumber(rules.kind) && writtenZero(edit->text()) && !edit->isUndoAvailable();
+    }
 
     // A key: the paste keys paste, a key that types is let through while its text fits, and a
     // filtered edit swallows every key of a character it does not take. Returns whether the key is
@@ -363,6 +376,8 @@ private:
     {
         if (rules.onKey && k.key() != Qt::Key_Tab && k.key() != Qt::Key_Backtab)
             rules.onKey();
+        if (!modifierKey(k.key()))
+            undoneByKey = k.matches(QKeySequence::Undo) || k.matches(QKeySequence::Redo);
         if (k.matches(QKeySequence::Paste)) {
             if (edit->isReadOnly())
                 return false;
@@ -689,6 +704,8 @@ private:
     bool inEdit = false; // the text is being set to what a user change has been turned into
     // The left button was pressed on a written zero and its press taken: its moves and release are too.
     bool zeroPressed = false;
+    // The last key pressed, modifiers aside, undid or redid a change: its releases case nothing.
+    bool undoneByKey = false;
 };
 
 class HintFilter : public QObject {

@@ -82,10 +82,11 @@ struct EditRules {
 //   while it is longer than the room left, or while the edit's whole text after it would not be a
 //   number of the shared grammar (ParseNumberText, a lone comma as `loneComma` says), since
 //   dropping or cutting characters, or an exit rule that replaces what it cannot read, would change
-//   the value. A number edit whose whole text is a zero as the card writes it ("0", "0,00") selects
-//   it whenever it takes the focus and at every press and double-click in it, a second click
+//   the value. A number edit whose whole text is a zero as the card writes it ("0", "0,00"), while
+//   it is still the card's (no change of the user's since the program set it, or every one undone),
+//   selects it whenever it takes the focus and at every press and double-click in it, a second click
 //   included, so that the first key replaces it; a number dropped or pasted with the middle button
-//   onto it replaces it too.
+//   onto it replaces it too. A zero the user typed takes the caret where a click puts it.
 // - A code edit takes a paste or drop without the blanks (a no-break or thin space too), hyphens,
 //   dashes (U+2010 to U+2015, U+2212), points and slashes that format it, and without the invisible
 //   format characters (soft hyphen U+00AD, zero-width U+200B to U+200D, word joiner U+2060,

@@ -671,18 +671,40 @@ TEST(EditRules, APasteIsAnUndoStepOfItsOwn)
         }
     }
     // A postcode pasted in lower case from the menu is cased as the next key is released, in place and
-    // with the caret where it was: the menu's undo still takes back the casing, then the paste.
-    ApplyEditRules(edit, postcode);
-    edit->setText("1");
-    edit->end(false);
-    contextMenuPaste(*edit, "sw", 0);
-    ASSERT_EQ(edit->text(), "1sw");
-    QTest::keyClick(edit, Qt::Key_Left);
-    EXPECT_EQ(edit->text(), "1SW");
-    EXPECT_EQ(edit->cursorPosition(), 2);
-    for (const QString &undone : QStringList{"1sw", "1"}) {
+    // with the caret where it was: undo still takes back the casing, then the paste, and redo puts them
+    // back. The release of the undo and redo keys (Ctrl's too) cases nothing, or the text undone would
+    // be cased again at once and Ctrl+Z could never get past it.
+    const struct {
+        const char *name;
+        void (*redo)(QLineEdit &edit);
+    } redos[] = {
+        {"Ctrl+Shift+Z",
+         [](QLineEdit &edit) { QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"the menu's redo", [](QLineEdit &edit) { ContextMenuCommand(edit, "&Redo"); }},
+    };
+    for (size_t i = 0; i < std::size(undos); ++i) {
+        SCOPED_TRACE(std::string("a postcode pasted in lower case, ") + undos[i].name + ", " + redos[i].name);
+        ApplyEditRules(edit, postcode);
+        edit->setText("1");
+        edit->end(false);
+        contextMenuPaste(*edit, "sw", 0);
+        ASSERT_EQ(edit->text(), "1sw");
+        QTest::keyClick(edit, Qt::Key_Left);
+        EXPECT_EQ(edit->text(), "1SW");
+        EXPECT_EQ(edit->cursorPosition(), 2);
+        for (const QString &undone : QStringList{"1sw", "1"}) {
+            undos[i].undo(*edit);
+            EXPECT_EQ(edit->text(), undone);
+        }
+        for (const QString &redone : QStringList{"1sw", "1SW"}) {
+            redos[i].redo(*edit);
+            EXPECT_EQ(edit->text(), redone);
+        }
+        // Any other key released cases again.
         ContextMenuCommand(*edit, "&Undo");
-        EXPECT_EQ(edit->text(), undone);
+        ASSERT_EQ(edit->text(), "1sw");
+        QTest::keyClick(edit, Qt::Key_End);
+        EXPECT_EQ(edit->text(), "1SW");
     }
     ApplyEditRules(edit, note);
     edit->setText(QString());
@@ -911,6 +933,59 @@ TEST(EditRules, AWrittenZeroIsReplacedWhicheverWayAValueComesIn)
             EXPECT_EQ(edit->text(), c.after);
             EXPECT_TRUE(sp.messages().isEmpty());
         }
+}
+
+// A zero the user typed, or left by deleting, is the user's own: a click puts the caret where it falls,
+// as in any other number, so that the typing goes on there. A zero that undo gives back as the card
+// wrote it is the card's again.
+TEST(EditRules, AZeroTheUserTypedTakesTheCaretWhereTheClickFalls)
+{
+    ScriptedPlatform sp;
+    CaptionedEdit field;
+    ASSERT_TRUE(WaitActive(&field.window));
+    QLineEdit *edit = field.edit;
+    const struct {
+        const char *what;
+        EditRules rules;
+        void (*change)(QLineEdit &edit); // made on the card's zero, selected
+        QString clicked;                 // the text the click at the right end falls on
+        QString after;                   // once "7" is typed after the click
+    } cases[] = {
+        {"an amount typed",
+         {.kind = EditRules::Kind::Amount},
+         [](QLineEdit &e) { QTest::keyClicks(&e, "0,0"); },
+         "0,0",
+         "0,07"},
+        {"a count typed and deleted back",
+         {.kind = EditRules::Kind::Digits},
+         [](QLineEdit &e) {
+             QTest::keyClicks(&e, "50");
+             QTest::keyClick(&e, Qt::Key_Left);
+             QTest::keyClick(&e, Qt::Key_Backspace);
+         },
+         "0",
+         "07"},
+        {"an amount given back by undo",
+         {.kind = EditRules::Kind::Amount},
+         [](QLineEdit &e) {
+             QTest::keyClicks(&e, "5");
+             ContextMenuCommand(e, "&Undo");
+         },
+         "0,00",
+         "7"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ApplyEditRules(edit, c.rules);
+        edit->setText(c.rules.kind == EditRules::Kind::Amount ? "0,00" : "0");
+        edit->setFocus();
+        edit->selectAll();
+        c.change(*edit);
+        ASSERT_EQ(edit->text(), c.clicked);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, {edit->width() - 3, edit->height() / 2});
+        QTest::keyClicks(edit, "7");
+        EXPECT_EQ(edit->text(), c.after);
+    }
 }
 
 // A number the program set past the limit may still be edited by a paste that does not lengthen it.
