@@ -348,9 +348,11 @@ Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
     if (!fd.valid())
         FailFileCall("cannot open", path);
     struct stat st;
-    const int err = ::fstat(fd.get(), &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
-    if (err != 0)
-        FailFileCall("cannot open", path, err);
+    if (::fstat(fd.get(), &st) != 0)
+        FailFileCall("cannot open", path);
+    // A FIFO or a device at the name opens without waiting, and is no archive: the log says so.
+    if (!S_ISREG(st.st_mode))
+        throw IoError("cannot open " + path.toStdString() + ": not a regular file");
     // A regular file's reads and writes never wait; its file system is told they may, as ever.
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     Archive archive(std::move(fd), recordSize, path);

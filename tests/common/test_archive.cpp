@@ -287,17 +287,32 @@ TEST(Archive, AccessOutsideTheRecordsFailsAndWritesNothing)
     EXPECT_EQ(a.count(), 3);
 }
 
-// Each fails with the access failure, creating nothing; a FIFO is not waited on.
+// Each fails with the access failure, its cause named, creating nothing; a FIFO is not waited on.
 TEST(Archive, PlacesThatCannotHoldAnArchiveFail)
 {
     ScriptedPlatform p;
     writeBytes(p.file("file.txt"), "x");
     ASSERT_TRUE(QDir(p.folder()).mkdir("Cartella.pro"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(p.file("Coda.pro")).constData(), 0600), 0);
-    const QString names[] = {"Manca/Animali.pro", "file.txt/Animali.pro", "Cartella.pro", "Coda.pro",
-                             p.folder() + "Manca/Animali.pro"};
-    for (const QString &name : names)
-        EXPECT_THROW(OpenOrCreateArchive(name, 20), IoError) << name.toStdString();
+    ASSERT_TRUE(QFile::link("/dev/null", p.file("Nulla.pro")));
+    const struct {
+        QString name;
+        const char *cause;
+    } cases[] = {{"Manca/Animali.pro", "No such file or directory"},
+                 {"file.txt/Animali.pro", "Not a directory"},
+                 {"Cartella.pro", "Is a directory"},
+                 {"Coda.pro", "not a regular file"},
+                 {"Nulla.pro", "not a regular file"},
+                 {p.folder() + "Manca/Animali.pro", "No such file or directory"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        try {
+            OpenOrCreateArchive(c.name, 20);
+            ADD_FAILURE() << "opened";
+        } catch (const IoError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(QStringLiteral(": ") + c.cause)) << e.what();
+        }
+    }
     EXPECT_FALSE(QFile::exists(p.file("Manca")));
 }
 
