@@ -11,6 +11,7 @@
 #include "common/report/ReportTemplate.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/PdfFiles.h"
+#include "tests/support/PdfMarks.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SharedMessages.h"
 #include "tests/support/WiringFaults.h"
@@ -587,7 +588,8 @@ TEST(ReportPrint, DialogAnswersReachThePrinterAndAreRecorded)
     ASSERT_EQ(report.pages.size(), 5u);
     sp.printAnswers = {false, PrintAnswer::printing(3, 2, 3), PrintAnswer::printing(2)};
 
-    const int pagesPrinted[] = {0, 2, 5};
+    // A file holds the copies chosen: no print system makes them.
+    const int pagesPrinted[] = {0, 2 * 3, 5 * 2};
     for (int run = 0; run < 3; ++run) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -621,6 +623,48 @@ TEST(ReportPrint, DialogAnswersReachThePrinterAndAreRecorded)
         EXPECT_EQ(p.fromPage, expected[i].from);
         EXPECT_EQ(p.toPage, expected[i].to);
     }
+}
+
+TEST(ReportPrint, APrintToAFileHoldsTheCopiesChosenInTheirOrder)
+{
+    // Two pages of unlike length, told apart by how much text each holds.
+    ScriptedPlatform sp;
+    ListReport list;
+    const PreparedReport report = list.print(numberedLines(60));
+    ASSERT_EQ(report.pages.size(), 2u);
+    sp.printAnswers = {PrintAnswer()};
+    QPrinter one(QPrinter::HighResolution);
+    one.setOutputFormat(QPrinter::PdfFormat);
+    one.setOutputFileName(sp.file(QStringLiteral("una.pdf")));
+    ASSERT_TRUE(PrintReport(report, one, nullptr));
+    const std::vector<PdfPageMarks> pages = ReadPdfMarks(readFile(sp.file("una.pdf")));
+    ASSERT_EQ(pages.size(), 2u);
+    const int first = pages[0].glyphs, second = pages[1].glyphs;
+    ASSERT_NE(first, second);
+
+    const struct {
+        const char *what;
+        bool collate;
+        std::vector<int> glyphs; // of each page of the file, in turn
+    } cases[] = {
+        {"collated: each copy whole in turn", true, {first, second, first, second, first, second}},
+        {"not collated: each page three times", false, {first, first, first, second, second, second}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString file = sp.file(QStringLiteral("copie.pdf"));
+        printer.setOutputFileName(file);
+        printer.setCollateCopies(c.collate);
+        sp.printAnswers = {PrintAnswer::printing(3)};
+        ASSERT_TRUE(PrintReport(report, printer, nullptr));
+        std::vector<int> glyphs;
+        for (const PdfPageMarks &page : ReadPdfMarks(readFile(file)))
+            glyphs.push_back(page.glyphs);
+        EXPECT_EQ(glyphs, c.glyphs);
+    }
+    EXPECT_TRUE(sp.jobs.empty()) << "a file goes to no print system";
 }
 
 namespace {

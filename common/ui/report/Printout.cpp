@@ -81,9 +81,10 @@ QList<std::pair<QByteArray, QByteArray>> jobOptions(const QPrinter &printer, boo
     return options;
 }
 
-// The pages `span`, `copies` times over, drawn into a PDF document by `printer` itself, turned to a
-// file of its own with every setting chosen in the dialog kept (paper, colour, resolution): the
-// document that Qt's own printing would hand to the print system.
+// The pages `span`, `copies` times over (each copy whole in turn where the copies are collated, each
+// page `copies` times otherwise), drawn into a PDF document by `printer` itself, turned to a file of
+// its own with every setting chosen in the dialog kept (paper, colour, resolution): the document that
+// Qt's own printing would hand to the print system.
 QByteArray drawnDocument(const Printout &printout, QPrinter &printer, PageSpan span, int copies)
 {
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tavoren-XXXXXX.pdf"));
@@ -93,8 +94,10 @@ QByteArray drawnDocument(const Printout &printout, QPrinter &printer, PageSpan s
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file.fileName());
     const int perCopy = span.last - span.first + 1;
-    DrawPages(printer, printout.title, perCopy * copies,
-              [&](QPainter &painter, int index) { printout.drawPage(painter, printer, span.first + index % perCopy); });
+    const bool collated = copies == 1 || printer.collateCopies();
+    DrawPages(printer, printout.title, perCopy * copies, [&](QPainter &painter, int index) {
+        printout.drawPage(painter, printer, span.first + (collated ? index % perCopy : index / copies));
+    });
     const std::optional<QByteArray> document = ReadFileIfThere(file.fileName());
     if (!document || document->isEmpty())
         throw IoError("cannot read the document to print from " + file.fileName().toStdString() +
@@ -115,12 +118,14 @@ bool printThrough(const Printout &printout, QPrinter &printer, QWidget *parent)
     // Read before the printer is turned to the document's file, which keeps only Qt's own settings.
     const QString file = printer.outputFileName(); // a print to a file the user named
     const PageSpan span = chosenPages(printer, printout.pageCount);
-    const int copiesDrawn = printout.drawsCopies ? qMax(1, printer.copyCount()) : 1;
+    // A file has no print system to make the copies chosen: they are drawn into it.
+    const bool drawsCopies = printout.drawsCopies || !file.isEmpty();
+    const int copiesDrawn = drawsCopies ? qMax(1, printer.copyCount()) : 1;
     PrintJob job{
         .printer = printer.printerName(),
         .title = printout.title,
         .document = {},
-        .options = jobOptions(printer, printout.drawsCopies),
+        .options = jobOptions(printer, drawsCopies),
     };
     const BusyWork busy;
     job.document = drawnDocument(printout, printer, span, copiesDrawn);

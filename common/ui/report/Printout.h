@@ -25,7 +25,7 @@ struct Printout {
     // inside that paper, whatever its size.
     std::function<void(QPainter &painter, const QPrinter &device, int page)> drawPage;
     // The copies chosen are drawn as pages of their own, each printed once; otherwise the print
-    // system makes them.
+    // system makes them (a print to a file, which no print system sees, has them drawn).
     bool drawsCopies = false;
 };
 
