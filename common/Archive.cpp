@@ -240,7 +240,7 @@ std::optional<JournalEntry> readJournal(const QByteArray &bytes)
 
 // Whether every byte of `found` is the byte of `old` or of `record` at its place: what a write of
 // `record` over `old` leaves wherever it was cut.
-bool piecesOf(const QByteArray &found, const QByteArray &old, const QByteArray &record)
+bool mixOf(const QByteArray &found, const QByteArray &old, const QByteArray &record)
 {
     for (qsizetype i = 0; i < found.size(); ++i)
         if (found[i] != old[i] && found[i] != record[i])
@@ -270,7 +270,7 @@ void Archive::putRightCutWrite()
     if (const std::optional<JournalEntry> entry = readJournal(bytes)) {
         QByteArray found(entry->record.size(), Qt::Uninitialized);
         const qint64 n = ReadUpTo(fd_.get(), found.data(), found.size(), off_t(entry->at), path_);
-        if (n == found.size() && found != entry->record && piecesOf(found, entry->old, entry->record)) {
+        if (n == found.size() && found != entry->record && mixOf(found, entry->old, entry->record)) {
             WriteAll(fd_.get(), entry->record, off_t(entry->at), path_);
             SyncData(fd_.get(), path_);
         }

@@ -33,7 +33,7 @@ struct ArchiveStamp {
 // exclusive lock for as long as its journal stands; whoever finds it under a lock of the archive
 // puts it right under the exclusive lock: the opening of an archive, the start of writeExclusive()
 // and of readShared() (a reader that opened the archive before the cut). A whole journal whose
-// record now holds the old bytes, the new ones or pieces of both is written again; any other
+// record now holds the old bytes, the new ones or a mix of both is written again; any other
 // journal (its check failing, as one cut while written; one of an earlier write that a power cut
 // brought back; one beside a file put in the archive's place) is dropped, writing nothing. Opening
 // asks only whether a journal stands: it reads nothing of the archive; a write in place reads only

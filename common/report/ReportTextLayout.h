@@ -22,5 +22,5 @@ QRectF ReportMmToDots(const QRectF &mm);
 // The font a text is drawn in, sized in dots. Needs a QGuiApplication.
 QFont ReportQFont(const ReportFont &font);
 
-// The part of a text box (in dots) that its text is laid out in: the box less its inner margins.
+// The area of a text box (in dots) that its text is laid out in: the box less its inner margins.
 QRectF ReportTextArea(const QRectF &boxDots, const ReportTextStyle &style);

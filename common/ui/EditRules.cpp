@@ -339,7 +339,7 @@ private:
     // press and double-click of the left button in it, wherever it falls and whether or not the edit
     // already had the focus, so that the first key replaces it. That press goes no further, nor do the
     // moves made while it is held and its release: the edit would put the caret in the zero, drag the
-    // selection down to part of it, or hand the selection to the selection clipboard. Returns whether
+    // selection down to some of it, or hand the selection to the selection clipboard. Returns whether
     // the event is done with.
     bool selectWrittenZero(QEvent *e)
     {
@@ -612,7 +612,7 @@ private:
     bool recased(const QString &t, unsigned when) const { return (rules.casing.when & when) && cased(t) != t; }
 
     // Puts what is inserted as the user's change, with what the casing rule, run at `when`, makes of
-    // the whole text: only the part that changes is replaced, in one insertion, so that the edit's
+    // the whole text: only the characters that change are replaced, in one insertion, so that the edit's
     // undo takes back the change and its casing at once. The caret goes after what is inserted.
     void putCased(Insertion at, unsigned when)
     {

@@ -10,7 +10,7 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     // Plays the regular file `file` once from its start, with a player of its own: nothing that an
-    // earlier sound left (a finished pipeline, an audio server since restarted) plays a part. Once its
+    // earlier sound left (a finished pipeline, an audio server since restarted) has a say. Once its
     // first moment has played it calls `started`; a sound that cannot play calls `failed` with the
     // cause. Either may come at once or later from the thread's event loop.
     virtual void play(const QString &file, const std::function<void()> &started,

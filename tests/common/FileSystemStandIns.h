@@ -13,7 +13,7 @@ extern std::function<int(int)> syncStandIn;
 extern std::atomic<int> syncs;
 // Runs before the rename of a file written beside its target.
 extern std::function<void()> renameStandIn;
-// The write at an offset (pwrite): handed the system's own call, it may write part of the bytes,
+// The write at an offset (pwrite): handed the system's own call, it may write only some of the bytes,
 // as a disk, a FUSE driver or a killed process does, or stop there.
 using PositionedWrite = std::function<ssize_t(int fd, const void *bytes, size_t count, off_t at)>;
 extern std::function<ssize_t(const PositionedWrite &system, int fd, const void *bytes, size_t count, off_t at)>

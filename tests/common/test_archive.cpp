@@ -694,7 +694,7 @@ TEST(Archive, AKillAtAnyStageOfAWriteInPlaceLeavesAWholeRecord)
         const char *what;
         const char *stage;
         QByteArray whole; // the record 2 found afterwards
-        bool torn;        // the file holds pieces of both until the archive is opened again
+        bool torn;        // the file holds a mix of both until the archive is opened again
     } rows[] = {
         {"killed while writing the journal", "journal", OldRecord, false},
         {"killed in the journal's sync", "journal sync", NewRecord, false},
@@ -735,7 +735,7 @@ TEST(Archive, AKillAtAnyStageOfAWriteInPlaceLeavesAWholeRecord)
 }
 
 // The next opener writes the record of a whole journal again only where the record holds the old
-// bytes, the new ones or pieces of both; any other journal it drops, writing nothing.
+// bytes, the new ones or a mix of both; any other journal it drops, writing nothing.
 TEST(Archive, TheNextOpenerPutsRightOnlyWhatTheJournalsOwnWriteLeft)
 {
     QTemporaryDir dir;
