@@ -126,6 +126,9 @@ QWidget *groupArea(QWidget *section, const QString &name, const QString &title, 
 
 const QString NoticeSound = QStringLiteral("Avviso.mp3");
 
+// The amount as it leaves its edit for another control: its stored form; what is not a number is "0,00".
+QString amountLeft(const QString &typed) { return AppointmentAmountText(typed).value_or(QStringLiteral("0,00")); }
+
 } // namespace
 
 void TfrmScadenzario::RegisterTargets()
@@ -331,7 +334,15 @@ void TfrmScadenzario::buildCard(QFrame *panel)
              {
                  {&txtDettagli, "Dettagli", "Causale scadenza:", L, 0, 752},
                  {&txtOfficina, "Officina", "Modalità di pagamento:", L, 1, 560},
-                 {&txtCosto, "Costo", "Importo in euro:", L + 568, 1, 184, {.kind = K::Amount}, nullptr, right},
+                 {&txtCosto,
+                  "Costo",
+                  "Importo in euro:",
+                  L + 568,
+                  1,
+                  184,
+                  {.kind = K::Amount, .exitRule = amountLeft},
+                  nullptr,
+                  right},
                  {&txtContatto, "Contatto", "Estremi ricevuta:", L, 2, 300},
                  {&chkDaConfermare, "DaConfermare", "Appuntamento da confermare", L + 316, 2, 236},
                  {&chkEffettuata, "Effettuata", "Pagamento effettuato", L + 568, 2, 184},
@@ -339,7 +350,6 @@ void TfrmScadenzario::buildCard(QFrame *panel)
              }},
         },
         &AppointmentRecordLayout());
-    txtCosto->installEventFilter(this);
     status->hint(chkDaConfermare,
                  QString::fromUtf8("Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."));
     status->hint(chkEffettuata,
@@ -441,15 +451,6 @@ void TfrmScadenzario::closeEvent(QCloseEvent *e)
     if (soundLoaded_)
         CurrentPlatform().stopSound();
     ReturnToLauncher(this);
-}
-
-bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *e)
-{
-    // The amount leaves its edit for another control in its stored form; what is not a number becomes
-    // "0,00". Another window or the edit's menu taking the focus leaves it as typed.
-    if (watched == txtCosto && e->type() == QEvent::FocusOut && LeavesWithinWindow(static_cast<QFocusEvent *>(e)))
-        txtCosto->setText(AppointmentAmountText(txtCosto->text()).value_or(QStringLiteral("0,00")));
-    return QWidget::eventFilter(watched, e);
 }
 
 void TfrmScadenzario::CheckReminder()

@@ -113,7 +113,6 @@ public slots:
 protected:
     void showEvent(QShowEvent *e) override;   // FormShow
     void closeEvent(QCloseEvent *e) override; // FormClose
-    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void FormCreate();
