@@ -613,10 +613,13 @@ private:
 
     // Puts what is inserted as the user's change, with what the casing rule, run at `when`, makes of
     // the whole text: only the characters that change are replaced, in one insertion, so that the edit's
-    // undo takes back the change and its casing at once. The caret goes after what is inserted.
+    // undo takes back the change and its casing at once. The caret goes after what is inserted, and a
+    // change takes the selection away even where its casing leaves the text as it was (a letter typed
+    // over the same letter selected), so the next key goes after it.
     void putCased(Insertion at, unsigned when)
     {
         const QString whole = at.whole();
+        const bool changes = !at.inserted.isEmpty() || at.kept() != edit->text().size();
         int caret = int(at.head.size() + at.inserted.size());
         if (recased(whole, when)) {
             const QString result = cased(whole);
@@ -625,7 +628,7 @@ private:
         }
         if (!at.inserted.isEmpty() || at.kept() != edit->text().size())
             put(at);
-        if (edit->cursorPosition() != caret)
+        if (edit->cursorPosition() != caret || (changes && edit->hasSelectedText()))
             edit->setCursorPosition(caret);
     }
 
