@@ -1,6 +1,6 @@
 // The checks the tests share fail where their subject differs, naming what differs, and stay
-// quiet where it agrees: a search window's criteria, an exported worksheet, a document's lines and
-// the printing of a byte array.
+// quiet where it agrees: a search window's criteria, an exported worksheet, a document's lines, a
+// text's paragraphs and the printing of a byte array.
 #include "common/Record.h"
 #include "common/ui/SearchWindow.h"
 #include "tests/support/DocumentLines.h"
@@ -227,6 +227,41 @@ TEST(SupportChecks, DocumentsCompareLineByLine)
     // A paragraph mark ends a line; "\pard" and an escaped backslash before "par" do not.
     EXPECT_EQ(RtfLines("{\\rtf1\\pard A\\par B\\\\par C\\par }"),
               (QStringList{"{\\rtf1\\pard A\\par ", "B\\\\par C\\par ", "}"}));
+}
+
+TEST(SupportChecks, ParagraphsThatDifferAreNamedOneByOne)
+{
+    const QStringList expected{"Uno sguardo.", "Il pulsante Nuovo crea una scheda vuota.", "Fine."};
+    const struct {
+        const char *what;
+        QStringList shown;
+        QStringList failures;
+    } cases[] = {
+        {"the same", expected, {}},
+        {"a word",
+         {"Uno sguardo.", "Il pulsante Nuova crea una scheda vuota.", "Fine."},
+         {"la guida, paragraph 2 differs (3 paragraphs shown, 3 expected)\n"
+          "  shown:    \"Il pulsante Nuova crea una scheda vuota.\"\n"
+          "  expected: \"Il pulsante Nuovo crea una scheda vuota.\"\n"
+          "  from character 17, shown \"a crea una scheda vuota.\" where \"o crea una scheda vuota.\" is expected"}},
+        {"two paragraphs", {"Uno sguardo.", "Altro.", "Fine!"}, {"paragraph 2 differs", "paragraph 3 differs"}},
+        {"a paragraph left out", {"Uno sguardo.", "Fine."}, {"la guida, paragraph 2\n  \"Il pulsante"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        expectFailures(failuresOf([&] { ExpectSameParagraphs(c.shown, expected, "la guida"); }), c.failures);
+    }
+
+    // Past ten, the paragraphs that differ are counted.
+    QStringList many, others;
+    for (int i = 1; i <= 12; ++i) {
+        many << QString::number(i);
+        others << QString::number(-i);
+    }
+    const QStringList failures = failuresOf([&] { ExpectSameParagraphs(others, many, "la guida"); });
+    ASSERT_EQ(failures.size(), 11);
+    EXPECT_TRUE(failures[9].contains("paragraph 10 differs"));
+    EXPECT_TRUE(failures[10].contains("la guida: 2 paragraphs more differ")) << failures[10].toStdString();
 }
 
 TEST(SupportChecks, AByteArrayPrintsAsOneEscapedText)
