@@ -1,10 +1,11 @@
 // The checks the tests share fail where their subject differs, naming what differs, and stay
 // quiet where it agrees: a search window's criteria, an exported worksheet, a document's lines, a
-// text's paragraphs and the printing of a byte array.
+// text's paragraphs, a line looked for in a list and the printing of a byte array.
 #include "common/Record.h"
 #include "common/ui/SearchWindow.h"
 #include "tests/support/DocumentLines.h"
 #include "tests/support/ExcelFiles.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SearchCriteria.h"
 #include "tests/support/Worksheets.h"
@@ -262,6 +263,30 @@ TEST(SupportChecks, ParagraphsThatDifferAreNamedOneByOne)
     ASSERT_EQ(failures.size(), 11);
     EXPECT_TRUE(failures[9].contains("paragraph 10 differs"));
     EXPECT_TRUE(failures[10].contains("la guida: 2 paragraphs more differ")) << failures[10].toStdString();
+}
+
+TEST(SupportChecks, ALineLookedForInAListIsNamedWithTheLinesThere)
+{
+    ScriptedPlatform sp;
+    ProbeSearch window;
+    const auto show = [&](int count) {
+        ListLines lines;
+        for (int i = 1; i <= count; ++i)
+            lines.append(QStringLiteral("Rex %1").arg(i), i);
+        window.lstRecords->setLines(std::move(lines));
+    };
+    const auto failure = [&](const QString &line) {
+        const ::testing::AssertionResult found = DoubleClickListedLine(&window, line);
+        EXPECT_FALSE(found);
+        return QString::fromUtf8(found.message());
+    };
+    EXPECT_EQ(failure("Fido"), "frmProva lists no line\n  \"Fido\"\nbut none");
+    show(2);
+    EXPECT_EQ(failure("Rex 3"), "frmProva lists no line\n  \"Rex 3\"\nbut these 2:\n  \"Rex 1\"\n  \"Rex 2\"");
+    show(45);
+    const QString long45 = failure("Fido");
+    EXPECT_TRUE(long45.startsWith("frmProva lists no line\n  \"Fido\"\nbut these 45:\n  \"Rex 1\"\n"));
+    EXPECT_TRUE(long45.endsWith("\n  \"Rex 40\"\n  and 5 more")) << long45.toStdString();
 }
 
 TEST(SupportChecks, AByteArrayPrintsAsOneEscapedText)
