@@ -13,6 +13,7 @@
 #include "dialogs/Guida.h"
 #include "shell/Avvio.h"
 #include "shell/Startup.h"
+#include "tests/support/DocumentLines.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/StartupCertificates.h"
 
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -266,17 +266,14 @@ const char *const HelpParagraphs[] = {
     "su carta, mentre l'intero archivio può essere esportato in un file di Microsoft Excel.",
 };
 
+QStringList helpParagraphs() { return QStringList(std::begin(HelpParagraphs), std::end(HelpParagraphs)); }
+
 TEST(CertificateHelp, ParagraphsWordForWord)
 {
     EXPECT_EQ(CertificateHelpTitle(), "Applicazione Certificati e Consensi.");
     const QStringList paragraphs = CertificateHelpParagraphs();
-    // Paragraph by paragraph, so that one added or left out on either side is named.
-    const int expected = int(std::size(HelpParagraphs));
-    EXPECT_EQ(paragraphs.size(), expected);
-    for (int i = 0; i < std::max<int>(paragraphs.size(), expected); ++i)
-        EXPECT_EQ(i < paragraphs.size() ? paragraphs[i] : QStringLiteral("(none)"),
-                  i < expected ? QString::fromUtf8(HelpParagraphs[i]) : QStringLiteral("(none)"))
-            << "paragraph " << i + 1;
+    // Paragraph by paragraph, so that one that differs, or is added or left out on either side, is named.
+    ExpectSameParagraphs(paragraphs, helpParagraphs(), "the certificates' help");
     // One empty line (CR LF CR LF) between paragraphs, nothing before the first or after the last.
     EXPECT_EQ(CertificateHelpText(), paragraphs.join("\r\n\r\n"));
     // The numbering paragraph names its command in straight quotes, wherever it stands.
@@ -290,15 +287,14 @@ TEST(CertificateHelp, ParagraphsWordForWord)
 // The menu and every card show the same title and the same text in the help window.
 TEST_F(CertificatesMenu, TheMenuAndEveryCardShowTheSameHelp)
 {
-    const QString expected = QStringList(std::begin(HelpParagraphs), std::end(HelpParagraphs)).join("\r\n\r\n");
     QStringList shown;
     sp.onModal = [&](QWidget *w) {
         auto *help = qobject_cast<TfrmGuida *>(w);
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->lblTitolo->text(), "Applicazione Certificati e Consensi.");
-        // The help window keeps the paragraphs' text; its own line breaks are not compared.
-        EXPECT_EQ(help->txtGuida->toPlainText().remove(QRegularExpression("[\\r\\n\\x{2029}]")),
-                  QString(expected).remove(QRegularExpression("[\\r\\n]")));
+        // The paragraphs, one empty line apart.
+        ExpectSameParagraphs(help->txtGuida->toPlainText().split("\n\n"), helpParagraphs(),
+                             "the certificates' help window");
         shown.append(help->txtGuida->toPlainText());
     };
     openMenu();

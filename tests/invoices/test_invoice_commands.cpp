@@ -10,6 +10,7 @@
 #include "invoices/InvoiceOutputs.h"
 #include "tests/support/CardControls.h"
 #include "tests/support/DesignArea.h"
+#include "tests/support/DocumentLines.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ShownHelp.h"
 #include "tests/support/WiringFaults.h"
@@ -216,7 +217,7 @@ TEST_F(InvoiceCommands, CardAndMenuHelpShowTheInvoicesTitleAndItsEightParagraphs
         EXPECT_EQ(help.owner, h.window);
         EXPECT_EQ(help.title, "Applicazione Emissione fatture proforma.");
         // The paragraphs stand apart by one empty line each, with nothing before the first or after the last.
-        EXPECT_EQ(help.paragraphs(), expected);
+        ExpectSameParagraphs(help.paragraphs(), expected, "the invoices' help from " + h.command->objectName());
     }
 }
 

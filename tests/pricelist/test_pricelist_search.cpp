@@ -49,9 +49,7 @@ protected:
             EXPECT_EQ(search->parentWidget(), caller);
             EXPECT_EQ(search->focusWidget(), search->txtDescrizione);
             QTest::mouseClick(search->btnCerca, Qt::LeftButton);
-            const int row = int(search->lstRecords->lines().indexOf(PriceItemListLine(chosen)));
-            ASSERT_GE(row, 0);
-            DoubleClickLine(search, row);
+            ASSERT_TRUE(DoubleClickListedLine(search, PriceItemListLine(chosen)));
             EXPECT_FALSE(search->isVisible());
         };
         OpenPriceListSearch(caller, tag);

@@ -19,6 +19,7 @@
 #include "invoices/InvoiceOutputs.h"
 #include "owners/Clienti.h"
 #include "pricelist/Servizi.h"
+#include "tests/support/DocumentLines.h"
 #include "tests/support/ShownHelp.h"
 
 #include <QLabel>
@@ -205,7 +206,7 @@ TEST_P(ExportHelp, ShowsItsTitleAndParagraphsWordForWord)
     QStringList expected;
     for (const char *p : c.paragraphs)
         expected << QString::fromUtf8(p);
-    EXPECT_EQ(help.paragraphs(), expected);
+    ExpectSameParagraphs(help.paragraphs(), expected, QStringLiteral("the help of ") + c.window);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExport, ExportHelp, ::testing::ValuesIn(ExportHelpCases),

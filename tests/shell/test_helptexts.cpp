@@ -1,6 +1,7 @@
 #include "GeneralHelpWords.h"
 
 #include "shell/HelpTexts.h"
+#include "tests/support/DocumentLines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ TEST(GeneralHelp, TitleAndSeventyParagraphsWordForWord)
     EXPECT_EQ(GeneralHelpTitle(), QString::fromUtf8(GeneralHelpTitleWords));
     const QStringList expected = GeneralHelpExpected();
     ASSERT_EQ(expected.size(), 70);
-    EXPECT_EQ(GeneralHelpParagraphs(), expected);
+    ExpectSameParagraphs(GeneralHelpParagraphs(), expected, "the general help");
     // The password paragraph names the first-access password; no other paragraph does.
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(expected[i].contains(QStringLiteral("bromeliaspunto")), i == 67) << i + 1;
@@ -17,6 +18,8 @@ TEST(GeneralHelp, TitleAndSeventyParagraphsWordForWord)
 
 TEST(GeneralHelp, TextJoinsParagraphsWithOneEmptyLine)
 {
-    // CR LF CR LF between two paragraphs, no line break before the first or after the last.
-    EXPECT_EQ(GeneralHelpText(), GeneralHelpExpected().join(QStringLiteral("\r\n\r\n")));
+    // CR LF CR LF between two paragraphs, no line break before the first or after the last: the text
+    // cut there is the paragraphs.
+    ExpectSameParagraphs(GeneralHelpText().split(QStringLiteral("\r\n\r\n")), GeneralHelpExpected(),
+                         "the general help's text");
 }

@@ -18,6 +18,7 @@
 #include "dialogs/PartitaIVA.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "tests/support/DocumentLines.h"
 
 #include <QLineEdit>
 #include <QApplication>
@@ -173,7 +174,7 @@ TEST_F(Launcher, GeneralHelpShowsItsTitleAndText)
               QStringLiteral("TfrmGuida"));
     EXPECT_EQ(title, QStringLiteral("Uno sguardo a Tavoren."));
     // The text from its first paragraph, the paragraphs standing apart by one empty line.
-    EXPECT_EQ(text, GeneralHelpExpected().join(QStringLiteral("\n\n")));
+    ExpectSameParagraphs(text.split(QStringLiteral("\n\n")), GeneralHelpExpected(), "the general help's window");
     EXPECT_EQ(client, QSize(670, 572));
 }
 

@@ -1,10 +1,11 @@
 // The checks the tests share fail where their subject differs, naming what differs, and stay
-// quiet where it agrees: a search window's criteria, an exported worksheet, a document's lines and
-// the printing of a byte array.
+// quiet where it agrees: a search window's criteria, an exported worksheet, a document's lines, a
+// text's paragraphs, a line looked for in a list and the printing of a byte array.
 #include "common/Record.h"
 #include "common/ui/SearchWindow.h"
 #include "tests/support/DocumentLines.h"
 #include "tests/support/ExcelFiles.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/SearchCriteria.h"
 #include "tests/support/Worksheets.h"
@@ -227,6 +228,65 @@ TEST(SupportChecks, DocumentsCompareLineByLine)
     // A paragraph mark ends a line; "\pard" and an escaped backslash before "par" do not.
     EXPECT_EQ(RtfLines("{\\rtf1\\pard A\\par B\\\\par C\\par }"),
               (QStringList{"{\\rtf1\\pard A\\par ", "B\\\\par C\\par ", "}"}));
+}
+
+TEST(SupportChecks, ParagraphsThatDifferAreNamedOneByOne)
+{
+    const QStringList expected{"Uno sguardo.", "Il pulsante Nuovo crea una scheda vuota.", "Fine."};
+    const struct {
+        const char *what;
+        QStringList shown;
+        QStringList failures;
+    } cases[] = {
+        {"the same", expected, {}},
+        {"a word",
+         {"Uno sguardo.", "Il pulsante Nuova crea una scheda vuota.", "Fine."},
+         {"la guida, paragraph 2 differs (3 paragraphs shown, 3 expected)\n"
+          "  shown:    \"Il pulsante Nuova crea una scheda vuota.\"\n"
+          "  expected: \"Il pulsante Nuovo crea una scheda vuota.\"\n"
+          "  from character 17, shown \"a crea una scheda vuota.\" where \"o crea una scheda vuota.\" is expected"}},
+        {"two paragraphs", {"Uno sguardo.", "Altro.", "Fine!"}, {"paragraph 2 differs", "paragraph 3 differs"}},
+        {"a paragraph left out", {"Uno sguardo.", "Fine."}, {"la guida, paragraph 2\n  \"Il pulsante"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        expectFailures(failuresOf([&] { ExpectSameParagraphs(c.shown, expected, "la guida"); }), c.failures);
+    }
+
+    // Past ten, the paragraphs that differ are counted.
+    QStringList many, others;
+    for (int i = 1; i <= 12; ++i) {
+        many << QString::number(i);
+        others << QString::number(-i);
+    }
+    const QStringList failures = failuresOf([&] { ExpectSameParagraphs(others, many, "la guida"); });
+    ASSERT_EQ(failures.size(), 11);
+    EXPECT_TRUE(failures[9].contains("paragraph 10 differs"));
+    EXPECT_TRUE(failures[10].contains("la guida: 2 paragraphs more differ")) << failures[10].toStdString();
+}
+
+TEST(SupportChecks, ALineLookedForInAListIsNamedWithTheLinesThere)
+{
+    ScriptedPlatform sp;
+    ProbeSearch window;
+    const auto show = [&](int count) {
+        ListLines lines;
+        for (int i = 1; i <= count; ++i)
+            lines.append(QStringLiteral("Rex %1").arg(i), i);
+        window.lstRecords->setLines(std::move(lines));
+    };
+    const auto failure = [&](const QString &line) {
+        const ::testing::AssertionResult found = DoubleClickListedLine(&window, line);
+        EXPECT_FALSE(found);
+        return QString::fromUtf8(found.message());
+    };
+    EXPECT_EQ(failure("Fido"), "frmProva lists no line\n  \"Fido\"\nbut none");
+    show(2);
+    EXPECT_EQ(failure("Rex 3"), "frmProva lists no line\n  \"Rex 3\"\nbut these 2:\n  \"Rex 1\"\n  \"Rex 2\"");
+    show(45);
+    const QString long45 = failure("Fido");
+    EXPECT_TRUE(long45.startsWith("frmProva lists no line\n  \"Fido\"\nbut these 45:\n  \"Rex 1\"\n"));
+    EXPECT_TRUE(long45.endsWith("\n  \"Rex 40\"\n  and 5 more")) << long45.toStdString();
 }
 
 TEST(SupportChecks, AByteArrayPrintsAsOneEscapedText)
