@@ -8,6 +8,7 @@
 #include "dialogs/NumerazioneDoc.h"
 #include "animals/Cani.h"
 #include "certificates/Certificato_Vaccinazione.h"
+#include "tests/common/FileSystemStandIns.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FocusAwayAndBack.h"
 #include "tests/support/NotRegularFiles.h"
@@ -653,6 +654,34 @@ TEST_F(AttachFiles, NoCopyLandsAmongTheProgramsOwnFilesThroughALinkedFolder)
         for (const QString &file : kept)
             EXPECT_EQ(readBytes(file), "proprio " + QFileInfo(file).fileName().toUtf8()) << file.toStdString();
         EXPECT_EQ(QFileInfo::exists(landing), kept.contains(landing)) << "nothing made";
+    }
+}
+
+// The copy works in the attachment folder it opened and judged: the folder's link changed meanwhile
+// to lead into the program folder changes nothing, at any moment of the copy. The file is attached
+// where the user put it, and the password file of the same name stays as it was.
+TEST_F(AttachFiles, TheCopyLandsInTheFolderItOpenedWhateverItsLinkLeadsToMeanwhile)
+{
+    const QString link = folder().chopped(1);
+    for (const WriteMoment &moment : WriteMoments) {
+        SCOPED_TRACE(moment.what);
+        writeBytes(sp.file("unins000.dll"), "proprio");
+        QTemporaryDir real;
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(real.path(), link));
+        dialog->txtFile01->clear();
+        sp.clear();
+        sp.fileNames = {source("unins000.dll", "allegato")};
+        const auto intoTheProgramFolder = [&] {
+            EXPECT_TRUE(QFile::remove(link));
+            EXPECT_TRUE(QFile::link(sp.folder(), link));
+        };
+        EXPECT_TRUE(ChangeDuringWrite(moment, intoTheProgramFolder, [&] { dialog->btnSfoglia01->click(); }));
+        EXPECT_TRUE(sp.messages().isEmpty()) << sp.messages().join('|').toStdString();
+        EXPECT_EQ(dialog->txtFile01->text(), "unins000.dll");
+        EXPECT_EQ(readBytes(sp.file("unins000.dll")), "proprio");
+        EXPECT_EQ(QDir(real.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"});
+        EXPECT_EQ(readBytes(real.filePath("unins000.dll")), "allegato");
     }
 }
 
