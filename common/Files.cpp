@@ -405,6 +405,8 @@ FileToRead openSource(const QString &source)
 void copyInto(const QString &source, const FileToRead &in, const WriteTarget &destination)
 {
     constexpr qint64 BlockSize = 1 << 20;
+    // A large file takes seconds: the window shows the busy cursor and keeps painting meanwhile.
+    const BusyWork work;
     FileBeside out(destination);
     QByteArray block(BlockSize, Qt::Uninitialized);
     for (off_t at = 0;;) {
@@ -413,6 +415,7 @@ void copyInto(const QString &source, const FileToRead &in, const WriteTarget &de
             break;
         out.write(QByteArrayView(block.constData(), n));
         at += off_t(n);
+        KeepPainting();
     }
     commitWhilePainting(out);
 }

@@ -121,7 +121,8 @@ QString CannotReadText(const QString &path, const FileToRead &refused);
 // Copies a file by streaming it, in blocks, into a temporary file beside the destination that is
 // then brought to the disk and renamed into place. The source is opened by OpenToRead: anything but
 // a regular file is refused before the destination is touched. Throws IoError on any failure,
-// leaving an earlier destination whole.
+// leaving an earlier destination whole. The copy is long work by itself: the busy cursor shows and
+// the windows keep painting while it runs.
 void CopyFileWhole(const QString &source, const QString &destination, WriteKind kind = WriteKind::Output);
 // The same into a destination opened already, in the folder it holds open.
 void CopyFileWhole(const QString &source, const WriteTarget &destination);

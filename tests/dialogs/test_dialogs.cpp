@@ -1,3 +1,4 @@
+#include "common/BusyWork.h"
 #include "common/Files.h"
 #include "common/IniFile.h"
 #include "common/Log.h"
@@ -682,6 +683,29 @@ TEST_F(AttachFiles, TheCopyLandsInTheFolderItOpenedWhateverItsLinkLeadsToMeanwhi
         EXPECT_EQ(readBytes(sp.file("unins000.dll")), "proprio");
         EXPECT_EQ(QDir(real.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"});
         EXPECT_EQ(readBytes(real.filePath("unins000.dll")), "allegato");
+    }
+}
+
+// A large attachment is copied as long work: the busy cursor shows and the dialog keeps repainting
+// while the blocks are copied. The file dialog and the question about a file of the same name come
+// before it, never under the busy cursor.
+TEST_F(AttachFiles, ALargeFileIsCopiedUnderTheBusyCursorWithTheDialogPainting)
+{
+    sp.clockStepMs = PaintIntervalMs; // every reading of the clock a chance to repaint
+    QByteArray bytes(5 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 13 + i / 1021);
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "over an earlier copy" : "a new copy");
+        sp.clear();
+        sp.fileNames = {source("radiografia.tif", bytes)};
+        dialog->btnSfoglia01->click();
+        EXPECT_EQ(readBytes(folder() + "radiografia.tif"), bytes);
+        EXPECT_EQ(sp.busyLog, (QStringList{"busy", "idle"}));
+        EXPECT_GE(sp.paintTimes.size(), 5u) << "a repaint at least at every block copied";
+        EXPECT_EQ(sp.callsOf("question").size(), replacing ? 1u : 0u);
+        for (const PlatformCall &call : sp.calls)
+            EXPECT_FALSE(call.whileBusy) << call.kind.toStdString();
     }
 }
 
