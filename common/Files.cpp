@@ -402,6 +402,7 @@ FileToRead openSource(const QString &source)
     return in;
 }
 
+// Copies the open source `in` block by block into a file beside `destination`, put in place whole.
 void copyInto(const QString &source, const FileToRead &in, const WriteTarget &destination)
 {
     constexpr qint64 BlockSize = 1 << 20;
