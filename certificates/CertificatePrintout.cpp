@@ -7,6 +7,7 @@
 #include "common/report/ReportTemplate.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/report/ReportOutput.h"
+#include "common/ui/report/ReportPreview.h"
 
 #include <QPainter>
 #include <QPainterPath>

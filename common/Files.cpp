@@ -79,16 +79,17 @@ bool isLeftoverOf(const QByteArray &name, const QByteArray &entry)
 // that keeps no locks leaves its files to their writers: no later write removes them.
 void lockAsWritten(int fd) { LockRetrying(fd, LOCK_EX); }
 
-// Links the open file `fd` in under `name`. Through its entry in /proc, as linking a descriptor
-// itself (AT_EMPTY_PATH) takes a capability; without /proc, that way all the same.
-int linkOpenFile(int fd, const QByteArray &name)
+// Links the open file `fd` in under `name` in the open folder `folder`. Through its entry in /proc,
+// as linking a descriptor itself (AT_EMPTY_PATH) takes a capability; without /proc, that way all
+// the same.
+int linkOpenFile(int fd, int folder, const QByteArray &name)
 {
     const QByteArray entry = "/proc/self/fd/" + QByteArray::number(fd);
-    if (::linkat(AT_FDCWD, entry.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+    if (::linkat(AT_FDCWD, entry.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
         return 0;
     if (errno != ENOENT || ::access("/proc/self/fd", X_OK) == 0)
         return -1;
-    return ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH);
+    return ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH);
 }
 
 // How a file took a free name: linked there too, renamed there, or not at all, a name standing there.
@@ -97,19 +98,20 @@ enum class FreeName { Linked, Renamed, Standing };
 // Whether an error of link() says that the file system links no file a second name (FAT, exFAT).
 bool linksNoFile(int error) { return error == EPERM || error == ENOSYS || error == EOPNOTSUPP; }
 
-// Gives the file named `from` the name `to` unless a name stands there: by a link where the file
-// system makes one, else by a rename that refuses to replace, else, where the caller keeps every
-// other writer of `to` out (`noOtherWriter`), by a rename once no name is seen there. Throws IoError
-// naming `target` when none of them can be done.
-FreeName putInFreeName(const QByteArray &from, const QByteArray &to, bool noOtherWriter, const QString &target)
+// Gives the file named `from` the name `to`, both in the open folder `folder`, unless a name stands
+// there: by a link where the file system makes one, else by a rename that refuses to replace, else,
+// where the caller keeps every other writer of `to` out (`noOtherWriter`), by a rename once no name
+// is seen there. Throws IoError naming `target` when none of them can be done.
+FreeName putInFreeName(int folder, const QByteArray &from, const QByteArray &to, bool noOtherWriter,
+                       const QString &target)
 {
-    if (::link(from.constData(), to.constData()) == 0)
+    if (::linkat(folder, from.constData(), folder, to.constData(), 0) == 0)
         return FreeName::Linked;
     if (errno == EEXIST)
         return FreeName::Standing;
     if (!linksNoFile(errno))
         FailFileCall("cannot write", target);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
         return FreeName::Renamed;
     if (errno == EEXIST)
         return FreeName::Standing;
@@ -119,29 +121,112 @@ FreeName putInFreeName(const QByteArray &from, const QByteArray &to, bool noOthe
         throw IoError("cannot write " + target.toStdString() +
                       ": the file system neither links files nor renames without replacing");
     struct stat st;
-    if (::lstat(to.constData(), &st) == 0)
+    if (::fstatat(folder, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         return FreeName::Standing;
-    if (errno != ENOENT || ::rename(from.constData(), to.constData()) != 0)
+    if (errno != ENOENT || ::renameat(folder, from.constData(), folder, to.constData()) != 0)
         FailFileCall("cannot write", target);
     return FreeName::Renamed;
 }
 
+// The folder of the file `path`, with the last "/", or empty for the working folder.
+QString folderOf(const QString &path) { return path.left(path.lastIndexOf(u'/') + 1); }
+
+// Opens the folder of the file `path` once, for the writes of that file to work in; throws IoError
+// naming `path` when it cannot be opened.
+Descriptor openFolderOf(const QString &path)
+{
+    const QString folder = folderOf(path);
+    Descriptor fd(OpenRetrying(folder.isEmpty() ? QStringLiteral(".") : folder, O_PATH | O_DIRECTORY));
+    if (!fd.valid())
+        FailFileCall("cannot write", path);
+    return fd;
+}
+
+// Another descriptor of the open file `fd`; throws IoError naming `path` when none is to be had.
+Descriptor duplicate(int fd, const QString &path)
+{
+    Descriptor copy(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    if (!copy.valid())
+        FailFileCall("cannot write", path);
+    return copy;
+}
+
+bool sameEntry(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the folder whose status is `folder` is one where the program keeps its files: the program
+// folder, or the real folder of a regular file that a link in the program folder leads to.
+bool keepsProgramFiles(const struct stat &folder)
+{
+    if (!PlatformInstalled())
+        return false;
+    const QString program = ProgramFolder();
+    struct stat st;
+    if (::stat(QFile::encodeName(program).constData(), &st) == 0 && sameEntry(st, folder))
+        return true;
+    const QFileInfoList entries = QDir(program).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(entries.begin(), entries.end(), [&](const QFileInfo &entry) {
+        const QString real = entry.isSymLink() ? entry.canonicalFilePath() : QString();
+        return !real.isEmpty() && ::stat(QFile::encodeName(QFileInfo(real).path()).constData(), &st) == 0 &&
+               sameEntry(st, folder);
+    });
+}
+
+// Refuses a copy into a folder of the program's, `path`, whose open folder `folder` is one where the
+// program keeps its files.
+void refuseProgramFilesFolder(int folder, const QString &path)
+{
+    struct stat st;
+    if (::fstat(folder, &st) != 0)
+        FailFileCall("cannot write", path);
+    if (!keepsProgramFiles(st))
+        return;
+    // Named as the system knows the open folder, where it can say.
+    const QFileInfo opened(QStringLiteral("/proc/self/fd/%1").arg(folder));
+    const QString real = opened.isSymLink() ? opened.symLinkTarget() : QFileInfo(folderOf(path)).canonicalFilePath();
+    throw IoError("cannot write " + path.toStdString() + ": its folder is " + real.toStdString() +
+                  ", where the program keeps its own files");
+}
+
 } // namespace
 
-FileBeside::FileBeside(const QString &target, const struct stat *like) : target_(target)
+WriteTarget OpenWriteTarget(const QString &path, WriteKind kind)
 {
-    const qsizetype slash = target.lastIndexOf(u'/');
-    folder_ = target.left(slash + 1);
+    WriteTarget target;
+    target.path = kind == WriteKind::SubfolderCopy ? path : FileToWrite(path);
+    target.folder = openFolderOf(target.path);
+    if (kind == WriteKind::SubfolderCopy) {
+        FileToWrite(path, kind, target.folder.get());
+        refuseProgramFilesFolder(target.folder.get(), path);
+    }
+    const QByteArray name = QFile::encodeName(target.path.mid(folderOf(target.path).size()));
+    target.exists = ::fstatat(target.folder.get(), name.constData(), &target.existing, 0) == 0;
+    if (target.exists && ::faccessat(target.folder.get(), name.constData(), W_OK, 0) != 0)
+        FailFileCall("cannot write", target.path);
+    return target;
+}
+
+FileBeside::FileBeside(const QString &target, const struct stat *like) : FileBeside(openFolderOf(target), target, like)
+{
+}
+
+FileBeside::FileBeside(const WriteTarget &target)
+    : FileBeside(duplicate(target.folder.get(), target.path), target.path, target.exists ? &target.existing : nullptr)
+{
+}
+
+FileBeside::FileBeside(Descriptor folder, const QString &target, const struct stat *like)
+    : target_(target), name_(QFile::encodeName(target.mid(folderOf(target).size()))), folder_(std::move(folder))
+{
     // Room that killed writes left taken goes first: on a nearly full stick the file would not fit.
     removeLeftovers();
     const mode_t mode = like ? 0600 : 0666; // set afterwards, whatever the umask, when given
-    fd_ = Descriptor(OpenRetrying(folder_.isEmpty() ? QStringLiteral(".") : folder_, O_TMPFILE | O_WRONLY, mode));
+    fd_ = Descriptor(OpenRetrying(QStringLiteral("."), O_TMPFILE | O_WRONLY, mode, folder_.get()));
     // Refused where the file system has no unnamed files, or the system does not know them.
     if (!fd_.valid() && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         FailFileCall("cannot write", target_);
     for (int attempt = 0; !fd_.valid(); ++attempt) {
-        const QByteArray name = leftoverName(QFile::encodeName(target_));
-        fd_ = Descriptor(OpenRetrying(QFile::decodeName(name), O_WRONLY | O_CREAT | O_EXCL, mode));
+        const QByteArray name = leftoverName(name_);
+        fd_ = Descriptor(OpenRetrying(QFile::decodeName(name), O_WRONLY | O_CREAT | O_EXCL, mode, folder_.get()));
         if (!fd_.valid() && (errno != EEXIST || attempt == 100))
             FailFileCall("cannot write", target_);
         if (!fd_.valid())
@@ -161,7 +246,7 @@ FileBeside::FileBeside(const QString &target, const struct stat *like) : target_
             TakePermissionsOf(fd_.get(), *like, target_);
         } catch (const IoError &) {
             if (!named_.isEmpty())
-                ::unlink(named_.constData()); // no destructor runs after a constructor throws
+                ::unlinkat(folder_.get(), named_.constData(), 0); // no destructor runs after a constructor throws
             throw;
         }
     }
@@ -171,7 +256,7 @@ FileBeside::~FileBeside()
 {
     fd_ = Descriptor();
     if (!named_.isEmpty())
-        ::unlink(named_.constData());
+        ::unlinkat(folder_.get(), named_.constData(), 0);
 }
 
 void FileBeside::write(QByteArrayView bytes)
@@ -185,8 +270,8 @@ void FileBeside::sync() { SyncData(fd_.get(), target_); }
 void FileBeside::nameItself()
 {
     for (int attempt = 0; named_.isEmpty(); ++attempt) {
-        const QByteArray name = leftoverName(QFile::encodeName(target_));
-        if (linkOpenFile(fd_.get(), name) == 0)
+        const QByteArray name = leftoverName(name_);
+        if (linkOpenFile(fd_.get(), folder_.get(), name) == 0)
             named_ = name;
         else if (errno != EEXIST || attempt == 100)
             FailFileCall("cannot write", target_);
@@ -200,7 +285,7 @@ void FileBeside::replace()
         // The lock held on until the rename, so that no other write takes the file for a leftover.
         const Descriptor held(::fcntl(fd_.get(), F_DUPFD_CLOEXEC, 0));
         fd_.close(target_);
-        if (::rename(named_.constData(), QFile::encodeName(target_).constData()) != 0)
+        if (::renameat(folder_.get(), named_.constData(), folder_.get(), name_.constData()) != 0)
             FailFileCall("cannot write", target_);
         named_.clear();
     }
@@ -209,22 +294,21 @@ void FileBeside::replace()
 
 bool FileBeside::takeFreeName(bool noOtherWriter)
 {
-    const QByteArray target = QFile::encodeName(target_);
     bool taken = false;
     if (named_.isEmpty()) {
-        taken = linkOpenFile(fd_.get(), target) == 0;
+        taken = linkOpenFile(fd_.get(), folder_.get(), name_) == 0;
         if (!taken && errno != EEXIST)
             FailFileCall("cannot write", target_);
         fd_.close(target_);
     } else {
         const Descriptor held(::fcntl(fd_.get(), F_DUPFD_CLOEXEC, 0));
         fd_.close(target_);
-        const FreeName put = putInFreeName(named_, target, noOtherWriter, target_);
+        const FreeName put = putInFreeName(folder_.get(), named_, name_, noOtherWriter, target_);
         taken = put != FreeName::Standing;
         if (put == FreeName::Renamed)
             named_.clear();
         else
-            ::unlink(std::exchange(named_, QByteArray()).constData());
+            ::unlinkat(folder_.get(), std::exchange(named_, QByteArray()).constData(), 0);
     }
     if (taken)
         removeLeftovers();
@@ -233,47 +317,29 @@ bool FileBeside::takeFreeName(bool noOtherWriter)
 
 void FileBeside::removeLeftovers() const
 {
-    const QByteArray folder = QFile::encodeName(folder_.isEmpty() ? QStringLiteral(".") : folder_);
-    const QByteArray name = QFile::encodeName(target_.mid(folder_.size()));
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
+    // Listed through a descriptor of its own, of the same open folder.
+    DIR *dir = nullptr;
+    Descriptor listing(OpenRetrying(QStringLiteral("."), O_RDONLY | O_DIRECTORY, 0, folder_.get()));
+    if (!listing.valid() || !(dir = ::fdopendir(listing.get())))
         return;
+    listing.release(); // closed with the listing
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray found(entry->d_name);
-        if (!isLeftoverOf(name, found))
+        if (!isLeftoverOf(name_, found))
             continue;
-        const QByteArray path = QFile::encodeName(folder_) + found;
-        const Descriptor file(OpenRetrying(QFile::decodeName(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+        const Descriptor file(
+            OpenRetrying(QFile::decodeName(found), O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0, folder_.get()));
         struct stat opened, named;
         // Only a file nobody writes any more, and the very one opened.
         if (file.valid() && ::fstat(file.get(), &opened) == 0 && S_ISREG(opened.st_mode) &&
-            ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            ::unlink(path.constData());
+            ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folder_.get(), found.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameEntry(named, opened))
+            ::unlinkat(folder_.get(), found.constData(), 0);
     }
     ::closedir(dir);
 }
 
 namespace {
-
-// The file that a whole-file write of `path` replaces (FileToWrite), and whether it exists: an
-// existing one lends the new file its permission bits.
-struct WholeFileTarget {
-    QString path;
-    bool exists = false;
-    struct stat existing {};
-};
-
-// Throws IoError when the target cannot be written.
-WholeFileTarget wholeFileTarget(const QString &path, WriteKind kind)
-{
-    WholeFileTarget target{.path = FileToWrite(path, kind)};
-    const QByteArray native = QFile::encodeName(target.path);
-    target.exists = ::stat(native.constData(), &target.existing) == 0;
-    if (target.exists && ::access(native.constData(), W_OK) != 0)
-        FailFileCall("cannot write", target.path);
-    return target;
-}
 
 // Brings the file's bytes to the disk, with its one sync, and puts it in place, which a slow disk
 // may take a second or more over: while the windows paint. Throws IoError when the file is not in
@@ -296,8 +362,7 @@ void SaveFileWhole(const QString &path, const QByteArray &data, WriteKind kind)
 
 void SaveFileStreamed(const QString &path, const DocumentWriter &write, WriteKind kind)
 {
-    const WholeFileTarget target = wholeFileTarget(ResolveProgramPath(path), kind);
-    FileBeside file(target.path, target.exists ? &target.existing : nullptr);
+    FileBeside file(OpenWriteTarget(ResolveProgramPath(path), kind));
     // The pieces handed over are large, so writing each straight to the file costs no extra calls.
     write([&file](QByteArrayView piece) {
         file.write(piece);
@@ -326,14 +391,24 @@ void FailToRead(const QString &path, const FileToRead &refused)
     throw IoError(CannotReadText(path, refused).toStdString());
 }
 
-void CopyFileWhole(const QString &source, const QString &destination, WriteKind kind)
+namespace {
+
+// The source of a copy, opened by OpenToRead; throws IoError when it cannot be read.
+FileToRead openSource(const QString &source)
 {
-    constexpr qint64 BlockSize = 1 << 20;
-    const FileToRead in = OpenToRead(source);
+    FileToRead in = OpenToRead(source);
     if (!in.fd.valid())
         FailToRead(source, in);
-    const WholeFileTarget target = wholeFileTarget(destination, kind);
-    FileBeside out(target.path, target.exists ? &target.existing : nullptr);
+    return in;
+}
+
+// Copies the open source `in` block by block into a file beside `destination`, put in place whole.
+void copyInto(const QString &source, const FileToRead &in, const WriteTarget &destination)
+{
+    constexpr qint64 BlockSize = 1 << 20;
+    // A large file takes seconds: the window shows the busy cursor and keeps painting meanwhile.
+    const BusyWork work;
+    FileBeside out(destination);
     QByteArray block(BlockSize, Qt::Uninitialized);
     for (off_t at = 0;;) {
         const qint64 n = ReadUpTo(in.fd.get(), block.data(), BlockSize, at, source);
@@ -341,8 +416,22 @@ void CopyFileWhole(const QString &source, const QString &destination, WriteKind 
             break;
         out.write(QByteArrayView(block.constData(), n));
         at += off_t(n);
+        KeepPainting();
     }
     commitWhilePainting(out);
+}
+
+} // namespace
+
+void CopyFileWhole(const QString &source, const QString &destination, WriteKind kind)
+{
+    const FileToRead in = openSource(source);
+    copyInto(source, in, OpenWriteTarget(destination, kind));
+}
+
+void CopyFileWhole(const QString &source, const WriteTarget &destination)
+{
+    copyInto(source, openSource(source), destination);
 }
 
 void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

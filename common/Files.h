@@ -7,8 +7,7 @@
 #include <QString>
 
 #include <optional>
-
-struct stat;
+#include <sys/stat.h>
 
 // The path of a name in a folder: an existing entry whose name differs only in A-Z letter case
 // is taken when there is no exact match, so files copied from Windows are found.
@@ -17,15 +16,37 @@ QString ResolveInFolder(const QString &folder, const QString &name);
 // in its own folder.
 QString ResolveProgramPath(const QString &fileName);
 
-// A new file written beside `target`, in its folder, that takes the target's name only once it is
-// whole. Until then it has no name where the file system has unnamed files (O_TMPFILE: ext4, xfs,
-// btrfs, tmpfs); elsewhere it has a name of its own, "<target's name>.tavoren-<12 small letters or
-// digits>.tmp", held under an advisory lock while it is written. Either way it takes such a name
-// for the moment between being linked in and renamed over the target. The files of that form that
-// earlier writes of the same target left behind (a process killed, a stick pulled half way), which
-// nobody holds any more, are removed before the file is made, so that their room is free for it on
-// a full disk, and again once it took the target's name; nothing else ever is. Each failure throws
-// IoError naming the target; destroyed before it took the name, it leaves nothing behind.
+// Where a whole-file write of a path puts its file: the file that FileToWrite gives, in its folder,
+// opened once. A write into it works relative to that open folder, so that a link changed or a
+// folder moved meanwhile changes nothing: the file lands in the folder opened and judged.
+struct WriteTarget {
+    QString path;      // the file written
+    Descriptor folder; // its folder, open
+    bool exists = false;
+    struct stat existing {}; // the file standing at the name, whose permission bits the new one takes
+};
+
+// Opens the folder of the file that a write of `path` of the kind `kind` may reach (FileToWrite),
+// and looks at what stands at its name there. A copy into a folder of the program's is judged by
+// where the open folder really is, whatever links lead there: never the program folder itself, nor
+// a folder where a file the program folder links to really lies (an archive kept elsewhere, its
+// change counter beside it), where it would replace or stand in for the program's own files (the
+// archives, the change counters, the password file, the settings). Throws IoError "cannot write
+// <path>: ..." when nothing may be written there: a folder that cannot be opened, a file that may
+// not be written, what FileToWrite refuses, and such a folder of the program's.
+WriteTarget OpenWriteTarget(const QString &path, WriteKind kind = WriteKind::Output);
+
+// A new file written beside `target`, in its folder, opened once: every name it makes, takes or
+// removes, it makes, takes or removes in that open folder, whatever a link on the way to it leads
+// to meanwhile. Until it takes the target's name, it has no name where the file system has unnamed
+// files (O_TMPFILE: ext4, xfs, btrfs, tmpfs); elsewhere it has a name of its own, "<target's
+// name>.tavoren-<12 small letters or digits>.tmp", held under an advisory lock while it is written.
+// Either way it takes such a name for the moment between being linked in and renamed over the
+// target. The files of that form that earlier writes of the same target left behind (a process
+// killed, a stick pulled half way), which nobody holds any more, are removed before the file is
+// made, so that their room is free for it on a full disk, and again once it took the target's name;
+// nothing else ever is. Each failure throws IoError naming the target; destroyed before it took the
+// name, it leaves nothing behind.
 //
 // It takes the target's name in place of whatever stands there, a link included: it never writes
 // through a name. Whole-file writes follow a link at their name, as far as FileToWrite allows, and
@@ -38,6 +59,8 @@ public:
     // `like`: the file whose permission bits and group the new one takes; without it, those the
     // process gives new files.
     explicit FileBeside(const QString &target, const struct stat *like = nullptr);
+    // In the folder that `target` holds open, taking the permission bits of the file standing there.
+    explicit FileBeside(const WriteTarget &target);
     ~FileBeside();
     FileBeside(const FileBeside &) = delete;
     FileBeside &operator=(const FileBeside &) = delete;
@@ -57,24 +80,26 @@ public:
     QString target() const { return target_; }
 
 private:
+    FileBeside(Descriptor folder, const QString &target, const struct stat *like);
     void nameItself();
     void removeLeftovers() const;
 
     QString target_;
-    QString folder_;    // the target's folder, ending in "/", or empty for the working folder
+    QByteArray name_;   // the target's last name, in folder_
+    Descriptor folder_; // the target's folder, opened once
     Descriptor fd_;     // the file, open until it takes the target's name
-    QByteArray named_;  // the name of its own it has, while it has one
+    QByteArray named_;  // the name of its own it has in folder_, while it has one
     off_t written_ = 0; // bytes written so far
 };
 
-// The whole-file writes below write into a FileBeside the file they replace (FileToWrite: a link
+// The whole-file writes below write into a FileBeside the file they replace (OpenWriteTarget: a link
 // followed only to a regular file of the same kind, anything else refused; an existing file's
 // permission bits kept), bring it to the disk with one sync and rename it into
 // place, that disk work on a thread of its own while the windows paint. Success is said only after
 // the rename; a failure, or a process killed on the way, leaves the earlier file whole.
 
 // Writes a whole file to a temporary file and renames it into place. Throws IoError on any failure,
-// leaving the old file whole. `kind`: what the write is, for FileToWrite.
+// leaving the old file whole. `kind`: what the write is, for OpenWriteTarget.
 void SaveFileWhole(const QString &path, const QByteArray &data, WriteKind kind = WriteKind::Output);
 
 // Writes a file whole from the pieces `write` hands over: into a temporary file beside it, renamed
@@ -96,8 +121,11 @@ QString CannotReadText(const QString &path, const FileToRead &refused);
 // Copies a file by streaming it, in blocks, into a temporary file beside the destination that is
 // then brought to the disk and renamed into place. The source is opened by OpenToRead: anything but
 // a regular file is refused before the destination is touched. Throws IoError on any failure,
-// leaving an earlier destination whole.
+// leaving an earlier destination whole. The copy is long work by itself: the busy cursor shows and
+// the windows keep painting while it runs.
 void CopyFileWhole(const QString &source, const QString &destination, WriteKind kind = WriteKind::Output);
+// The same into a destination opened already, in the folder it holds open.
+void CopyFileWhole(const QString &source, const WriteTarget &destination);
 
 // Makes a write past the process's file-size limit fail with its error instead of ending the
 // program (SIGXFSZ is ignored), so the command's guard reports it. Called once at start.

@@ -1,12 +1,9 @@
 #include "common/SystemCalls.h"
 
 #include "common/Errors.h"
-#include "common/Platform.h"
 #include "common/Text.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <climits>
@@ -149,60 +146,26 @@ QString extensionOf(const QString &path)
     return point < 0 ? QString() : name.mid(point + 1);
 }
 
-// What the link `native` names, as it is written.
-QString linkText(const QByteArray &native)
+// What the link `name` in `folder` names, as it is written.
+QString linkText(int folder, const QByteArray &name)
 {
     char named[PATH_MAX];
-    const ssize_t n = ::readlink(native.constData(), named, sizeof named - 1);
+    const ssize_t n = ::readlinkat(folder, name.constData(), named, sizeof named - 1);
     return n > 0 ? QFile::decodeName(QByteArray(named, n)) : QStringLiteral("?");
-}
-
-bool sameEntry(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Whether the folder whose status is `folder` is one where the program keeps its files: the program
-// folder, or the real folder of a regular file that a link in the program folder leads to.
-bool keepsProgramFiles(const struct stat &folder)
-{
-    if (!PlatformInstalled())
-        return false;
-    const QString program = ProgramFolder();
-    struct stat st;
-    if (::stat(QFile::encodeName(program).constData(), &st) == 0 && sameEntry(st, folder))
-        return true;
-    const QFileInfoList entries = QDir(program).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    return std::any_of(entries.begin(), entries.end(), [&](const QFileInfo &entry) {
-        const QString real = entry.isSymLink() ? entry.canonicalFilePath() : QString();
-        return !real.isEmpty() && ::stat(QFile::encodeName(QFileInfo(real).path()).constData(), &st) == 0 &&
-               sameEntry(st, folder);
-    });
-}
-
-// Refuses a copy into a folder of the program's that would land where the program keeps its files.
-void refuseProgramFilesFolder(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash + 1);
-    struct stat st;
-    // A folder that cannot be reached fails the write with the system's own error.
-    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !keepsProgramFiles(st))
-        return;
-    refuseWrite(path, QStringLiteral("its folder is %1, where the program keeps its own files")
-                          .arg(QFileInfo(folder).canonicalFilePath()));
 }
 
 } // namespace
 
-QString FileToWrite(const QString &path, WriteKind kind)
+QString FileToWrite(const QString &path, WriteKind kind, int folder)
 {
     const QByteArray native = QFile::encodeName(path);
+    // The name as it is looked at: the last name in the open folder, where one is given.
+    const QByteArray name = folder < 0 ? native : QFile::encodeName(path.mid(path.lastIndexOf(u'/') + 1));
+    const int in = folder < 0 ? AT_FDCWD : folder;
     struct stat st;
-    const bool standing = ::lstat(native.constData(), &st) == 0;
-    if (kind == WriteKind::SubfolderCopy) {
-        if (standing && S_ISLNK(st.st_mode))
-            refuseWrite(path,
-                        QStringLiteral("it is a link to %1, not a copy of its folder's own").arg(linkText(native)));
-        refuseProgramFilesFolder(path);
-    }
+    const bool standing = ::fstatat(in, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (kind == WriteKind::SubfolderCopy && standing && S_ISLNK(st.st_mode))
+        refuseWrite(path, QStringLiteral("it is a link to %1, not a copy of its folder's own").arg(linkText(in, name)));
     // Nothing there, or a name the write itself will fail on with the system's own error.
     if (!standing || S_ISREG(st.st_mode))
         return path;
@@ -212,7 +175,7 @@ QString FileToWrite(const QString &path, WriteKind kind)
         refuseWrite(path, QStringLiteral("it is ") + kindOf(st));
     char resolved[PATH_MAX];
     if (!::realpath(native.constData(), resolved))
-        refuseWrite(path, QStringLiteral("it is a link to %1, which leads to no file").arg(linkText(native)));
+        refuseWrite(path, QStringLiteral("it is a link to %1, which leads to no file").arg(linkText(in, name)));
     const QString target = QFile::decodeName(resolved);
     if (::stat(resolved, &st) != 0 || !S_ISREG(st.st_mode))
         refuseWrite(path, QStringLiteral("it is a link to %1, which is not a regular file").arg(target));

@@ -76,12 +76,10 @@ enum class WriteKind {
 // a device, or a link to a file of another kind (an archive, a change counter, the password file),
 // to something that is not a regular file, or to nothing.
 //
-// A copy into a folder of the program's follows no link at its name, and is judged by where its
-// folder really is, whatever links lead there: never in the program folder itself, nor in a folder
-// where a file the program folder links to really lies (an archive kept elsewhere, its change
-// counter beside it). There it would replace, or stand in for, the program's own files: the
-// archives, the change counters, the password file, the settings.
-QString FileToWrite(const QString &path, WriteKind kind = WriteKind::Output);
+// A copy into a folder of the program's follows no link at its name; where its folder really is,
+// OpenWriteTarget judges (common/Files.h). `folder`, where given, is the open folder of `path`: the
+// last name of `path` is looked at in it.
+QString FileToWrite(const QString &path, WriteKind kind = WriteKind::Output, int folder = -1);
 
 // Closes `fd`, once and never again. A failure throws IoError naming `path`, but for a signal that
 // cut in (EINTR): the system has closed the descriptor all the same and still holds the bytes

@@ -247,18 +247,18 @@ void TfrmAllegaCartella::attachFile(QLineEdit *file)
             if (!QDir().mkpath(folder))
                 throw IoError("cannot create " + folder.toStdString());
             // Refused before the user is asked about a file of the same name: what stands there may
-            // be no attachment but, through a link, one of the program's own files.
-            const QString destination = FileToWrite(ResolveInFolder(folder, name), WriteKind::SubfolderCopy);
-            const QFileInfo existing(destination);
-            if (existing.exists()) {
+            // be no attachment but, through a link, one of the program's own files. The folder is
+            // opened here once, and the copy lands in it whatever its link leads to meanwhile.
+            const WriteTarget destination = OpenWriteTarget(ResolveInFolder(folder, name), WriteKind::SubfolderCopy);
+            if (destination.exists) {
                 // A file chosen in the folder itself is already attached: it is neither asked
                 // about nor copied onto itself.
-                if (existing.canonicalFilePath() == QFileInfo(chosen).canonicalFilePath())
+                if (QFileInfo(destination.path).canonicalFilePath() == QFileInfo(chosen).canonicalFilePath())
                     return;
                 if (!AskYesNo(OverwriteQuestion))
                     return;
             }
-            CopyFileWhole(chosen, destination, WriteKind::SubfolderCopy);
+            CopyFileWhole(chosen, destination);
         },
         [&] {
             file->setText(previous);

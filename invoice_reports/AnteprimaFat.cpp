@@ -3,7 +3,7 @@
 #include "common/Guard.h"
 #include "common/Messages.h"
 #include "common/ui/Widgets.h"
-#include "common/ui/report/ReportOutput.h"
+#include "common/ui/report/ReportPreview.h"
 
 WindowHandle<TfrmAnteprimaFat> frmAnteprimaFat;
 

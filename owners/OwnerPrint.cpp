@@ -7,6 +7,7 @@
 #include "common/WholeFileExport.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/report/ReportOutput.h"
+#include "common/ui/report/ReportPreview.h"
 #include "owners/Clienti.h"
 
 #include <QComboBox>

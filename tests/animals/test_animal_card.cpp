@@ -13,6 +13,7 @@
 #include "owners/TrovaClienti.h"
 #include "shell/Avvio.h"
 #include "shell/Startup.h"
+#include "tests/common/FileSystemStandIns.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
@@ -622,6 +623,34 @@ TEST_F(AnimalCard, AnAlbumLinkedIntoTheProgramFolderPutsNoPhotoThere)
     click(card->cmdSalva);
     EXPECT_EQ(QImage(elsewhere.filePath("Animale_1.jpg")).size(), QSize(30, 30));
     EXPECT_FALSE(QFileInfo::exists(sp.file("Animale_1.jpg")));
+}
+
+// The photo's copy works in the album it opened and judged: the album's link changed meanwhile to
+// lead into the program folder changes nothing, at any moment of the copy.
+TEST_F(AnimalCard, APhotoLandsInTheAlbumItOpenedWhateverItsLinkLeadsToMeanwhile)
+{
+    writeBytes(sp.file("foto.png"), pictureBytes(QSize(30, 30), Qt::red, "PNG"));
+    fillRequired();
+    const QString link = sp.file("Album");
+    for (const WriteMoment &moment : WriteMoments) {
+        SCOPED_TRACE(moment.what);
+        QFile::remove(sp.file("Animale_1.jpg"));
+        QTemporaryDir real;
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(real.path(), link));
+        sp.clear();
+        sp.fileNames = {sp.file("foto.png")};
+        click(card->btnCaricaFoto);
+        const auto intoTheProgramFolder = [&] {
+            EXPECT_TRUE(QFile::remove(link));
+            EXPECT_TRUE(QFile::link(sp.folder(), link));
+        };
+        EXPECT_TRUE(ChangeDuringWrite(moment, intoTheProgramFolder, [&] { click(card->cmdSalva); }));
+        EXPECT_EQ(sp.callsOf("warning").size(), 0u);
+        EXPECT_EQ(QImage(real.filePath("Animale_1.jpg")).size(), QSize(30, 30));
+        EXPECT_FALSE(QFileInfo::exists(sp.file("Animale_1.jpg")));
+        EXPECT_EQ(card->photoSource(), TfrmCani::PhotoSource::Album);
+    }
 }
 
 // --- files named by the animal's number ---

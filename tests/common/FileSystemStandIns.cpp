@@ -8,15 +8,41 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 std::function<int(int)> syncStandIn;
 std::atomic<int> syncs = 0;
 std::function<void()> renameStandIn;
+std::function<void()> makeStandIn;
+std::function<void()> linkStandIn;
 std::function<ssize_t(const PositionedWrite &, int, const void *, size_t, off_t)> pwriteStandIn;
 std::atomic<int> unnamedFilesRefused = 0;
 std::atomic<int> permissionBitsRefused = 0;
 std::atomic<int> linksRefused = 0;
 std::atomic<int> noReplaceRefused = 0;
+
+const WriteMoment WriteMoments[5] = {
+    {"before the file is made", &makeStandIn, 0},
+    {"before the file is made, without unnamed files", &makeStandIn, EOPNOTSUPP},
+    {"before the file is linked in", &linkStandIn, 0},
+    {"before the rename", &renameStandIn, 0},
+    {"before the rename, without unnamed files", &renameStandIn, EOPNOTSUPP},
+};
+
+bool ChangeDuringWrite(const WriteMoment &moment, const std::function<void()> &change,
+                       const std::function<void()> &write)
+{
+    bool changed = false;
+    *moment.before = [&] {
+        change();
+        changed = true;
+    };
+    unnamedFilesRefused = moment.unnamedRefused;
+    write();
+    unnamedFilesRefused = 0;
+    *moment.before = nullptr;
+    return changed;
+}
 
 namespace {
 
@@ -40,13 +66,27 @@ int refused(int error)
     return -1;
 }
 
-int openOrRefuse(const char *name, const char *path, int flags, va_list rest)
+// Runs `standIn`, if set, once: it is cleared first, so that what it does never runs it again.
+void runOnce(std::function<void()> &standIn)
 {
-    // The mode comes only with a file that the open may create.
-    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(rest, int)) : 0;
+    if (const std::function<void()> run = std::exchange(standIn, nullptr))
+        run();
+}
+
+// Whether `path` names a file written beside its target, by the name of its own it takes.
+bool writtenBeside(const char *path) { return std::strstr(path, ".tavoren-") != nullptr; }
+
+// Whether an open with `flags` may create a file, and so is handed its mode.
+bool createsFile(int flags) { return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE; }
+
+// The open of `path` in the open folder `folder`, by the system's openat unless refused.
+int openOrRefuse(int folder, const char *path, int flags, mode_t mode)
+{
     if ((flags & O_TMPFILE) == O_TMPFILE && unnamedFilesRefused != 0)
         return refused(unnamedFilesRefused);
-    return systemCall<int (*)(const char *, int, ...)>(name)(path, flags, mode);
+    if ((flags & O_TMPFILE) == O_TMPFILE || ((flags & O_EXCL) && writtenBeside(path)))
+        runOnce(makeStandIn);
+    return systemCall<int (*)(int, const char *, int, ...)>("openat")(folder, path, flags, mode);
 }
 
 } // namespace
@@ -55,23 +95,26 @@ int openOrRefuse(const char *name, const char *path, int flags, va_list rest)
 extern "C" int fdatasync(int fd) { return countedSync(fd, "fdatasync"); }
 extern "C" int fsync(int fd) { return countedSync(fd, "fsync"); }
 
-// Every open of this program comes here.
+// Every open of this program comes here, in a folder or not; the mode comes only with an open that
+// may create a file.
+extern "C" int openat(int folder, const char *path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = createsFile(flags) ? mode_t(va_arg(rest, int)) : 0;
+    va_end(rest);
+    return openOrRefuse(folder, path, flags, mode);
+}
 extern "C" int open(const char *path, int flags, ...)
 {
     va_list rest;
     va_start(rest, flags);
-    const int fd = openOrRefuse("open", path, flags, rest);
+    const mode_t mode = createsFile(flags) ? mode_t(va_arg(rest, int)) : 0;
     va_end(rest);
-    return fd;
+    return openOrRefuse(AT_FDCWD, path, flags, mode);
 }
-extern "C" int open64(const char *path, int flags, ...)
-{
-    va_list rest;
-    va_start(rest, flags);
-    const int fd = openOrRefuse("open64", path, flags, rest);
-    va_end(rest);
-    return fd;
-}
+extern "C" int open64(const char *path, int flags, ...) __attribute__((alias("open")));
+extern "C" int openat64(int folder, const char *path, int flags, ...) __attribute__((alias("openat")));
 
 extern "C" ssize_t pwrite(int fd, const void *bytes, size_t count, off_t at)
 {
@@ -84,13 +127,22 @@ extern "C" ssize_t pwrite(int fd, const void *bytes, size_t count, off_t at)
 
 extern "C" int rename(const char *from, const char *to)
 {
-    if (renameStandIn && std::strstr(from, ".tavoren-"))
-        renameStandIn();
+    if (writtenBeside(from))
+        runOnce(renameStandIn);
     return systemCall<int (*)(const char *, const char *)>("rename")(from, to);
+}
+
+extern "C" int renameat(int fromFolder, const char *from, int toFolder, const char *to)
+{
+    if (writtenBeside(from))
+        runOnce(renameStandIn);
+    return systemCall<int (*)(int, const char *, int, const char *)>("renameat")(fromFolder, from, toFolder, to);
 }
 
 extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned int flags)
 {
+    if (writtenBeside(from))
+        runOnce(renameStandIn);
     if ((flags & RENAME_NOREPLACE) && noReplaceRefused != 0)
         return refused(noReplaceRefused);
     return systemCall<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2")(fromFolder, from,
@@ -106,6 +158,7 @@ extern "C" int fchmod(int fd, mode_t mode)
 
 extern "C" int link(const char *from, const char *to)
 {
+    runOnce(linkStandIn);
     if (linksRefused != 0)
         return refused(linksRefused);
     return systemCall<int (*)(const char *, const char *)>("link")(from, to);
@@ -113,6 +166,7 @@ extern "C" int link(const char *from, const char *to)
 
 extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags)
 {
+    runOnce(linkStandIn);
     if (linksRefused != 0)
         return refused(linksRefused);
     return systemCall<int (*)(int, const char *, int, const char *, int)>("linkat")(fromFolder, from, toFolder, to,

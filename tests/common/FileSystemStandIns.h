@@ -11,13 +11,31 @@
 // The disk's durability sync (fdatasync, fsync); the syncs made, of either kind.
 extern std::function<int(int)> syncStandIn;
 extern std::atomic<int> syncs;
-// Runs before the rename of a file written beside its target.
+// Each runs once, cleared as it runs: before the next making of a file to be written beside its
+// target (an unnamed file, or one of a name of its own), before the next link of a file, and before
+// the next rename of a file written beside its target.
+extern std::function<void()> makeStandIn;
+extern std::function<void()> linkStandIn;
 extern std::function<void()> renameStandIn;
 // The write at an offset (pwrite): handed the system's own call, it may write only some of the bytes,
 // as a disk, a FUSE driver or a killed process does, or stop there.
 using PositionedWrite = std::function<ssize_t(int fd, const void *bytes, size_t count, off_t at)>;
 extern std::function<ssize_t(const PositionedWrite &system, int fd, const void *bytes, size_t count, off_t at)>
     pwriteStandIn;
+
+// A moment of a write beside its target at which a test changes what stands around it: the stand-in
+// that runs just before it, and the error with which unnamed files are refused (0: none).
+struct WriteMoment {
+    const char *what;
+    std::function<void()> *before;
+    int unnamedRefused;
+};
+// Every such moment: before the file is made, before it is linked in, before the rename; with unnamed
+// files and without, where the moment comes either way.
+extern const WriteMoment WriteMoments[5];
+// Runs `write` with `change` made at `moment`. Returns whether the change was made.
+bool ChangeDuringWrite(const WriteMoment &moment, const std::function<void()> &change,
+                       const std::function<void()> &write);
 
 // The error with which each call is refused; 0: the system's own call.
 extern std::atomic<int> unnamedFilesRefused;   // open with O_TMPFILE

@@ -433,6 +433,49 @@ TEST(SaveFileWhole, GoesThroughLinksOnlyToARegularFileOfTheSameKind)
     }
 }
 
+// A copy into a folder of the program's (the attachments, the album) works in the folder it opened
+// and judged: a link to that folder changed meanwhile to lead into the program folder changes
+// nothing, at any moment of the write. The copy lands in the folder first opened, and none of the
+// program's files is touched.
+TEST(SubfolderCopy, LandsInTheFolderItOpenedWhateverItsLinkLeadsToMeanwhile)
+{
+    ScriptedPlatform sp;
+    QTemporaryDir outside;
+    const QString attachments = sp.file("Documenti_Allegati");
+    writeBytes(outside.filePath("scelto.dll"), "allegato");
+    writeBytes(sp.file("unins000.dll"), "password");
+    const QStringList programFiles = filesIn(sp.folder());
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> write;
+    } writes[] = {
+        {"a copy",
+         [&](const QString &target) {
+             CopyFileWhole(outside.filePath("scelto.dll"), target, WriteKind::SubfolderCopy);
+         }},
+        {"a whole file", [](const QString &target) { SaveFileWhole(target, "allegato", WriteKind::SubfolderCopy); }},
+    };
+    for (const auto &write : writes) {
+        for (const WriteMoment &moment : WriteMoments) {
+            SCOPED_TRACE(testing::Message() << write.what << ", the link changed " << moment.what);
+            writeBytes(sp.file("unins000.dll"), "password");
+            QTemporaryDir real;
+            QFile::remove(attachments);
+            ASSERT_TRUE(QFile::link(real.path(), attachments));
+            const auto intoTheProgramFolder = [&] {
+                EXPECT_TRUE(QFile::remove(attachments));
+                EXPECT_TRUE(QFile::link(sp.folder(), attachments));
+            };
+            EXPECT_TRUE(ChangeDuringWrite(moment, intoTheProgramFolder,
+                                          [&] { EXPECT_NO_THROW(write.write(attachments + "/unins000.dll")); }));
+            EXPECT_EQ(readBytes(sp.file("unins000.dll")), "password");
+            EXPECT_EQ(filesIn(sp.folder()), programFiles);
+            EXPECT_EQ(filesIn(real.path()), QStringList{"unins000.dll"});
+            EXPECT_EQ(readBytes(real.filePath("unins000.dll")), "allegato");
+        }
+    }
+}
+
 namespace {
 
 // A tmpfs of `size` of its own, mounted on a temporary folder where the system lets this process.

@@ -1,3 +1,4 @@
+#include "common/BusyWork.h"
 #include "common/Files.h"
 #include "common/IniFile.h"
 #include "common/Log.h"
@@ -8,6 +9,7 @@
 #include "dialogs/NumerazioneDoc.h"
 #include "animals/Cani.h"
 #include "certificates/Certificato_Vaccinazione.h"
+#include "tests/common/FileSystemStandIns.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FocusAwayAndBack.h"
 #include "tests/support/NotRegularFiles.h"
@@ -653,6 +655,57 @@ TEST_F(AttachFiles, NoCopyLandsAmongTheProgramsOwnFilesThroughALinkedFolder)
         for (const QString &file : kept)
             EXPECT_EQ(readBytes(file), "proprio " + QFileInfo(file).fileName().toUtf8()) << file.toStdString();
         EXPECT_EQ(QFileInfo::exists(landing), kept.contains(landing)) << "nothing made";
+    }
+}
+
+// The copy works in the attachment folder it opened and judged: the folder's link changed meanwhile
+// to lead into the program folder changes nothing, at any moment of the copy. The file is attached
+// where the user put it, and the password file of the same name stays as it was.
+TEST_F(AttachFiles, TheCopyLandsInTheFolderItOpenedWhateverItsLinkLeadsToMeanwhile)
+{
+    const QString link = folder().chopped(1);
+    for (const WriteMoment &moment : WriteMoments) {
+        SCOPED_TRACE(moment.what);
+        writeBytes(sp.file("unins000.dll"), "proprio");
+        QTemporaryDir real;
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(real.path(), link));
+        dialog->txtFile01->clear();
+        sp.clear();
+        sp.fileNames = {source("unins000.dll", "allegato")};
+        const auto intoTheProgramFolder = [&] {
+            EXPECT_TRUE(QFile::remove(link));
+            EXPECT_TRUE(QFile::link(sp.folder(), link));
+        };
+        EXPECT_TRUE(ChangeDuringWrite(moment, intoTheProgramFolder, [&] { dialog->btnSfoglia01->click(); }));
+        EXPECT_TRUE(sp.messages().isEmpty()) << sp.messages().join('|').toStdString();
+        EXPECT_EQ(dialog->txtFile01->text(), "unins000.dll");
+        EXPECT_EQ(readBytes(sp.file("unins000.dll")), "proprio");
+        EXPECT_EQ(QDir(real.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"});
+        EXPECT_EQ(readBytes(real.filePath("unins000.dll")), "allegato");
+    }
+}
+
+// A large attachment is copied as long work: the busy cursor shows and the dialog keeps repainting
+// while the blocks are copied. The file dialog and the question about a file of the same name come
+// before it, never under the busy cursor.
+TEST_F(AttachFiles, ALargeFileIsCopiedUnderTheBusyCursorWithTheDialogPainting)
+{
+    sp.clockStepMs = PaintIntervalMs; // every reading of the clock a chance to repaint
+    QByteArray bytes(5 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 13 + i / 1021);
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "over an earlier copy" : "a new copy");
+        sp.clear();
+        sp.fileNames = {source("radiografia.tif", bytes)};
+        dialog->btnSfoglia01->click();
+        EXPECT_EQ(readBytes(folder() + "radiografia.tif"), bytes);
+        EXPECT_EQ(sp.busyLog, (QStringList{"busy", "idle"}));
+        EXPECT_GE(sp.paintTimes.size(), 5u) << "a repaint at least at every block copied";
+        EXPECT_EQ(sp.callsOf("question").size(), replacing ? 1u : 0u);
+        for (const PlatformCall &call : sp.calls)
+            EXPECT_FALSE(call.whileBusy) << call.kind.toStdString();
     }
 }
 

@@ -2,10 +2,8 @@
 
 #include "common/Errors.h"
 #include "common/Files.h"
-#include "common/Platform.h"
 #include "common/ui/ProgramModule.h"
 #include "common/ui/report/Printout.h"
-#include "common/ui/report/ReportPreview.h"
 #include "common/ui/report/ReportRenderer.h"
 
 #include <QBuffer>
@@ -72,12 +70,6 @@ bool PrintReport(const PreparedReport &report, QWidget *parent)
 bool PrintReport(const PreparedReport &report, QPrinter &printer, QWidget *parent)
 {
     return PrintThroughDialog(reportPrintout(report, parent), printer, parent);
-}
-
-void PreviewReport(const PreparedReport &report, QWidget *parent)
-{
-    ReportPreview window(report, parent);
-    ShowModal(&window);
 }
 
 QByteArray ExportReportPdf(const PreparedReport &report)

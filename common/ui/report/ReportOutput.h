@@ -13,9 +13,6 @@ bool PrintReport(const PreparedReport &report, QWidget *parent);
 // The same on a given printer.
 bool PrintReport(const PreparedReport &report, QPrinter &printer, QWidget *parent);
 
-// Shows a prepared report in the modal preview window (through the platform).
-void PreviewReport(const PreparedReport &report, QWidget *parent);
-
 // A prepared report as a PDF document with uncompressed content streams and the template's title,
 // subject, author and creator. Throws IoError when it cannot be made; a std::logic_error of a
 // library (or a WiringFault) passes through unchanged, for the guard to report as a wiring fault.

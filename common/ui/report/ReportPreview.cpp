@@ -87,6 +87,12 @@ void ReportPreview::printReport()
     RunReportingErrors([this] { PrintReport(report_, this); }, PrintFailureMessage());
 }
 
+void PreviewReport(const PreparedReport &report, QWidget *parent)
+{
+    ReportPreview window(report, parent);
+    ShowModal(&window);
+}
+
 void ReportPreview::setFullScreen(bool on)
 {
     if (on)

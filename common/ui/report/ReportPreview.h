@@ -30,3 +30,6 @@ private:
     PreparedReport report_;
     std::unique_ptr<QPrinter> printer_;
 };
+
+// Shows a prepared report in the modal preview window (through the platform).
+void PreviewReport(const PreparedReport &report, QWidget *parent);

@@ -1,0 +1,323 @@
+// Finds loops among the objects of static libraries, from their symbols as `nm` lists them: an object
+// that needs a symbol another object of the same library defines depends on it, and objects that
+// depend on each other, directly or around a circle, form a loop. Each loop is printed with the
+// objects in it and, for every dependency inside it, the symbols that make it.
+//
+//   object_loops NM LIBRARY.a...
+//
+// Exits with 1 when a library holds a loop, 2 when a library cannot be read, 0 otherwise.
+//
+// The code that moc writes for a library's classes is compiled into one object of its own
+// ("mocs_compilation.cpp.o"), which would tie every class with signals or slots into one loop with
+// it. What that object defines for a class (its meta-object, its signals, its vtable) is counted as
+// the class's own, in the object that defines the class's other members; what it needs is left out,
+// since it needs only the members of the classes it serves and of their bases, which those classes'
+// own objects need as well.
+#include <cxxabi.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+// One symbol of one object, as nm lists it.
+struct Symbol {
+    std::string object;
+    std::string name;
+    char type;
+};
+
+// The symbols that `nm` lists for the external names of every object of `library`; false when nm
+// cannot be run or fails.
+bool listSymbols(const std::string &nm, const std::string &library, std::vector<Symbol> &symbols)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> words{nm, "--print-file-name", "--portability", "--extern-only", library};
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, nm.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        return false;
+    }
+    std::string text;
+    char block[65536];
+    for (ssize_t n; (n = ::read(out[0], block, sizeof block)) != 0;) {
+        if (n > 0)
+            text.append(block, size_t(n));
+        else if (errno != EINTR)
+            break;
+    }
+    ::close(out[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+
+    // "library.a[member.o]: name type value size"; a member whose name comes back after another
+    // member is another object of the same name, told apart by its number.
+    std::istringstream lines(text);
+    std::map<std::string, int> seen;
+    std::string line, current, object;
+    while (std::getline(lines, line)) {
+        const size_t open = line.find('['), close = line.find("]: ");
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        const std::string member = line.substr(open + 1, close - open - 1);
+        if (member != current) {
+            current = member;
+            const int number = ++seen[member];
+            object = number == 1 ? member : member + " (" + std::to_string(number) + ")";
+        }
+        std::istringstream fields(line.substr(close + 3));
+        std::string name, type;
+        if (fields >> name >> type && type.size() == 1)
+            symbols.push_back({object, name, type[0]});
+    }
+    return true;
+}
+
+std::string demangled(const std::string &name)
+{
+    int status = 0;
+    char *text = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+    if (status != 0 || !text)
+        return name;
+    std::string readable(text);
+    std::free(text);
+    return readable;
+}
+
+// The class a demangled symbol belongs to: the scope of a member, the class of a vtable or a type's
+// information; empty for a free function or variable.
+std::string classOf(std::string symbol)
+{
+    for (const char *prefix : {"vtable for ", "typeinfo for ", "typeinfo name for ", "VTT for "})
+        if (symbol.rfind(prefix, 0) == 0)
+            return symbol.substr(std::string(prefix).size());
+    for (const char *prefix : {"non-virtual thunk to ", "virtual thunk to "})
+        if (symbol.rfind(prefix, 0) == 0)
+            symbol = symbol.substr(std::string(prefix).size());
+    // The qualified name ends at its parameters, or at an operator's name.
+    size_t end = symbol.size();
+    int depth = 0;
+    for (size_t i = 0; i < symbol.size(); ++i) {
+        if (symbol.compare(i, 10, "::operator") == 0) {
+            end = i + 2;
+            break;
+        }
+        if (symbol[i] == '<')
+            ++depth;
+        else if (symbol[i] == '>')
+            --depth;
+        else if (symbol[i] == '(' && depth == 0) {
+            end = i;
+            break;
+        }
+    }
+    size_t scope = std::string::npos;
+    depth = 0;
+    for (size_t i = 0; i + 1 < end; ++i) {
+        if (symbol[i] == '<')
+            ++depth;
+        else if (symbol[i] == '>')
+            --depth;
+        else if (depth == 0 && symbol.compare(i, 2, "::") == 0)
+            scope = i;
+    }
+    return scope == std::string::npos || scope == 0 ? std::string() : symbol.substr(0, scope);
+}
+
+bool isMocObject(const std::string &object)
+{
+    return object.rfind("mocs_compilation", 0) == 0 || object.rfind("moc_", 0) == 0;
+}
+
+bool isUndefined(char type) { return type == 'U'; }
+bool isWeakUndefined(char type) { return type == 'w' || type == 'v'; }
+bool isStrong(char type) { return type == 'T' || type == 'D' || type == 'B' || type == 'R'; }
+
+using Dependencies = std::map<std::string, std::map<std::string, std::set<std::string>>>;
+
+// Who needs whom among the objects of one library, and for which symbols (demangled).
+Dependencies dependenciesOf(const std::vector<Symbol> &listed, std::set<std::string> &objects)
+{
+    std::map<std::string, std::string> readable;
+    for (const Symbol &s : listed)
+        readable.emplace(s.name, std::string());
+    for (auto &[name, text] : readable)
+        text = demangled(name);
+
+    // The object that defines most of a class's members, moc code aside, is the class's own.
+    std::map<std::string, std::map<std::string, int>> members;
+    for (const Symbol &s : listed)
+        if (!isMocObject(s.object) && isStrong(s.type))
+            if (const std::string owner = classOf(readable[s.name]); !owner.empty())
+                ++members[owner][s.object];
+    std::map<std::string, std::string> classObject;
+    for (const auto &[owner, counts] : members)
+        classObject[owner] = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+                                 return a.second < b.second;
+                             })->first;
+
+    std::map<std::string, std::set<std::string>> strong, weak, needs;
+    for (Symbol s : listed) {
+        if (isWeakUndefined(s.type))
+            continue;
+        if (isMocObject(s.object)) {
+            const auto owner = classObject.find(classOf(readable[s.name]));
+            if (owner != classObject.end())
+                s.object = owner->second;
+            else if (isUndefined(s.type))
+                continue;
+        }
+        objects.insert(s.object);
+        if (isUndefined(s.type))
+            needs[s.object].insert(s.name);
+        else
+            (isStrong(s.type) ? strong : weak)[s.name].insert(s.object);
+    }
+    Dependencies dependencies;
+    for (const auto &[object, names] : needs)
+        for (const std::string &name : names) {
+            // A strong definition is the one the linker takes; a weak one only where it is the only one.
+            const auto s = strong.find(name);
+            const auto w = weak.find(name);
+            const std::set<std::string> *definers = s != strong.end()                          ? &s->second
+                                                    : w != weak.end() && w->second.size() == 1 ? &w->second
+                                                                                               : nullptr;
+            if (definers)
+                for (const std::string &definer : *definers)
+                    if (definer != object)
+                        dependencies[object][definer].insert(readable[name]);
+        }
+    return dependencies;
+}
+
+// The loops: the strongly connected components of more than one object (Tarjan).
+std::vector<std::vector<std::string>> loopsOf(const std::set<std::string> &objects, const Dependencies &dependencies)
+{
+    std::map<std::string, int> index, low;
+    std::vector<std::string> stack;
+    std::set<std::string> onStack;
+    std::vector<std::vector<std::string>> loops;
+    int next = 0;
+    std::function<void(const std::string &)> visit = [&](const std::string &object) {
+        index[object] = low[object] = next++;
+        stack.push_back(object);
+        onStack.insert(object);
+        if (const auto out = dependencies.find(object); out != dependencies.end())
+            for (const auto &[needed, symbols] : out->second) {
+                if (!index.count(needed)) {
+                    visit(needed);
+                    low[object] = std::min(low[object], low[needed]);
+                } else if (onStack.count(needed)) {
+                    low[object] = std::min(low[object], index[needed]);
+                }
+            }
+        if (low[object] != index[object])
+            return;
+        std::vector<std::string> component;
+        std::string member;
+        do {
+            member = stack.back();
+            stack.pop_back();
+            onStack.erase(member);
+            component.push_back(member);
+        } while (member != object);
+        if (component.size() > 1) {
+            std::sort(component.begin(), component.end());
+            loops.push_back(component);
+        }
+    };
+    for (const std::string &object : objects)
+        if (!index.count(object))
+            visit(object);
+    std::sort(loops.begin(), loops.end());
+    return loops;
+}
+
+std::string fileName(const std::string &path) { return path.substr(path.rfind('/') + 1); }
+
+void printLoop(const std::string &library, const std::vector<std::string> &loop, const Dependencies &dependencies)
+{
+    std::string members;
+    for (const std::string &object : loop)
+        members += (members.empty() ? "" : ", ") + object;
+    std::printf("%s: a loop among %zu objects: %s\n", fileName(library).c_str(), loop.size(), members.c_str());
+    const std::set<std::string> inLoop(loop.begin(), loop.end());
+    for (const std::string &object : loop) {
+        const auto out = dependencies.find(object);
+        if (out == dependencies.end())
+            continue;
+        for (const auto &[needed, symbols] : out->second) {
+            if (!inLoop.count(needed))
+                continue;
+            constexpr size_t Shown = 3;
+            std::string named;
+            size_t shown = 0;
+            for (const std::string &symbol : symbols) {
+                if (shown++ == Shown)
+                    break;
+                named += (named.empty() ? "" : "; ") + symbol;
+            }
+            if (symbols.size() > Shown)
+                named += "; and " + std::to_string(symbols.size() - Shown) + " more";
+            std::printf("  %s needs %s for %s\n", object.c_str(), needed.c_str(), named.c_str());
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: object_loops NM LIBRARY.a...\n");
+        return 2;
+    }
+    const std::string nm = argv[1];
+    size_t found = 0;
+    for (int i = 2; i < argc; ++i) {
+        const std::string library = argv[i];
+        std::vector<Symbol> symbols;
+        if (!listSymbols(nm, library, symbols)) {
+            std::fprintf(stderr, "object_loops: %s cannot list the symbols of %s\n", nm.c_str(), library.c_str());
+            return 2;
+        }
+        std::set<std::string> objects;
+        const Dependencies dependencies = dependenciesOf(symbols, objects);
+        const std::vector<std::vector<std::string>> loops = loopsOf(objects, dependencies);
+        for (const std::vector<std::string> &loop : loops)
+            printLoop(library, loop, dependencies);
+        if (loops.empty())
+            std::printf("%s: no loop among its %zu objects\n", fileName(library).c_str(), objects.size());
+        found += loops.size();
+    }
+    return found ? 1 : 0;
+}
