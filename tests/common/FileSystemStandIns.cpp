@@ -13,6 +13,8 @@ std::function<int(int)> syncStandIn;
 std::atomic<int> syncs = 0;
 std::function<void()> renameStandIn;
 std::function<ssize_t(const PositionedWrite &, int, const void *, size_t, off_t)> pwriteStandIn;
+std::function<void(int)> fileMadeSeen;
+std::function<void(const char *)> nameRemovedSeen;
 std::atomic<int> unnamedFilesRefused = 0;
 std::atomic<int> permissionBitsRefused = 0;
 std::atomic<int> linksRefused = 0;
@@ -40,13 +42,23 @@ int refused(int error)
     return -1;
 }
 
-int openOrRefuse(const char *name, const char *path, int flags, va_list rest)
+// Opens `path` with the system's call `name`: open or open64 where `folder` is nil, otherwise openat
+// or openat64 in the folder `*folder`. Refuses an unnamed file where a test says so, and tells
+// fileMadeSeen of a file it made.
+int openOrRefuse(const char *name, const int *folder, const char *path, int flags, va_list rest)
 {
     // The mode comes only with a file that the open may create.
     const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(rest, int)) : 0;
     if ((flags & O_TMPFILE) == O_TMPFILE && unnamedFilesRefused != 0)
         return refused(unnamedFilesRefused);
-    return systemCall<int (*)(const char *, int, ...)>(name)(path, flags, mode);
+    struct stat st;
+    const bool makes = (flags & O_CREAT) && fileMadeSeen &&
+                       ((flags & O_EXCL) || ::fstatat(folder ? *folder : AT_FDCWD, path, &st, 0) != 0);
+    const int fd = folder ? systemCall<int (*)(int, const char *, int, ...)>(name)(*folder, path, flags, mode)
+                          : systemCall<int (*)(const char *, int, ...)>(name)(path, flags, mode);
+    if (fd >= 0 && makes)
+        fileMadeSeen(fd);
+    return fd;
 }
 
 } // namespace
@@ -60,7 +72,7 @@ extern "C" int open(const char *path, int flags, ...)
 {
     va_list rest;
     va_start(rest, flags);
-    const int fd = openOrRefuse("open", path, flags, rest);
+    const int fd = openOrRefuse("open", nullptr, path, flags, rest);
     va_end(rest);
     return fd;
 }
@@ -68,9 +80,33 @@ extern "C" int open64(const char *path, int flags, ...)
 {
     va_list rest;
     va_start(rest, flags);
-    const int fd = openOrRefuse("open64", path, flags, rest);
+    const int fd = openOrRefuse("open64", nullptr, path, flags, rest);
     va_end(rest);
     return fd;
+}
+extern "C" int openat(int folder, const char *path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = openOrRefuse("openat", &folder, path, flags, rest);
+    va_end(rest);
+    return fd;
+}
+extern "C" int openat64(int folder, const char *path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = openOrRefuse("openat64", &folder, path, flags, rest);
+    va_end(rest);
+    return fd;
+}
+
+extern "C" int unlink(const char *path)
+{
+    const int done = systemCall<int (*)(const char *)>("unlink")(path);
+    if (done == 0 && nameRemovedSeen)
+        nameRemovedSeen(path);
+    return done;
 }
 
 extern "C" ssize_t pwrite(int fd, const void *bytes, size_t count, off_t at)
