@@ -149,7 +149,20 @@ int Archive::append(const QByteArray &record)
     const qint64 index = qint64(count());
     if (index >= INT_MAX)
         throw IoError("archive full: " + path_.toStdString());
-    WriteAll(fd_.get(), record, off_t(index) * size_, path_);
+    const off_t at = off_t(index) * size_;
+    WriteAll(fd_.get(), record, at, path_);
+    // On the disk before its number is given, with the file's new size; the first record also
+    // with the archive's name in its folder, as the file may have been made just now. Where the
+    // disk cannot keep it, the record is taken off again and the append fails: one tried again
+    // stores it once.
+    try {
+        SyncData(fd_.get(), path_);
+        if (index == 0)
+            syncFolder();
+    } catch (const IoError &) {
+        [[maybe_unused]] const int undone = ::ftruncate(fd_.get(), at);
+        throw;
+    }
     pos_ = int(index) + 1;
     return pos_;
 }
@@ -250,6 +263,13 @@ bool mixOf(const QByteArray &found, const QByteArray &old, const QByteArray &rec
 
 } // namespace
 
+void Archive::syncFolder() const
+{
+    // The journal's folder is the real file's; a file with no name has no folder to sync.
+    if (!journal_.isEmpty())
+        SyncFolder(journal_.left(journal_.lastIndexOf(u'/') + 1));
+}
+
 bool Archive::journalStands() const
 {
     struct stat st;
@@ -299,7 +319,7 @@ void Archive::writeJournal(qint64 at, const QByteArray &old, const QByteArray &r
         WriteAll(journal.get(), journalBytes(at, old, record), 0, journal_);
         SyncData(journal.get(), journal_);
         journal.close(journal_);
-        SyncFolder(journal_.left(journal_.lastIndexOf(u'/') + 1));
+        syncFolder();
     } catch (const IoError &) {
         ::unlink(QFile::encodeName(journal_).constData()); // the record is not written: the old one stands
         throw;

@@ -20,6 +20,10 @@ struct ArchiveStamp {
 // Every operation is checked; a failure throws IoError. The file is closed by close() or
 // when the archive goes out of scope.
 //
+// A record appended is on the disk before append() returns: the file's bytes and its size brought
+// there by one sync, and for the first record the names in the folder of its real file too, as the
+// file may have been made just now.
+//
 // A record written in place is, after a kill at any instant or a power cut, the whole old record or
 // the whole new one, wherever the file lies: a write that spans pages may end between them when the
 // process is killed, a FUSE driver (FAT, exFAT on a stick) splits it into several requests, and a
@@ -66,7 +70,9 @@ public:
     // end, appended at the true end of the file; under the exclusive lock either way. The position
     // moves one record on.
     void write(const QByteArray &record);
-    // Appends at the true end of the file under an advisory lock; returns the new record's number.
+    // Appends at the true end of the file under an advisory lock and brings the record to the disk
+    // (the first record with the archive's name in its folder) before it returns the new record's
+    // number. Where the disk cannot keep it, it throws IoError, the record taken off again.
     int append(const QByteArray &record);
     // Runs `work` under an exclusive advisory lock, a write cut short put right first: no other
     // workstation appends, writes under this lock or reads under the shared one meanwhile. Inside
@@ -93,6 +99,8 @@ private:
     void writeInPlace(const QByteArray &record);
     void writeJournal(qint64 at, const QByteArray &old, const QByteArray &record) const;
     bool journalStands() const;
+    // Brings the names in the folder of the archive's real file to the disk.
+    void syncFolder() const;
     void putRightCutWrite();
 
     Descriptor fd_;

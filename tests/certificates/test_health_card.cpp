@@ -19,6 +19,7 @@
 #include "owners/OwnerHandBack.h"
 #include "owners/OwnerRecord.h"
 #include "owners/TrovaClienti.h"
+#include "tests/common/DiskHistory.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
@@ -42,6 +43,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -216,6 +218,32 @@ TEST_F(HealthCard, SavedCertificatesAreWholeTrimmedRecords)
     ASSERT_EQ(after.size(), 7002);
     EXPECT_EQ(Record(HealthCertificateLayout(), after.mid(2 * RecordSize)).text("Razza"), "Setter");
     EXPECT_EQ(after.left(2 * RecordSize), bytes.left(2 * RecordSize));
+}
+
+// A new certificate, numbered, is on the disk when the card says it is stored: a power cut as the
+// notice shows, on a disk that keeps the order of its writes and on one that keeps none, leaves the
+// archive as the Save left it, the first certificate of an archive and a later one alike.
+TEST_F(HealthCard, ANewCertificateIsOnTheDiskWhenTheCardSaysItIsStored)
+{
+    show();
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(testing::Message() << "certificate " << i);
+        DiskHistory history(sp.folder());
+        std::vector<FolderState> atNotice;
+        sp.onNotice = [&](NoticeKind, const QString &text) {
+            if (text == CardInserted)
+                atNotice = history.cutNow();
+        };
+        QTest::mouseClick(card->cmdNuovo, Qt::LeftButton);
+        fill(Complete);
+        e("Num")->setText(QString::number(i));
+        QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
+        sp.onNotice = {};
+        const QByteArray stored = readBytes(archive());
+        ASSERT_EQ(stored.size(), i * RecordSize);
+        ASSERT_FALSE(atNotice.empty()) << "no notice";
+        EXPECT_EQ(StatesWithout(atNotice, HealthCertificateArchiveName, stored), 0) << "of " << atNotice.size();
+    }
 }
 
 TEST_F(HealthCard, NavigationEdges)

@@ -16,6 +16,8 @@ std::function<void()> renameStandIn;
 std::function<void()> makeStandIn;
 std::function<void()> linkStandIn;
 std::function<ssize_t(const PositionedWrite &, int, const void *, size_t, off_t)> pwriteStandIn;
+std::function<void(int)> fileMadeSeen;
+std::function<void(const char *)> nameRemovedSeen;
 std::atomic<int> unnamedFilesRefused = 0;
 std::atomic<int> permissionBitsRefused = 0;
 std::atomic<int> linksRefused = 0;
@@ -79,14 +81,20 @@ bool writtenBeside(const char *path) { return std::strstr(path, ".tavoren-") != 
 // Whether an open with `flags` may create a file, and so is handed its mode.
 bool createsFile(int flags) { return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE; }
 
-// The open of `path` in the open folder `folder`, by the system's openat unless refused.
+// The open of `path` in the open folder `folder`, by the system's openat unless refused; a file it
+// made is told to fileMadeSeen.
 int openOrRefuse(int folder, const char *path, int flags, mode_t mode)
 {
     if ((flags & O_TMPFILE) == O_TMPFILE && unnamedFilesRefused != 0)
         return refused(unnamedFilesRefused);
     if ((flags & O_TMPFILE) == O_TMPFILE || ((flags & O_EXCL) && writtenBeside(path)))
         runOnce(makeStandIn);
-    return systemCall<int (*)(int, const char *, int, ...)>("openat")(folder, path, flags, mode);
+    struct stat st;
+    const bool makes = (flags & O_CREAT) && fileMadeSeen && ((flags & O_EXCL) || ::fstatat(folder, path, &st, 0) != 0);
+    const int fd = systemCall<int (*)(int, const char *, int, ...)>("openat")(folder, path, flags, mode);
+    if (fd >= 0 && makes)
+        fileMadeSeen(fd);
+    return fd;
 }
 
 } // namespace
@@ -115,6 +123,14 @@ extern "C" int open(const char *path, int flags, ...)
 }
 extern "C" int open64(const char *path, int flags, ...) __attribute__((alias("open")));
 extern "C" int openat64(int folder, const char *path, int flags, ...) __attribute__((alias("openat")));
+
+extern "C" int unlink(const char *path)
+{
+    const int done = systemCall<int (*)(const char *)>("unlink")(path);
+    if (done == 0 && nameRemovedSeen)
+        nameRemovedSeen(path);
+    return done;
+}
 
 extern "C" ssize_t pwrite(int fd, const void *bytes, size_t count, off_t at)
 {

@@ -1,8 +1,9 @@
 #pragma once
-// The file-system calls of the core's test program, each the system's own unless a test sets a
-// stand-in, so that the disk behaves as another would: a slow or failing disk, or the FAT and exFAT
-// of a USB stick through their FUSE drivers, which keep no permission bits, give no file a second
-// name and rename only by replacing. Set and cleared only while no file is being written.
+// The file-system calls of the core's test program, and of the card tests that look at what a Save
+// leaves on the disk, each the system's own unless a test sets a stand-in, so that the disk behaves
+// as another would: a slow or failing disk, or the FAT and exFAT of a USB stick through their FUSE
+// drivers, which keep no permission bits, give no file a second name and rename only by replacing.
+// Set and cleared only while no file is being written.
 #include <atomic>
 #include <cerrno>
 #include <functional>
@@ -22,6 +23,10 @@ extern std::function<void()> renameStandIn;
 using PositionedWrite = std::function<ssize_t(int fd, const void *bytes, size_t count, off_t at)>;
 extern std::function<ssize_t(const PositionedWrite &system, int fd, const void *bytes, size_t count, off_t at)>
     pwriteStandIn;
+// Told of each file an open made (open, openat with O_CREAT where nothing stood), handed its
+// descriptor, and of each name that unlink removed, handed the path as it was given.
+extern std::function<void(int fd)> fileMadeSeen;
+extern std::function<void(const char *path)> nameRemovedSeen;
 
 // A moment of a write beside its target at which a test changes what stands around it: the stand-in
 // that runs just before it, and the error with which unnamed files are refused (0: none).

@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/ReadAheadScan.h"
 #include "common/Record.h"
+#include "tests/common/DiskHistory.h"
 #include "tests/common/FileSystemStandIns.h"
 #include "tests/common/KilledChild.h"
 #include "tests/support/ArchiveReads.h"
@@ -19,10 +20,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -770,5 +773,168 @@ TEST(Archive, TheNextOpenerPutsRightOnlyWhatTheJournalsOwnWriteLeft)
         OpenOrCreateArchive(archive, LongRecord).close();
         EXPECT_TRUE(readBytes(archive) == c.after);
         EXPECT_EQ(filesIn(dir.path()), QStringList{"Referti.pro"});
+    }
+}
+
+namespace {
+
+// A command on the archive, as a card gives it: a New of `bytes`, or a Save of `bytes` over the
+// record at `index` (0-based).
+struct ArchiveCommand {
+    QByteArray bytes;
+    int index = -1; // -1: a New
+};
+
+// When a command began and when it was answered, in steps of the disk's history.
+struct CommandSteps {
+    int began = 0;
+    int answered = 0;
+};
+
+// The records that whoever opens the archive at `path` next reads, none where no archive stands.
+std::vector<QByteArray> recordsForTheNextOpener(const QString &path)
+{
+    std::vector<QByteArray> records;
+    if (!QFile::exists(path))
+        return records;
+    Archive a = OpenOrCreateArchive(path, LongRecord);
+    while (a.position() < a.count())
+        records.push_back(a.read());
+    return records;
+}
+
+// What a power cut after the first `done` steps may leave of the commands: why `found`, the records
+// the next opener reads, cannot be, or nothing where it can. Each record whose New or Save was
+// answered is there whole, as answered or as the command then under way wrote it. A New not yet
+// answered is not there, or is whole; on a disk that keeps no order it may be anything, as it was
+// never said to be stored.
+std::string whyNot(const std::vector<QByteArray> &found, std::vector<QByteArray> answered,
+                   const std::vector<ArchiveCommand> &commands, const std::vector<CommandSteps> &steps, int done,
+                   DiskOrder order)
+{
+    std::optional<ArchiveCommand> underWay;
+    for (size_t c = 0; c < commands.size() && steps[c].began <= done; ++c) {
+        const int index = commands[c].index < 0 ? int(answered.size()) : commands[c].index;
+        if (steps[c].answered > done) {
+            underWay = ArchiveCommand{commands[c].bytes, index};
+            break;
+        }
+        if (commands[c].index < 0)
+            answered.push_back(commands[c].bytes);
+        else
+            answered[size_t(index)] = commands[c].bytes;
+    }
+    const bool newUnderWay = underWay && underWay->index == int(answered.size());
+    if (found.size() < answered.size())
+        return "an answered New is lost: " + std::to_string(found.size()) + " records of " +
+               std::to_string(answered.size());
+    if (found.size() > answered.size() + (newUnderWay ? 1 : 0))
+        return std::to_string(found.size()) + " records, more than were written";
+    for (size_t r = 0; r < answered.size(); ++r)
+        if (found[r] != answered[r] && !(underWay && underWay->index == int(r) && found[r] == underWay->bytes))
+            return "record " + std::to_string(r + 1) +
+                   " is neither the answered one nor the one under way: " + found[r].left(16).toHex(' ').toStdString();
+    if (found.size() > answered.size() && order == DiskOrder::Kept && found.back() != underWay->bytes)
+        return "the New under way is not whole";
+    return {};
+}
+
+} // namespace
+
+// A record appended is on the disk before append() returns, with the file's size and, for the first
+// record of an archive just made, the archive's name in its folder; a Save of it then goes through
+// its journal. A power cut after any step, on a disk that keeps the order of what it is given and
+// on one that keeps none (FAT, exFAT), leaves to the next opener every record whose New or Save was
+// answered, whole, and every record the old one or the new one.
+TEST(Archive, APowerCutAfterAnyStepKeepsEveryAnsweredNewAndSave)
+{
+    const QByteArray edited = QByteArray("modific ").repeated(LongRecord / 8);
+    const QByteArray second = QByteArray("secondo ").repeated(LongRecord / 8);
+    const struct {
+        const char *what;
+        bool archiveStands; // with two records; otherwise the first New makes it
+        std::vector<ArchiveCommand> commands;
+    } cases[] = {
+        {"a New", true, {{NewRecord}}},
+        {"a New, then a Save of it", true, {{NewRecord}, {edited, 2}}},
+        {"two News", true, {{NewRecord}, {second}}},
+        {"a New in an archive made for it", false, {{NewRecord}}},
+        {"a New in an archive made for it, then a Save of it", false, {{NewRecord}, {edited, 0}}},
+    };
+    for (const auto &c : cases) {
+        ScriptedPlatform p; // a missing archive is made only in the program folder
+        const std::vector<QByteArray> before =
+            c.archiveStands ? std::vector<QByteArray>{FirstRecord, ThirdRecord} : std::vector<QByteArray>{};
+        if (c.archiveStands)
+            writeBytes(p.file("Referti.pro"), FirstRecord + ThirdRecord);
+        DiskHistory history(p.folder());
+        std::vector<CommandSteps> steps;
+        for (const ArchiveCommand &command : c.commands) {
+            const int began = history.steps();
+            Archive a = OpenOrCreateArchive("Referti.pro", LongRecord);
+            if (command.index < 0) {
+                a.append(command.bytes);
+            } else {
+                a.seek(command.index);
+                a.write(command.bytes);
+            }
+            a.close();
+            steps.push_back({began, history.steps()});
+        }
+        QTemporaryDir next;
+        for (const DiskOrder order : {DiskOrder::Kept, DiskOrder::None}) {
+            SCOPED_TRACE(testing::Message() << c.what << (order == DiskOrder::Kept ? ", order kept" : ", no order"));
+            int states = 0;
+            int wrong = 0;
+            std::string first;
+            for (int done = 0; done <= history.steps(); ++done) {
+                for (const FolderState &state : history.cutAfter(done, order)) {
+                    ++states;
+                    PutFolderState(next.path(), state);
+                    const QString archive = next.filePath("Referti.pro");
+                    std::string why = whyNot(recordsForTheNextOpener(archive), before, c.commands, steps, done, order);
+                    if (why.empty() && QFile::exists(archive) && filesIn(next.path()) != QStringList{"Referti.pro"})
+                        why = "a journal is left beside the archive";
+                    if (!why.empty() && wrong++ == 0)
+                        first = "cut after step " + std::to_string(done) + ": " + why;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "of " << states << " states; the first " << first;
+        }
+    }
+}
+
+// A record the disk cannot keep (its sync refused, or for the first record of an archive the sync
+// of its folder) fails the New and is taken back off: the archive is as it was, and the New tried
+// again is stored once.
+TEST(Archive, AnAppendTheDiskCannotKeepFailsAndLeavesTheArchiveAsItWas)
+{
+    const struct {
+        const char *what;
+        QByteArray before;
+        bool folderRefused; // otherwise the archive's own sync
+    } cases[] = {
+        {"the record's sync refused", fixtureBytes(), false},
+        {"the first record's sync refused", {}, false},
+        {"the sync of the folder of the first record refused", {}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform p;
+        writeBytes(p.file("Animali.pro"), c.before);
+        Archive a = OpenOrCreateArchive("Animali.pro", 20);
+        syncStandIn = [&c](int fd) {
+            struct stat st;
+            if ((::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) != c.folderRefused)
+                return 0;
+            errno = EIO;
+            return -1;
+        };
+        EXPECT_THROW(a.append(petRecord("Rex", false, "")), IoError);
+        syncStandIn = {};
+        EXPECT_EQ(readBytes(p.file("Animali.pro")), c.before);
+        EXPECT_EQ(a.append(petRecord("Rex", false, "")), c.before.size() / 20 + 1);
+        a.close();
+        EXPECT_EQ(readBytes(p.file("Animali.pro")), c.before + petRecord("Rex", false, ""));
     }
 }

@@ -8,6 +8,7 @@
 #include "dialogs/Guida.h"
 #include "dialogs/PartitaIVA.h"
 #include "shell/Startup.h"
+#include "tests/common/DiskHistory.h"
 #include "tests/support/CardControls.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <vector>
 
 // Failures print texts as texts.
 
@@ -266,6 +268,33 @@ TEST_F(OwnerCard, NewThenSaveAppendsAndASecondSaveOverwrites)
     ASSERT_EQ(bytes.size(), 3 * RecordSize);
     EXPECT_EQ(storedText(bytes, 3, 0), "Neri Paolo junior");
     EXPECT_EQ(bytes.left(2 * RecordSize), ownerArchive(2));
+}
+
+// A New is on the disk when the card says it is stored: a power cut as the notice shows, on a disk
+// that keeps the order of its writes and on one that keeps none, leaves the archive as the Save
+// left it, whether the Save made the archive or found two owners in it.
+TEST_F(OwnerCard, ANewIsOnTheDiskWhenTheCardSaysItIsStored)
+{
+    for (const int owners : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << owners << " owners before");
+        QFile::remove(archive());
+        if (owners > 0)
+            writeArchive(ownerArchive(owners));
+        DiskHistory history(sp.folder());
+        std::vector<FolderState> atNotice;
+        sp.onNotice = [&](NoticeKind, const QString &text) {
+            if (text == Inserted)
+                atNotice = history.cutNow();
+        };
+        click(card->cmdNuovo);
+        type(card->txtCliente, "Neri Paolo");
+        click(card->cmdSalva);
+        sp.onNotice = {};
+        const QByteArray stored = readBytes(archive());
+        ASSERT_EQ(stored.size(), (owners + 1) * RecordSize);
+        ASSERT_FALSE(atNotice.empty()) << "no notice";
+        EXPECT_EQ(StatesWithout(atNotice, OwnerArchiveName, stored), 0) << "of " << atNotice.size();
+    }
 }
 
 TEST_F(OwnerCard, SaveRefusesALetterTheArchiveCannotHold)

@@ -36,6 +36,8 @@ QStringList ScriptedPlatform::messages() const
 
 void ScriptedPlatform::notice(NoticeKind kind, const QString &text)
 {
+    if (onNotice)
+        onNotice(kind, text);
     QString k = kind == NoticeKind::Warning ? "warning" : kind == NoticeKind::Error ? "error" : "information";
     record(k, text, {"OK", "Cancel"});
 }

@@ -86,6 +86,8 @@ public:
     std::function<void(QWidget *)> onModal;
     // Looks at every modal window as it is shown, before onModal drives it.
     std::function<void(QWidget *)> onShown;
+    // Looks at every notice as it is shown.
+    std::function<void(NoticeKind, const QString &)> onNotice;
     QDate todayValue = QDate(2026, 12, 10);
     QTime timeValue = QTime(10, 30, 15);
     // The steady clock: each reading gives clockValue and then moves it on by clockStepMs.
