@@ -262,8 +262,6 @@ void TfrmStatistiche::btnStampaClick()
                                                              ChartStats->values(), ChartStats->hasPoints(),
                                                              ChartStats->kind());
                                        },
-                                   // Each copy is a page of its own.
-                                   .drawsCopies = true,
                                },
                                this);
         },

@@ -23,14 +23,6 @@ const PaperChoice Choices[] = {
     {"Letter turned", QPageSize::Letter, true, "Letter", 279.4 / 297},
 };
 
-std::optional<QByteArray> jobOption(const PrintJob &job, const QByteArray &name)
-{
-    for (const auto &[key, value] : job.options)
-        if (key == name)
-            return value;
-    return std::nullopt;
-}
-
 // The pages of the job the print made, or none when it made no job.
 std::vector<PdfPageMarks> printed(ScriptedPlatform &sp, const std::function<void()> &print, const PrintJob **job)
 {
@@ -65,7 +57,7 @@ void ExpectWholeOnEveryPaper(ScriptedPlatform &sp, QPageLayout::Orientation own,
         const std::vector<PdfPageMarks> pages = printed(sp, print, &job);
         if (!job)
             continue;
-        EXPECT_EQ(jobOption(*job, "media"), QByteArray(choice.media));
+        EXPECT_EQ(JobOption(*job, "media"), QByteArray(choice.media));
         ASSERT_EQ(pages.size(), designed.size());
         for (size_t p = 0; p < pages.size(); ++p) {
             SCOPED_TRACE(p + 1);

@@ -58,7 +58,6 @@ Printout reportPrintout(const PreparedReport &report, const QWidget *window)
                 RenderReportPageOnPaper(painter, report.pages[size_t(page - 1)], report.paperSize(),
                                         QRectF(-origin, layout.fullRect(QPageLayout::Millimeter).size()));
             },
-        .drawsCopies = false,
     };
 }
 
