@@ -226,6 +226,13 @@ std::vector<int> PagesOfCopies(const std::vector<int> &pages, int copies, bool c
     return document;
 }
 
+QRectF PaperOnPrinter(const QPrinter &printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QPointF origin = printer.fullPage() ? QPointF() : layout.paintRect(QPageLayout::Millimeter).topLeft();
+    return QRectF(-origin, layout.fullRect(QPageLayout::Millimeter).size());
+}
+
 bool PrintThroughDialog(const Printout &printout, QWidget *parent)
 {
     // Asked before the printer is made, which asks the print system again on the window's thread.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPageLayout>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -23,7 +24,8 @@ struct Printout {
     std::function<void(QPrinter &printer)> setUp;
     // Draws page `page` (1-based) with `painter`, open on `device`: a printer with the paper and
     // the settings chosen in the dialog and the printout's orientation. Everything drawn must fall
-    // inside that paper, whatever its size.
+    // inside that paper, whatever its size: the page as designed, placed with DrawPageOnPaper on
+    // the paper (PaperOnPrinter), at its own size or scaled down, never enlarged.
     std::function<void(QPainter &painter, const QPrinter &device, int page)> drawPage;
 };
 
@@ -41,6 +43,12 @@ QString PrintJobName(const QWidget *window, const QString &fallback);
 // on both sides, a collated copy of an odd number of pages ends on a blank page (a 0), so that the
 // next starts on a sheet of its own, as a print system's own copies do.
 std::vector<int> PagesOfCopies(const std::vector<int> &pages, int copies, bool collated, bool bothSides);
+
+// The paper of `printer` in millimetres, in the frame of a painter open on it: its top left corner
+// lies where the paper's corner is from the painter's origin (the printable area's corner, unless
+// the printer draws the full page). A printout places its page on it with DrawPageOnPaper
+// (common/ui/report/ReportRenderer.h).
+QRectF PaperOnPrinter(const QPrinter &printer);
 
 // Prints `printout` through the print dialog: false when the dialog was cancelled, which prints
 // nothing. The print system is asked for its printers first. The pages chosen in the dialog (its
