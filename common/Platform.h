@@ -39,8 +39,10 @@ public:
     // Input box: false when cancelled; value holds the default on entry and the answer on exit.
     virtual bool inputBox(const QString &caption, const QString &prompt, QString &value) = 0;
     // The print dialog for a document of `pageCount` pages, which are all it lets the user choose
-    // from: false when cancelled.
-    virtual bool printDialog(QPrinter &printer, int pageCount, QWidget *parent) = 0;
+    // from: false when cancelled. What was chosen is in `printer` and, for the print system's own
+    // options chosen there (a list of pages, odd or even pages, the printer's settings), in
+    // `systemOptions`, name and value in turn; a print to a file has none.
+    virtual bool printDialog(QPrinter &printer, int pageCount, QWidget *parent, QStringList &systemOptions) = 0;
     // The print system, which may take long to answer or not answer at all: both are called on a
     // thread of their own while the windows paint (common/PrintSystem.h), never on the window's.
     // The names of the printers it offers; throws IoError with its reason when it cannot be reached.

@@ -15,6 +15,7 @@
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/report/Printout.h"
+#include "common/ui/report/ReportRenderer.h"
 #include "dialogs/Guida.h"
 #include "dialogs/ReturnToLauncher.h"
 #include "invoice_reports/InvoiceLists.h"
@@ -254,16 +255,21 @@ void TfrmStatistiche::btnStampaClick()
                                    .pageCount = 1,
                                    .orientation = QPageLayout::Landscape,
                                    .setUp = [&](QPrinter &printer) { printer.setCopyCount(copies); },
-                                   // The chart as shown, on the page's printable area.
+                                   // The chart as shown, on the printable area of its page: A4 in
+                                   // landscape, placed on the paper chosen as every page is.
                                    .drawPage =
                                        [this](QPainter &painter, const QPrinter &device, int) {
-                                           const QRectF area = device.pageLayout().paintRectPixels(device.resolution());
-                                           PaintTakingsChart(painter, QRectF(QPointF(0, 0), area.size()),
-                                                             ChartStats->values(), ChartStats->hasPoints(),
-                                                             ChartStats->kind());
+                                           const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                                                  device.pageLayout().margins(QPageLayout::Millimeter),
+                                                                  QPageLayout::Millimeter);
+                                           DrawPageOnPaper(painter, page.fullRect().size(), PaperOnPrinter(device),
+                                                           [&](QPainter &onPage) {
+                                                               PaintTakingsChart(
+                                                                   onPage, page.paintRectPixels(device.resolution()),
+                                                                   ChartStats->values(), ChartStats->hasPoints(),
+                                                                   ChartStats->kind());
+                                                           });
                                        },
-                                   // Each copy is a page of its own.
-                                   .drawsCopies = true,
                                },
                                this);
         },

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPageRanges>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSocketNotifier>
@@ -423,18 +424,23 @@ private:
 
 } // namespace
 
-bool QtPlatform::printDialog(QPrinter &printer, int pageCount, QWidget *parent)
+bool QtPlatform::printDialog(QPrinter &printer, int pageCount, QWidget *parent, QStringList &systemOptions)
 {
     DialogDuringWork lifted(*this);
     const int last = qMax(1, pageCount);
     PageCheckingPrintDialog dialog(&printer, parent, *this, last);
-    // Only the document's pages can be chosen: in the range's two boxes, and in the list of pages
-    // that the print system picks from the document.
+    // Only the document's pages can be chosen: in the range's two boxes, and in the list of pages.
     dialog.setMinMax(1, last);
     dialog.setFromTo(1, last);
     if (auto *pages = dialog.findChild<QLineEdit *>(QStringLiteral("pagesLineEdit")))
         pages->setValidator(new PageListValidator(last, pages));
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // Qt's dialog leaves the print system's options with the printer's print system support, under
+    // its key (a printer that prints to a file has none).
+    constexpr auto PrintSystemOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    systemOptions = printer.printEngine()->property(PrintSystemOptionsKey).toStringList();
+    return true;
 }
 
 namespace {

@@ -62,7 +62,7 @@ public:
     QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
                          const QString &filter) override;
     bool inputBox(const QString &caption, const QString &prompt, QString &value) override;
-    bool printDialog(QPrinter &printer, int pageCount, QWidget *parent) override;
+    bool printDialog(QPrinter &printer, int pageCount, QWidget *parent, QStringList &systemOptions) override;
     QStringList printerNames() override;
     int submitPrintJob(const PrintJob &job) override;
     void openDocument(const QString &target) override;

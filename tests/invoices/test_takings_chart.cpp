@@ -4,6 +4,7 @@
 #include "tests/invoices/InvoiceArchives.h"
 #include "tests/invoices/InvoiceFixture.h"
 #include "tests/support/DesignArea.h"
+#include "tests/support/PaperChoices.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintSystemFaults.h"
 #include "tests/support/SharedMessages.h"
@@ -216,6 +217,24 @@ TEST_F(TakingsChartWindow, PrintingAsksThenPresetsTheCopiesAndDrawsOnePagePerCop
     EXPECT_GT(pages.first.width(), pages.first.height()) << "landscape";
     for (const auto &option : sp.jobs[0].options)
         EXPECT_NE(option.first, "copies") << "the copies are the pages";
+    EXPECT_TRUE(sp.callsOf("errorbox").empty());
+}
+
+// The chart's page is A4 in landscape: on another paper it is placed as every printout's page is,
+// never laid out anew on a larger paper nor stretched to another shape.
+TEST_F(TakingsChartWindow, APrintedChartComesOutWholeOnEveryPaper)
+{
+    writeBytes(sp.file("2026.fat"),
+               ArchiveBytes({dated("01/03/2026", "10,30"), dated("15/04/2026", "2,50"), dated("15/11/2026", "7,00")}));
+    open("2026");
+    for (ChartKind kind : {ChartKind::Bars, ChartKind::Pie}) {
+        SCOPED_TRACE(kind == ChartKind::Bars ? "bars" : "pie");
+        chart->ChartStats->setKind(kind);
+        ExpectWholeOnEveryPaper(sp, QPageLayout::Landscape, [&] {
+            sp.inputAnswers = {QStringLiteral("1")};
+            QTest::mouseClick(chart->btnStampa, Qt::LeftButton);
+        });
+    }
     EXPECT_TRUE(sp.callsOf("errorbox").empty());
 }
 

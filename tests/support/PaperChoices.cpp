@@ -21,15 +21,10 @@ const PaperChoice Choices[] = {
     {"A5 turned", QPageSize::A5, true, "A5", 148.0 / 210},
     {"Letter", QPageSize::Letter, false, "Letter", 279.4 / 297},
     {"Letter turned", QPageSize::Letter, true, "Letter", 279.4 / 297},
+    {"A3", QPageSize::A3, false, "A3", 1},
+    {"Legal", QPageSize::Legal, false, "Legal", 1},
+    {"Legal turned", QPageSize::Legal, true, "Legal", 1},
 };
-
-std::optional<QByteArray> jobOption(const PrintJob &job, const QByteArray &name)
-{
-    for (const auto &[key, value] : job.options)
-        if (key == name)
-            return value;
-    return std::nullopt;
-}
 
 // The pages of the job the print made, or none when it made no job.
 std::vector<PdfPageMarks> printed(ScriptedPlatform &sp, const std::function<void()> &print, const PrintJob **job)
@@ -65,7 +60,7 @@ void ExpectWholeOnEveryPaper(ScriptedPlatform &sp, QPageLayout::Orientation own,
         const std::vector<PdfPageMarks> pages = printed(sp, print, &job);
         if (!job)
             continue;
-        EXPECT_EQ(jobOption(*job, "media"), QByteArray(choice.media));
+        EXPECT_EQ(JobOption(*job, "media"), QByteArray(choice.media));
         ASSERT_EQ(pages.size(), designed.size());
         for (size_t p = 0; p < pages.size(); ++p) {
             SCOPED_TRACE(p + 1);
@@ -85,6 +80,11 @@ void ExpectWholeOnEveryPaper(ScriptedPlatform &sp, QPageLayout::Orientation own,
             const QSizeF drawn = page.bounds().size(), whole = designed[p].bounds().size();
             EXPECT_NEAR(drawn.width(), whole.width() * choice.scale, 1) << "scaled only as far as the paper needs";
             EXPECT_NEAR(drawn.height(), whole.height() * choice.scale, 1);
+            // The page is centred: what it draws lies as far from the paper's centre as on A4, scaled.
+            const QPointF fromCentre = (designed[p].bounds().center() - designed[p].mediaBox.center()) * choice.scale;
+            const QPointF centre = page.bounds().center() - page.mediaBox.center();
+            EXPECT_NEAR(centre.x(), fromCentre.x(), 1) << "centred";
+            EXPECT_NEAR(centre.y(), fromCentre.y(), 1);
         }
     }
 }

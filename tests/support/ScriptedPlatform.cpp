@@ -2,10 +2,15 @@
 
 #include "common/Errors.h"
 #include "common/ui/QtPlatform.h"
+#include "tests/support/PdfFiles.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QPageRanges>
 #include <QTest>
+
+#include <algorithm>
+#include <climits>
 
 ScriptedPlatform::ScriptedPlatform()
 {
@@ -98,7 +103,7 @@ bool ScriptedPlatform::inputBox(const QString &caption, const QString &, QString
     return true;
 }
 
-bool ScriptedPlatform::printDialog(QPrinter &printer, int pageCount, QWidget *)
+bool ScriptedPlatform::printDialog(QPrinter &printer, int pageCount, QWidget *, QStringList &systemOptions)
 {
     record("print", QString());
     PrintAnswer answer;
@@ -110,9 +115,31 @@ bool ScriptedPlatform::printDialog(QPrinter &printer, int pageCount, QWidget *)
     if (answer.accepted) {
         if (answer.copies > 0)
             printer.setCopyCount(answer.copies);
+        if (answer.collate)
+            printer.setCollateCopies(*answer.collate);
         if (answer.fromPage > 0) {
             printer.setPrintRange(QPrinter::PageRange);
             printer.setFromTo(answer.fromPage, answer.toPage);
+        }
+        if (!answer.pageList.isEmpty()) {
+            const QPageRanges ranges = QPageRanges::fromString(answer.pageList);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(ranges);
+            systemOptions << QStringLiteral("page-ranges") << ranges.toString();
+        }
+        if (!answer.pageSet.isEmpty()) {
+            // Qt's dialog swaps odd and even for a range that starts on an even page, as for a
+            // program that hands the print system only that range.
+            QString set = QString::fromLatin1(answer.pageSet);
+            if (printer.printRange() == QPrinter::PageRange && printer.fromPage() % 2 == 0)
+                set = set == QStringLiteral("odd") ? QStringLiteral("even") : QStringLiteral("odd");
+            systemOptions << QStringLiteral("page-set") << set;
+        }
+        systemOptions << answer.moreSystemOptions;
+        printer.setPageOrder(answer.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        if (!answer.file.isEmpty()) {
+            printer.setOutputFileName(answer.file);
+            systemOptions.clear();
         }
         if (answer.paper.isValid()) {
             printer.setPageSize(answer.paper);
@@ -122,6 +149,60 @@ bool ScriptedPlatform::printDialog(QPrinter &printer, int pageCount, QWidget *)
     printers.push_back({answer.accepted, printer.copyCount(), printer.pageLayout().orientation(), printer.printRange(),
                         printer.fromPage(), printer.toPage(), pageCount, printer.docName()});
     return answer.accepted;
+}
+
+namespace {
+
+// The pages a list of the print system's ("1-3,5", "7-" to the end) names, as the scheduler reads
+// it: rising and apart. Throws IoError, as the scheduler refuses the job, for one it cannot read.
+std::vector<std::pair<int, int>> pageList(const QByteArray &list)
+{
+    std::vector<std::pair<int, int>> ranges;
+    for (const QByteArray &item : list.split(',')) {
+        const QList<QByteArray> ends = item.split('-');
+        bool firstRead = false, lastRead = ends.size() == 2 && ends[1].isEmpty();
+        const int first = ends[0].toInt(&firstRead);
+        const int last = ends.size() == 1 ? first : lastRead ? INT_MAX : ends[1].toInt(&lastRead);
+        if (ends.size() > 2 || !firstRead || (ends.size() == 2 && !lastRead) || first < 1 || last < first ||
+            (!ranges.empty() && first <= ranges.back().second))
+            throw IoError("the print system did not take the job: Bad page-ranges values " + list.toStdString());
+        ranges.emplace_back(first, last);
+    }
+    return ranges;
+}
+
+std::vector<int> printedPagesOf(const PrintJob &job)
+{
+    const auto jobOption = [&job](const char *name) { return JobOption(job, name).value_or(QByteArray()); };
+    const int count = ReadPdfPages(job.document).count;
+    const QByteArray list = jobOption("page-ranges");
+    const std::vector<std::pair<int, int>> ranges = list.isNull() ? std::vector{std::pair{1, count}} : pageList(list);
+    const QByteArray set = jobOption("page-set").toLower();
+    std::vector<int> pages;
+    for (int page = 1; page <= count; ++page) {
+        const bool listed =
+            std::any_of(ranges.begin(), ranges.end(), [page](auto r) { return r.first <= page && page <= r.second; });
+        if (listed && !(set == "odd" && page % 2 == 0) && !(set == "even" && page % 2 == 1))
+            pages.push_back(page);
+    }
+    if (jobOption("outputorder").toLower() == "reverse")
+        std::reverse(pages.begin(), pages.end());
+    const int copies = qMax(1, jobOption("copies").toInt());
+    const bool collated = jobOption("Collate").toLower() == "true";
+    std::vector<int> sheets;
+    for (int i = 0; i < copies * int(pages.size()); ++i)
+        sheets.push_back(pages[size_t(collated ? i % int(pages.size()) : i / copies)]);
+    return sheets;
+}
+
+} // namespace
+
+std::optional<QByteArray> JobOption(const PrintJob &job, const QByteArray &name)
+{
+    for (const auto &[key, value] : job.options)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return std::nullopt;
 }
 
 QStringList ScriptedPlatform::printerNames()
@@ -138,7 +219,9 @@ int ScriptedPlatform::submitPrintJob(const PrintJob &job)
         throw IoError("the print system did not take the job: " + printSystemFault.toStdString());
     if (!jobRefusal.isEmpty())
         throw IoError("the print system did not take the job: " + jobRefusal.toStdString());
+    std::vector<int> pages = printedPagesOf(job);
     jobs.push_back(job);
+    printedPages.push_back(std::move(pages));
     return int(jobs.size());
 }
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <optional>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -44,6 +45,14 @@ struct PrintAnswer {
         a.orientation = orientation;
         return a;
     }
+    // Accepted with this list of pages typed in "Pagine" ("2-3,5").
+    static PrintAnswer pages(const QString &list, int copies = 0)
+    {
+        PrintAnswer a;
+        a.pageList = list;
+        a.copies = copies;
+        return a;
+    }
     bool accepted = true;
     int copies = 0;   // 0: as the printer was
     int fromPage = 0; // 0: every page
@@ -51,6 +60,18 @@ struct PrintAnswer {
     // With a valid paper, the paper and orientation chosen; otherwise the printer's stay.
     QPageSize paper;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // Kept as Qt's dialog keeps them: a list of pages (the printer's page range, and the print
+    // system's option "page-ranges"); odd or even pages, "odd" or "even" (the print system's
+    // "page-set"); "Ordine inverso" (the printer's page order); copies collated or not (unset: as
+    // the printer was); a file to print to ("Stampa su file"), which keeps no print system option.
+    QString pageList;
+    QByteArray pageSet;
+    bool reverse = false;
+    std::optional<bool> collate;
+    QString file;
+    // More of the print system's options chosen (pages per sheet, the printer's own settings),
+    // name and value in turn, after those above.
+    QStringList moreSystemOptions;
 };
 
 // What the printer said once the print dialog closed.
@@ -98,8 +119,15 @@ public:
     std::vector<PlatformCall> calls;
     std::vector<PrinterAfterDialog> printers; // one per print dialog, in order
     std::vector<PrintJob> jobs;               // the jobs the print system took, in order
-    int printerQueries = 0;                   // how often it was asked for its printers
-    QStringList fileFilters;                  // the filter of each file dialog, in order
+    // For each job taken, what a print queue of CUPS puts out, one page a sheet: the pages of the
+    // job's document (1-based) in the order they come out. Its list of pages ("page-ranges") and odd
+    // or even pages ("page-set") pick from the document's pages by their numbers, "outputorder"
+    // "reverse" turns their order, "copies" repeats them, each copy whole in turn with "Collate"
+    // "True" and each page in turn otherwise. A list naming no page of the document puts out
+    // nothing (the queue stops on its filter's error); a list that cannot be read is refused.
+    std::vector<std::vector<int>> printedPages;
+    int printerQueries = 0;  // how often it was asked for its printers
+    QStringList fileFilters; // the filter of each file dialog, in order
     // The sign of life of long work: "busy" and "idle" as it begins and ends, in order, and the
     // clock's last reading at each repaint it allowed, and how many it allowed, where the thread
     // of work the window's thread waits for can read it.
@@ -145,7 +173,7 @@ public:
     QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
                          const QString &filter) override;
     bool inputBox(const QString &caption, const QString &prompt, QString &value) override;
-    bool printDialog(QPrinter &printer, int pageCount, QWidget *parent) override;
+    bool printDialog(QPrinter &printer, int pageCount, QWidget *parent, QStringList &systemOptions) override;
     // Both are called on a thread of their own.
     QStringList printerNames() override;
     int submitPrintJob(const PrintJob &job) override;
@@ -185,3 +213,7 @@ private:
 
 // Waits until the window is active (offscreen windows activate asynchronously).
 bool WaitActive(QWidget *w);
+
+// The value of the print system's option `name` of `job` (its name read as the print system reads
+// it, in any case); none where the job has none.
+std::optional<QByteArray> JobOption(const PrintJob &job, const QByteArray &name);

@@ -375,7 +375,8 @@ TEST(QtPrintDialog, OffersOnlyTheDocumentsPages)
         dialog->reject();
     });
 
-    EXPECT_FALSE(qt.printDialog(printer, 3, nullptr));
+    QStringList options;
+    EXPECT_FALSE(qt.printDialog(printer, 3, nullptr, options));
 
     EXPECT_EQ(seen.fromMax, 3);
     EXPECT_EQ(seen.toMax, 3);
@@ -440,7 +441,8 @@ TEST(QtPrintDialog, AListOfPagesThatNamesNoPageKeepsTheDialogOpen)
                 dialog->reject();
         });
 
-        const bool accepted = qt.printDialog(printer, 3, nullptr);
+        QStringList options;
+        const bool accepted = qt.printDialog(printer, 3, nullptr, options);
 
         InstallPlatform(&folder);
         ASSERT_TRUE(seen.driven);
@@ -461,7 +463,7 @@ public:
     explicit QtPlatformRecordingErrors(QString folder) : folder_(std::move(folder)) {}
     QString programFolder() override { return folder_; }
     void errorBox(const QString &text) override { errors << text; }
-    bool printDialog(QPrinter &, int, QWidget *) override
+    bool printDialog(QPrinter &, int, QWidget *, QStringList &) override
     {
         ++printDialogs;
         return false;

@@ -667,19 +667,6 @@ TEST(ReportPrint, APrintToAFileHoldsTheCopiesChosenInTheirOrder)
     EXPECT_TRUE(sp.jobs.empty()) << "a file goes to no print system";
 }
 
-namespace {
-
-// The value of a print system option of a job; empty when the job has none.
-std::optional<QByteArray> jobOption(const PrintJob &job, const QByteArray &name)
-{
-    for (const auto &[key, value] : job.options)
-        if (key == name)
-            return value;
-    return std::nullopt;
-}
-
-} // namespace
-
 TEST(ReportPrint, TheJobHoldsThePagesChosenInADialogToldTheDocumentsPagesAndName)
 {
     ScriptedPlatform sp;
@@ -698,21 +685,20 @@ TEST(ReportPrint, TheJobHoldsThePagesChosenInADialogToldTheDocumentsPagesAndName
         EXPECT_EQ(dialog.docName, "Riepilogo dati");
     }
     ASSERT_EQ(sp.jobs.size(), 2u);
-    const struct {
-        int pages;
-        std::optional<QByteArray> copies;
-    } expected[] = {{2, "3"}, {5, std::nullopt}};
+    // The copies are drawn into the document: the print system is told none.
+    const int expected[] = {2 * 3, 5};
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const PrintJob &job = sp.jobs[i];
         EXPECT_EQ(job.title, "Riepilogo dati");
         const PdfPages pdf = ReadPdfPages(job.document);
-        EXPECT_EQ(pdf.count, expected[i].pages);
+        EXPECT_EQ(pdf.count, expected[i]);
         EXPECT_NEAR(pdf.first.width(), 841.9, 1) << "landscape A4";
         EXPECT_NEAR(pdf.first.height(), 595.3, 1);
-        EXPECT_EQ(jobOption(job, "copies"), expected[i].copies) << "the print system makes the copies";
-        EXPECT_EQ(jobOption(job, "landscape"), QByteArray());
-        EXPECT_EQ(jobOption(job, "media"), "A4");
+        EXPECT_EQ(JobOption(job, "copies"), std::nullopt);
+        EXPECT_EQ(JobOption(job, "Collate"), std::nullopt);
+        EXPECT_EQ(JobOption(job, "landscape"), QByteArray());
+        EXPECT_EQ(JobOption(job, "media"), "A4");
     }
     EXPECT_TRUE(sp.messages().isEmpty());
 }
@@ -730,7 +716,7 @@ TEST(ReportPrint, ARangeOutsideTheDocumentPrintsNothingAndSaysSo)
     EXPECT_FALSE(RunGuarded([&] { PrintReport(report, printer, nullptr); }, [&] { failed = true; }));
     EXPECT_TRUE(failed);
     EXPECT_TRUE(sp.jobs.empty());
-    EXPECT_TRUE(readFile(sp.file("Tavoren.log")).contains("pages 3 to 4 were chosen of a document of 2"));
+    EXPECT_TRUE(readFile(sp.file("Tavoren.log")).contains("pages 3-4 were chosen of a document of 2"));
 }
 
 namespace {

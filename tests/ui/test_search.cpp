@@ -808,7 +808,7 @@ class QtPlatformWithUser : public QtPlatform {
 public:
     explicit QtPlatformWithUser(QString folder) : folder_(std::move(folder)) {}
     QString programFolder() override { return folder_; }
-    bool printDialog(QPrinter &, int, QWidget *) override
+    bool printDialog(QPrinter &, int, QWidget *, QStringList &) override
     {
         ++printDialogs;
         return false;
@@ -903,9 +903,9 @@ namespace {
 // A print dialog that prints into a PDF file.
 class PdfPrinting : public ScriptedPlatform {
 public:
-    bool printDialog(QPrinter &printer, int pageCount, QWidget *parent) override
+    bool printDialog(QPrinter &printer, int pageCount, QWidget *parent, QStringList &systemOptions) override
     {
-        if (!ScriptedPlatform::printDialog(printer, pageCount, parent))
+        if (!ScriptedPlatform::printDialog(printer, pageCount, parent, systemOptions))
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file(QStringLiteral("stampa.pdf")));

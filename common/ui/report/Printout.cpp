@@ -9,55 +9,119 @@
 #include "common/ui/report/ReportRenderer.h"
 
 #include <QDir>
-#include <QPrintEngine>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <QWidget>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
 // The mark of a window that prints for the window that opened it.
 constexpr char PrintsForOpener[] = "tavorenPrintsForItsOpener";
 
-// Where Qt's print dialog keeps the print system's own options chosen in its job options and
-// advanced tabs (odd or even pages, pages per sheet, a page list, the printer's own settings), name
-// and value in turn: the key of Qt's support for the print system.
-constexpr auto PrintSystemOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+// Throws IoError with `why`.
+[[noreturn]] void refuse(const QString &why) { throw IoError(why.toStdString()); }
 
-// The first and last page chosen in the dialog.
-struct PageSpan {
-    int first = 1;
-    int last = 1;
-};
-
-// Throws IoError for a range that is not all in the document: the dialog is told the pages, so only
-// a caller's printer can hold one.
-PageSpan chosenPages(const QPrinter &printer, int pageCount)
+// The print system's options that pick pages: a list of pages, odd or even pages, their order. The
+// program draws the pages they pick, and never hands them on: the print system would pick again
+// from the pages already picked.
+bool picksPages(const QString &name)
 {
-    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() <= 0)
-        return {1, pageCount};
-    const PageSpan span{printer.fromPage(), printer.toPage() <= 0 ? pageCount : printer.toPage()};
-    if (span.first > span.last || span.last > pageCount)
-        throw IoError("pages " + std::to_string(span.first) + " to " + std::to_string(span.last) +
-                      " were chosen of a document of " + std::to_string(pageCount));
-    return span;
+    for (const char *option : {"page-ranges", "page-set", "outputorder"})
+        if (name.compare(QLatin1String(option), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The value, trimmed and in small letters, of the print system's option `name` among `options`
+// (name and value in turn); none where it is not among them.
+std::optional<QString> optionValue(const QStringList &options, const char *name)
+{
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2)
+        if (options[i].compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return options[i + 1].trimmed().toLower();
+    return std::nullopt;
+}
+
+// The pages chosen in the dialog of a document of `pageCount` pages, in the order each copy gives
+// them: those of its range or list of pages (the list given to the print system, which the printer
+// holds too, or the printer's range), of them the odd or even ones, the last first where the
+// reverse order was chosen. Throws IoError for a choice the document cannot give: pages it does
+// not have, a choice that cannot be read, no page at all.
+std::vector<int> chosenPages(const QPrinter &printer, const QStringList &systemOptions, int pageCount)
+{
+    std::vector<bool> chosen(size_t(qMax(0, pageCount)) + 1, false); // by page number
+    const auto choose = [&](int first, int last, const QString &named) {
+        if (first < 1 || first > last || last > pageCount)
+            refuse(QStringLiteral("pages %1 were chosen of a document of %2").arg(named).arg(pageCount));
+        std::fill(chosen.begin() + first, chosen.begin() + last + 1, true);
+    };
+    if (const std::optional<QString> list = optionValue(systemOptions, "page-ranges")) {
+        // As the print system reads it: "1-3,5", and "7-" to the last page.
+        for (const QString &item : list->split(u',')) {
+            const QStringList ends = item.split(u'-');
+            bool firstRead = false, lastRead = true;
+            const int first = ends[0].trimmed().toInt(&firstRead);
+            int last = first;
+            if (ends.size() == 2 && !ends[1].trimmed().isEmpty())
+                last = ends[1].trimmed().toInt(&lastRead);
+            else if (ends.size() == 2)
+                last = pageCount;
+            if (ends.size() > 2 || !firstRead || !lastRead)
+                refuse(QStringLiteral("the list of pages \"%1\" chosen cannot be read").arg(*list));
+            choose(first, last, *list);
+        }
+    } else if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().isEmpty()) {
+        const QPageRanges ranges = printer.pageRanges();
+        for (const QPageRanges::Range &range : ranges.toRangeList())
+            choose(range.from, range.to, ranges.toString());
+    } else if (printer.printRange() == QPrinter::Selection || printer.printRange() == QPrinter::CurrentPage) {
+        refuse(QStringLiteral("the selection or the current page was chosen, which a printout does not have"));
+    } else {
+        std::fill(chosen.begin() + 1, chosen.end(), true);
+    }
+
+    if (const std::optional<QString> set = optionValue(systemOptions, "page-set");
+        set && *set != QLatin1String("all")) {
+        if (*set != QLatin1String("odd") && *set != QLatin1String("even"))
+            refuse(QStringLiteral("the pages \"%1\" were chosen, neither the odd nor the even ones").arg(*set));
+        // Qt's dialog swaps odd and even for a range that starts on an even page, as for a program
+        // that hands the print system that range alone: here each page keeps its own number.
+        bool odd = *set == QLatin1String("odd");
+        if (printer.printRange() == QPrinter::PageRange && printer.fromPage() % 2 == 0)
+            odd = !odd;
+        for (int page = 1; page <= pageCount; ++page)
+            if ((page % 2 == 1) != odd)
+                chosen[size_t(page)] = false;
+    }
+
+    std::vector<int> pages;
+    for (int page = 1; page <= pageCount; ++page)
+        if (chosen[size_t(page)])
+            pages.push_back(page);
+    if (pages.empty())
+        refuse(QStringLiteral("no page of the document is left of those chosen, of a document of %1").arg(pageCount));
+    const std::optional<QString> order = optionValue(systemOptions, "outputorder");
+    if (order && *order != QLatin1String("normal") && *order != QLatin1String("reverse"))
+        refuse(QStringLiteral("the order \"%1\" was chosen, neither the normal nor the reverse one").arg(*order));
+    if (printer.pageOrder() == QPrinter::LastPageFirst || (order && *order == QLatin1String("reverse")))
+        std::reverse(pages.begin(), pages.end());
+    return pages;
 }
 
 // The print system's options for what was chosen in the dialog, as Qt's own printing gives them:
-// the paper, the copies the print system makes and their collation, the sides, landscape, and the
-// dialog's own options of the print system.
-QList<std::pair<QByteArray, QByteArray>> jobOptions(const QPrinter &printer, bool drawsCopies)
+// the paper, the sides, landscape, and the print system's own options chosen in the dialog, `own`,
+// but those that pick pages. The copies are in the document.
+QList<std::pair<QByteArray, QByteArray>> jobOptions(const QPrinter &printer, const QStringList &own)
 {
     QList<std::pair<QByteArray, QByteArray>> options;
     const auto add = [&options](const QByteArray &name, const QByteArray &value) { options.emplace_back(name, value); };
     const QPageLayout layout = printer.pageLayout();
     add("media", layout.pageSize().key().toUtf8());
-    const int copies = drawsCopies ? 1 : printer.copyCount();
-    if (copies > 1) {
-        add("copies", QByteArray::number(copies));
-        if (printer.collateCopies())
-            add("Collate", "True");
-    }
     const bool portrait = layout.orientation() == QPageLayout::Portrait;
     switch (printer.duplex()) {
     case QPrinter::DuplexNone:
@@ -75,28 +139,29 @@ QList<std::pair<QByteArray, QByteArray>> jobOptions(const QPrinter &printer, boo
     }
     if (!portrait)
         add("landscape", "");
-    const QStringList own = printer.printEngine()->property(PrintSystemOptionsKey).toStringList();
     for (qsizetype i = 0; i + 1 < own.size(); i += 2)
-        add(own[i].toUtf8(), own[i + 1].toUtf8());
+        if (!picksPages(own[i]))
+            add(own[i].toUtf8(), own[i + 1].toUtf8());
     return options;
 }
 
-// The pages `span`, `copies` times over (each copy whole in turn where the copies are collated, each
-// page `copies` times otherwise), drawn into a PDF document by `printer` itself, turned to a file of
-// its own with every setting chosen in the dialog kept (paper, colour, resolution): the document that
-// Qt's own printing would hand to the print system.
-QByteArray drawnDocument(const Printout &printout, QPrinter &printer, PageSpan span, int copies)
+// The pages `pages`, in their order, in the copies chosen (PagesOfCopies), drawn into a PDF
+// document by `printer` itself, turned to a file of its own with every setting chosen in the dialog
+// kept (paper, colour, resolution, sides): the document that Qt's own printing would hand to the
+// print system.
+QByteArray drawnDocument(const Printout &printout, QPrinter &printer, const std::vector<int> &pages)
 {
+    const std::vector<int> sheets =
+        PagesOfCopies(pages, printer.copyCount(), printer.collateCopies(), printer.duplex() != QPrinter::DuplexNone);
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tavoren-XXXXXX.pdf"));
     if (!file.open())
         throw IoError("cannot make a file to print through in " + QDir::tempPath().toStdString() + ": " +
                       file.errorString().toStdString());
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file.fileName());
-    const int perCopy = span.last - span.first + 1;
-    const bool collated = copies == 1 || printer.collateCopies();
-    DrawPages(printer, printout.title, perCopy * copies, [&](QPainter &painter, int index) {
-        printout.drawPage(painter, printer, span.first + (collated ? index % perCopy : index / copies));
+    DrawPages(printer, printout.title, int(sheets.size()), [&](QPainter &painter, int index) {
+        if (sheets[size_t(index)] > 0)
+            printout.drawPage(painter, printer, sheets[size_t(index)]);
     });
     const std::optional<QByteArray> document = ReadFileIfThere(file.fileName());
     if (!document || document->isEmpty())
@@ -111,24 +176,22 @@ bool printThrough(const Printout &printout, QPrinter &printer, QWidget *parent)
         printout.setUp(printer);
     printer.setPageOrientation(printout.orientation);
     printer.setDocName(printout.title);
-    if (!CurrentPlatform().printDialog(printer, printout.pageCount, parent))
+    QStringList systemOptions;
+    if (!CurrentPlatform().printDialog(printer, printout.pageCount, parent, systemOptions))
         return false;
     // The paper chosen stays; the orientation is the printout's own, whatever the dialog chose.
     printer.setPageOrientation(printout.orientation);
     // Read before the printer is turned to the document's file, which keeps only Qt's own settings.
     const QString file = printer.outputFileName(); // a print to a file the user named
-    const PageSpan span = chosenPages(printer, printout.pageCount);
-    // A file has no print system to make the copies chosen: they are drawn into it.
-    const bool drawsCopies = printout.drawsCopies || !file.isEmpty();
-    const int copiesDrawn = drawsCopies ? qMax(1, printer.copyCount()) : 1;
+    const std::vector<int> pages = chosenPages(printer, systemOptions, printout.pageCount);
     PrintJob job{
         .printer = printer.printerName(),
         .title = printout.title,
         .document = {},
-        .options = jobOptions(printer, drawsCopies),
+        .options = jobOptions(printer, systemOptions),
     };
     const BusyWork busy;
-    job.document = drawnDocument(printout, printer, span, copiesDrawn);
+    job.document = drawnDocument(printout, printer, pages);
     if (!file.isEmpty())
         SaveFileWhole(file, job.document);
     else
@@ -147,6 +210,27 @@ QString PrintJobName(const QWidget *window, const QString &fallback)
         owner = owner->parentWidget()->window();
     const QString title = owner ? TrimText(owner->windowTitle()) : QString();
     return title.isEmpty() ? fallback : title;
+}
+
+std::vector<int> PagesOfCopies(const std::vector<int> &pages, int copies, bool collated, bool bothSides)
+{
+    copies = qMax(1, copies);
+    collated = collated || copies == 1;
+    std::vector<int> document;
+    for (int copy = 0; copy < (collated ? copies : 1); ++copy) {
+        for (int page : pages)
+            document.insert(document.end(), size_t(collated ? 1 : copies), page);
+        if (collated && bothSides && copy + 1 < copies && pages.size() % 2 == 1)
+            document.push_back(0);
+    }
+    return document;
+}
+
+QRectF PaperOnPrinter(const QPrinter &printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QPointF origin = printer.fullPage() ? QPointF() : layout.paintRect(QPageLayout::Millimeter).topLeft();
+    return QRectF(-origin, layout.fullRect(QPageLayout::Millimeter).size());
 }
 
 bool PrintThroughDialog(const Printout &printout, QWidget *parent)

@@ -1,8 +1,10 @@
 #pragma once
 #include <QPageLayout>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -22,11 +24,9 @@ struct Printout {
     std::function<void(QPrinter &printer)> setUp;
     // Draws page `page` (1-based) with `painter`, open on `device`: a printer with the paper and
     // the settings chosen in the dialog and the printout's orientation. Everything drawn must fall
-    // inside that paper, whatever its size.
+    // inside that paper, whatever its size: the page as designed, placed with DrawPageOnPaper on
+    // the paper (PaperOnPrinter), at its own size or scaled down, never enlarged.
     std::function<void(QPainter &painter, const QPrinter &device, int page)> drawPage;
-    // The copies chosen are drawn as pages of their own, each printed once; otherwise the print
-    // system makes them (a print to a file, which no print system sees, has them drawn).
-    bool drawsCopies = false;
 };
 
 // Marks `window` as one that only prints or previews for the window that opened it (a print
@@ -38,12 +38,30 @@ void PrintsForItsOpener(QWidget *window);
 // the window that opened it where `window` only prints for it); `fallback` where that has none.
 QString PrintJobName(const QWidget *window, const QString &fallback);
 
+// The pages of a document that holds `pages` (1-based, in their order) in `copies` copies: each
+// copy whole in turn where they are collated, each page `copies` times in turn otherwise. Printed
+// on both sides, a collated copy of an odd number of pages ends on a blank page (a 0), so that the
+// next starts on a sheet of its own, as a print system's own copies do.
+std::vector<int> PagesOfCopies(const std::vector<int> &pages, int copies, bool collated, bool bothSides);
+
+// The paper of `printer` in millimetres, in the frame of a painter open on it: its top left corner
+// lies where the paper's corner is from the painter's origin (the printable area's corner, unless
+// the printer draws the full page). A printout places its page on it with DrawPageOnPaper
+// (common/ui/report/ReportRenderer.h).
+QRectF PaperOnPrinter(const QPrinter &printer);
+
 // Prints `printout` through the print dialog: false when the dialog was cancelled, which prints
-// nothing. The print system is asked for its printers first; the pages chosen in the dialog are then
-// drawn into a PDF document and handed to it as one job named `printout.title` or, for a print to a
-// file the user named in the dialog, written whole to that file. Returns true only once the print
-// system has taken the job or the file is in place. Throws IoError, with the print system's reason,
-// when no printer is installed, the print system cannot be reached or it does not take the job.
+// nothing. The print system is asked for its printers first. The pages chosen in the dialog (its
+// range or list of pages, of them the odd or even ones, the last first where the reverse order was
+// chosen) are then drawn, in that order and as many times over as the copies chosen (each copy
+// whole in turn where they are collated, each page in turn otherwise), into a PDF document and
+// handed to it as one job named `printout.title` or, for a print to a file the user named in the
+// dialog, written whole to that file. The pages and copies are made here alone: the print system
+// is told no copies and never handed the options that pick pages, so it prints the document as it
+// is. Returns true only once the print system has taken the job or the file is in place. Throws
+// IoError, with the print system's reason, when no printer is installed, the print system cannot be
+// reached or it does not take the job; and, printing nothing, for pages chosen that the document
+// cannot give (pages it does not have, none at all).
 bool PrintThroughDialog(const Printout &printout, QWidget *parent);
 // The same on a printer the caller made (`printout.setUp` still runs).
 bool PrintThroughDialog(const Printout &printout, QPrinter &printer, QWidget *parent);

@@ -48,15 +48,9 @@ Printout reportPrintout(const PreparedReport &report, const QWidget *window)
         .setUp = [&report](QPrinter &printer) { ApplyReportPage(report, printer); },
         .drawPage =
             [&report](QPainter &painter, const QPrinter &printer, int page) {
-                const QPageLayout layout = printer.pageLayout();
-                // The painter's origin is the paper's corner, or that of the printable area where
-                // the printer does not draw the full page.
-                const QPointF origin =
-                    printer.fullPage() ? QPointF() : layout.paintRect(QPageLayout::Millimeter).topLeft();
                 RenderReportPageOnPaper(painter, report.pages[size_t(page - 1)], report.paperSize(),
-                                        QRectF(-origin, layout.fullRect(QPageLayout::Millimeter).size()));
+                                        PaperOnPrinter(printer));
             },
-        .drawsCopies = false,
     };
 }
 

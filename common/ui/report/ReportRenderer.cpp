@@ -134,7 +134,8 @@ void RenderReportPage(QPainter &painter, const PreparedPage &page)
     painter.restore();
 }
 
-void RenderReportPageOnPaper(QPainter &painter, const PreparedPage &page, const QSizeF &pageMm, const QRectF &paper)
+void DrawPageOnPaper(QPainter &painter, const QSizeF &pageMm, const QRectF &paper,
+                     const std::function<void(QPainter &painter)> &draw)
 {
     const qreal scale = std::min({1.0, paper.width() / pageMm.width(), paper.height() / pageMm.height()});
     // The page's corner on the paper, in millimetres, then in the device's pixels.
@@ -143,8 +144,13 @@ void RenderReportPageOnPaper(QPainter &painter, const PreparedPage &page, const 
     painter.save();
     painter.translate(corner.x() * device->logicalDpiX() / 25.4, corner.y() * device->logicalDpiY() / 25.4);
     painter.scale(scale, scale);
-    RenderReportPage(painter, page);
+    draw(painter);
     painter.restore();
+}
+
+void RenderReportPageOnPaper(QPainter &painter, const PreparedPage &page, const QSizeF &pageMm, const QRectF &paper)
+{
+    DrawPageOnPaper(painter, pageMm, paper, [&page](QPainter &onPage) { RenderReportPage(onPage, page); });
 }
 
 void ApplyReportPage(const PreparedReport &report, QPagedPaintDevice &device)

@@ -11,10 +11,15 @@ class QPainter;
 // Draws one page. The painter's origin is the paper's top left corner, in the device's own pixels.
 void RenderReportPage(QPainter &painter, const PreparedPage &page);
 
-// Draws one page of a report whose paper is `pageMm` (millimetres) on a paper of any size, `paper`
+// Draws a page designed for a paper of `pageMm` (millimetres) on a paper of any size, `paper`
 // (millimetres, in the painter's frame: its top left corner is where the paper's corner lies from the
 // painter's origin): at its own size where it fits, otherwise scaled down, its proportions kept, to
-// the largest size that fits; centred on the paper. Nothing is drawn outside the paper.
+// the largest size that fits; centred on the paper. `draw` draws the page with the painter's origin
+// at the page's top left corner, in the device's own pixels; what it draws on the page stays on the
+// paper.
+void DrawPageOnPaper(QPainter &painter, const QSizeF &pageMm, const QRectF &paper,
+                     const std::function<void(QPainter &painter)> &draw);
+// The same for one page of a report whose paper is `pageMm`.
 void RenderReportPageOnPaper(QPainter &painter, const PreparedPage &page, const QSizeF &pageMm, const QRectF &paper);
 
 // Gives a paged device (printer, PDF writer) the report's paper and orientation, drawn from the
