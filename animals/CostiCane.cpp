@@ -372,7 +372,10 @@ QStringList TfrmCostiCane::printLines() const
     return lines;
 }
 
-void TfrmCostiCane::btnStampaClick() { PrintListReport(printTitle(), printLines(), this); }
+void TfrmCostiCane::btnStampaClick()
+{
+    PrintListReport({.title = printTitle(), .lines = [this] { return printLines(); }}, this);
+}
 
 bool OpenAnimalCosts(QWidget *card, const QString &position, int recordCount, const QString &name, const QString &breed)
 {

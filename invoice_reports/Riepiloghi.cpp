@@ -295,7 +295,9 @@ QStringList SummaryWindow::printedLines() const
 
 void SummaryWindow::btnStampaClick()
 {
-    PrintListReport(QStringLiteral("Tipologia riepilogo: ") + TrimText(titTipologia->text()), printedLines(), this);
+    PrintListReport({.title = QStringLiteral("Tipologia riepilogo: ") + TrimText(titTipologia->text()),
+                     .lines = [this] { return printedLines(); }},
+                    this);
 }
 
 void SummaryWindow::imgGuidaClick()

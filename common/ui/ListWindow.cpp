@@ -301,7 +301,10 @@ void ListWindow::FindNextInList()
     ::FindNextInList(lstRecords, txtTrova->text(), rememberedFind_, [this] { reportEmptyList(); });
 }
 
-void ListWindow::btnStampaClick() { PrintListReport(setup_.printTitle, lstRecords->lines(), this); }
+void ListWindow::btnStampaClick()
+{
+    PrintListReport({.title = setup_.printTitle, .lines = [this] { return lstRecords->lines(); }}, this);
+}
 
 void ListWindow::lstRecordsDblClick()
 {

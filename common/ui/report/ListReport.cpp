@@ -3,6 +3,7 @@
 #include "common/Guard.h"
 #include "common/ui/report/ListReport.h"
 
+#include "common/BusyWork.h"
 #include "common/Dates.h"
 #include "common/Platform.h"
 #include "common/ui/report/ReportOutput.h"
@@ -51,9 +52,7 @@ PreparedReport ListReportTemplate::fill(const QString &title, const QStringList 
     // The title may name a record (the animal whose costs are listed).
     find<ReportText>(QStringLiteral("txtTitolo")).setValue(title);
     auto &block = find<ReportTextBlock>(QStringLiteral("txtRiepilogo"));
-    block.clear();
-    for (const QString &line : lines)
-        block.addLine(line);
+    block.setLines(lines);
     block.setHeightUnits(double(lines.size()) * LineHeightUnits);
     find<ReportBand>(QStringLiteral("MasterData")).setHeightUnits(block.heightUnits() + 10);
     // The date is written in here: the page model prints its texts literally.
@@ -62,7 +61,15 @@ PreparedReport ListReportTemplate::fill(const QString &title, const QStringList 
     return prepare();
 }
 
-void PrintListReport(const QString &title, const QStringList &lines, QWidget *parent)
+void PrintListReport(const ListPrintout &printout, QWidget *parent)
 {
-    RunReportingErrors([&] { PrintReport(ListReportTemplate().fill(title, lines), parent); }, PrintFailureMessage());
+    RunReportingErrors(
+        [&] {
+            const PreparedReport report = [&] {
+                const BusyWork busy;
+                return ListReportTemplate().fill(printout.title, printout.lines());
+            }();
+            PrintReport(report, parent);
+        },
+        PrintFailureMessage());
 }

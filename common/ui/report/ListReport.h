@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // The landscape A4 printout of a list ("Riepilogo dati"): the title band, every line of the list
@@ -20,6 +22,14 @@ public:
     PreparedReport fill(const QString &title, const QStringList &lines);
 };
 
-// The "Stampa" command of the lists: the printout after the print dialog. It has no guard of its
-// own: a failure ends in the error box.
-void PrintListReport(const QString &title, const QStringList &lines, QWidget *parent);
+// What the "Stampa" command of a list prints: the printout's title and its lines, taken as the
+// printout is prepared.
+struct ListPrintout {
+    QString title;
+    std::function<QStringList()> lines;
+};
+
+// The "Stampa" command of the lists: the printout after the print dialog. Taking the lines and
+// laying out their pages is long work (BusyWork), which ends as the dialog opens. It has no guard of
+// its own: a failure ends in the error box.
+void PrintListReport(const ListPrintout &printout, QWidget *parent);
