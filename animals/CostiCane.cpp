@@ -374,7 +374,8 @@ QStringList TfrmCostiCane::printLines() const
 
 void TfrmCostiCane::btnStampaClick()
 {
-    PrintListReport({.title = printTitle(), .lines = [this] { return printLines(); }}, this);
+    PrintListReport({.title = printTitle(), .lines = [this] { return printLines(); }, .columns = printedColumns()},
+                    this);
 }
 
 bool OpenAnimalCosts(QWidget *card, const QString &position, int recordCount, const QString &name, const QString &breed)

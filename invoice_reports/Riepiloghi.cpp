@@ -296,7 +296,8 @@ QStringList SummaryWindow::printedLines() const
 void SummaryWindow::btnStampaClick()
 {
     PrintListReport({.title = QStringLiteral("Tipologia riepilogo: ") + TrimText(titTipologia->text()),
-                     .lines = [this] { return printedLines(); }},
+                     .lines = [this] { return printedLines(); },
+                     .columns = InvoiceListColumns()},
                     this);
 }
 

@@ -303,7 +303,15 @@ void ListWindow::FindNextInList()
 
 void ListWindow::btnStampaClick()
 {
-    PrintListReport({.title = setup_.printTitle, .lines = [this] { return lstRecords->lines(); }}, this);
+    PrintListReport(
+        {.title = setup_.printTitle, .lines = [this] { return lstRecords->lines(); }, .columns = printedColumns()},
+        this);
+}
+
+LineColumns ListWindow::printedColumns() const
+{
+    LineColumns own = ListLineColumns(setup_.line);
+    return own.empty() ? setup_.lineColumns : own;
 }
 
 void ListWindow::lstRecordsDblClick()

@@ -6,6 +6,7 @@
 #include "common/BusyWork.h"
 #include "common/Dates.h"
 #include "common/Platform.h"
+#include "common/report/PageCheck.h"
 #include "common/ui/report/ReportOutput.h"
 
 #include <exception>
@@ -47,12 +48,13 @@ ListReportTemplate::ListReportTemplate() : ReportTemplate(QStringLiteral("Riepil
     closing.style = bannerStyle(8);
 }
 
-PreparedReport ListReportTemplate::fill(const QString &title, const QStringList &lines)
+PreparedReport ListReportTemplate::fill(const QString &title, const QStringList &lines, const LineColumns &columns)
 {
     // The title may name a record (the animal whose costs are listed).
     find<ReportText>(QStringLiteral("txtTitolo")).setValue(title);
     auto &block = find<ReportTextBlock>(QStringLiteral("txtRiepilogo"));
     block.setLines(lines);
+    CheckListColumns(title, block, columns);
     block.setHeightUnits(double(lines.size()) * LineHeightUnits);
     find<ReportBand>(QStringLiteral("MasterData")).setHeightUnits(block.heightUnits() + 10);
     // The date is written in here: the page model prints its texts literally.
@@ -67,7 +69,7 @@ void PrintListReport(const ListPrintout &printout, QWidget *parent)
         [&] {
             const PreparedReport report = [&] {
                 const BusyWork busy;
-                return ListReportTemplate().fill(printout.title, printout.lines());
+                return ListReportTemplate().fill(printout.title, printout.lines(), printout.columns);
             }();
             PrintReport(report, parent);
         },

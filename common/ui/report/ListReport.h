@@ -1,4 +1,5 @@
 #pragma once
+#include "common/LineColumn.h"
 #include "common/report/ReportTemplate.h"
 
 #include <QStringList>
@@ -18,15 +19,17 @@ public:
 
     // Sets the title and the lines (unchanged, in list order): the block is lines x 12.822 units
     // high and its band 10 units more; the closing band reads "Stampa eseguita in data " and
-    // today's date. Then prepares the pages.
-    PreparedReport fill(const QString &title, const QStringList &lines);
+    // today's date. Then prepares the pages, checking the columns the lines are made of
+    // (CheckListColumns, reported under the title).
+    PreparedReport fill(const QString &title, const QStringList &lines, const LineColumns &columns = {});
 };
 
-// What the "Stampa" command of a list prints: the printout's title and its lines, taken as the
-// printout is prepared.
+// What the "Stampa" command of a list prints: the printout's title, its lines, taken as the
+// printout is prepared, and the columns they are made of (none: lines of no columns).
 struct ListPrintout {
     QString title;
     std::function<QStringList()> lines;
+    LineColumns columns{};
 };
 
 // The "Stampa" command of the lists: the printout after the print dialog. Taking the lines and
