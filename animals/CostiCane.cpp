@@ -372,7 +372,11 @@ QStringList TfrmCostiCane::printLines() const
     return lines;
 }
 
-void TfrmCostiCane::btnStampaClick() { PrintListReport(printTitle(), printLines(), this); }
+void TfrmCostiCane::btnStampaClick()
+{
+    PrintListReport({.title = printTitle(), .lines = [this] { return printLines(); }, .columns = printedColumns()},
+                    this);
+}
 
 bool OpenAnimalCosts(QWidget *card, const QString &position, int recordCount, const QString &name, const QString &breed)
 {

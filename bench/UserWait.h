@@ -2,6 +2,7 @@
 // What the benchmarks of commands share: the time the user waits, from a command's handler to its
 // result painted on screen, each run paired with a reference measured in the same iteration, and
 // the figures reported as medians with their spread.
+#include "common/PrintSystem.h"
 #include "common/ui/QtPlatform.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -90,8 +92,25 @@ public:
         QtPlatform::showModal(window);
     }
 
+    // The print dialog is answered by `onPrintDialog` (none: cancelled); the print system offers
+    // one printer and takes every job, keeping its size: no benchmark reaches a real printer.
+    bool printDialog(QPrinter &printer, int pageCount, QWidget *) override
+    {
+        return onPrintDialog && onPrintDialog(printer, pageCount);
+    }
+    QStringList printerNames() override { return {QStringLiteral("Stampante")}; }
+    int submitPrintJob(const PrintJob &job) override
+    {
+        printedBytes = job.document.size();
+        return ++printJobs;
+    }
+
     std::function<void()> onBusy;
     std::function<void()> onPaint;
+    std::function<bool(QPrinter &, int pageCount)> onPrintDialog;
+    // Asked for off the window's thread.
+    std::atomic<qint64> printedBytes = 0;
+    std::atomic<int> printJobs = 0;
     std::function<void(NoticeKind, const QString &)> onNotice;
     std::function<void(QWidget *)> onModal;
 

@@ -3,7 +3,8 @@
 // iteration: the summary from the card's command to the list painted (the window made, shown,
 // filled and painted, as every opening makes it anew), the chart from "Apri" to the chart painted.
 // The first run of each is reported apart (`cold_ratio`) and with the later ones (median and
-// spread). Goal for the summary: at most 3 times the read, the first opening included.
+// spread). Goal for the summary: at most 3 times the read, the first opening included. Then the
+// summary's printout, from "Stampa" to the print system's answer.
 #include "bench/ReadFile.h"
 #include "bench/UserWait.h"
 #include "common/ui/LineList.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 
 #include <benchmark/benchmark.h>
 
@@ -125,10 +127,46 @@ void BM_ChartTakings(benchmark::State &state)
     report(state, runs);
 }
 
+// "Stampa" on the annual summary, its window shown with the year's invoices: from the click to the
+// print system's answer, the dialog accepted as it stands, with the window's sign of life
+// (`SignOfLifeRuns`: `longest_unpainted_ms` and the rest).
+void BM_AnnualSummaryPrint(benchmark::State &state)
+{
+    SignOfLifeRuns signs;
+    std::vector<double> seconds;
+    int pages = 0;
+    for (auto _ : state) {
+        benchPlatform->onModal = [&](QWidget *window) {
+            auto *summary = qobject_cast<SummaryWindow *>(window);
+            ShowAndSettle(window);
+            SignOfLifeWatch watch(*benchPlatform, window);
+            benchPlatform->onPrintDialog = [&](QPrinter &, int pageCount) {
+                pages = pageCount;
+                return true;
+            };
+            watch.start();
+            summary->btnStampaClick();
+            watch.stop();
+            benchPlatform->onPrintDialog = {};
+            signs.add(watch);
+            seconds.push_back(std::chrono::duration<double>(watch.stopped() - watch.started()).count());
+            window->close();
+        };
+        OpenAnnualSummary(frmFatture.get());
+        benchPlatform->onModal = {};
+        QCoreApplication::processEvents();
+        state.SetIterationTime(seconds.back());
+    }
+    state.counters["pages"] = pages;
+    state.counters["us_per_line"] = Median(seconds) * 1e6 / InvoiceCount;
+    signs.report(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_AnnualSummary)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_ChartTakings)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_AnnualSummaryPrint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 int main(int argc, char **argv)
 {

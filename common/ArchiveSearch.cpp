@@ -134,7 +134,8 @@ ColumnLine::ColumnLine(const RecordLayout &layout, std::initializer_list<ListCol
         const QString separator = QString::fromUtf8(c.separator);
         if (!std::all_of(separator.begin(), separator.end(), IsCp1252Char))
             FailOnWiringFault(QStringLiteral("list separator outside Windows-1252: ") + separator);
-        columns_.push_back({ToCp1252(separator), field, qMax(c.width, 0)});
+        columns_.push_back(
+            {ToCp1252(separator), field, qMax(c.width, 0), QLatin1String(c.field), layout.capacity(field)});
         maxLength_ += int(columns_.back().separator.size()) + qMax(c.width, layout.capacity(field));
     }
 }
@@ -185,6 +186,20 @@ void ColumnLine::appendTo(ListLines &lines, const Record &record, int number) co
 {
     QVarLengthArray<char, 1024> bytes(maxLength_);
     lines.appendCp1252Keyed(QByteArrayView(bytes.data(), write(bytes.data(), record) - bytes.data()), number);
+}
+
+LineColumns ColumnLine::columns() const
+{
+    LineColumns out;
+    for (const Column &c : columns_)
+        out.push_back({FromCp1252(c.separator), c.name, c.width, c.capacity});
+    return out;
+}
+
+LineColumns ListLineColumns(const ListLineRecipe &line)
+{
+    const ColumnLine *columns = line.target<ColumnLine>();
+    return columns ? columns->columns() : LineColumns();
 }
 
 void AppendListLine(ListLines &lines, const ListLineRecipe &line, const Record &record, int number)

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/LineColumn.h"
 #include "common/ListLines.h"
 #include "common/ReadAheadScan.h"
 #include "common/Record.h"
@@ -77,16 +78,23 @@ public:
     char *write(char *out, const Record &record) const;
     // The most characters a line can take.
     int maxLength() const { return maxLength_; }
+    // The columns as a printout of the lines lays them out.
+    LineColumns columns() const;
 
 private:
     struct Column {
         QByteArray separator; // in Windows-1252
         int field;
         int width;
+        QString name;
+        int capacity;
     };
     std::vector<Column> columns_;
     int maxLength_ = 0;
 };
+
+// The columns of a recipe that is a ColumnLine; none for any other.
+LineColumns ListLineColumns(const ListLineRecipe &line);
 
 // Appends the line that `line` makes of `record` to `lines`: keyed straight from the stored bytes
 // when the recipe is a ColumnLine, from its text otherwise.

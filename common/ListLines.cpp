@@ -267,8 +267,11 @@ QStringList ListLines::toStringList() const
 {
     QStringList lines;
     lines.reserve(size());
-    for (int row = 0; row < size(); ++row)
+    for (int row = 0; row < size(); ++row) {
         lines.append(line(row));
+        // A long list is long work for the command that takes its lines (a printout).
+        KeepPainting();
+    }
     return lines;
 }
 

@@ -85,20 +85,21 @@ int monthInYear(QByteArrayView date, const std::optional<QByteArray> &year)
     return monthOf(monthPart(date));
 }
 
+// Number and date are joined first and padded as one column, after its heading: an empty number
+// leaves the column starting with the blank of " del ".
+constexpr QByteArrayView NumberLead("Fatt. n. ");
+constexpr int NumberAndDate = 25;
+
 } // namespace
 
 void WriteInvoiceListLine(const Record &invoice, QByteArray &line)
 {
     const ListFields &f = listFields();
-    // Number and date are joined first and padded as one column: an empty number leaves the
-    // column starting with the blank of " del ".
-    static constexpr QByteArrayView lead("Fatt. n. ");
-    constexpr qsizetype numberAndDate = 25;
-    line.resize(lead.size() + numberAndDate + lineColumns().maxLength());
+    line.resize(NumberLead.size() + NumberAndDate + lineColumns().maxLength());
     char *o = line.data();
-    std::memcpy(o, lead.data(), size_t(lead.size()));
-    o += lead.size();
-    qsizetype room = numberAndDate;
+    std::memcpy(o, NumberLead.data(), size_t(NumberLead.size()));
+    o += NumberLead.size();
+    qsizetype room = NumberAndDate;
     for (const QByteArrayView part :
          {invoice.trimmedBytes(f.number), QByteArrayView(" del "), invoice.trimmedBytes(f.date)}) {
         const qsizetype taken = qMin(part.size(), room);
@@ -110,6 +111,14 @@ void WriteInvoiceListLine(const Record &invoice, QByteArray &line)
     std::memset(o, ' ', size_t(room));
     o = lineColumns().write(o + room, invoice);
     line.resize(o - line.data());
+}
+
+LineColumns InvoiceListColumns()
+{
+    LineColumns columns{{QString::fromLatin1(NumberLead), QStringLiteral("NumFatt"), NumberAndDate, NumberAndDate}};
+    for (const LineColumn &column : lineColumns().columns())
+        columns.push_back(column);
+    return columns;
 }
 
 QString InvoiceListLine(const Record &invoice)

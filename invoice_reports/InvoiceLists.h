@@ -14,6 +14,8 @@
 QString InvoiceListLine(const Record &invoice);
 // The same line as its Windows-1252 bytes, written over `line`.
 void WriteInvoiceListLine(const Record &invoice, QByteArray &line);
+// The columns of that line, for its printout's check: number and date as one column.
+LineColumns InvoiceListColumns();
 
 // The four summed totals of the period summaries, in the order they are shown.
 inline constexpr std::array<const char *, 4> SummedInvoiceTotals{"TotImponibile", "TotImposta", "TotEsente",

@@ -295,7 +295,10 @@ QStringList SummaryWindow::printedLines() const
 
 void SummaryWindow::btnStampaClick()
 {
-    PrintListReport(QStringLiteral("Tipologia riepilogo: ") + TrimText(titTipologia->text()), printedLines(), this);
+    PrintListReport({.title = QStringLiteral("Tipologia riepilogo: ") + TrimText(titTipologia->text()),
+                     .lines = [this] { return printedLines(); },
+                     .columns = InvoiceListColumns()},
+                    this);
 }
 
 void SummaryWindow::imgGuidaClick()

@@ -25,6 +25,7 @@ ListWindowSetup vatListSetup()
     s.archiveFile = OpenInvoiceArchive;
     s.layout = &InvoiceRecordLayout();
     s.line = InvoiceListLine;
+    s.lineColumns = InvoiceListColumns();
     s.sorted = false;
     s.printTitle = QStringLiteral("Riepilogo fatture per prestazioni soggette a IVA");
     s.handBack = [](const Record &invoice, int number) { InvoiceHandBack(InvoiceCardTag, invoice, number); };

@@ -19,6 +19,7 @@ SearchWindowSetup invoiceSearchSetup(TfrmTrovaFatture *window)
     s.archiveFile = OpenInvoiceArchive;
     s.layout = &InvoiceRecordLayout();
     s.line = InvoiceListLine;
+    s.lineColumns = InvoiceListColumns();
     s.sorted = false;
     s.countOpening = ListCountOpening;
     s.printTitle = QStringLiteral("Riepilogo fatture emesse");

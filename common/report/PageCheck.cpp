@@ -1,5 +1,6 @@
 #include "common/report/PageCheck.h"
 
+#include "common/Text.h"
 #include "common/WiringFault.h"
 #include "common/report/ReportTextLayout.h"
 
@@ -9,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -103,6 +105,49 @@ void checkOverlaps(const QString &report, const std::vector<std::unique_ptr<Repo
 }
 
 } // namespace
+
+void CheckListColumns(const QString &report, const ReportTextBlock &block, const LineColumns &columns)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    const QFont font = ReportQFont(block.style.font);
+    const QFontMetricsF metrics(font);
+    const double room = ReportTextArea(ReportMmToDots(block.geometry), block.style).width();
+    const auto refuse = [&](const LineColumn &column, const QString &what) {
+        ReportWiringFault(QStringLiteral("report \"%1\": column \"%2\" %3, on a line of %4 in %5")
+                              .arg(report, column.field, what, mm(room), fontName(block.style.font, font)));
+    };
+    QString line; // as far as the column looked at, every field as wide as its column
+    for (const LineColumn &column : columns) {
+        const QStringView words = TrimmedView(column.heading);
+        if (!words.isEmpty()) {
+            // Where the heading's words end: the line so far and the heading without its blanks after them.
+            QString shown = line + column.heading;
+            shown.chop(column.heading.size() - (words.data() - column.heading.data()) - words.size());
+            const double headingEnd = metrics.horizontalAdvance(shown);
+            if (headingEnd > room + Epsilon) {
+                refuse(column, QStringLiteral("has its heading \"%1\" end at %2").arg(words, mm(headingEnd)));
+                return;
+            }
+        }
+        line += column.heading;
+        if (column.width > 0) {
+            line += QString(column.width, u'W');
+            continue;
+        }
+        // The field whole: what its line leaves it.
+        const double start = metrics.horizontalAdvance(line);
+        const int needed = std::min(column.capacity, LastColumnRoom);
+        const int left = std::max(0, int(std::floor((room - start) / metrics.horizontalAdvance(u'W') + Epsilon)));
+        if (left < needed)
+            refuse(column, QStringLiteral("is pushed off the page: it starts at %1 with room for %2 of the %3 "
+                                          "characters it needs")
+                               .arg(mm(start))
+                               .arg(left)
+                               .arg(needed));
+        return;
+    }
+}
 
 void CheckFixedWords(const QString &report, const std::vector<std::unique_ptr<ReportObject>> &objects,
                      const std::vector<std::unique_ptr<ReportBand>> &bands)

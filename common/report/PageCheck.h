@@ -1,4 +1,5 @@
 #pragma once
+#include "common/LineColumn.h"
 #include "common/report/PreparedReport.h"
 #include "common/report/ReportObjects.h"
 
@@ -22,6 +23,19 @@ void CheckFixedWords(const QString &report, const std::vector<std::unique_ptr<Re
 // meet, since the bands are stacked.
 void CheckTextOverlaps(const QString &report, const std::vector<std::unique_ptr<ReportObject>> &objects,
                        const std::vector<std::unique_ptr<ReportBand>> &bands);
+
+// The room a list's last column keeps on the line where its field holds more: fewer characters of a
+// note or a name than this are as good as none.
+inline constexpr int LastColumnRoom = 15;
+
+// The columns of a list's lines (LineColumn), printed one line each in `block`, measured in its font
+// as the renderer lays them out, every field as wide as its column: a column whose heading ends past
+// the line's end, and a last column that keeps room for fewer characters than its field's capacity
+// or LastColumnRoom, whichever is less (pushed off the page by the columns before it), are each a
+// wiring fault naming the report and the column's field. A column's field cut by the line's end
+// pushes the columns after it off: the first of them with a heading, or the last, is named.
+// Without a QGuiApplication nothing is measured.
+void CheckListColumns(const QString &report, const ReportTextBlock &block, const LineColumns &columns);
 
 // The same for the texts of the page objects, drawn on every page, against the texts that the
 // bands put on each prepared page, each pair reported once: the first `pageItems` items of a page

@@ -139,6 +139,7 @@ public:
     const QStringList &lines() const { return lines_; }
     void clear() { lines_.clear(); }
     void addLine(const QString &line) { lines_.append(line); }
+    void setLines(const QStringList &lines) { lines_ = lines; }
     // The height in report units of 1/96 inch.
     void setHeightUnits(double units) { geometry.setHeight(ReportUnitsToMm(units)); }
     double heightUnits() const { return MmToReportUnits(geometry.height()); }

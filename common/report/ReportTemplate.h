@@ -47,6 +47,8 @@ public:
     // Lays the template out into pages as its objects stand now. Two objects of one name (bands
     // and their objects included), fixed words that do not fit their box and two texts that lie
     // over each other (PageCheck.h) are wiring faults, reported here; the page is laid out all the same.
+    // The time grows with the items, each page costing its own; inside a BusyWork the windows
+    // repaint meanwhile.
     PreparedReport prepare() const;
 
 private:

@@ -301,7 +301,18 @@ void ListWindow::FindNextInList()
     ::FindNextInList(lstRecords, txtTrova->text(), rememberedFind_, [this] { reportEmptyList(); });
 }
 
-void ListWindow::btnStampaClick() { PrintListReport(setup_.printTitle, lstRecords->lines(), this); }
+void ListWindow::btnStampaClick()
+{
+    PrintListReport(
+        {.title = setup_.printTitle, .lines = [this] { return lstRecords->lines(); }, .columns = printedColumns()},
+        this);
+}
+
+LineColumns ListWindow::printedColumns() const
+{
+    LineColumns own = ListLineColumns(setup_.line);
+    return own.empty() ? setup_.lineColumns : own;
+}
 
 void ListWindow::lstRecordsDblClick()
 {

@@ -20,7 +20,10 @@ struct ListWindowSetup {
     QString caption;                      // begins with a blank
     std::function<QString()> archiveFile; // a name in the program folder, or a path
     const RecordLayout *layout = nullptr;
-    ListLineRecipe line;   // the list line of a record
+    ListLineRecipe line; // the list line of a record
+    // The columns of `line` where it is a function of the record alone, which the printout's check
+    // measures; a ColumnLine gives its own.
+    LineColumns lineColumns{};
     bool sorted = false;   // sorted lines, or file order
     QString printTitle;    // title of the printout
     ListHandBack handBack; // run by the double-click; none: it does nothing
@@ -63,6 +66,8 @@ public:
     const ListWindowSetup &setup() const { return setup_; }
     // The archive's path or name as the window uses it now.
     QString archiveFile() const { return setup_.archiveFile(); }
+    // The columns of the list's lines, as its printout is checked with them.
+    LineColumns printedColumns() const;
 
     // Reads the archive and lists the line of every record that `take` accepts (sorted when the
     // window is), whatever its length: the records are read and taken, and their lines made, on the

@@ -1,14 +1,22 @@
 // Preparing a page refuses fixed words that do not fit their box and texts that lie over each
-// other; values may overflow their boxes.
+// other; values may overflow their boxes. A list's printout refuses columns that its line cannot hold.
 #include "common/WiringFault.h"
+#include "common/report/PageCheck.h"
 #include "common/report/ReportTemplate.h"
+#include "common/report/ReportTextLayout.h"
+#include "common/ui/report/ListReport.h"
 #include "common/ui/report/ReportRenderer.h"
+#include "tests/support/ScriptedPlatform.h"
+#include "tests/support/WiringFaults.h"
 
 #include <QPainter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -233,5 +241,87 @@ TEST(PageCheck, TwoTextsThatLieOverEachOtherAreAWiringFaultUnlessOneIsMeantToLie
         TestPage page;
         c.build(page);
         EXPECT_EQ(faultsOf(page), c.faults);
+    }
+}
+
+namespace {
+
+// How many characters the line of the list printout holds in its font.
+int lineCharacters()
+{
+    ListReportTemplate list;
+    const auto &block = list.find<ReportTextBlock>(QStringLiteral("txtRiepilogo"));
+    const QRectF area = ReportTextArea(ReportMmToDots(block.geometry), block.style);
+    return int(area.width() / QFontMetricsF(ReportQFont(block.style.font)).horizontalAdvance(u'W'));
+}
+
+// A fault on the column `field` of the list "Elenco prove": what is wrong, then the line and its font.
+QString columnFault(const char *field, const QString &what)
+{
+    return QStringLiteral(
+               R"(report "Elenco prove": column "%1" %2, on a line of \d+\.\d mm in Courier New 8 pt( \(drawn in [^)]+\))?)")
+        .arg(QString::fromLatin1(field), what);
+}
+
+} // namespace
+
+// A list's printout is checked with the columns of its lines, every field as wide as its column: a
+// heading that ends past the line's end, and a last column left less room than it needs (its field
+// whole, or LastColumnRoom characters of it), are each one wiring fault naming the list and the
+// column; a column cut by the line's end names the next with a heading, or the last.
+TEST(PageCheck, AListsColumnsMustKeepToItsLine)
+{
+    ScriptedPlatform sp;
+    const int n = lineCharacters();
+    const QString headingPast = columnFault("Note", R"(has its heading "Note:" end at \d+\.\d mm)");
+    const auto pushedOff = [](const char *field, int room, int needed) {
+        return columnFault(field,
+                           QStringLiteral(R"(is pushed off the page: it starts at \d+\.\d mm with room for %1 of )"
+                                          R"(the %2 characters it needs)")
+                               .arg(room)
+                               .arg(needed));
+    };
+    const struct {
+        const char *what;
+        LineColumns columns;
+        QStringList faults; // patterns
+    } cases[] = {
+        {"columns that keep to the line, the last with room to spare",
+         {{"", "Cliente", 26, 80}, {"  Tel. ", "Recapito", 15, 30}, {"  Note: ", "Note", 0, 200}},
+         {}},
+        {"a heading past the line's end", {{"", "Cliente", n - 4, 200}, {"  Note: ", "Note", 0, 200}}, {headingPast}},
+        {"a last column left ten characters",
+         {{"", "Cliente", n - 12, 200}, {"  ", "Note", 0, 200}},
+         {pushedOff("Note", 10, LastColumnRoom)}},
+        {"a short field that the line's end leaves whole",
+         {{"", "Cliente", n - 14, 200}, {QString::fromUtf8("  € "), "Importo", 0, 10}},
+         {}},
+        {"a short field that the line's end cuts",
+         {{"", "Cliente", n - 14, 200}, {QString::fromUtf8("  € "), "Importo", 0, 11}},
+         {pushedOff("Importo", 10, 11)}},
+        {"a column cut by the line's end, the next with a heading",
+         {{"", "Cliente", n + 5, 200}, {"  Tel. ", "Recapito", 15, 30}, {"  ", "Note", 0, 200}},
+         {columnFault("Recapito", R"(has its heading "Tel\." end at \d+\.\d mm)")}},
+        {"a column cut by the line's end, the last after it with none",
+         {{"", "Cliente", n + 5, 200}, {"  ", "Note", 0, 200}},
+         {pushedOff("Note", 0, LastColumnRoom)}},
+        {"lines of no columns", {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList reported;
+        {
+            std::optional<ExpectWiringFaults> faults;
+            if (!c.faults.isEmpty())
+                faults.emplace();
+            ListReportTemplate().fill(QStringLiteral("Elenco prove"), {QStringLiteral("Riga")}, c.columns);
+            if (faults)
+                reported = faults->reported;
+        }
+        ASSERT_EQ(reported.size(), c.faults.size()) << reported.join('\n').toStdString();
+        for (qsizetype i = 0; i < reported.size(); ++i)
+            EXPECT_TRUE(
+                QRegularExpression(QRegularExpression::anchoredPattern(c.faults[i])).match(reported[i]).hasMatch())
+                << reported[i].toStdString();
     }
 }

@@ -10,6 +10,7 @@
 #include "certificates/CertificateCard.h"
 #include "certificates/CertificatePrintout.h"
 #include "common/ui/ControlText.h"
+#include "common/ui/ListWindow.h"
 #include "common/ui/report/ListReport.h"
 #include "invoice_reports/InvoiceDocument.h"
 #include "invoices/Fatture.h"
@@ -97,5 +98,21 @@ TEST_F(ShellWindows, ValuesLongerThanAnyBoxOverflowOnEveryPrintoutWithoutAWiring
 
         EXPECT_FALSE(report.pages.empty());
         EXPECT_TRUE(showsTheLongValue(report)) << "the page shows what the window holds";
+    }
+}
+
+// Every list window of the start-up table prints its list checked with the columns of its lines,
+// and no list printout has a column that its line cannot hold: a heading past the line's end or a
+// last column pushed off the page would be a wiring fault, which fails this check (and the walk
+// over every print command in test_print_jobs.cpp, which prints the summaries too).
+TEST_F(ShellWindows, EveryListIsPrintedWithItsColumnsOnThePage)
+{
+    size_t prints = 0;
+    for (ListWindow *window : StartupWindowsOf<ListWindow>()) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_FALSE(window->printedColumns().empty()) << "the printout is checked with the columns of its lines";
+        sp.printAnswers = {false};
+        window->btnStampaClick();
+        EXPECT_EQ(sp.callsOf("print").size(), ++prints) << sp.messages().join(" | ").toStdString();
     }
 }

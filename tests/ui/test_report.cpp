@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/PrintSystem.h"
 #include "common/report/CardReport.h"
+#include "common/ui/report/ListReport.h"
 #include "common/ui/report/ReportOutput.h"
 #include "common/ui/report/ReportPreview.h"
 #include "common/ui/report/ReportRenderer.h"
@@ -870,4 +871,127 @@ TEST(ReportRectangle, FrameColourAndWidthBesideTheFill)
         EXPECT_EQ(image.pixel(qRound(50 * perMm), row), qRgb(255, 255, 0)) << "the fill";
         EXPECT_EQ(image.pixel(edge - qRound(2 * perMm), row), qRgb(255, 255, 255)) << "outside";
     }
+}
+
+namespace {
+
+// Each page of a report as its items, in the order drawn: a text by its name, anything else by its
+// kind, each with its top in millimetres from the paper's corner.
+std::vector<QStringList> pagePlaces(const PreparedReport &report)
+{
+    std::vector<QStringList> pages;
+    for (const PreparedPage &page : report.pages) {
+        QStringList places;
+        for (const PreparedItem &item : page.items) {
+            QString what;
+            double top = 0;
+            if (auto *t = std::get_if<PreparedText>(&item)) {
+                what = t->name;
+                top = t->rect.top();
+            } else if (auto *r = std::get_if<PreparedRectangle>(&item)) {
+                what = QStringLiteral("rettangolo");
+                top = r->rect.top();
+            } else if (auto *l = std::get_if<PreparedLine>(&item)) {
+                what = QStringLiteral("linea");
+                top = l->from.y();
+            } else if (auto *p = std::get_if<PreparedPicture>(&item)) {
+                what = p->name;
+                top = p->rect.top();
+            }
+            places << what + u'@' + QString::number(top, 'f', 1);
+        }
+        pages.push_back(places);
+    }
+    return pages;
+}
+
+} // namespace
+
+// A band that may split is cut at the lowest place above the page's end that cuts through no item:
+// above a text that would be cut, above a picture that no page holds; where no such place is left
+// on a page of its own, through the item. Each page draws its items in the band's order, an item
+// above the band's top is not printed, and the band after it starts the next page.
+TEST(ReportLayout, ABandSplitsWhereItCutsThroughNoItem)
+{
+    ScriptedPlatform sp;
+    ReportTemplate tpl(QStringLiteral("Prova"));
+    ReportBand &body = tpl.addBand(QStringLiteral("Corpo"), 700, true);
+    body.add<ReportText>(QStringLiteral("txtA"), QRectF(0, 0, 50, 5));
+    body.add<ReportText>(QStringLiteral("txtD"), QRectF(60, 650, 40, 5));
+    body.add<ReportRectangle>(QStringLiteral("shpRiquadro"), QRectF(0, 100, 100, 60));
+    body.add<ReportText>(QStringLiteral("txtB"), QRectF(5, 120, 40, 5));
+    body.add<ReportText>(QStringLiteral("txtC"), QRectF(0, 270, 50, 10)); // across the first page's end
+    body.add<ReportLine>(QStringLiteral("Line1"), QRectF(0, 300, 100, 0));
+    body.add<ReportPicture>(QStringLiteral("imgAlta"), QRectF(0, 400, 50, 300)); // taller than a page
+    body.add<ReportText>(QStringLiteral("txtSopra"), QRectF(0, -5, 20, 5));
+    body.add<ReportText>(QStringLiteral("txtF"), QRectF(60, 400, 30, 5));
+    tpl.addBand(QStringLiteral("Piede"), 20).add<ReportText>(QStringLiteral("txtE"), QRectF(0, 2, 50, 5));
+
+    const std::vector<QStringList> expected{
+        {"txtA@10.0", "rettangolo@110.0", "txtB@130.0"},
+        {"txtC@10.0", "linea@40.0"},
+        {"txtD@260.0", "imgAlta@10.0", "txtF@10.0"},
+        {"txtE@12.0"},
+    };
+    EXPECT_EQ(pagePlaces(tpl.prepare()), expected);
+}
+
+// Ten thousand lines are laid out as a few: 53 lines under the title on the first page, 56 on every
+// other, each page's lines in their order from the top, the closing band after the last line.
+TEST(ListReport, ALongListIsLaidOutPageByPageAsAShortOne)
+{
+    ScriptedPlatform sp;
+    constexpr int Count = 10000;
+    constexpr double Pitch = 12.822 * 25.4 / 96;
+    QStringList lines;
+    for (int i = 0; i < Count; ++i)
+        lines << QStringLiteral("Riga %1").arg(i);
+
+    const PreparedReport report = ListReportTemplate().fill(QStringLiteral("Riepilogo"), lines);
+
+    ASSERT_EQ(report.pages.size(), 179u);
+    for (size_t p = 0; p < report.pages.size(); ++p) {
+        SCOPED_TRACE(p);
+        QStringList texts;
+        std::vector<double> tops;
+        for (const PreparedItem &item : report.pages[p].items)
+            if (auto *t = std::get_if<PreparedText>(&item); t && t->name == "txtRiepilogo") {
+                texts << t->text;
+                tops.push_back(t->rect.top());
+            }
+        const int first = p == 0 ? 0 : 53 + int(p - 1) * 56;
+        const int count = std::min(p == 0 ? 53 : 56, Count - first);
+        ASSERT_EQ(texts, lines.mid(first, count));
+        EXPECT_NEAR(tops.front(), p == 0 ? 18 : 10, 1e-6);
+        EXPECT_NEAR(tops.back() - tops.front(), (count - 1) * Pitch, 1e-6);
+    }
+    const PreparedText *closing = std::get_if<PreparedText>(&report.pages.back().items.back());
+    ASSERT_NE(closing, nullptr);
+    EXPECT_EQ(closing->name, "txtPagina");
+    EXPECT_NEAR(closing->rect.top(), 10 + 35 * Pitch + 10 * 25.4 / 96 + 2, 1e-6);
+}
+
+// Preparing a long list's printout is long work: the busy cursor until the print dialog, which shows
+// without it, and the windows' chance to repaint at least every 200 ms of the platform's clock.
+TEST(ListReport, PreparingALongListKeepsTheWindowsPainting)
+{
+    ScriptedPlatform sp;
+    sp.printAnswers = {false};
+    sp.clockStepMs = 1;
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines << QStringLiteral("Riga %1").arg(i);
+
+    PrintListReport({.title = QStringLiteral("Riepilogo"), .lines = [&lines] { return lines; }}, nullptr);
+
+    ASSERT_EQ(sp.callsOf("print").size(), 1u);
+    EXPECT_FALSE(sp.callsOf("print")[0].whileBusy);
+    EXPECT_FALSE(sp.busy());
+    EXPECT_GE(sp.paintTimes.size(), 10u) << "the windows repaint while the pages are laid out";
+    qint64 last = 0;
+    for (qint64 at : sp.paintTimes) {
+        EXPECT_LE(at - last, 200);
+        last = at;
+    }
+    EXPECT_LE(sp.clockValue - last, 200);
 }

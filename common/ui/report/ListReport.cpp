@@ -3,8 +3,10 @@
 #include "common/Guard.h"
 #include "common/ui/report/ListReport.h"
 
+#include "common/BusyWork.h"
 #include "common/Dates.h"
 #include "common/Platform.h"
+#include "common/report/PageCheck.h"
 #include "common/ui/report/ReportOutput.h"
 
 #include <exception>
@@ -46,14 +48,13 @@ ListReportTemplate::ListReportTemplate() : ReportTemplate(QStringLiteral("Riepil
     closing.style = bannerStyle(8);
 }
 
-PreparedReport ListReportTemplate::fill(const QString &title, const QStringList &lines)
+PreparedReport ListReportTemplate::fill(const QString &title, const QStringList &lines, const LineColumns &columns)
 {
     // The title may name a record (the animal whose costs are listed).
     find<ReportText>(QStringLiteral("txtTitolo")).setValue(title);
     auto &block = find<ReportTextBlock>(QStringLiteral("txtRiepilogo"));
-    block.clear();
-    for (const QString &line : lines)
-        block.addLine(line);
+    block.setLines(lines);
+    CheckListColumns(title, block, columns);
     block.setHeightUnits(double(lines.size()) * LineHeightUnits);
     find<ReportBand>(QStringLiteral("MasterData")).setHeightUnits(block.heightUnits() + 10);
     // The date is written in here: the page model prints its texts literally.
@@ -62,7 +63,15 @@ PreparedReport ListReportTemplate::fill(const QString &title, const QStringList 
     return prepare();
 }
 
-void PrintListReport(const QString &title, const QStringList &lines, QWidget *parent)
+void PrintListReport(const ListPrintout &printout, QWidget *parent)
 {
-    RunReportingErrors([&] { PrintReport(ListReportTemplate().fill(title, lines), parent); }, PrintFailureMessage());
+    RunReportingErrors(
+        [&] {
+            const PreparedReport report = [&] {
+                const BusyWork busy;
+                return ListReportTemplate().fill(printout.title, printout.lines(), printout.columns);
+            }();
+            PrintReport(report, parent);
+        },
+        PrintFailureMessage());
 }

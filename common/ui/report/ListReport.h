@@ -1,7 +1,10 @@
 #pragma once
+#include "common/LineColumn.h"
 #include "common/report/ReportTemplate.h"
 
 #include <QStringList>
+
+#include <functional>
 
 class QWidget;
 
@@ -16,10 +19,20 @@ public:
 
     // Sets the title and the lines (unchanged, in list order): the block is lines x 12.822 units
     // high and its band 10 units more; the closing band reads "Stampa eseguita in data " and
-    // today's date. Then prepares the pages.
-    PreparedReport fill(const QString &title, const QStringList &lines);
+    // today's date. Then prepares the pages, checking the columns the lines are made of
+    // (CheckListColumns, reported under the title).
+    PreparedReport fill(const QString &title, const QStringList &lines, const LineColumns &columns = {});
 };
 
-// The "Stampa" command of the lists: the printout after the print dialog. It has no guard of its
-// own: a failure ends in the error box.
-void PrintListReport(const QString &title, const QStringList &lines, QWidget *parent);
+// What the "Stampa" command of a list prints: the printout's title, its lines, taken as the
+// printout is prepared, and the columns they are made of (none: lines of no columns).
+struct ListPrintout {
+    QString title;
+    std::function<QStringList()> lines;
+    LineColumns columns{};
+};
+
+// The "Stampa" command of the lists: the printout after the print dialog. Taking the lines and
+// laying out their pages is long work (BusyWork), which ends as the dialog opens. It has no guard of
+// its own: a failure ends in the error box.
+void PrintListReport(const ListPrintout &printout, QWidget *parent);
