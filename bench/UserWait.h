@@ -94,7 +94,7 @@ public:
 
     // The print dialog is answered by `onPrintDialog` (none: cancelled); the print system offers
     // one printer and takes every job, keeping its size: no benchmark reaches a real printer.
-    bool printDialog(QPrinter &printer, int pageCount, QWidget *) override
+    bool printDialog(QPrinter &printer, int pageCount, QWidget *, QStringList &) override
     {
         return onPrintDialog && onPrintDialog(printer, pageCount);
     }

@@ -33,7 +33,7 @@ QStringList threePagesOfLines()
 std::vector<int> glyphsOfEachPage(ScriptedPlatform &sp, const QStringList &lines)
 {
     sp.printAnswers = {PrintAnswer()};
-    PrintListReport(Title, lines, nullptr);
+    PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, nullptr);
     if (sp.jobs.empty())
         return {};
     std::vector<int> glyphs;
@@ -163,7 +163,7 @@ TEST(ChosenPages, ThePagesCopiesAndOrderChosenAreWhatComesOutOfTheQueueOrTheFile
         const size_t jobs = sp.jobs.size();
         sp.printAnswers = {c.answer};
 
-        PrintListReport(Title, lines, nullptr);
+        PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, nullptr);
 
         std::vector<int> out;
         if (!c.answer.file.isEmpty()) {
@@ -219,7 +219,7 @@ TEST(ChosenPages, OptionsThatPickPagesAreHonouredHereAndNeverHandedOn)
         answer.moreSystemOptions = others + c.options;
         sp.printAnswers = {answer};
 
-        PrintListReport(Title, lines, nullptr);
+        PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, nullptr);
 
         if (c.logged) {
             EXPECT_EQ(sp.jobs.size(), jobs) << "nothing printed";
