@@ -250,12 +250,15 @@ void Descriptor::close(const QString &path) { CloseChecked(release(), path); }
 
 namespace {
 
-// A file that OpenRegularFile refuses: `error` the system's error, or 0 for a file of another kind.
-FileToRead refusedToRead(int error)
+const QString NotRegularCause = QStringLiteral("not a regular file");
+const QString TooLargeCause = QStringLiteral("too large");
+
+// A file that OpenRegularFile refuses: `error` the system's error, or 0 with `cause`.
+FileToRead refusedToRead(int error, const QString &cause = NotRegularCause)
 {
     FileToRead file;
     file.error = error;
-    file.cause = error ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("not a regular file");
+    file.cause = error ? QString::fromLocal8Bit(std::strerror(error)) : cause;
     return file;
 }
 
@@ -266,6 +269,8 @@ std::optional<FileToRead> refusal(const struct stat &st, const RegularFileOpen &
         return refusedToRead(EISDIR);
     if (!S_ISREG(st.st_mode))
         return refusedToRead(0);
+    if (st.st_size > how.largest)
+        return refusedToRead(0, TooLargeCause);
     return std::nullopt;
 }
 
@@ -297,20 +302,33 @@ FileToRead OpenRegularFile(const QString &path, const RegularFileOpen &how)
     return file;
 }
 
-FileToRead OpenToRead(const QString &path, int flags) { return OpenRegularFile(path, {.flags = flags}); }
+FileToRead OpenToRead(const QString &path, int flags, qint64 largest)
+{
+    return OpenRegularFile(path, {.flags = flags, .largest = largest});
+}
 
-QByteArray ReadToEnd(int fd, const QString &path)
+QByteArray ReadToEnd(int fd, const QString &path, qint64 largest)
 {
     // The file's size is known; one byte more finds its end in the same call.
     struct stat st;
     const qint64 size = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0;
+    const auto tooLarge = [&path] {
+        throw IoError("cannot read " + path.toStdString() + ": " + TooLargeCause.toStdString());
+    };
+    if (size > largest)
+        tooLarge();
     constexpr qint64 BlockSize = 1 << 20;
     QByteArray content;
     qint64 done = 0;
     for (qint64 wanted = std::max<qint64>(size + 1, 4096);; wanted = BlockSize) {
+        // Never more than one byte past the largest file, which says that the file is larger.
+        if (largest - done < wanted)
+            wanted = largest - done + 1;
         content.resize(done + wanted);
         const qint64 n = ReadUpTo(fd, content.data() + done, wanted, off_t(done), path);
         done += n;
+        if (done > largest)
+            tooLarge();
         if (n < wanted)
             break;
     }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
 #include <sys/types.h>
 
 struct stat;
@@ -110,12 +111,15 @@ private:
     int fd_;
 };
 
+// The size of a file that no reader limits.
+constexpr qint64 AnySize = std::numeric_limits<qint64>::max();
+
 // A file opened by OpenRegularFile or OpenToRead: its descriptor where it is a regular file that
 // could be opened, otherwise nothing and the cause for the log.
 struct FileToRead {
     Descriptor fd;
-    int error = 0; // the system's error where the open or the look failed; 0 for a file of another kind
-    QString cause; // the system's text, or "not a regular file"
+    int error = 0; // the system's error where the open or the look failed; 0 for a file refused by its kind or size
+    QString cause; // the system's text, "not a regular file" or "too large"
     // Whether nothing stands at the name (or one of its folders is a file).
     bool missing() const { return error == ENOENT || error == ENOTDIR; }
 };
@@ -127,6 +131,8 @@ struct RegularFileOpen {
     // Added to the open: O_NOFOLLOW where no link may be followed (the name is then looked at as it
     // stands), O_APPEND.
     int flags = 0;
+    // A larger file is refused with the cause "too large".
+    qint64 largest = AnySize;
     // Where given, a missing file is made empty, only in a folder whose status this accepts
     // (CreateInItsFolder, which names the folder `createdOnlyIn` where it refuses one).
     std::function<bool(const struct stat &)> createIn{};
@@ -137,18 +143,20 @@ struct RegularFileOpen {
 // and keeps (the archives, the log): so that the open cannot block, and only where a regular file
 // stands at the name. The kind is looked at first, so that a FIFO, a device or a folder is never
 // opened at all; the open itself does not wait either (O_NONBLOCK, with O_NOCTTY and O_CLOEXEC),
-// should a FIFO or a device come in between, and the open file's kind is looked at again.
+// should a FIFO or a device come in between, and the open file's kind and size are looked at again.
 // A FIFO would hold the opener until something opened its other end, a device could give bytes
 // without end. Anything but a regular file is refused with the cause "not a regular file" (a folder
-// opened to write with the system's own EISDIR, as an open of it would fail). The file's reads and
-// writes are then told that they may wait, as any file's: nothing to a regular file on a local disk,
-// but a file system that heeds it (a network or user-space one) never ends a read early with nothing
-// to read yet.
+// opened to write with the system's own EISDIR, as an open of it would fail), a file larger than
+// `largest` with "too large". The file's reads and writes are then told that they may wait, as any
+// file's: nothing to a regular file on a local disk, but a file system that heeds it (a network or
+// user-space one) never ends a read early with nothing to read yet.
 FileToRead OpenRegularFile(const QString &path, const RegularFileOpen &how);
 
 // Opens `path` for reading by the rule of OpenRegularFile. `flags` adds O_NOFOLLOW where no link
-// may be followed.
-FileToRead OpenToRead(const QString &path, int flags = 0);
+// may be followed; `largest` is the largest file that the reader takes.
+FileToRead OpenToRead(const QString &path, int flags = 0, qint64 largest = AnySize);
 
-// Reads the open file `fd` from its start to its end, in large blocks. Throws IoError naming `path`.
-QByteArray ReadToEnd(int fd, const QString &path);
+// Reads the open file `fd` from its start to its end, in large blocks. A file found larger than
+// `largest` (one that grew since it was opened) throws IoError "cannot read <path>: too large"
+// without reading past it; any failure throws IoError naming `path`.
+QByteArray ReadToEnd(int fd, const QString &path, qint64 largest = AnySize);

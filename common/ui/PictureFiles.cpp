@@ -11,7 +11,7 @@
 
 QImage ReadPicture(const QString &path)
 {
-    const FileToRead file = OpenToRead(path);
+    const FileToRead file = OpenToRead(path, 0, LargestPictureFile);
     if (!file.fd.valid()) {
         if (!file.missing())
             LogFailure(CannotReadText(path, file));

@@ -5,9 +5,16 @@
 
 class QWidget;
 
+// The largest picture file that is read: 256 MiB, the most that the picture decoders make of one
+// picture (QImageReader's allocation limit). A photo from a camera or a phone is some megabytes, an
+// uncompressed bitmap of 60 million pixels under 200 MiB; a larger file holds no picture that could
+// be shown, and would only hold up the window while the decoder read through it.
+constexpr qint64 LargestPictureFile = qint64(256) << 20;
+
 // The picture in a file, read by its content whatever its extension; null when it cannot be read.
 // The file is opened by OpenToRead, never waiting on what stands at its name; a file that is there
-// and cannot be opened (a FIFO, a folder, a device, no permission) leaves its cause in the log.
+// and cannot be opened (a FIFO, a folder, a device, no permission, larger than LargestPictureFile)
+// leaves its cause in the log.
 QImage ReadPicture(const QString &path);
 
 // The picture encoded in `format` ("jpg", "bmp"), at `quality` where the format has one (-1: the

@@ -13,6 +13,7 @@
 #include "tests/support/SharedMessages.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,6 +221,48 @@ TEST_F(LogoDialog, ALogoOrAChoiceThatIsNoRegularFileIsNotWaitedOn)
         ASSERT_TRUE(RemoveNotRegular(logoFile()));
         ASSERT_TRUE(RemoveNotRegular(chosen));
     }
+}
+
+// A logo, or a picture chosen, larger than any picture file is one that cannot be read, however
+// large: the dialog shows the default picture at once, the browse command warns and keeps the
+// preview's picture, and each logs the cause ("too large"). A file of the largest size is a picture
+// like any other.
+TEST_F(LogoDialog, ALogoOrAChoiceLargerThanAnyPictureFileIsRefusedAtOnce)
+{
+    const QImage stored = Swatch(QSize(30, 20), Qt::green);
+    const QImage picked = Swatch(QSize(40, 10), Qt::red);
+    const QString chosen = sp.file(QStringLiteral("Scelto.jpg"));
+    const struct {
+        const char *what;
+        qint64 size;
+        bool taken;
+    } rows[] = {
+        {"the largest picture file", LargestPictureFile, true},
+        {"one byte over", LargestPictureFile + 1, false},
+        {"4 GiB", qint64(4) << 30, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(sp.file(LogFileName));
+        ASSERT_TRUE(PutLargeFile(logoFile(), row.size, EncodePicture(stored, "bmp")));
+        ASSERT_TRUE(PutLargeFile(chosen, row.size, EncodePicture(picked, "jpg")));
+        sp.clear();
+        sp.fileNames = {chosen};
+        withDialog([&](TfrmLogo &dialog) {
+            EXPECT_TRUE(SamePixels(dialog.logo(), row.taken ? stored : DefaultInvoiceLogo()));
+            QTest::mouseClick(dialog.btnSfoglia, Qt::LeftButton);
+            EXPECT_EQ(sp.messages(), row.taken ? QStringList() : QStringList{LogoNotLoaded});
+            EXPECT_EQ(dialog.logo().size(), row.taken ? picked.size() : DefaultInvoiceLogo().size());
+            dialog.btnAnnulla->click();
+        });
+        const QStringList lines = LogLinesIn(sp.folder());
+        const int logged = row.taken ? 0 : 1;
+        EXPECT_EQ(lines.filter(TooLargeCause(logoFile())).size(), logged) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter(TooLargeCause(chosen)).size(), logged) << lines.join('\n').toStdString();
+        EXPECT_EQ(QFileInfo(logoFile()).size(), row.size);
+    }
+    QFile::remove(logoFile());
+    QFile::remove(chosen);
 }
 
 TEST_F(LogoDialog, AFailedWriteShowsTheErrorAndTheDialogStaysOpen)
