@@ -238,8 +238,8 @@ TEST_F(LogoDialog, ALogoOrAChoiceLargerThanAnyPictureFileIsRefusedAtOnce)
         qint64 size;
         bool taken;
     } rows[] = {
-        {"the largest picture file", LargestPictureFile, true},
-        {"one byte over", LargestPictureFile + 1, false},
+        {"the largest picture file", LargestPictureFile(), true},
+        {"one byte over", LargestPictureFile() + 1, false},
         {"4 GiB", qint64(4) << 30, false},
     };
     for (const auto &row : rows) {
