@@ -356,26 +356,17 @@ Archive OpenOrCreateArchive(const QString &fileName, int recordSize)
     if (recordSize <= 0)
         FailOnWiringFault(QStringLiteral("record size %1 of %2 is not positive").arg(recordSize).arg(fileName));
     const QString path = ResolveProgramPath(fileName);
-    // O_NONBLOCK: no wait on a FIFO or a device at the name.
-    Descriptor fd(OpenRetrying(path, O_RDWR | O_NONBLOCK));
     // A missing archive is made empty, never truncating one that another workstation just made, and
     // only in the program folder the run started in: a folder on a stick pulled under the program,
     // or another folder put in its place, gets no empty archive, which would take numbers again and
-    // hide the records written there once the stick is back.
-    if (!fd.valid() && errno == ENOENT)
-        fd = Descriptor(CreateInItsFolder(path, O_RDWR | O_NONBLOCK, IsStartingProgramFolder,
-                                          "the program folder the program started in"));
-    if (!fd.valid())
-        FailFileCall("cannot open", path);
-    struct stat st;
-    if (::fstat(fd.get(), &st) != 0)
-        FailFileCall("cannot open", path);
-    // A FIFO or a device at the name opens without waiting, and is no archive: the log says so.
-    if (!S_ISREG(st.st_mode))
-        throw IoError("cannot open " + path.toStdString() + ": not a regular file");
-    // A regular file's reads and writes never wait; its file system is told they may, as ever.
-    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    Archive archive(std::move(fd), recordSize, path);
+    // hide the records written there once the stick is back. A FIFO or a device at the name is no
+    // archive, and is never waited on: the log says so.
+    FileToRead file = OpenRegularFile(path, {.access = O_RDWR,
+                                             .createIn = IsStartingProgramFolder,
+                                             .createdOnlyIn = "the program folder the program started in"});
+    if (!file.fd.valid())
+        throw IoError("cannot open " + path.toStdString() + ": " + file.cause.toStdString());
+    Archive archive(std::move(file.fd), recordSize, path);
     const QString real = archive.realPath();
     archive.journal_ = real.isEmpty() ? QString() : real + JournalSuffix;
     if (archive.journalStands())

@@ -371,14 +371,14 @@ void SaveFileStreamed(const QString &path, const DocumentWriter &write, WriteKin
     commitWhilePainting(file);
 }
 
-std::optional<QByteArray> ReadFileIfThere(const QString &path)
+std::optional<QByteArray> ReadFileIfThere(const QString &path, qint64 largest)
 {
-    const FileToRead file = OpenToRead(path);
+    const FileToRead file = OpenToRead(path, 0, largest);
     if (file.missing())
         return std::nullopt;
     if (!file.fd.valid())
         FailToRead(path, file);
-    return ReadToEnd(file.fd.get(), path);
+    return ReadToEnd(file.fd.get(), path, largest);
 }
 
 QString CannotReadText(const QString &path, const FileToRead &refused)

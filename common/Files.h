@@ -109,9 +109,10 @@ void SaveFileWhole(const QString &path, const QByteArray &data, WriteKind kind =
 void SaveFileStreamed(const QString &path, const DocumentWriter &write, WriteKind kind = WriteKind::Output);
 
 // The whole content of the file at `path`, opened by OpenToRead: nothing when no file stands at the
-// name. Anything else that cannot be read (a FIFO, a folder, a device, a file it may not read)
-// throws IoError "cannot read <path>: <cause>".
-std::optional<QByteArray> ReadFileIfThere(const QString &path);
+// name. Anything else that cannot be read (a FIFO, a folder, a device, a file it may not read, a
+// file larger than `largest`, the largest file that the reader takes) throws IoError "cannot read
+// <path>: <cause>".
+std::optional<QByteArray> ReadFileIfThere(const QString &path, qint64 largest = AnySize);
 
 // "cannot read <path>: <cause>", the text of a file that OpenToRead refused; FailToRead throws it as
 // an IoError.

@@ -65,7 +65,7 @@ IniFile::IniFile(const QString &path, UnreadableIni unreadable) : path_(ResolveP
 {
     std::optional<QByteArray> read;
     try {
-        read = ReadFileIfThere(path_);
+        read = ReadFileIfThere(path_, LargestIniFile);
     } catch (const IoError &e) {
         if (unreadable == UnreadableIni::Throws)
             throw;

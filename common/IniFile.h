@@ -6,8 +6,13 @@
 // The settings file of the program folder.
 inline const QString SettingsFileName = QStringLiteral("Tavoren.ini");
 
+// The largest INI file that is read. The settings and the password file hold some dozens of keys, a
+// few kilobytes; a larger file is none of them, and is a file that cannot be read ("too large"),
+// refused before a byte of it is read.
+constexpr qint64 LargestIniFile = 1 << 20;
+
 // What reading an INI file makes of a file that stands at its name and cannot be read: a FIFO, a
-// folder, a device, a file the user may not read, a read that fails.
+// folder, a device, a file the user may not read, one larger than LargestIniFile, a read that fails.
 enum class UnreadableIni {
     ReadsEmpty, // it reads as empty and its cause goes to the log; save() refuses to replace it
     Throws,     // IoError "cannot read <path>: <cause>": for a file about to be changed, or one that must be read

@@ -30,25 +30,21 @@ QString placeOf(const QString &caption)
 // the password file's; a FIFO is never waited on. Throws IoError saying what stands there.
 Descriptor openLog(const QString &path)
 {
-    const QString file = FileToWrite(path);
-    constexpr int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK;
-    Descriptor fd(OpenRetrying(file, flags));
     // A new log only in the program folder the run started in, as a new archive.
-    if (!fd.valid() && errno == ENOENT)
-        fd = Descriptor(CreateInItsFolder(
-            file, flags, [](const struct stat &folder) { return site->isStartingFolder(folder); },
-            "the program folder the program started in"));
-    if (!fd.valid())
-        FailFileCall("cannot write", path);
+    FileToRead file = OpenRegularFile(
+        FileToWrite(path), {.access = O_WRONLY,
+                            .flags = O_APPEND | O_NOFOLLOW,
+                            .createIn = [](const struct stat &folder) { return site->isStartingFolder(folder); },
+                            .createdOnlyIn = "the program folder the program started in"});
+    if (!file.fd.valid())
+        throw IoError("cannot write " + path.toStdString() + ": " + file.cause.toStdString());
     struct stat st;
-    if (::fstat(fd.get(), &st) != 0)
+    if (::fstat(file.fd.get(), &st) != 0)
         FailFileCall("cannot write", path);
-    if (!S_ISREG(st.st_mode))
-        throw IoError("cannot write " + path.toStdString() + ": it is not a regular file");
     if (st.st_nlink != 1)
         throw IoError("cannot write " + path.toStdString() + ": the file has " + std::to_string(st.st_nlink) +
                       " names, and another may be an archive's");
-    return fd;
+    return std::move(file.fd);
 }
 
 void appendToFile(const QByteArray &line)

@@ -51,6 +51,14 @@ QString SettingsWriteFailureMessage()
                           "del programma.");
 }
 
+QString UnguardedFailureMessage(bool outOfMemory)
+{
+    return outOfMemory ? QString::fromUtf8("Attenzione: la memoria disponibile non è sufficiente per completare "
+                                           "l'operazione.\n\r\n\rChiudere gli altri programmi aperti e riprovare.")
+                       : QString::fromUtf8("Attenzione: si è verificato un errore imprevisto e l'operazione non è "
+                                           "stata completata.");
+}
+
 QString ModuleFailureMessage(const QString &message, const QString &moduleFile)
 {
     const QString paragraphBreak = QStringLiteral("\n\r\n\r");

@@ -14,6 +14,9 @@ QString PreviewFailureMessage();
 QString PageListMessage();
 QString PdfFailureMessage(const QString &fileName);
 QString SettingsWriteFailureMessage();
+// What the error box says when a window's work that no guard of its own covers fails: memory ran
+// short (`outOfMemory`), or anything else went wrong.
+QString UnguardedFailureMessage(bool outOfMemory);
 // A command's failure message `message` when the cause is a module of the program, the file
 // `moduleFile` beside it, that cannot be loaded: what failed, then that module in place of the
 // command's own advice, which would point elsewhere.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -212,52 +213,85 @@ void Descriptor::close(const QString &path) { CloseChecked(release(), path); }
 
 namespace {
 
-// A file that OpenToRead refuses: `error` the system's error, or 0 for a file of another kind.
-FileToRead refusedToRead(int error)
+const QString NotRegularCause = QStringLiteral("not a regular file");
+const QString TooLargeCause = QStringLiteral("too large");
+
+// A file that OpenRegularFile refuses: `error` the system's error, or 0 with `cause`.
+FileToRead refusedToRead(int error, const QString &cause = NotRegularCause)
 {
     FileToRead file;
     file.error = error;
-    file.cause = error ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("not a regular file");
+    file.cause = error ? QString::fromLocal8Bit(std::strerror(error)) : cause;
     return file;
+}
+
+// Whether the status `st` is of a file that OpenRegularFile opens for `how`; the refusal where not.
+std::optional<FileToRead> refusal(const struct stat &st, const RegularFileOpen &how)
+{
+    if (S_ISDIR(st.st_mode) && how.access != O_RDONLY)
+        return refusedToRead(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return refusedToRead(0);
+    if (st.st_size > how.largest)
+        return refusedToRead(0, TooLargeCause);
+    return std::nullopt;
 }
 
 } // namespace
 
-FileToRead OpenToRead(const QString &path, int flags)
+FileToRead OpenRegularFile(const QString &path, const RegularFileOpen &how)
 {
     const QByteArray native = QFile::encodeName(path);
+    const int flags = how.access | how.flags | O_NONBLOCK | O_NOCTTY;
     struct stat st;
-    const int looked = (flags & O_NOFOLLOW) ? ::lstat(native.constData(), &st) : ::stat(native.constData(), &st);
-    if (looked != 0)
-        return refusedToRead(errno);
-    if (!S_ISREG(st.st_mode))
-        return refusedToRead(0);
+    const int looked = (how.flags & O_NOFOLLOW) ? ::lstat(native.constData(), &st) : ::stat(native.constData(), &st);
+    int fd = -1;
+    if (looked == 0) {
+        if (std::optional<FileToRead> refused = refusal(st, how))
+            return std::move(*refused);
+        fd = OpenRetrying(path, flags);
+    }
+    if (fd < 0 && errno == ENOENT && how.createIn)
+        fd = CreateInItsFolder(path, flags, how.createIn, how.createdOnlyIn);
     FileToRead file;
-    file.fd = Descriptor(OpenRetrying(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | flags));
-    if (!file.fd.valid() || ::fstat(file.fd.get(), &st) != 0)
+    file.fd = Descriptor(fd);
+    if (fd < 0 || ::fstat(fd, &st) != 0)
         return refusedToRead(errno);
-    if (!S_ISREG(st.st_mode))
-        return refusedToRead(0);
-    // Nothing to a regular file on a local disk; taken off all the same, so that a file system that
-    // heeds it (a network or user-space one) never ends a read early with nothing to read yet.
-    const int status = ::fcntl(file.fd.get(), F_GETFL);
-    if (status == -1 || ::fcntl(file.fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0)
+    if (std::optional<FileToRead> refused = refusal(st, how))
+        return std::move(*refused);
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
         return refusedToRead(errno);
     return file;
 }
 
-QByteArray ReadToEnd(int fd, const QString &path)
+FileToRead OpenToRead(const QString &path, int flags, qint64 largest)
+{
+    return OpenRegularFile(path, {.flags = flags, .largest = largest});
+}
+
+QByteArray ReadToEnd(int fd, const QString &path, qint64 largest)
 {
     // The file's size is known; one byte more finds its end in the same call.
     struct stat st;
     const qint64 size = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0;
+    const auto tooLarge = [&path] {
+        throw IoError("cannot read " + path.toStdString() + ": " + TooLargeCause.toStdString());
+    };
+    if (size > largest)
+        tooLarge();
     constexpr qint64 BlockSize = 1 << 20;
     QByteArray content;
     qint64 done = 0;
     for (qint64 wanted = std::max<qint64>(size + 1, 4096);; wanted = BlockSize) {
+        // Never more than one byte past the largest file, which says that the file is larger.
+        if (largest - done < wanted)
+            wanted = largest - done + 1;
         content.resize(done + wanted);
         const qint64 n = ReadUpTo(fd, content.data() + done, wanted, off_t(done), path);
         done += n;
+        if (done > largest)
+            tooLarge();
         if (n < wanted)
             break;
     }

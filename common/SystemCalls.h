@@ -1,13 +1,15 @@
 #pragma once
 // The system calls on files, each with the rule the program keeps for it, written once: an open
 // tried again when a signal cuts in, reads and writes that go on until every byte is done, the
-// rule of a sync and the rule of a close, and the one way a file is opened to be read. Archives,
-// change counters, whole-file writes and every read of a file go through these.
+// rule of a sync and the rule of a close, and the one way a file is opened to be read or kept.
+// Archives, change counters, whole-file writes, the log and every read of a file go through these.
 #include <QByteArrayView>
 #include <QString>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
+#include <limits>
 #include <sys/types.h>
 
 struct stat;
@@ -107,23 +109,52 @@ private:
     int fd_;
 };
 
-// A file opened by OpenToRead: its descriptor where it is a regular file that could be opened,
-// otherwise nothing and the cause for the log.
+// The size of a file that no reader limits.
+constexpr qint64 AnySize = std::numeric_limits<qint64>::max();
+
+// A file opened by OpenRegularFile or OpenToRead: its descriptor where it is a regular file that
+// could be opened, otherwise nothing and the cause for the log.
 struct FileToRead {
     Descriptor fd;
-    int error = 0; // the system's error where the open or the look failed; 0 for a file of another kind
-    QString cause; // the system's text, or "not a regular file"
+    int error = 0; // the system's error where the open or the look failed; 0 for a file refused by its kind or size
+    QString cause; // the system's text, "not a regular file" or "too large"
     // Whether nothing stands at the name (or one of its folders is a file).
     bool missing() const { return error == ENOENT || error == ENOTDIR; }
 };
 
-// Opens `path` for reading, again while a signal cuts in, in the one way every reader of the program
-// takes: so that the open cannot block, and only where a regular file stands at the name. The kind
-// is looked at first, so that a FIFO, a device or a folder is never opened at all; the open itself
-// does not wait either (O_NONBLOCK), should a FIFO or a device come in between, and the open file's
-// kind is looked at again. A FIFO would hold the reader until something opened its other end, a
-// device could give bytes without end. `flags` adds O_NOFOLLOW where no link may be followed.
-FileToRead OpenToRead(const QString &path, int flags = 0);
+// How OpenRegularFile opens a file.
+struct RegularFileOpen {
+    // O_RDONLY, O_RDWR or O_WRONLY.
+    int access = O_RDONLY;
+    // Added to the open: O_NOFOLLOW where no link may be followed (the name is then looked at as it
+    // stands), O_APPEND.
+    int flags = 0;
+    // A larger file is refused with the cause "too large".
+    qint64 largest = AnySize;
+    // Where given, a missing file is made empty, only in a folder whose status this accepts
+    // (CreateInItsFolder, which names the folder `createdOnlyIn` where it refuses one).
+    std::function<bool(const struct stat &)> createIn{};
+    const char *createdOnlyIn = "";
+};
 
-// Reads the open file `fd` from its start to its end, in large blocks. Throws IoError naming `path`.
-QByteArray ReadToEnd(int fd, const QString &path);
+// Opens `path`, again while a signal cuts in, in the one way the program opens the files it reads
+// and keeps (the archives, the log): so that the open cannot block, and only where a regular file
+// stands at the name. The kind is looked at first, so that a FIFO, a device or a folder is never
+// opened at all; the open itself does not wait either (O_NONBLOCK, with O_NOCTTY and O_CLOEXEC),
+// should a FIFO or a device come in between, and the open file's kind and size are looked at again.
+// A FIFO would hold the opener until something opened its other end, a device could give bytes
+// without end. Anything but a regular file is refused with the cause "not a regular file" (a folder
+// opened to write with the system's own EISDIR, as an open of it would fail), a file larger than
+// `largest` with "too large". The file's reads and writes are then told that they may wait, as any
+// file's: nothing to a regular file on a local disk, but a file system that heeds it (a network or
+// user-space one) never ends a read early with nothing to read yet.
+FileToRead OpenRegularFile(const QString &path, const RegularFileOpen &how);
+
+// Opens `path` for reading by the rule of OpenRegularFile. `flags` adds O_NOFOLLOW where no link
+// may be followed; `largest` is the largest file that the reader takes.
+FileToRead OpenToRead(const QString &path, int flags = 0, qint64 largest = AnySize);
+
+// Reads the open file `fd` from its start to its end, in large blocks. A file found larger than
+// `largest` (one that grew since it was opened) throws IoError "cannot read <path>: too large"
+// without reading past it; any failure throws IoError naming `path`.
+QByteArray ReadToEnd(int fd, const QString &path, qint64 largest = AnySize);

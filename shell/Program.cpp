@@ -2,6 +2,7 @@
 
 #include "common/Files.h"
 #include "common/Platform.h"
+#include "common/ui/ProgramApplication.h"
 #include "shell/Password.h"
 #include "shell/Startup.h"
 
@@ -17,7 +18,8 @@ int RunProgram(int &argc, char **argv, const std::function<std::unique_ptr<Platf
     IgnoreFileSizeLimitSignal();
     // Draw in software, so that no graphics hardware is needed; must precede the application object.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
-    QApplication app(argc, argv);
+    // A failure that leaves a window's work unguarded ends that work, never the program.
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavoren"));
     // The run ends only by the rules of the login window and the launcher.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -9,9 +9,15 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+qint64 LargestPictureFile()
+{
+    const qint64 decoded = QImageReader::allocationLimit();
+    return decoded > 0 ? (decoded + 1) << 20 : AnySize;
+}
+
 QImage ReadPicture(const QString &path)
 {
-    const FileToRead file = OpenToRead(path);
+    const FileToRead file = OpenToRead(path, 0, LargestPictureFile());
     if (!file.fd.valid()) {
         if (!file.missing())
             LogFailure(CannotReadText(path, file));

@@ -5,9 +5,17 @@
 
 class QWidget;
 
+// The largest picture file that is read: the pixels of the largest picture that the decoders make
+// (QImageReader::allocationLimit(), 128 MiB with Qt 6.4) and a mebibyte for its file's header and
+// metadata, 129 MiB; any size where the decoders have no limit. A photo from a camera or a phone is
+// some megabytes, an uncompressed bitmap no larger than its pixels; a larger file holds no picture
+// that could be shown, and would only hold up the window while the decoder read through it.
+qint64 LargestPictureFile();
+
 // The picture in a file, read by its content whatever its extension; null when it cannot be read.
 // The file is opened by OpenToRead, never waiting on what stands at its name; a file that is there
-// and cannot be opened (a FIFO, a folder, a device, no permission) leaves its cause in the log.
+// and cannot be opened (a FIFO, a folder, a device, no permission, larger than LargestPictureFile)
+// leaves its cause in the log.
 QImage ReadPicture(const QString &path);
 
 // The picture encoded in `format` ("jpg", "bmp"), at `quality` where the format has one (-1: the

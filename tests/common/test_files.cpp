@@ -27,6 +27,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -587,6 +588,68 @@ TEST(OpenToRead, OpensOnlyARegularFileAndNeverWaits)
             EXPECT_EQ(file.cause, "not a regular file");
         }
     }
+}
+
+// A reader takes a file of up to the largest size it is given and refuses a larger one, "too large",
+// before a byte of it is read or a byte of memory is taken for it, however large it is; a file that
+// grows past that size after the look is read no further than one byte past it.
+TEST(ReadFileIfThere, TakesAFileUpToItsReadersLargestAndRefusesALargerOneUnread)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("Tavoren.ini");
+    constexpr qint64 Largest = 3 * 4096 + 5;
+    const QByteArray head = "[Studio]\r\n";
+    const struct {
+        const char *what;
+        qint64 size;
+        bool taken;
+    } rows[] = {
+        {"one byte under", Largest - 1, true},
+        {"the largest", Largest, true},
+        {"one byte over", Largest + 1, false},
+        {"32 GiB", qint64(32) << 30, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(PutLargeFile(path, row.size, head));
+        const FileToRead file = OpenToRead(path, 0, Largest);
+        EXPECT_EQ(file.fd.valid(), row.taken);
+        EXPECT_FALSE(file.missing());
+        EXPECT_EQ(file.cause, row.taken ? QString() : QStringLiteral("too large"));
+        if (row.taken) {
+            const std::optional<QByteArray> read = ReadFileIfThere(path, Largest);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->size(), row.size);
+            EXPECT_TRUE(read->startsWith(head));
+            continue;
+        }
+        try {
+            ReadFileIfThere(path, Largest);
+            ADD_FAILURE() << "read";
+        } catch (const IoError &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), TooLargeCause(path));
+        }
+    }
+
+    // Grown after the look, or larger than its status says (a file of the system's own, whose size
+    // reads as nothing): the read stops one byte past the largest.
+    ASSERT_TRUE(PutLargeFile(path, Largest, head));
+    const FileToRead grown = OpenToRead(path, 0, Largest);
+    ASSERT_TRUE(PutLargeFile(path, qint64(32) << 30, head));
+    const QString maps = QStringLiteral("/proc/self/maps");
+    const FileToRead system = OpenToRead(maps, 0, 100);
+    for (const auto &[file, name, largest] :
+         {std::tuple(&grown, path, Largest), std::tuple(&system, maps, qint64(100))}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(file->fd.valid());
+        try {
+            ReadToEnd(file->fd.get(), name, largest);
+            ADD_FAILURE() << "read";
+        } catch (const IoError &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), TooLargeCause(name));
+        }
+    }
+    QFile::remove(path);
 }
 
 TEST(ReadFileIfThere, ReadsAFileOfManyBlocksWholeAndRefusesWhatIsNoFile)

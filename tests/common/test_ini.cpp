@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,6 +145,41 @@ TEST(IniFile, AFileThatIsNoRegularFileReadsEmptyAndIsNotReplaced)
         EXPECT_FALSE(watch.released()) << "a read waited on the FIFO";
         EXPECT_EQ(LogLinesIn(p.folder()).filter(NotRegularCause(path)).size(), 1);
         EXPECT_TRUE(StandsAt(c.kind, path));
+    }
+}
+
+// A settings file larger than any such file reads as empty at once, leaves its cause ("too large")
+// in the log and is never replaced; one of the largest size is read as it is.
+TEST(IniFile, AFileTooLargeToBeOneReadsEmptyAndIsNotReplaced)
+{
+    const struct {
+        const char *what;
+        qint64 size;
+        bool read;
+    } rows[] = {
+        {"the largest", LargestIniFile, true},
+        {"one byte over", LargestIniFile + 1, false},
+        {"4 GiB", qint64(4) << 30, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ScriptedPlatform p;
+        const QString path = p.file("Tavoren.ini");
+        ASSERT_TRUE(PutLargeFile(path, row.size, Settings));
+        EXPECT_EQ(IniReadString("Tavoren.ini", "Generale", "Nome"), row.read ? "Clinica Bassi" : "");
+        if (row.read) {
+            EXPECT_TRUE(LogLinesIn(p.folder()).isEmpty());
+            continue;
+        }
+        try {
+            IniWriteString("Tavoren.ini", "Generale", "Nome", "x");
+            ADD_FAILURE() << "written";
+        } catch (const IoError &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), TooLargeCause(path));
+        }
+        EXPECT_EQ(LogLinesIn(p.folder()).filter(TooLargeCause(path)).size(), 1);
+        EXPECT_EQ(QFileInfo(path).size(), row.size);
+        EXPECT_EQ(FileHead(path, Settings.size()), Settings) << "left as it was";
     }
 }
 

@@ -20,6 +20,8 @@ TEST(SharedMessages, ReadWordForWord)
         {"PreviewFailureMessage", PreviewFailureMessage(), SharedMessage::PreviewFailure},
         {"PageListMessage", PageListMessage(), SharedMessage::PageList},
         {"SettingsWriteFailureMessage", SettingsWriteFailureMessage(), SharedMessage::SettingsWriteFailure},
+        {"UnguardedFailureMessage, memory", UnguardedFailureMessage(true), SharedMessage::OutOfMemory},
+        {"UnguardedFailureMessage, another fault", UnguardedFailureMessage(false), SharedMessage::UnexpectedFailure},
         {"RtfExportMessage", RtfExportMessage(), SharedMessage::DocumentExportFailure},
         {"PdfFailureMessage", PdfFailureMessage("Fattura.pdf"), SharedMessage::PdfFailure("Fattura.pdf")},
         {"PdfFailureMessage, a name with spaces", PdfFailureMessage("Listino prezzi.pdf"),

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QDir>
 #include <QLineEdit>
@@ -463,6 +464,32 @@ TEST_F(InvoiceCard, OpensAtOnceOverASettingsFileThatIsNoRegularFile)
         EXPECT_TRUE(StandsAt(c.kind, settings()));
         ASSERT_TRUE(RemoveNotRegular(settings()));
     }
+}
+
+// A settings file larger than any settings file is one that cannot be read, however large: the card
+// opens at once with empty issuer data and logs the cause ("too large"); its close reports that the
+// settings cannot be saved and leaves the file as it was.
+TEST_F(InvoiceCard, OpensAtOnceOverASettingsFileTooLargeToBeOne)
+{
+    const QByteArray stored = "[Ditta Emittente]\r\nNome=Ambulatorio Rossi\r\n";
+    for (const qint64 size : {LargestIniFile + 1, qint64(32) << 30}) {
+        SCOPED_TRACE(size);
+        card->close();
+        QFile::remove(sp.file(LogFileName));
+        ASSERT_TRUE(PutLargeFile(settings(), size, stored));
+        card->txtDitta->setText("Ambulatorio Verdi");
+        sp.clear();
+        showCard();
+        EXPECT_EQ(card->txtDitta->text(), "");
+        EXPECT_TRUE(sp.messages().isEmpty());
+        EXPECT_EQ(LogLinesIn(sp.folder()).filter(TooLargeCause(settings())).size(), 1);
+        click(card->cmdEsci);
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::SettingsWriteFailure});
+        EXPECT_FALSE(card->isVisible());
+        EXPECT_EQ(QFileInfo(settings()).size(), size);
+        EXPECT_EQ(FileHead(settings(), stored.size()), stored);
+    }
+    QFile::remove(settings());
 }
 
 TEST_F(InvoiceCard, RequiredFieldsComeFirstInTheirOrder)

@@ -13,11 +13,13 @@
 #include "tests/support/SharedMessages.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -220,6 +222,74 @@ TEST_F(LogoDialog, ALogoOrAChoiceThatIsNoRegularFileIsNotWaitedOn)
         ASSERT_TRUE(RemoveNotRegular(logoFile()));
         ASSERT_TRUE(RemoveNotRegular(chosen));
     }
+}
+
+// A logo, or a picture chosen, larger than any picture file is one that cannot be read, however
+// large: the dialog shows the default picture at once, the browse command warns and keeps the
+// preview's picture, and each logs the cause ("too large"). A file of the largest size is a picture
+// like any other.
+TEST_F(LogoDialog, ALogoOrAChoiceLargerThanAnyPictureFileIsRefusedAtOnce)
+{
+    const QImage stored = Swatch(QSize(30, 20), Qt::green);
+    const QImage picked = Swatch(QSize(40, 10), Qt::red);
+    const QString chosen = sp.file(QStringLiteral("Scelto.jpg"));
+    const struct {
+        const char *what;
+        qint64 size;
+        bool taken;
+    } rows[] = {
+        {"the largest picture file", LargestPictureFile(), true},
+        {"one byte over", LargestPictureFile() + 1, false},
+        {"4 GiB", qint64(4) << 30, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(sp.file(LogFileName));
+        ASSERT_TRUE(PutLargeFile(logoFile(), row.size, EncodePicture(stored, "bmp")));
+        ASSERT_TRUE(PutLargeFile(chosen, row.size, EncodePicture(picked, "jpg")));
+        sp.clear();
+        sp.fileNames = {chosen};
+        withDialog([&](TfrmLogo &dialog) {
+            EXPECT_TRUE(SamePixels(dialog.logo(), row.taken ? stored : DefaultInvoiceLogo()));
+            QTest::mouseClick(dialog.btnSfoglia, Qt::LeftButton);
+            EXPECT_EQ(sp.messages(), row.taken ? QStringList() : QStringList{LogoNotLoaded});
+            EXPECT_EQ(dialog.logo().size(), row.taken ? picked.size() : DefaultInvoiceLogo().size());
+            dialog.btnAnnulla->click();
+        });
+        const QStringList lines = LogLinesIn(sp.folder());
+        const int logged = row.taken ? 0 : 1;
+        EXPECT_EQ(lines.filter(TooLargeCause(logoFile())).size(), logged) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter(TooLargeCause(chosen)).size(), logged) << lines.join('\n').toStdString();
+        EXPECT_EQ(QFileInfo(logoFile()).size(), row.size);
+    }
+    QFile::remove(logoFile());
+    QFile::remove(chosen);
+}
+
+// Memory running short in the browse command, which no guard of its own covers, ends that command
+// and not the program: the error box says so, the log has the cause, and the dialog goes on.
+TEST_F(LogoDialog, MemoryRunningShortInTheBrowseCommandEndsItAndTheDialogGoesOn)
+{
+    const QString jpeg = pictureFile(QStringLiteral("Studio.jpg"), Swatch(QSize(60, 40), Qt::red), "JPG");
+    sp.fileNames = {jpeg};
+    withDialog([&](TfrmLogo &dialog) {
+        sp.onCall = [](const PlatformCall &call) {
+            if (call.kind == QStringLiteral("open"))
+                throw std::bad_alloc();
+        };
+        QTest::mouseClick(dialog.btnSfoglia, Qt::LeftButton);
+        sp.onCall = nullptr;
+        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::OutOfMemory});
+        EXPECT_EQ(sp.callsOf("errorbox").size(), 1u);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(SamePixels(dialog.logo(), DefaultInvoiceLogo()));
+        QTest::mouseClick(dialog.btnSfoglia, Qt::LeftButton);
+        EXPECT_EQ(dialog.logo().size(), QSize(60, 40));
+        dialog.btnApplica->click();
+    });
+    EXPECT_EQ(ReadPicture(logoFile()).size(), QSize(60, 40));
+    const QStringList lines = LogLinesIn(sp.folder());
+    EXPECT_EQ(lines.filter("unexpected failure: std::bad_alloc").size(), 1) << lines.join('\n').toStdString();
 }
 
 TEST_F(LogoDialog, AFailedWriteShowsTheErrorAndTheDialogStaysOpen)

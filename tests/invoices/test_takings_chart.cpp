@@ -17,6 +17,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace {
@@ -257,6 +258,25 @@ TEST_F(TakingsChartWindow, APrintThePrintSystemDoesNotTakeShowsTheErrorBoxAndThe
         EXPECT_TRUE(LoggedFailures(sp).contains(fault.logged.toUtf8()));
         EXPECT_TRUE(chart->panContainer->isVisible()) << "the chart stays as it was";
     }
+}
+
+// Memory running short in a guarded command ends it as any failure does: the command's own message,
+// the cause in the log, and the window as it was.
+TEST_F(TakingsChartWindow, MemoryRunningShortInAPrintEndsItInTheErrorBoxAndTheLog)
+{
+    open("2026");
+    sp.inputAnswers = {QStringLiteral("2")};
+    sp.onCall = [](const PlatformCall &call) {
+        if (call.kind == QStringLiteral("print"))
+            throw std::bad_alloc();
+    };
+    QTest::mouseClick(chart->btnStampa, Qt::LeftButton);
+    sp.onCall = nullptr;
+    EXPECT_EQ(sp.messages(),
+              (QStringList{"Si vuole stampare il presente grafico statistico?", SharedMessage::PrintFailure}));
+    EXPECT_TRUE(sp.jobs.empty());
+    EXPECT_TRUE(LoggedFailures(sp).contains("unexpected failure: std::bad_alloc"));
+    EXPECT_TRUE(chart->panContainer->isVisible()) << "the chart stays as it was";
 }
 
 // Each command of the chart panel writes its hint into the status text on its strip; the panel,

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "common/IniFile.h"
 #include "common/Log.h"
 #include "common/ui/Widgets.h"
 #include "shell/Avvio.h"
@@ -10,6 +11,7 @@
 #include "tests/support/ReadOnlyFolder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -404,6 +406,32 @@ TEST_F(ChangePassword, APasswordFileThatIsNoRegularFileGivesTheReadingErrors)
         ASSERT_TRUE(RemoveNotRegular(passwordFile()));
         writePasswordFile(PasswordFileFor(QStringLiteral("BROMELIASPUNTO")));
     }
+}
+
+// A password file larger than any password file, the right password in it, gives both reading
+// errors at once, as a file that cannot be read: the login and the change each log the cause ("too
+// large") and leave the file as it is.
+TEST_F(ChangePassword, APasswordFileTooLargeToBeOneGivesTheReadingErrorsAtOnce)
+{
+    const QByteArray stored = PasswordFileFor(QStringLiteral("BROMELIASPUNTO"));
+    for (const qint64 size : {LargestIniFile + 1, qint64(4) << 30}) {
+        SCOPED_TRACE(size);
+        QFile::remove(sp.file(LogFileName));
+        ASSERT_TRUE(PutLargeFile(passwordFile(), size, stored));
+        login("bromeliaspunto");
+        EXPECT_FALSE(accepted());
+        EXPECT_EQ(plainBoxes(), QStringList{ReadError});
+        change("bromeliaspunto", "nuova", "nuova");
+        EXPECT_EQ(plainBoxes(), QStringList{ChangeError});
+        EXPECT_TRUE(frmCambiaPassword->isVisible());
+        frmCambiaPassword->close();
+
+        const QStringList lines = LogLinesIn(sp.folder());
+        EXPECT_EQ(lines.filter(TooLargeCause(passwordFile())).size(), 2) << lines.join('\n').toStdString();
+        EXPECT_EQ(QFileInfo(passwordFile()).size(), size);
+        EXPECT_EQ(FileHead(passwordFile(), stored.size()), stored);
+    }
+    QFile::remove(passwordFile());
 }
 
 TEST_F(ChangePassword, FailedWriteKeepsTheOldPasswordAndTheTexts)

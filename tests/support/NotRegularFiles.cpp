@@ -42,6 +42,21 @@ bool RemoveNotRegular(const QString &path) { return QDir().rmdir(path) || QFile:
 
 QString NotRegularCause(const QString &path) { return QStringLiteral("cannot read %1: not a regular file").arg(path); }
 
+bool PutLargeFile(const QString &path, qint64 size, const QByteArray &head)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(head) == head.size() &&
+           file.resize(size);
+}
+
+QString TooLargeCause(const QString &path) { return QStringLiteral("cannot read %1: too large").arg(path); }
+
+QByteArray FileHead(const QString &path, qint64 bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
 QStringList LogLinesIn(const QString &folder)
 {
     QFile log(folder + LogFileName);

@@ -1,7 +1,8 @@
 #pragma once
 // What a test puts at a name the program reads in place of a regular file (a FIFO, a folder, a
-// device), and a watch over a FIFO that lets go of a reader waiting on it, so that such a reader
-// fails its test instead of holding up the suite.
+// device) or in place of one it takes (a file larger than it reads), and a watch over a FIFO that
+// lets go of a reader waiting on it, so that such a reader fails its test instead of holding up the
+// suite.
 #include <QString>
 
 #include <atomic>
@@ -35,6 +36,15 @@ bool RemoveNotRegular(const QString &path);
 
 // The line the log takes for a reader that refused what stands at `path`.
 QString NotRegularCause(const QString &path);
+
+// Makes at `path` a regular file of `size` bytes that begins with `head` and holds zeros after it,
+// which take no room on a disk that keeps holes (a sparse file): a file larger than its reader
+// takes. False where it cannot be made.
+bool PutLargeFile(const QString &path, qint64 size, const QByteArray &head = {});
+// The line the log takes for a reader that refused the file at `path` as larger than it takes.
+QString TooLargeCause(const QString &path);
+// The first `bytes` bytes of the file at `path`, without reading the rest.
+QByteArray FileHead(const QString &path, qint64 bytes);
 
 // The lines of the log of the program folder `folder`.
 QStringList LogLinesIn(const QString &folder);

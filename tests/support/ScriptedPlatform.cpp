@@ -234,6 +234,8 @@ void ScriptedPlatform::quit() { record("quit", QString()); }
 void ScriptedPlatform::record(const QString &kind, const QString &text, const QStringList &buttons)
 {
     calls.push_back({kind, text, buttons, busy_});
+    if (onCall)
+        onCall(calls.back());
 }
 
 void ScriptedPlatform::beginBusy()

@@ -103,6 +103,9 @@ public:
     QStringList printersOffered{QStringLiteral("Stampante")};
     QString printSystemFault;
     QString jobRefusal;
+    // Looks at every call as it is recorded, before it is answered; it may throw, as a call that
+    // fails would (std::bad_alloc: the memory ran short).
+    std::function<void(const PlatformCall &)> onCall;
     // Drives a modal window; the window is closed afterwards if still open.
     std::function<void(QWidget *)> onModal;
     // Looks at every modal window as it is shown, before onModal drives it.

@@ -37,6 +37,13 @@ inline const QString SettingsWriteFailure = QString::fromUtf8(
     "Attenzione: il sistema non permette di salvare le impostazioni nel file Tavoren.ini.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
+// A window's work that no guard of its own covers, ended by memory running short or by another fault.
+inline const QString OutOfMemory =
+    QString::fromUtf8("Attenzione: la memoria disponibile non è sufficiente per completare l'operazione.\n\r\n\r"
+                      "Chiudere gli altri programmi aperti e riprovare.");
+inline const QString UnexpectedFailure =
+    QString::fromUtf8("Attenzione: si è verificato un errore imprevisto e l'operazione non è stata completata.");
+
 // An export to a word-processor document that could not be written.
 inline const QString DocumentExportFailure =
     QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"

@@ -1,4 +1,5 @@
 #include "common/Files.h"
+#include "common/ui/ProgramApplication.h"
 #include "common/ui/ProgramFocus.h"
 #include "shell/Startup.h"
 #include "tests/support/WiringFaults.h"
@@ -13,7 +14,8 @@ int main(int argc, char **argv)
     IgnoreFileSizeLimitSignal();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // As in the program: a failure that leaves a window's work unguarded ends that work, logged.
+    ProgramApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // As in the program: an edit given the focus by the program has its text selected, as by Tab.
     SelectTextOnProgramFocus();
