@@ -1,10 +1,15 @@
 // Every edit of the suite that upper-cases what is typed (tax codes, IBANs, postcodes, provinces,
-// the sex and the certificates' codes), in one table: a key typed over a selection replaces it and
-// is kept, whichever way the selection was made, also where the key cases to the very text selected.
+// the sex and the certificates' codes), in one table: a letter typed, pasted or committed by an input
+// method over a selection replaces it and is kept, whichever way the selection was made, also where
+// the letter cases to the very text selected, and the next key goes after it.
 #include "ShellFixture.h"
 
 #include "common/ui/EditRules.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 
 #include <string>
@@ -44,6 +49,27 @@ void rightToLeft(QLineEdit *edit)
     QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
 }
 
+// The three ways a letter comes into the edit: typed, pasted and committed by an input method.
+struct Entering {
+    const char *name;
+    void (*enter)(QLineEdit *edit, const QString &letter);
+};
+
+void typed(QLineEdit *edit, const QString &letter) { QTest::keyClicks(edit, letter); }
+
+void pasted(QLineEdit *edit, const QString &letter)
+{
+    QGuiApplication::clipboard()->setText(letter);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void committed(QLineEdit *edit, const QString &letter)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(letter);
+    QApplication::sendEvent(edit, &commit);
+}
+
 // The edit's name, or its combo box's.
 std::string nameOf(const QLineEdit *edit)
 {
@@ -63,8 +89,9 @@ TEST_F(CasedKeys, AKeyTypedOverASelectionIsKeptInEveryUpperCasingEdit)
     ASSERT_FALSE(edits.empty());
 
     const Selecting ways[] = {{"selected left to right", leftToRight}, {"selected right to left", rightToLeft}};
-    // The first key cases to the letter selected ("a" over "A") or to another one ("x" over "A"); the
-    // second one goes after it.
+    const Entering entries[] = {{"typed", typed}, {"pasted", pasted}, {"committed", committed}};
+    // The first letter cases to the letter selected ("a" over "A") or to another one ("x" over "A");
+    // the key typed next goes after it.
     struct Keys {
         const char *first;
         const char *typedAs;
@@ -76,16 +103,18 @@ TEST_F(CasedKeys, AKeyTypedOverASelectionIsKeptInEveryUpperCasingEdit)
         const QString text = QStringLiteral("RSSMRA").left(qBound(1, room - 1, 6));
         const bool roomLeft = text.size() < room;
         for (const Selecting &way : ways) {
-            for (const Keys &k : keys) {
-                SCOPED_TRACE(nameOf(edit) + ": \"" + text.toStdString() + "\", its last letter " + way.name +
-                             ", then \"" + k.first + "\" and \"b\"");
-                edit->setText(text.left(text.size() - 1) + u'A');
-                way.select(edit);
-                ASSERT_EQ(edit->selectedText(), "A");
-                QTest::keyClicks(edit, k.first);
-                QTest::keyClicks(edit, "b");
-                const QString expected = text.left(text.size() - 1) + k.typedAs + (roomLeft ? "B" : "");
-                EXPECT_EQ(edit->text(), expected);
+            for (const Entering &entry : entries) {
+                for (const Keys &k : keys) {
+                    SCOPED_TRACE(nameOf(edit) + ": \"" + text.toStdString() + "\", its last letter " + way.name +
+                                 ", \"" + k.first + "\" " + entry.name + " over it, then \"b\" typed");
+                    edit->setText(text.left(text.size() - 1) + u'A');
+                    way.select(edit);
+                    ASSERT_EQ(edit->selectedText(), "A");
+                    entry.enter(edit, QString::fromLatin1(k.first));
+                    QTest::keyClicks(edit, "b");
+                    const QString expected = text.left(text.size() - 1) + k.typedAs + (roomLeft ? "B" : "");
+                    EXPECT_EQ(edit->text(), expected);
+                }
             }
         }
     }
