@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -15,20 +16,27 @@ namespace {
 // repaint raises again) is logged only.
 bool boxOpen = false;
 
+UnguardedFailureWatch watch;
+
 // Logs `failure`, an exception that the handler of an event of a `kind` left, and where `tell`, shows
 // the user the error box. On the window's thread only.
 void reportUnguarded(const std::exception_ptr &failure, const char *kind, bool tell)
 {
     const QString context = QStringLiteral("an event of a %1: ").arg(QString::fromLatin1(kind));
     bool outOfMemory = false;
+    QString what = context;
     try {
         std::rethrow_exception(failure);
     } catch (const std::bad_alloc &e) {
         outOfMemory = true;
         LogCaughtFailure(context, e);
+        what += QString::fromLocal8Bit(e.what());
     } catch (const std::exception &e) {
         LogCaughtFailure(context, e);
+        what += QString::fromLocal8Bit(e.what());
     }
+    if (watch)
+        watch(what);
     if (!tell || boxOpen)
         return;
     boxOpen = true;
@@ -41,6 +49,11 @@ void reportUnguarded(const std::exception_ptr &failure, const char *kind, bool t
 }
 
 } // namespace
+
+UnguardedFailureWatch SetUnguardedFailureWatch(UnguardedFailureWatch installed)
+{
+    return std::exchange(watch, std::move(installed));
+}
 
 ProgramApplication::ProgramApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QApplication>
 
+#include <functional>
+
 // The program's application object. A failure that leaves a window's work outside any guard of its
 // own (an exception thrown out of an event handler or a slot, as std::bad_alloc where memory runs
 // short) ends that work and never the program: it is caught where the event was delivered, its
@@ -13,3 +15,8 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+// Told of each failure the application object caught, once it is logged, with its technical text:
+// the tests fail the running test on one they did not provoke. Returns the watch it replaces.
+using UnguardedFailureWatch = std::function<void(const QString &what)>;
+UnguardedFailureWatch SetUnguardedFailureWatch(UnguardedFailureWatch watch);

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <functional>
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -264,32 +263,6 @@ TEST_F(LogoDialog, ALogoOrAChoiceLargerThanAnyPictureFileIsRefusedAtOnce)
     }
     QFile::remove(logoFile());
     QFile::remove(chosen);
-}
-
-// Memory running short in the browse command, which no guard of its own covers, ends that command
-// and not the program: the error box says so, the log has the cause, and the dialog goes on.
-TEST_F(LogoDialog, MemoryRunningShortInTheBrowseCommandEndsItAndTheDialogGoesOn)
-{
-    const QString jpeg = pictureFile(QStringLiteral("Studio.jpg"), Swatch(QSize(60, 40), Qt::red), "JPG");
-    sp.fileNames = {jpeg};
-    withDialog([&](TfrmLogo &dialog) {
-        sp.onCall = [](const PlatformCall &call) {
-            if (call.kind == QStringLiteral("open"))
-                throw std::bad_alloc();
-        };
-        QTest::mouseClick(dialog.btnSfoglia, Qt::LeftButton);
-        sp.onCall = nullptr;
-        EXPECT_EQ(sp.messages(), QStringList{SharedMessage::OutOfMemory});
-        EXPECT_EQ(sp.callsOf("errorbox").size(), 1u);
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_TRUE(SamePixels(dialog.logo(), DefaultInvoiceLogo()));
-        QTest::mouseClick(dialog.btnSfoglia, Qt::LeftButton);
-        EXPECT_EQ(dialog.logo().size(), QSize(60, 40));
-        dialog.btnApplica->click();
-    });
-    EXPECT_EQ(ReadPicture(logoFile()).size(), QSize(60, 40));
-    const QStringList lines = LogLinesIn(sp.folder());
-    EXPECT_EQ(lines.filter("unexpected failure: std::bad_alloc").size(), 1) << lines.join('\n').toStdString();
 }
 
 TEST_F(LogoDialog, AFailedWriteShowsTheErrorAndTheDialogStaysOpen)

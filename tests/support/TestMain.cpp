@@ -22,6 +22,11 @@ int main(int argc, char **argv)
     // A wiring fault fails the test that meets it, in every build: the program's own stop on one is
     // compiled out of the builds with NDEBUG.
     ExpectNoWiringFaults();
+    // A failure that an event handler lets out fails the test that meets it, unless the test
+    // provokes it and watches for it itself.
+    SetUnguardedFailureWatch([](const QString &what) {
+        ADD_FAILURE() << "a failure left a window's work outside any guard: " << what.toStdString();
+    });
     // The pickers reach every window through its global, as in the program; a test that makes its
     // own window sets the global to it.
     RegisterWindowTargets();
