@@ -267,7 +267,7 @@ void Archive::syncFolder() const
 {
     // The journal's folder is the real file's; a file with no name has no folder to sync.
     if (!journal_.isEmpty())
-        SyncFolder(journal_.left(journal_.lastIndexOf(u'/') + 1));
+        SyncFolder(FolderOf(journal_));
 }
 
 bool Archive::journalStands() const

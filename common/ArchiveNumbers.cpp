@@ -198,7 +198,7 @@ void replaceCounter(const QString &path, const QByteArray &value)
     }
     try {
         writeCounter(path, value, [](FileBeside &counter) { counter.replace(); });
-        SyncFolder(path.left(path.lastIndexOf(u'/') + 1));
+        SyncFolder(FolderOf(path));
     } catch (const IoError &e) {
         throw ChangeCounterError(path, e.what());
     }

@@ -23,6 +23,8 @@
 #include <unistd.h>
 #include <utility>
 
+QString FolderOf(const QString &path) { return path.left(path.lastIndexOf(u'/') + 1); }
+
 QString ResolveInFolder(const QString &folder, const QString &name)
 {
     const QString base = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
@@ -128,14 +130,11 @@ FreeName putInFreeName(int folder, const QByteArray &from, const QByteArray &to,
     return FreeName::Renamed;
 }
 
-// The folder of the file `path`, with the last "/", or empty for the working folder.
-QString folderOf(const QString &path) { return path.left(path.lastIndexOf(u'/') + 1); }
-
 // Opens the folder of the file `path` once, for the writes of that file to work in; throws IoError
 // naming `path` when it cannot be opened.
 Descriptor openFolderOf(const QString &path)
 {
-    const QString folder = folderOf(path);
+    const QString folder = FolderOf(path);
     Descriptor fd(OpenRetrying(folder.isEmpty() ? QStringLiteral(".") : folder, O_PATH | O_DIRECTORY));
     if (!fd.valid())
         FailFileCall("cannot write", path);
@@ -182,7 +181,7 @@ void refuseProgramFilesFolder(int folder, const QString &path)
         return;
     // Named as the system knows the open folder, where it can say.
     const QFileInfo opened(QStringLiteral("/proc/self/fd/%1").arg(folder));
-    const QString real = opened.isSymLink() ? opened.symLinkTarget() : QFileInfo(folderOf(path)).canonicalFilePath();
+    const QString real = opened.isSymLink() ? opened.symLinkTarget() : QFileInfo(FolderOf(path)).canonicalFilePath();
     throw IoError("cannot write " + path.toStdString() + ": its folder is " + real.toStdString() +
                   ", where the program keeps its own files");
 }
@@ -198,7 +197,7 @@ WriteTarget OpenWriteTarget(const QString &path, WriteKind kind)
         FileToWrite(path, kind, target.folder.get());
         refuseProgramFilesFolder(target.folder.get(), path);
     }
-    const QByteArray name = QFile::encodeName(target.path.mid(folderOf(target.path).size()));
+    const QByteArray name = QFile::encodeName(target.path.mid(FolderOf(target.path).size()));
     target.exists = ::fstatat(target.folder.get(), name.constData(), &target.existing, 0) == 0;
     if (target.exists && ::faccessat(target.folder.get(), name.constData(), W_OK, 0) != 0)
         FailFileCall("cannot write", target.path);
@@ -215,7 +214,7 @@ FileBeside::FileBeside(const WriteTarget &target)
 }
 
 FileBeside::FileBeside(Descriptor folder, const QString &target, const struct stat *like)
-    : target_(target), name_(QFile::encodeName(target.mid(folderOf(target).size()))), folder_(std::move(folder))
+    : target_(target), name_(QFile::encodeName(target.mid(FolderOf(target).size()))), folder_(std::move(folder))
 {
     // Room that killed writes left taken goes first: on a nearly full stick the file would not fit.
     removeLeftovers();

@@ -9,6 +9,9 @@
 #include <optional>
 #include <sys/stat.h>
 
+// The folder of the file `path`, ending in "/", or empty for the working folder.
+QString FolderOf(const QString &path);
+
 // The path of a name in a folder: an existing entry whose name differs only in A-Z letter case
 // is taken when there is no exact match, so files copied from Windows are found.
 QString ResolveInFolder(const QString &folder, const QString &name);

@@ -224,7 +224,7 @@ TEST(ClockReads, AreFoundInCodeAndNotInCommentsOrTexts)
         {"d = Today(); t = TimeOfDay(); ms = CurrentPlatform().clockMs();", {}},
         {"const qint64 ms = clockMs();", {}},
         {"QTime t = entry.time(); d = stamp->time();", {}},
-        {"spec.it_value.tv_sec = time_t(ns / 1000000000);", {}},
+        {"timer.it_value.tv_sec = time_t(ns / 1000000000);", {}},
         {"::timerfd_settime(fd, 0, &when, nullptr);", {}},
         {"QTime time() const;", {}},
         {"QDate::currentDateOf(x); MyQDate::currentDate();", {}},
