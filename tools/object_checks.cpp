@@ -1,11 +1,18 @@
-// Finds loops among the objects of static libraries, from their symbols as `nm` lists them: an object
-// that needs a symbol another object of the same library defines depends on it, and objects that
-// depend on each other, directly or around a circle, form a loop. Each loop is printed with the
-// objects in it and, for every dependency inside it, the symbols that make it.
+// Checks the program's built objects from their symbols, as `nm` lists them: no loop among the
+// objects of a library. An object that needs a symbol another object of the same library defines
+// depends on it, and objects that depend on each other, directly or around a circle, form a loop.
+// Each loop is printed with its objects and, for every dependency inside it, the symbols that make
+// it. A library given after --loops-within-a-folder may hold loops among the objects of one folder;
+// a loop that takes in objects of two folders fails there too, printed with the dependencies between
+// its folders.
 //
-//   object_loops NM LIBRARY.a...
+//   object_checks NM [--loops-within-a-folder] OBJECTS...
 //
-// Exits with 1 when a library holds a loop, 2 when a library cannot be read, 0 otherwise.
+// Each OBJECTS is the objects of one library as CMake's $<TARGET_OBJECTS:...> gives them, joined by
+// ';': ".../CMakeFiles/LIBRARY.dir/FOLDER/SOURCE.o", from which the library's name and each object's
+// name (FOLDER/SOURCE.o, the source's path) are taken.
+//
+// Exits with 1 when a check fails, 2 when the objects cannot be read, 0 otherwise.
 //
 // The code that moc writes for a library's classes is compiled into one object of its own
 // ("mocs_compilation.cpp.o"), which would tie every class with signals or slots into one loop with
@@ -27,6 +34,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char **environ;
@@ -40,9 +48,48 @@ struct Symbol {
     char type;
 };
 
+// The objects of one library: their paths, and for each path the object's name.
+struct Library {
+    std::string name;
+    std::map<std::string, std::string> objects;
+    bool loopsWithinAFolder = false;
+};
+
+std::vector<std::string> split(const std::string &text, const std::string &separator)
+{
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + separator.size();
+    }
+}
+
+// The library of `objects` (";"-joined paths of CMake's objects of one target); false when one is
+// not an object of a CMake target, or of another target than the first.
+bool libraryOf(const std::string &objects, Library &library)
+{
+    static const std::string Targets = "/CMakeFiles/", Dir = ".dir/";
+    for (const std::string &path : split(objects, ";")) {
+        const size_t targets = path.find(Targets);
+        const size_t dir = targets == std::string::npos ? targets : path.find(Dir, targets);
+        if (dir == std::string::npos)
+            return false;
+        const std::string target = path.substr(targets + Targets.size(), dir - targets - Targets.size());
+        if (library.name.empty())
+            library.name = target;
+        if (target != library.name || target.find('/') != std::string::npos)
+            return false;
+        library.objects[path] = path.substr(dir + Dir.size());
+    }
+    return true;
+}
+
 // The symbols that `nm` lists for the external names of every object of `library`; false when nm
 // cannot be run or fails.
-bool listSymbols(const std::string &nm, const std::string &library, std::vector<Symbol> &symbols)
+bool listSymbols(const std::string &nm, const Library &library, std::vector<Symbol> &symbols)
 {
     int out[2];
     if (::pipe(out) != 0)
@@ -51,7 +98,9 @@ bool listSymbols(const std::string &nm, const std::string &library, std::vector<
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> words{nm, "--print-file-name", "--portability", "--extern-only", library};
+    std::vector<std::string> words{nm, "--print-file-name", "--portability", "--extern-only"};
+    for (const auto &[path, name] : library.objects)
+        words.push_back(path);
     std::vector<char *> argv;
     for (std::string &word : words)
         argv.push_back(word.data());
@@ -79,25 +128,20 @@ bool listSymbols(const std::string &nm, const std::string &library, std::vector<
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
 
-    // "library.a[member.o]: name type value size"; a member whose name comes back after another
-    // member is another object of the same name, told apart by its number.
+    // "path/of/object.o: name type value size"
     std::istringstream lines(text);
-    std::map<std::string, int> seen;
-    std::string line, current, object;
+    std::string line;
     while (std::getline(lines, line)) {
-        const size_t open = line.find('['), close = line.find("]: ");
-        if (open == std::string::npos || close == std::string::npos)
+        const size_t colon = line.find(": ");
+        if (colon == std::string::npos)
             continue;
-        const std::string member = line.substr(open + 1, close - open - 1);
-        if (member != current) {
-            current = member;
-            const int number = ++seen[member];
-            object = number == 1 ? member : member + " (" + std::to_string(number) + ")";
-        }
-        std::istringstream fields(line.substr(close + 3));
+        const auto object = library.objects.find(line.substr(0, colon));
+        if (object == library.objects.end())
+            return false;
+        std::istringstream fields(line.substr(colon + 2));
         std::string name, type;
         if (fields >> name >> type && type.size() == 1)
-            symbols.push_back({object, name, type[0]});
+            symbols.push_back({object->second, name, type[0]});
     }
     return true;
 }
@@ -153,9 +197,18 @@ std::string classOf(std::string symbol)
     return scope == std::string::npos || scope == 0 ? std::string() : symbol.substr(0, scope);
 }
 
+std::string fileName(const std::string &path) { return path.substr(path.rfind('/') + 1); }
+
+std::string folderOf(const std::string &object)
+{
+    const size_t slash = object.rfind('/');
+    return slash == std::string::npos ? std::string() : object.substr(0, slash);
+}
+
 bool isMocObject(const std::string &object)
 {
-    return object.rfind("mocs_compilation", 0) == 0 || object.rfind("moc_", 0) == 0;
+    const std::string file = fileName(object);
+    return file.rfind("mocs_compilation", 0) == 0 || file.rfind("moc_", 0) == 0;
 }
 
 bool isUndefined(char type) { return type == 'U'; }
@@ -262,21 +315,32 @@ std::vector<std::vector<std::string>> loopsOf(const std::set<std::string> &objec
     return loops;
 }
 
-std::string fileName(const std::string &path) { return path.substr(path.rfind('/') + 1); }
+std::set<std::string> foldersOf(const std::vector<std::string> &loop)
+{
+    std::set<std::string> folders;
+    for (const std::string &object : loop)
+        folders.insert(folderOf(object));
+    return folders;
+}
 
-void printLoop(const std::string &library, const std::vector<std::string> &loop, const Dependencies &dependencies)
+// Prints a loop with the dependencies inside it; with `betweenFolders`, only those from one folder
+// to another, which are what a library whose loops may lie within a folder has to lose.
+void printLoop(const Library &library, const std::vector<std::string> &loop, const Dependencies &dependencies,
+               bool betweenFolders)
 {
     std::string members;
     for (const std::string &object : loop)
         members += (members.empty() ? "" : ", ") + object;
-    std::printf("%s: a loop among %zu objects: %s\n", fileName(library).c_str(), loop.size(), members.c_str());
+    std::printf("%s: a loop among %zu objects%s: %s\n", library.name.c_str(), loop.size(),
+                betweenFolders ? (" of " + std::to_string(foldersOf(loop).size()) + " folders").c_str() : "",
+                members.c_str());
     const std::set<std::string> inLoop(loop.begin(), loop.end());
     for (const std::string &object : loop) {
         const auto out = dependencies.find(object);
         if (out == dependencies.end())
             continue;
         for (const auto &[needed, symbols] : out->second) {
-            if (!inLoop.count(needed))
+            if (!inLoop.count(needed) || (betweenFolders && folderOf(needed) == folderOf(object)))
                 continue;
             constexpr size_t Shown = 3;
             std::string named;
@@ -293,31 +357,62 @@ void printLoop(const std::string &library, const std::vector<std::string> &loop,
     }
 }
 
+// Prints the loops of `library` that it may not hold; their count.
+size_t checkLoops(const Library &library, const std::vector<Symbol> &listed)
+{
+    std::set<std::string> objects;
+    const Dependencies dependencies = dependenciesOf(listed, objects);
+    size_t found = 0;
+    for (const std::vector<std::string> &loop : loopsOf(objects, dependencies)) {
+        if (library.loopsWithinAFolder && foldersOf(loop).size() == 1)
+            continue;
+        printLoop(library, loop, dependencies, library.loopsWithinAFolder);
+        ++found;
+    }
+    if (!found)
+        std::printf("%s: no loop %samong its %zu objects\n", library.name.c_str(),
+                    library.loopsWithinAFolder ? "between two folders " : "", objects.size());
+    return found;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const std::string Usage = "usage: object_checks NM [--loops-within-a-folder] OBJECTS...\n";
     if (argc < 3) {
-        std::fprintf(stderr, "usage: object_loops NM LIBRARY.a...\n");
+        std::fputs(Usage.c_str(), stderr);
         return 2;
     }
     const std::string nm = argv[1];
-    size_t found = 0;
+    std::vector<Library> libraries;
+    bool loopsWithinAFolder = false;
     for (int i = 2; i < argc; ++i) {
-        const std::string library = argv[i];
+        const std::string word = argv[i];
+        if (word == "--loops-within-a-folder") {
+            loopsWithinAFolder = true;
+        } else if (word.rfind("--", 0) == 0) {
+            std::fputs(Usage.c_str(), stderr);
+            return 2;
+        } else {
+            Library library;
+            library.loopsWithinAFolder = std::exchange(loopsWithinAFolder, false);
+            if (!libraryOf(word, library)) {
+                std::fprintf(stderr, "object_checks: not the objects of one CMake target: %s\n", word.c_str());
+                return 2;
+            }
+            libraries.push_back(library);
+        }
+    }
+
+    size_t loops = 0;
+    for (const Library &library : libraries) {
         std::vector<Symbol> symbols;
         if (!listSymbols(nm, library, symbols)) {
-            std::fprintf(stderr, "object_loops: %s cannot list the symbols of %s\n", nm.c_str(), library.c_str());
+            std::fprintf(stderr, "object_checks: %s cannot list the symbols of %s\n", nm.c_str(), library.name.c_str());
             return 2;
         }
-        std::set<std::string> objects;
-        const Dependencies dependencies = dependenciesOf(symbols, objects);
-        const std::vector<std::vector<std::string>> loops = loopsOf(objects, dependencies);
-        for (const std::vector<std::string> &loop : loops)
-            printLoop(library, loop, dependencies);
-        if (loops.empty())
-            std::printf("%s: no loop among its %zu objects\n", fileName(library).c_str(), objects.size());
-        found += loops.size();
+        loops += checkLoops(library, symbols);
     }
-    return found ? 1 : 0;
+    return loops > 0 ? 1 : 0;
 }
