@@ -1,18 +1,23 @@
-// Checks the program's built objects from their symbols, as `nm` lists them: no loop among the
-// objects of a library. An object that needs a symbol another object of the same library defines
-// depends on it, and objects that depend on each other, directly or around a circle, form a loop.
-// Each loop is printed with its objects and, for every dependency inside it, the symbols that make
-// it. A library given after --loops-within-a-folder may hold loops among the objects of one folder;
-// a loop that takes in objects of two folders fails there too, printed with the dependencies between
-// its folders.
+// Checks the program's built objects from their symbols, as `nm` lists them:
+// - No loop among the objects of a library: an object that needs a symbol another object of the same
+//   library defines depends on it, and objects that depend on each other, directly or around a
+//   circle, form a loop. Each loop is printed with its objects and, for every dependency inside it,
+//   the symbols that make it. A library given after --loops-within-a-folder may hold loops among the
+//   objects of one folder; a loop that takes in objects of two folders fails there too, printed with
+//   the dependencies between its folders.
+// - No object reads a clock (the symbols isClockRead names: today's date, the time, the time now
+//   of any clock) unless a row of the table given with --allowed-clock-reads allows it, with its
+//   reason; a row that no object needs any more fails as well, so that the table stays short.
+//   Without a table no object may read a clock.
 //
-//   object_checks NM [--loops-within-a-folder] OBJECTS...
+//   object_checks NM [--allowed-clock-reads TABLE] [--loops-within-a-folder] OBJECTS...
 //
 // Each OBJECTS is the objects of one library as CMake's $<TARGET_OBJECTS:...> gives them, joined by
 // ';': ".../CMakeFiles/LIBRARY.dir/FOLDER/SOURCE.o", from which the library's name and each object's
-// name (FOLDER/SOURCE.o, the source's path) are taken.
+// name (FOLDER/SOURCE.o, the source's path) are taken. A line of the table is an object's name, the
+// symbol it needs as the check prints it and the reason, separated by " | "; '#' starts a comment.
 //
-// Exits with 1 when a check fails, 2 when the objects cannot be read, 0 otherwise.
+// Exits with 1 when a check fails, 2 when the objects or the table cannot be read, 0 otherwise.
 //
 // The code that moc writes for a library's classes is compiled into one object of its own
 // ("mocs_compilation.cpp.o"), which would tie every class with signals or slots into one loop with
@@ -29,6 +34,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -215,6 +221,92 @@ bool isUndefined(char type) { return type == 'U'; }
 bool isWeakUndefined(char type) { return type == 'w' || type == 'v'; }
 bool isStrong(char type) { return type == 'T' || type == 'D' || type == 'B' || type == 'R'; }
 
+// Whether a symbol an object needs (demangled) reads a clock: asks for today's date, the time or the
+// time now, or starts or reads a timer from now. A timer's members that only hand on or compare what
+// it holds read nothing.
+bool isClockRead(const std::string &symbol)
+{
+    static const char *const QtReads[] = {
+        "QDate::currentDate(",
+        "QTime::currentTime(",
+        "QDateTime::current",
+        "QElapsedTimer::start(",
+        "QElapsedTimer::restart(",
+        "QElapsedTimer::elapsed(",
+        "QElapsedTimer::nsecsElapsed(",
+        "QElapsedTimer::hasExpired(",
+        "QDeadlineTimer::QDeadlineTimer(long long",
+        "QDeadlineTimer::current(",
+        "QDeadlineTimer::hasExpired(",
+        "QDeadlineTimer::remainingTime",
+        "QDeadlineTimer::rawRemainingTimeNSecs(",
+        "QDeadlineTimer::setRemainingTime(",
+        "QDeadlineTimer::setPreciseRemainingTime(",
+    };
+    static const std::set<std::string> CReads = {"time",          "clock",        "gettimeofday",
+                                                 "clock_gettime", "timespec_get", "ftime"};
+    for (const char *prefix : QtReads)
+        if (symbol.rfind(prefix, 0) == 0)
+            return true;
+    static const std::string Chrono = "std::chrono::", Now = "_clock::now()";
+    if (symbol.rfind(Chrono, 0) == 0 && symbol.size() > Now.size() &&
+        symbol.compare(symbol.size() - Now.size(), Now.size(), Now) == 0)
+        return true;
+    return CReads.count(symbol) > 0;
+}
+
+// A row of the table of clock reads allowed.
+struct AllowedRead {
+    std::string object, symbol, why;
+    int line = 0;
+    bool used = false;
+};
+
+// The rows of `path`; false, naming the line, when a row lacks its object, symbol or reason.
+bool readAllowedReads(const std::string &path, std::vector<AllowedRead> &rows)
+{
+    std::ifstream file(path);
+    if (!file) {
+        std::fprintf(stderr, "object_checks: %s cannot be read\n", path.c_str());
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::vector<std::string> fields = split(line, " | ");
+        if (fields.size() != 3 || fields[0].empty() || fields[1].empty() || fields[2].empty()) {
+            std::fprintf(stderr, "object_checks: %s:%d: not \"object | symbol | reason\"\n", path.c_str(), number);
+            return false;
+        }
+        rows.push_back({fields[0], fields[1], fields[2], number});
+    }
+    return true;
+}
+
+// Prints each clock read of `listed` that no row allows, and marks the rows used; the count printed.
+size_t checkClockReads(const std::string &library, const std::vector<Symbol> &listed, std::vector<AllowedRead> &rows)
+{
+    std::set<std::pair<std::string, std::string>> reads;
+    for (const Symbol &s : listed)
+        if (isUndefined(s.type) || isWeakUndefined(s.type))
+            if (const std::string symbol = demangled(s.name); isClockRead(symbol))
+                reads.emplace(s.object, symbol);
+    size_t named = 0;
+    for (const auto &read : reads) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const AllowedRead &r) {
+            return r.object == read.first && r.symbol == read.second;
+        });
+        if (row != rows.end()) {
+            row->used = true;
+            continue;
+        }
+        std::printf("%s: %s reads the clock: %s\n", library.c_str(), read.first.c_str(), read.second.c_str());
+        ++named;
+    }
+    return named;
+}
+
 using Dependencies = std::map<std::string, std::map<std::string, std::set<std::string>>>;
 
 // Who needs whom among the objects of one library, and for which symbols (demangled).
@@ -379,17 +471,24 @@ size_t checkLoops(const Library &library, const std::vector<Symbol> &listed)
 
 int main(int argc, char **argv)
 {
-    const std::string Usage = "usage: object_checks NM [--loops-within-a-folder] OBJECTS...\n";
+    const std::string Usage =
+        "usage: object_checks NM [--allowed-clock-reads TABLE] [--loops-within-a-folder] OBJECTS...\n";
     if (argc < 3) {
         std::fputs(Usage.c_str(), stderr);
         return 2;
     }
     const std::string nm = argv[1];
+    std::string table;
+    std::vector<AllowedRead> allowed;
     std::vector<Library> libraries;
     bool loopsWithinAFolder = false;
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
-        if (word == "--loops-within-a-folder") {
+        if (word == "--allowed-clock-reads" && i + 1 < argc && table.empty()) {
+            table = argv[++i];
+            if (!readAllowedReads(table, allowed))
+                return 2;
+        } else if (word == "--loops-within-a-folder") {
             loopsWithinAFolder = true;
         } else if (word.rfind("--", 0) == 0) {
             std::fputs(Usage.c_str(), stderr);
@@ -405,7 +504,7 @@ int main(int argc, char **argv)
         }
     }
 
-    size_t loops = 0;
+    size_t loops = 0, reads = 0;
     for (const Library &library : libraries) {
         std::vector<Symbol> symbols;
         if (!listSymbols(nm, library, symbols)) {
@@ -413,6 +512,20 @@ int main(int argc, char **argv)
             return 2;
         }
         loops += checkLoops(library, symbols);
+        reads += checkClockReads(library.name, symbols, allowed);
     }
-    return loops > 0 ? 1 : 0;
+    if (reads == 0)
+        std::printf("no object reads a clock%s\n", table.empty() ? "" : (" but as " + table + " allows").c_str());
+    else
+        std::printf("Read the clock through the platform (Today(), TimeOfDay() or clockMs() of common/Platform.h), "
+                    "which the tests script; a place that must read a clock of its own is a row of %s, with its "
+                    "reason.\n",
+                    table.empty() ? "the table of clock reads allowed" : table.c_str());
+    for (const AllowedRead &row : allowed)
+        if (!row.used) {
+            std::printf("%s:%d: %s no longer reads %s (%s): its row goes\n", table.c_str(), row.line,
+                        row.object.c_str(), row.symbol.c_str(), row.why.c_str());
+            ++reads;
+        }
+    return loops + reads > 0 ? 1 : 0;
 }
