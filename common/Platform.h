@@ -22,7 +22,8 @@ public:
 
     // Message box with OK and Cancel whose answer is ignored.
     virtual void notice(NoticeKind kind, const QString &text) = 0;
-    // Yes/No confirmation; true unless the answer is No.
+    // Yes/No confirmation; true when the answer is Yes (a box that the end of the run closed, with no
+    // answer, gives false).
     virtual bool askYesNo(const QString &text) = 0;
     // Message box with the text and an OK button only.
     virtual void plainBox(const QString &text) = 0;

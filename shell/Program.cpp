@@ -18,7 +18,7 @@ int RunProgram(int &argc, char **argv, const std::function<std::unique_ptr<Platf
     IgnoreFileSizeLimitSignal();
     // Draw in software, so that no graphics hardware is needed; must precede the application object.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
-    // A failure that leaves a window's work unguarded ends that work, never the program.
+    // A failure that leaves a window's work unguarded ends the run, after its error box.
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavoren"));
     // The run ends only by the rules of the login window and the launcher.

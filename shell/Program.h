@@ -9,7 +9,8 @@ class QWidget;
 // settings that must come before the application object, the application object, Qt's own dialogs
 // in Italian, the platform that `makePlatform` makes, installed, then the registrations and the
 // login window, the main window (CreateStartupWindows). `run` shows the login window and runs the
-// program (the event loop, for the program itself); once it returns, every window is destroyed, the
-// platform ends what it runs beside them (endRun) and is uninstalled, and the result is returned.
+// program (the event loop, ProgramApplication::exec, for the program itself); once it returns,
+// every window is destroyed, the platform ends what it runs beside them (endRun) and is uninstalled,
+// and the result is returned.
 int RunProgram(int &argc, char **argv, const std::function<std::unique_ptr<Platform>()> &makePlatform,
                const std::function<int(QWidget &login)> &run);

@@ -1,8 +1,8 @@
+#include "common/ui/ProgramApplication.h"
 #include "common/ui/QtPlatform.h"
 #include "common/ui/SoundPlayer.h"
 #include "shell/Program.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include <cstdio>
@@ -14,7 +14,7 @@ int main(int argc, char **argv)
         argc, argv, [] { return std::make_unique<QtPlatform>(); },
         [](QWidget &login) {
             login.show();
-            return QApplication::exec();
+            return ProgramApplication::exec();
         });
     // A sound thread left waiting on an audio server that does not answer holds up the audio
     // library's own end, which the exit runs, until the server's timeout. Everything of the program

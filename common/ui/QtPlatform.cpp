@@ -56,7 +56,7 @@ private:
 
 } // namespace
 
-bool InputHold::eventFilter(QObject *, QEvent *e)
+bool IsUserInput(const QEvent *e)
 {
     switch (e->type()) {
     case QEvent::MouseButtonPress:
@@ -91,6 +91,8 @@ bool InputHold::eventFilter(QObject *, QEvent *e)
         return false;
     }
 }
+
+bool InputHold::eventFilter(QObject *, QEvent *e) { return IsUserInput(e); }
 
 // Lifts the busy state for as long as a dialog is open, and puts it back.
 class QtPlatform::DialogDuringWork {
@@ -270,7 +272,9 @@ bool QtPlatform::askYesNo(const QString &text)
 {
     DialogDuringWork lifted(*this);
     QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, activeParent());
-    return box.exec() != QMessageBox::No;
+    // The box's Escape and close button answer No; a box that the end of the run closed has no
+    // answer, and no answer is no Yes.
+    return box.exec() == QMessageBox::Yes;
 }
 
 void QtPlatform::plainBox(const QString &text)

@@ -5,8 +5,13 @@
 #include <QObject>
 #include <QValidator>
 
-// Holds off the user's clicks and keys (and the window system's requests to close a window) while
-// long work runs on the window's thread.
+class QEvent;
+
+// Whether `e` is the user's input: a click, a key, the wheel, a drag, an input method's text, or
+// the window system's request to close a window.
+bool IsUserInput(const QEvent *e);
+
+// Holds off the user's input (IsUserInput) while long work runs on the window's thread.
 class InputHold : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *e) override;

@@ -14,7 +14,8 @@ int main(int argc, char **argv)
     IgnoreFileSizeLimitSignal();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As in the program: a failure that leaves a window's work unguarded ends that work, logged.
+    // As in the program: a failure that leaves a window's work unguarded is logged and shown, and ends
+    // the loop of ProgramApplication::exec, which only the tests of the application object run.
     ProgramApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // As in the program: an edit given the focus by the program has its text selected, as by Tab.
