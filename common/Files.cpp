@@ -53,6 +53,9 @@ QString ResolveProgramPath(const QString &fileName)
 
 namespace {
 
+// The last name of `path` as the system takes it, for a call relative to its open folder.
+QByteArray lastName(const QString &path) { return QFile::encodeName(path.mid(FolderOf(path).size())); }
+
 const QByteArray LeftoverMark = QByteArrayLiteral(".tavoren-");
 const QByteArray LeftoverEnd = QByteArrayLiteral(".tmp");
 constexpr int LeftoverLetters = 12;
@@ -186,18 +189,37 @@ void refuseProgramFilesFolder(int folder, const QString &path)
                   ", where the program keeps its own files");
 }
 
+// Whether the name of the folder that `target` holds open still leads to that folder, found as the
+// program finds it (ResolveInFolder): the folder renamed, or its link switched, parts the two.
+bool folderStillNamed(const WriteTarget &target)
+{
+    QString folder = FolderOf(target.path);
+    folder.chop(1);
+    const QString named = ResolveInFolder(FolderOf(folder), folder.mid(FolderOf(folder).size()));
+    struct stat atName, opened;
+    return ::stat(QFile::encodeName(named).constData(), &atName) == 0 && ::fstat(target.folder.get(), &opened) == 0 &&
+           sameEntry(atName, opened);
+}
+
+[[noreturn]] void failFolderNotNamed(const WriteTarget &target)
+{
+    throw IoError("cannot write " + target.path.toStdString() + ": its folder is no longer at " +
+                  FolderOf(target.path).toStdString() + " (moved, or its link changed, during the write)");
+}
+
 } // namespace
 
 WriteTarget OpenWriteTarget(const QString &path, WriteKind kind)
 {
     WriteTarget target;
+    target.kind = kind;
     target.path = kind == WriteKind::SubfolderCopy ? path : FileToWrite(path);
     target.folder = openFolderOf(target.path);
     if (kind == WriteKind::SubfolderCopy) {
         FileToWrite(path, kind, target.folder.get());
         refuseProgramFilesFolder(target.folder.get(), path);
     }
-    const QByteArray name = QFile::encodeName(target.path.mid(FolderOf(target.path).size()));
+    const QByteArray name = lastName(target.path);
     target.exists = ::fstatat(target.folder.get(), name.constData(), &target.existing, 0) == 0;
     if (target.exists && ::faccessat(target.folder.get(), name.constData(), W_OK, 0) != 0)
         FailFileCall("cannot write", target.path);
@@ -214,7 +236,7 @@ FileBeside::FileBeside(const WriteTarget &target)
 }
 
 FileBeside::FileBeside(Descriptor folder, const QString &target, const struct stat *like)
-    : target_(target), name_(QFile::encodeName(target.mid(FolderOf(target).size()))), folder_(std::move(folder))
+    : target_(target), name_(lastName(target)), folder_(std::move(folder))
 {
     // Room that killed writes left taken goes first: on a nearly full stick the file would not fit.
     removeLeftovers();
@@ -265,6 +287,14 @@ void FileBeside::write(QByteArrayView bytes)
 }
 
 void FileBeside::sync() { SyncData(fd_.get(), target_); }
+
+struct stat FileBeside::status() const
+{
+    struct stat st;
+    if (::fstat(fd_.get(), &st) != 0)
+        FailFileCall("cannot write", target_);
+    return st;
+}
 
 void FileBeside::nameItself()
 {
@@ -342,12 +372,27 @@ namespace {
 
 // Brings the file's bytes to the disk, with its one sync, and puts it in place, which a slow disk
 // may take a second or more over: while the windows paint. Throws IoError when the file is not in
-// place.
-void commitWhilePainting(FileBeside &file)
+// place. A copy into a folder of the program's is put in place only where the folder's name leads,
+// and checked again once there (OpenWriteTarget).
+void commitWhilePainting(FileBeside &file, const WriteTarget &target)
 {
-    WorkWhilePainting([&file] {
+    WorkWhilePainting([&] {
         file.sync();
+        const bool named = target.kind == WriteKind::SubfolderCopy;
+        if (named && !folderStillNamed(target))
+            failFolderNotNamed(target); // the file is dropped, nothing replaced
+        const struct stat made = file.status();
         file.replace();
+        if (!named || folderStillNamed(target))
+            return;
+        // Changed as the file took its name: a name that nothing stood at, still the file just made,
+        // is given up again.
+        const QByteArray name = lastName(target.path);
+        struct stat there;
+        if (!target.exists && ::fstatat(target.folder.get(), name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameEntry(there, made))
+            ::unlinkat(target.folder.get(), name.constData(), 0);
+        failFolderNotNamed(target);
     });
 }
 
@@ -361,13 +406,14 @@ void SaveFileWhole(const QString &path, const QByteArray &data, WriteKind kind)
 
 void SaveFileStreamed(const QString &path, const DocumentWriter &write, WriteKind kind)
 {
-    FileBeside file(OpenWriteTarget(ResolveProgramPath(path), kind));
+    const WriteTarget target = OpenWriteTarget(ResolveProgramPath(path), kind);
+    FileBeside file(target);
     // The pieces handed over are large, so writing each straight to the file costs no extra calls.
     write([&file](QByteArrayView piece) {
         file.write(piece);
         KeepPainting();
     });
-    commitWhilePainting(file);
+    commitWhilePainting(file, target);
 }
 
 std::optional<QByteArray> ReadFileIfThere(const QString &path, qint64 largest)
@@ -417,7 +463,7 @@ void copyInto(const QString &source, const FileToRead &in, const WriteTarget &de
         at += off_t(n);
         KeepPainting();
     }
-    commitWhilePainting(out);
+    commitWhilePainting(out, destination);
 }
 
 } // namespace

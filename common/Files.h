@@ -25,6 +25,7 @@ QString ResolveProgramPath(const QString &fileName);
 struct WriteTarget {
     QString path;      // the file written
     Descriptor folder; // its folder, open
+    WriteKind kind = WriteKind::Output;
     bool exists = false;
     struct stat existing {}; // the file standing at the name, whose permission bits the new one takes
 };
@@ -37,6 +38,13 @@ struct WriteTarget {
 // archives, the change counters, the password file, the settings). Throws IoError "cannot write
 // <path>: ..." when nothing may be written there: a folder that cannot be opened, a file that may
 // not be written, what FileToWrite refuses, and such a folder of the program's.
+//
+// Such a copy is where the folder's name leads, or fails: the whole-file writes below put it in place
+// only while the folder's name (found as ResolveInFolder finds it) still leads to the folder opened,
+// and look again once it is there. A folder renamed, or its link switched, meanwhile fails the write
+// with IoError "cannot write <path>: ..." and keeps nothing that no name reaches: the copy is not put
+// in place, an earlier file of its name staying whole, or, where the change came as it was put in
+// place, taken out again, unless it replaced a file of its name, which another slot may name.
 WriteTarget OpenWriteTarget(const QString &path, WriteKind kind = WriteKind::Output);
 
 // A new file written beside `target`, in its folder, opened once: every name it makes, takes or
@@ -72,6 +80,8 @@ public:
     void write(QByteArrayView bytes);
     // Brings the bytes to the disk, by the rule of SyncData.
     void sync();
+    // The file's status, until it takes the target's name.
+    struct stat status() const;
     // Gives the file the target's name, in place of whatever stood at it, and closes it.
     void replace();
     // Gives the file the target's name unless a name stands there already: false then, and the file

@@ -248,7 +248,9 @@ void TfrmAllegaCartella::attachFile(QLineEdit *file)
                 throw IoError("cannot create " + folder.toStdString());
             // Refused before the user is asked about a file of the same name: what stands there may
             // be no attachment but, through a link, one of the program's own files. The folder is
-            // opened here once, and the copy lands in it whatever its link leads to meanwhile.
+            // opened here once, and the copy lands in it whatever its link leads to meanwhile; where
+            // the folder's name no longer leads there once copied, the copy fails, so that the slot
+            // names only a file that its name reaches.
             const WriteTarget destination = OpenWriteTarget(ResolveInFolder(folder, name), WriteKind::SubfolderCopy);
             if (destination.exists) {
                 // A file chosen in the folder itself is already attached: it is neither asked

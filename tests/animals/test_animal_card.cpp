@@ -625,32 +625,40 @@ TEST_F(AnimalCard, AnAlbumLinkedIntoTheProgramFolderPutsNoPhotoThere)
     EXPECT_FALSE(QFileInfo::exists(sp.file("Animale_1.jpg")));
 }
 
-// The photo's copy works in the album it opened and judged: the album's link changed meanwhile to
-// lead into the program folder changes nothing, at any moment of the copy.
-TEST_F(AnimalCard, APhotoLandsInTheAlbumItOpenedWhateverItsLinkLeadsToMeanwhile)
+// A photo is in the album where the album's name leads, or is not written: the album renamed, or
+// its link switched into the program folder, at any moment of the write, puts the photo neither
+// among the program's files nor, unreachable by name, in the album it opened. The card says so with
+// the album's warning, and the photo stays on screen to be written at the next save.
+TEST_F(AnimalCard, AnAlbumMovedOrSwitchedDuringTheWriteKeepsThePhotoToWriteAgain)
 {
     writeBytes(sp.file("foto.png"), pictureBytes(QSize(30, 30), Qt::red, "PNG"));
     fillRequired();
-    const QString link = sp.file("Album");
-    for (const WriteMoment &moment : WriteMoments) {
-        SCOPED_TRACE(moment.what);
-        QFile::remove(sp.file("Animale_1.jpg"));
-        QTemporaryDir real;
-        QFile::remove(link);
-        ASSERT_TRUE(QFile::link(real.path(), link));
-        sp.clear();
-        sp.fileNames = {sp.file("foto.png")};
-        click(card->btnCaricaFoto);
-        const auto intoTheProgramFolder = [&] {
-            EXPECT_TRUE(QFile::remove(link));
-            EXPECT_TRUE(QFile::link(sp.folder(), link));
-        };
-        EXPECT_TRUE(ChangeDuringWrite(moment, intoTheProgramFolder, [&] { click(card->cmdSalva); }));
-        EXPECT_EQ(sp.callsOf("warning").size(), 0u);
-        EXPECT_EQ(QImage(real.filePath("Animale_1.jpg")).size(), QSize(30, 30));
-        EXPECT_FALSE(QFileInfo::exists(sp.file("Animale_1.jpg")));
-        EXPECT_EQ(card->photoSource(), TfrmCani::PhotoSource::Album);
-    }
+    QTemporaryDir linked;
+    const std::vector<FolderNameChange> changes =
+        FolderNameChanges(sp.file("Album"), sp.file("Album_Spostato"), linked.path(), sp.folder());
+    for (const auto &change : changes)
+        for (const WriteMoment &moment : WriteMoments) {
+            SCOPED_TRACE(testing::Message() << change.what << " " << moment.what);
+            ASSERT_TRUE(change.prepare());
+            sp.clear();
+            sp.fileNames = {sp.file("foto.png")};
+            click(card->btnCaricaFoto);
+            EXPECT_TRUE(ChangeDuringWrite(
+                moment, [&] { EXPECT_TRUE(change.change()); }, [&] { click(card->cmdSalva); }));
+            EXPECT_EQ(sp.callsOf("warning").size(), 1u);
+            EXPECT_EQ(sp.messages().filter("cartella Album").size(), 1);
+            EXPECT_EQ(card->photoSource(), TfrmCani::PhotoSource::Changed);
+            EXPECT_EQ(photoSize(), QSize(30, 30));
+            EXPECT_EQ(QDir(change.opened).entryList(QDir::Files | QDir::Hidden), QStringList{});
+            EXPECT_FALSE(QFileInfo::exists(sp.file("Animale_1.jpg")));
+        }
+    // The album at its name again takes the photo at the next save.
+    ASSERT_TRUE(QFile::remove(sp.file("Album")));
+    sp.clear();
+    click(card->cmdSalva);
+    EXPECT_EQ(sp.callsOf("warning").size(), 0u);
+    EXPECT_EQ(QImage(album(1)).size(), QSize(30, 30));
+    EXPECT_EQ(card->photoSource(), TfrmCani::PhotoSource::Album);
 }
 
 // --- files named by the animal's number ---

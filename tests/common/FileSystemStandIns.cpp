@@ -3,7 +3,9 @@
 #include "common/Archive.h"
 #include "tests/support/FileBytes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -54,6 +56,24 @@ bool ChangeDuringWrite(const WriteMoment &moment, const std::function<void()> &c
     unnamedFilesRefused = 0;
     *moment.before = nullptr;
     return changed;
+}
+
+std::vector<FolderNameChange> FolderNameChanges(const QString &name, const QString &movedTo, const QString &linked,
+                                                const QString &switchedTo)
+{
+    // Whatever an earlier change left goes first: the link, never what it leads to, or the folder.
+    const auto clear = [=] {
+        const bool cleared = QFileInfo(name).isSymLink() ? QFile::remove(name) : QDir(name).removeRecursively();
+        for (const QString &file : QDir(linked).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(QDir(linked).filePath(file));
+        return cleared && QDir(movedTo).removeRecursively();
+    };
+    return {
+        {"the folder renamed", movedTo, [=] { return clear() && QDir().mkdir(name); },
+         [=] { return QFile::rename(name, movedTo); }},
+        {"its link switched", linked, [=] { return clear() && QFile::link(linked, name); },
+         [=] { return QFile::remove(name) && QFile::link(switchedTo, name); }},
+    };
 }
 
 namespace {

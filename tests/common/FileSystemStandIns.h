@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <functional>
 #include <sys/types.h>
+#include <vector>
 
 struct stat;
 
@@ -51,6 +52,19 @@ extern const WriteMoment WriteMoments[5];
 // Runs `write` with `change` made at `moment`. Returns whether the change was made.
 bool ChangeDuringWrite(const WriteMoment &moment, const std::function<void()> &change,
                        const std::function<void()> &write);
+
+// A change to the name of a folder of the program's (the attachments, the album) made during a write
+// into it: after it, the name no longer leads to the folder the write opened.
+struct FolderNameChange {
+    const char *what;
+    QString opened;                // the folder the write opens, where it is after the change
+    std::function<bool()> prepare; // puts that folder at the name afresh, empty of files
+    std::function<bool()> change;
+};
+// The two changes of the folder `name`: the folder renamed to `movedTo`; the link at the name, to
+// `linked`, switched to `switchedTo`.
+std::vector<FolderNameChange> FolderNameChanges(const QString &name, const QString &movedTo, const QString &linked,
+                                                const QString &switchedTo);
 
 // The error with which each call is refused; 0: the system's own call.
 extern std::atomic<int> unnamedFilesRefused;   // open with O_TMPFILE

@@ -434,11 +434,13 @@ TEST(SaveFileWhole, GoesThroughLinksOnlyToARegularFileOfTheSameKind)
     }
 }
 
-// A copy into a folder of the program's (the attachments, the album) works in the folder it opened
-// and judged: a link to that folder changed meanwhile to lead into the program folder changes
-// nothing, at any moment of the write. The copy lands in the folder first opened, and none of the
-// program's files is touched.
-TEST(SubfolderCopy, LandsInTheFolderItOpenedWhateverItsLinkLeadsToMeanwhile)
+// A copy into a folder of the program's (the attachments, the album) lands where the folder's name
+// leads, or fails: the folder renamed, or its link switched into the program folder, at any moment
+// of the write, fails it, naming the file, and none of the program's files is touched. The folder it
+// opened keeps no copy: a change before the copy is put in place leaves an earlier file of its name
+// whole; one as it is put in place takes the copy out again, unless it replaced a file of its name,
+// which then stays rather than none.
+TEST(SubfolderCopy, FailsWhereTheFoldersNameNoLongerLeadsToTheFolderItOpened)
 {
     ScriptedPlatform sp;
     QTemporaryDir outside;
@@ -456,25 +458,41 @@ TEST(SubfolderCopy, LandsInTheFolderItOpenedWhateverItsLinkLeadsToMeanwhile)
          }},
         {"a whole file", [](const QString &target) { SaveFileWhole(target, "allegato", WriteKind::SubfolderCopy); }},
     };
-    for (const auto &write : writes) {
-        for (const WriteMoment &moment : WriteMoments) {
-            SCOPED_TRACE(testing::Message() << write.what << ", the link changed " << moment.what);
-            writeBytes(sp.file("unins000.dll"), "password");
-            QTemporaryDir real;
-            QFile::remove(attachments);
-            ASSERT_TRUE(QFile::link(real.path(), attachments));
-            const auto intoTheProgramFolder = [&] {
-                EXPECT_TRUE(QFile::remove(attachments));
-                EXPECT_TRUE(QFile::link(sp.folder(), attachments));
-            };
-            EXPECT_TRUE(ChangeDuringWrite(moment, intoTheProgramFolder,
-                                          [&] { EXPECT_NO_THROW(write.write(attachments + "/unins000.dll")); }));
-            EXPECT_EQ(readBytes(sp.file("unins000.dll")), "password");
-            EXPECT_EQ(filesIn(sp.folder()), programFiles);
-            EXPECT_EQ(filesIn(real.path()), QStringList{"unins000.dll"});
-            EXPECT_EQ(readBytes(real.filePath("unins000.dll")), "allegato");
-        }
-    }
+    QTemporaryDir linked;
+    const std::vector<FolderNameChange> changes =
+        FolderNameChanges(attachments, sp.file("Documenti_Spostati"), linked.path(), sp.folder());
+    for (const auto &write : writes)
+        for (const auto &change : changes)
+            for (const bool earlier : {false, true})
+                for (const WriteMoment &moment : WriteMoments) {
+                    SCOPED_TRACE(testing::Message() << write.what << ", " << change.what << " " << moment.what
+                                                    << (earlier ? ", over an earlier file" : ""));
+                    ASSERT_TRUE(change.prepare());
+                    if (earlier)
+                        writeBytes(attachments + "/unins000.dll", "precedente");
+                    std::string failure;
+                    EXPECT_TRUE(ChangeDuringWrite(
+                        moment, [&] { EXPECT_TRUE(change.change()); },
+                        [&] {
+                            try {
+                                write.write(attachments + "/unins000.dll");
+                            } catch (const IoError &e) {
+                                failure = e.what();
+                            }
+                        }));
+                    EXPECT_TRUE(
+                        QString::fromStdString(failure).startsWith("cannot write " + attachments + "/unins000.dll: "))
+                        << failure;
+                    EXPECT_EQ(readBytes(sp.file("unins000.dll")), "password");
+                    EXPECT_EQ(filesIn(sp.folder()), programFiles);
+                    if (!earlier) {
+                        EXPECT_EQ(filesIn(change.opened), QStringList{});
+                        continue;
+                    }
+                    EXPECT_EQ(filesIn(change.opened), QStringList{"unins000.dll"});
+                    EXPECT_EQ(readBytes(change.opened + "/unins000.dll"),
+                              moment.before == &makeStandIn ? "precedente" : "allegato");
+                }
 }
 
 namespace {

@@ -658,32 +658,33 @@ TEST_F(AttachFiles, NoCopyLandsAmongTheProgramsOwnFilesThroughALinkedFolder)
     }
 }
 
-// The copy works in the attachment folder it opened and judged: the folder's link changed meanwhile
-// to lead into the program folder changes nothing, at any moment of the copy. The file is attached
-// where the user put it, and the password file of the same name stays as it was.
-TEST_F(AttachFiles, TheCopyLandsInTheFolderItOpenedWhateverItsLinkLeadsToMeanwhile)
+// An attachment is where its slot says. The copy works in the attachment folder it opened and
+// judged, and lands nowhere else: the folder renamed, or its link switched into the program folder,
+// at any moment of the copy, leaves the password file of the same name as it was. But the slot's
+// name would then lead to no file, or to that password file, which "Apri" would hand over: the
+// attach fails as any copy that could not be made, the slot keeps its earlier name, the user is
+// told, and the folder opened keeps no copy that no slot names.
+TEST_F(AttachFiles, AFolderMovedOrSwitchedDuringTheCopyAttachesNothing)
 {
-    const QString link = folder().chopped(1);
-    for (const WriteMoment &moment : WriteMoments) {
-        SCOPED_TRACE(moment.what);
-        writeBytes(sp.file("unins000.dll"), "proprio");
-        QTemporaryDir real;
-        QFile::remove(link);
-        ASSERT_TRUE(QFile::link(real.path(), link));
-        dialog->txtFile01->clear();
-        sp.clear();
-        sp.fileNames = {source("unins000.dll", "allegato")};
-        const auto intoTheProgramFolder = [&] {
-            EXPECT_TRUE(QFile::remove(link));
-            EXPECT_TRUE(QFile::link(sp.folder(), link));
-        };
-        EXPECT_TRUE(ChangeDuringWrite(moment, intoTheProgramFolder, [&] { dialog->btnSfoglia01->click(); }));
-        EXPECT_TRUE(sp.messages().isEmpty()) << sp.messages().join('|').toStdString();
-        EXPECT_EQ(dialog->txtFile01->text(), "unins000.dll");
-        EXPECT_EQ(readBytes(sp.file("unins000.dll")), "proprio");
-        EXPECT_EQ(QDir(real.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"});
-        EXPECT_EQ(readBytes(real.filePath("unins000.dll")), "allegato");
-    }
+    QTemporaryDir linked;
+    const std::vector<FolderNameChange> changes =
+        FolderNameChanges(folder().chopped(1), sp.file("Documenti_Spostati"), linked.path(), sp.folder());
+    writeBytes(sp.file("unins000.dll"), "proprio");
+    for (const auto &change : changes)
+        for (const WriteMoment &moment : WriteMoments) {
+            SCOPED_TRACE(testing::Message() << change.what << " " << moment.what);
+            ASSERT_TRUE(change.prepare());
+            dialog->txtFile01->setText(QStringLiteral("precedente.pdf"));
+            sp.clear();
+            sp.fileNames = {source("unins000.dll", "allegato")};
+            EXPECT_TRUE(ChangeDuringWrite(
+                moment, [&] { EXPECT_TRUE(change.change()); }, [&] { dialog->btnSfoglia01->click(); }));
+            EXPECT_EQ(sp.messages(), QStringList{notAttached("unins000.dll")});
+            EXPECT_EQ(sp.callsOf("warning").size(), 1u);
+            EXPECT_EQ(dialog->txtFile01->text(), "precedente.pdf");
+            EXPECT_EQ(readBytes(sp.file("unins000.dll")), "proprio");
+            EXPECT_EQ(QDir(change.opened).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        }
 }
 
 // A large attachment is copied as long work: the busy cursor shows and the dialog keeps repainting
