@@ -14,11 +14,13 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,90 @@ public:
 private:
     int fd_;
 };
+
+} // namespace
+
+namespace {
+
+// The journals beside the archive's real file (see Archive), under one name: a mark saying which,
+// the offset and the size of the record, what the journal holds of it, and a check of all that.
+// A write in place holds the old record and the new one; an append holds nothing more, its offset
+// being the archive's end before the record.
+const QString JournalSuffix = QStringLiteral(".tavoren-journal");
+const QByteArray InPlaceMark = QByteArrayLiteral("Tavoren record journal 1\n");
+const QByteArray AppendMark = QByteArrayLiteral("Tavoren append journal 1\n");
+constexpr qsizetype CheckBytes = 32;      // SHA-256
+constexpr qint32 LargestRecord = 1 << 20; // larger than any layout's
+
+QByteArray checkOf(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+
+qsizetype headSize(const QByteArray &mark) { return mark.size() + 8 + 4; }
+
+QByteArray journalBytes(const QByteArray &mark, qint64 at, qint32 size, QByteArrayView held = {})
+{
+    QByteArray bytes = mark;
+    bytes.resize(headSize(mark));
+    qToLittleEndian<qint64>(at, bytes.data() + mark.size());
+    qToLittleEndian<qint32>(size, bytes.data() + mark.size() + 8);
+    bytes += held;
+    bytes += checkOf(bytes);
+    return bytes;
+}
+
+// The offset and the size of a whole journal of the kind `mark` that holds `records` records of that
+// size; nothing where it is not one (cut short, damaged, of the other kind, another file).
+std::optional<std::pair<qint64, qint32>> journalHead(const QByteArray &bytes, const QByteArray &mark, int records)
+{
+    if (bytes.size() < headSize(mark) || !bytes.startsWith(mark))
+        return std::nullopt;
+    const qint64 at = qFromLittleEndian<qint64>(bytes.constData() + mark.size());
+    const qint32 size = qFromLittleEndian<qint32>(bytes.constData() + mark.size() + 8);
+    if (at < 0 || size <= 0 || size > LargestRecord ||
+        bytes.size() != headSize(mark) + records * qsizetype(size) + CheckBytes)
+        return std::nullopt;
+    const QByteArrayView body(bytes.constData(), bytes.size() - CheckBytes);
+    if (checkOf(body) != bytes.right(CheckBytes))
+        return std::nullopt;
+    return std::pair{at, size};
+}
+
+// What a whole journal of a write in place says.
+struct JournalEntry {
+    qint64 at = 0;
+    QByteArray old;
+    QByteArray record;
+};
+
+std::optional<JournalEntry> readJournal(const QByteArray &bytes)
+{
+    const auto head = journalHead(bytes, InPlaceMark, 2);
+    if (!head)
+        return std::nullopt;
+    const auto [at, size] = *head;
+    const qsizetype from = headSize(InPlaceMark);
+    return JournalEntry{.at = at, .old = bytes.mid(from, size), .record = bytes.mid(from + size, size)};
+}
+
+// The records that a New failed on and could not take off, by the file they are in: this program's
+// next New of that file writes over such a record instead of adding another.
+struct LeftRecord {
+    dev_t device;
+    ino_t inode;
+    int number;
+    QByteArray bytes;
+};
+std::mutex leftMutex;
+std::vector<LeftRecord> leftRecords;
+
+// Whether every byte of `found` is the byte of `old` or of `record` at its place: what a write of
+// `record` over `old` leaves wherever it was cut.
+bool mixOf(const QByteArray &found, const QByteArray &old, const QByteArray &record)
+{
+    for (qsizetype i = 0; i < found.size(); ++i)
+        if (found[i] != old[i] && found[i] != record[i])
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -142,29 +228,59 @@ void Archive::write(const QByteArray &record)
 int Archive::append(const QByteArray &record)
 {
     checkSize(record, size_);
-    std::optional<FileLock> lock;
-    if (!exclusive_)
-        lock.emplace(fd_.get(), path_);
+    if (!exclusive_) {
+        int number = 0;
+        writeExclusive([&](Archive &locked) { number = locked.append(record); });
+        return number;
+    }
+    // A record that a New failed on and could not take off is written over, not stored a second time.
+    if (const std::optional<int> left = leftRecord()) {
+        seek(*left - 1);
+        writeInPlace(record);
+        return *left;
+    }
     // The true end, measured under the lock: a partial tail is written over.
     const qint64 index = qint64(count());
     if (index >= INT_MAX)
         throw IoError("archive full: " + path_.toStdString());
     const off_t at = off_t(index) * size_;
-    WriteAll(fd_.get(), record, at, path_);
-    // On the disk before its number is given, with the file's new size; the first record also
-    // with the archive's name in its folder, as the file may have been made just now. Where the
-    // disk cannot keep it, the record is taken off again and the append fails: one tried again
-    // stores it once.
+    // First the journal, on the disk with its name, saying where the archive ended: whoever finds
+    // it standing takes the archive back to that end. Then the record, brought to the disk; the
+    // journal's name taken off the disk is what makes the New stored, all before its number is
+    // given. A failure on the way takes the record off again, so that the New is stored whole or
+    // not at all, and one tried again is stored once.
+    writeJournal(journalBytes(AppendMark, at, size_));
     try {
+        WriteAll(fd_.get(), record, at, path_);
         SyncData(fd_.get(), path_);
-        if (index == 0)
-            syncFolder();
+        removeJournal();
+        syncFolder();
     } catch (const IoError &) {
-        [[maybe_unused]] const int undone = ::ftruncate(fd_.get(), at);
+        takeOff(at, record);
         throw;
     }
     pos_ = int(index) + 1;
     return pos_;
+}
+
+void Archive::takeOff(off_t at, const QByteArray &record)
+{
+    if (::ftruncate(fd_.get(), at) == 0) {
+        try {
+            SyncData(fd_.get(), path_);
+        } catch (const IoError &) {
+            // The record is off the file as every opener sees it; the journal, where it stands,
+            // takes it off the disk as well at the next opening.
+            return;
+        }
+        // Nothing left to take back: a journal that stays (its name could not go) finds the archive
+        // at its end, and is dropped.
+        ::unlink(QFile::encodeName(journal_).constData());
+        return;
+    }
+    // The journal, where it still stands, takes the record off at the next opening; where it is
+    // gone, this program's next New of the archive writes over the record instead of adding one.
+    rememberLeft(int(at / size_) + 1, record);
 }
 
 void Archive::writeExclusive(const std::function<void(Archive &)> &work)
@@ -206,68 +322,17 @@ void Archive::readShared(const std::function<void(Archive &)> &read)
     writeExclusive(read);
 }
 
-namespace {
-
-// The journal of a write in place: what precedes its check, the check, and the name beside the
-// archive's real file (see Archive).
-const QByteArray JournalMark = QByteArrayLiteral("Tavoren record journal 1\n");
-const QString JournalSuffix = QStringLiteral(".tavoren-journal");
-const qsizetype JournalHead = JournalMark.size() + 8 + 4; // the mark, the offset, the size
-constexpr qsizetype CheckBytes = 32;                      // SHA-256
-constexpr qint32 LargestRecord = 1 << 20;                 // larger than any layout's
-
-QByteArray checkOf(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
-
-QByteArray journalBytes(qint64 at, const QByteArray &old, const QByteArray &record)
-{
-    QByteArray bytes = JournalMark;
-    bytes.resize(JournalHead);
-    qToLittleEndian<qint64>(at, bytes.data() + JournalMark.size());
-    qToLittleEndian<qint32>(qint32(record.size()), bytes.data() + JournalMark.size() + 8);
-    bytes += old;
-    bytes += record;
-    bytes += checkOf(bytes);
-    return bytes;
-}
-
-// What a whole journal says; nothing where it is not one (cut short, damaged, another file).
-struct JournalEntry {
-    qint64 at = 0;
-    QByteArray old;
-    QByteArray record;
-};
-
-std::optional<JournalEntry> readJournal(const QByteArray &bytes)
-{
-    if (bytes.size() < JournalHead || !bytes.startsWith(JournalMark))
-        return std::nullopt;
-    const qint64 at = qFromLittleEndian<qint64>(bytes.constData() + JournalMark.size());
-    const qint32 size = qFromLittleEndian<qint32>(bytes.constData() + JournalMark.size() + 8);
-    if (at < 0 || size <= 0 || size > LargestRecord || bytes.size() != JournalHead + 2 * qsizetype(size) + CheckBytes)
-        return std::nullopt;
-    const QByteArrayView body(bytes.constData(), bytes.size() - CheckBytes);
-    if (checkOf(body) != bytes.right(CheckBytes))
-        return std::nullopt;
-    return JournalEntry{.at = at, .old = bytes.mid(JournalHead, size), .record = bytes.mid(JournalHead + size, size)};
-}
-
-// Whether every byte of `found` is the byte of `old` or of `record` at its place: what a write of
-// `record` over `old` leaves wherever it was cut.
-bool mixOf(const QByteArray &found, const QByteArray &old, const QByteArray &record)
-{
-    for (qsizetype i = 0; i < found.size(); ++i)
-        if (found[i] != old[i] && found[i] != record[i])
-            return false;
-    return true;
-}
-
-} // namespace
-
 void Archive::syncFolder() const
 {
     // The journal's folder is the real file's; a file with no name has no folder to sync.
     if (!journal_.isEmpty())
         SyncFolder(FolderOf(journal_));
+}
+
+void Archive::removeJournal() const
+{
+    if (::unlink(QFile::encodeName(journal_).constData()) != 0 && errno != ENOENT)
+        FailFileCall("cannot remove", journal_);
 }
 
 bool Archive::journalStands() const
@@ -285,7 +350,7 @@ void Archive::putRightCutWrite()
     if (!journal.fd.valid())
         return;
     // At most one byte past the largest journal: a longer file is none.
-    QByteArray bytes(JournalHead + 2 * qsizetype(LargestRecord) + CheckBytes + 1, Qt::Uninitialized);
+    QByteArray bytes(headSize(InPlaceMark) + 2 * qsizetype(LargestRecord) + CheckBytes + 1, Qt::Uninitialized);
     bytes.truncate(ReadUpTo(journal.fd.get(), bytes.data(), bytes.size(), 0, journal_));
     if (const std::optional<JournalEntry> entry = readJournal(bytes)) {
         QByteArray found(entry->record.size(), Qt::Uninitialized);
@@ -294,12 +359,23 @@ void Archive::putRightCutWrite()
             WriteAll(fd_.get(), entry->record, off_t(entry->at), path_);
             SyncData(fd_.get(), path_);
         }
+    } else if (const auto append = journalHead(bytes, AppendMark, 0)) {
+        // A New that was never said to be stored: the archive goes back to its end before it, where
+        // what lies past that end is what such a New can have left (nothing, a part of the record,
+        // zeros, the whole record). A longer file is not the archive the journal was written for.
+        const auto [at, size] = *append;
+        const qint64 now = stamp().size;
+        if (at < now && now <= at + size) {
+            if (::ftruncate(fd_.get(), off_t(at)) != 0)
+                FailFileCall("cannot write", path_);
+            SyncData(fd_.get(), path_);
+        }
     }
     // Where it cannot go, the next lock of the archive tries again; a write in place refuses meanwhile.
     ::unlink(QFile::encodeName(journal_).constData());
 }
 
-void Archive::writeJournal(qint64 at, const QByteArray &old, const QByteArray &record) const
+void Archive::writeJournal(const QByteArray &bytes) const
 {
     if (journal_.isEmpty())
         throw IoError("cannot write " + path_.toStdString() + ": the file has no name any more");
@@ -316,7 +392,7 @@ void Archive::writeJournal(qint64 at, const QByteArray &old, const QByteArray &r
         FailFileCall("cannot write", journal_);
     try {
         TakePermissionsOf(journal.get(), archive, journal_);
-        WriteAll(journal.get(), journalBytes(at, old, record), 0, journal_);
+        WriteAll(journal.get(), bytes, 0, journal_);
         SyncData(journal.get(), journal_);
         journal.close(journal_);
         syncFolder();
@@ -335,7 +411,7 @@ void Archive::writeInPlace(const QByteArray &record)
     heldIndex_ = -1;
     held_.clear();
     if (old != record) {
-        writeJournal(at, old, record);
+        writeJournal(journalBytes(InPlaceMark, at, size_, old + record));
         // Once the journal is on the disk, a failure from here leaves it to the next lock, which
         // writes the record again.
         WriteAll(fd_.get(), record, off_t(at), path_);
@@ -343,12 +419,62 @@ void Archive::writeInPlace(const QByteArray &record)
         ::unlink(QFile::encodeName(journal_).constData());
     }
     ++pos_;
+    forgetLeft(pos_);
+}
+
+void Archive::rememberLeft(int number, const QByteArray &record) const
+{
+    struct stat st;
+    if (::fstat(fd_.get(), &st) != 0)
+        return; // a file that cannot even be looked at is one no later New reaches through this name
+    const std::lock_guard lock(leftMutex);
+    leftRecords.push_back({st.st_dev, st.st_ino, number, record});
+}
+
+void Archive::forgetLeft(int number) const
+{
+    const std::lock_guard lock(leftMutex);
+    struct stat st;
+    // After a write that ended well: a file that cannot be looked at now is kept in mind, and
+    // leftRecord() finds out later whether its record still stands as the failed New left it.
+    if (leftRecords.empty() || ::fstat(fd_.get(), &st) != 0)
+        return;
+    std::erase_if(leftRecords, [&](const LeftRecord &left) {
+        return left.number == number && left.device == st.st_dev && left.inode == st.st_ino;
+    });
+}
+
+std::optional<int> Archive::leftRecord()
+{
+    const std::lock_guard lock(leftMutex);
+    if (leftRecords.empty())
+        return std::nullopt;
+    const ArchiveStamp now = stamp();
+    const int records = count();
+    std::optional<int> found;
+    std::erase_if(leftRecords, [&](const LeftRecord &left) {
+        if (found || !now.sameFile({left.device, left.inode}))
+            return false;
+        // Still there as the failed New left it; otherwise taken off or written over since.
+        QByteArray bytes(size_, Qt::Uninitialized);
+        const bool standing =
+            left.number <= records && left.bytes.size() == size_ &&
+            ReadUpTo(fd_.get(), bytes.data(), size_, off_t(left.number - 1) * size_, path_) == size_ &&
+            bytes == left.bytes;
+        if (standing)
+            found = left.number;
+        return !standing;
+    });
+    return found;
 }
 
 void Archive::close()
 {
+    // Every record written was brought to the disk before its write returned: what a close may
+    // still report (a stick pulled, a network folder gone) says nothing more of them, and fails
+    // nothing.
     if (fd_.valid())
-        fd_.close(path_);
+        ::close(fd_.release());
 }
 
 Archive OpenOrCreateArchive(const QString &fileName, int recordSize)

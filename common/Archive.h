@@ -5,6 +5,7 @@
 #include "common/SystemCalls.h"
 
 #include <functional>
+#include <optional>
 #include <sys/types.h>
 
 // What the file system says of an open archive: which file it is, its size and how many names it has.
@@ -19,10 +20,6 @@ struct ArchiveStamp {
 // A file of fixed-size records laid back to back, open for one command.
 // Every operation is checked; a failure throws IoError. The file is closed by close() or
 // when the archive goes out of scope.
-//
-// A record appended is on the disk before append() returns: the file's bytes and its size brought
-// there by one sync, and for the first record the names in the folder of its real file too, as the
-// file may have been made just now.
 //
 // A record written in place is, after a kill at any instant or a power cut, the whole old record or
 // the whole new one, wherever the file lies: a write that spans pages may end between them when the
@@ -45,6 +42,19 @@ struct ArchiveStamp {
 // can be made (a folder that refuses new files, a journal that could not be removed), a write in
 // place is refused and writes nothing. Until the next opening, a program that knows nothing of
 // journals, or a read under no lock, may still meet the record as the cut write left it.
+//
+// A record appended is on the disk before append() returns, and after any stop (a kill, a power cut
+// on a disk that keeps no order of its writes, as FAT and exFAT, a disk that fails) it is there
+// whole or not at all. An append, under the exclusive lock, first writes a journal of its own at the
+// same name: a mark, the archive's end before the record, the record's size and a check, brought to
+// the disk with the names in the folder (the archive's own too, as it may have been made just
+// now). Then the record is written and brought to the disk, and the journal's name taken off the
+// disk: that, not the record's write, stores the New. An append journal found standing is a New
+// never said to be stored: the archive goes back to its end before it, wherever the New was cut
+// (nothing written, part of the record, zeros, the whole record). One that is not whole was cut
+// before the record was written; one beside a file longer than that New could have made it is not
+// of this archive: either is dropped, writing nothing. So a New cut short never leaves a record that
+// a search would count or that would move the next number.
 class Archive {
 public:
     Archive(const Archive &) = delete;
@@ -70,10 +80,16 @@ public:
     // end, appended at the true end of the file; under the exclusive lock either way. The position
     // moves one record on.
     void write(const QByteArray &record);
-    // Appends at the true end of the file under an advisory lock and brings the record to the disk
+    // Appends at the true end of the file under the exclusive lock and brings the record to the disk
     // (the first record with the archive's name in its folder) before it returns the new record's
-    // number. Where the disk cannot keep it, it throws IoError, the record taken off again.
+    // number: whole or not at all, whatever stops it (see the class). Where the disk cannot keep
+    // it, it throws IoError, the record taken off again; where even that fails, the next opening
+    // takes it off, or this program's next append to the archive writes over it (leftRecord()).
     int append(const QByteArray &record);
+    // Inside writeExclusive(): the number of a record that an append of this program failed on and
+    // could not take off, still there as it left it; nothing where there is none. The next append
+    // writes over it; a write in place over it makes it a record like any other.
+    std::optional<int> leftRecord();
     // Runs `work` under an exclusive advisory lock, a write cut short put right first: no other
     // workstation appends, writes under this lock or reads under the shared one meanwhile. Inside
     // it, append() and write() take no lock of their own.
@@ -97,8 +113,14 @@ private:
     friend Archive OpenOrCreateArchive(const QString &fileName, int recordSize);
     Archive(Descriptor fd, int recordSize, const QString &path);
     void writeInPlace(const QByteArray &record);
-    void writeJournal(qint64 at, const QByteArray &old, const QByteArray &record) const;
+    // Writes `bytes` as the journal beside the archive's real file, brought to the disk with its name.
+    void writeJournal(const QByteArray &bytes) const;
+    void removeJournal() const;
     bool journalStands() const;
+    // Takes a record appended at `at` off again after its append failed.
+    void takeOff(off_t at, const QByteArray &record);
+    void rememberLeft(int number, const QByteArray &record) const;
+    void forgetLeft(int number) const;
     // Brings the names in the folder of the archive's real file to the disk.
     void syncFolder() const;
     void putRightCutWrite();

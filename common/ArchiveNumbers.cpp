@@ -268,7 +268,14 @@ void ArchiveNumbers::wrote(Archive &locked, int number, const QByteArray &record
     }
     if (number == count_)
         last_ = record;
-    seen_ = locked.stamp();
+    // The record is on the disk already: a file that can no longer be measured (a stick pulled
+    // just now) fails nothing of it, and the next look reads the whole archive.
+    try {
+        seen_ = locked.stamp();
+    } catch (const IoError &) {
+        forget();
+        return;
+    }
     looked_ = true;
 }
 
@@ -277,6 +284,12 @@ int ArchiveNumbers::append(Archive &archive, const QByteArray &record)
     int number = 0;
     archive.writeExclusive([&](Archive &locked) {
         refresh(locked, true);
+        // A record that a New failed on and could not take off, carrying the number it was given
+        // then, is written over as that record, its own number no bar.
+        if (const std::optional<int> left = locked.leftRecord()) {
+            number = writeOverLocked(locked, *left, record) ? *left : 0;
+            return;
+        }
         if (taken(record))
             return;
         looked_ = false;
@@ -291,34 +304,39 @@ bool ArchiveNumbers::writeOver(Archive &archive, int number, const QByteArray &r
     bool written = false;
     archive.writeExclusive([&](Archive &locked) {
         refresh(locked, true);
-        if (number < 1 || number > count_)
-            throw IoError("record number outside the archive " + locked.path().toStdString());
-        locked.seek(number - 1);
-        const QByteArray before = keyOf(locked.read());
-        const QByteArray after = keyOf(record);
-        const bool renumbered = after != before;
-        if (renumbered && taken(record))
-            return;
-        looked_ = false;
-        if (renumbered) {
-            if (counterFile_.isEmpty())
-                throw ChangeCounterError(locked.path() + CounterSuffix, "cannot replace the change counter of " +
-                                                                            locked.path().toStdString() +
-                                                                            ": the archive has no name any more");
-            // Counted on from the value just read under this lock; started anew where there was none.
-            const QByteArray raised = counter_.isEmpty() ? freshCounter() : counterText(counter_.toULongLong() + 1);
-            replaceCounter(counterFile_, raised);
-            counter_ = raised;
-        }
-        locked.seek(number - 1);
-        locked.write(record);
-        if (renumbered) {
-            if (--counts_[before] == 0)
-                counts_.remove(before);
-            ++counts_[after];
-        }
-        wrote(locked, number, record);
-        written = true;
+        written = writeOverLocked(locked, number, record);
     });
     return written;
+}
+
+bool ArchiveNumbers::writeOverLocked(Archive &locked, int number, const QByteArray &record)
+{
+    if (number < 1 || number > count_)
+        throw IoError("record number outside the archive " + locked.path().toStdString());
+    locked.seek(number - 1);
+    const QByteArray before = keyOf(locked.read());
+    const QByteArray after = keyOf(record);
+    const bool renumbered = after != before;
+    if (renumbered && taken(record))
+        return false;
+    looked_ = false;
+    if (renumbered) {
+        if (counterFile_.isEmpty())
+            throw ChangeCounterError(locked.path() + CounterSuffix, "cannot replace the change counter of " +
+                                                                        locked.path().toStdString() +
+                                                                        ": the archive has no name any more");
+        // Counted on from the value just read under this lock; started anew where there was none.
+        const QByteArray raised = counter_.isEmpty() ? freshCounter() : counterText(counter_.toULongLong() + 1);
+        replaceCounter(counterFile_, raised);
+        counter_ = raised;
+    }
+    locked.seek(number - 1);
+    locked.write(record);
+    if (renumbered) {
+        if (--counts_[before] == 0)
+            counts_.remove(before);
+        ++counts_[after];
+    }
+    wrote(locked, number, record);
+    return true;
 }

@@ -72,7 +72,9 @@ public:
     // kept out.
     void look(Archive &archive);
     // Appends `record` under the archive's exclusive lock, unless a record already carries its
-    // number. Returns the new record's number, or 0 when refused and nothing was written.
+    // number. Returns the new record's number, or 0 when refused and nothing was written. A record
+    // that an append failed on and could not take off (Archive::leftRecord()) is written over
+    // instead, as writeOver() would.
     int append(Archive &archive, const QByteArray &record);
     // Writes `record` over record `number` (1-based) under the exclusive lock, unless it gives that
     // record a number that another record carries. A number the record already carried is always
@@ -91,6 +93,8 @@ private:
     void forget();
     QByteArray keyOf(const QByteArray &record) const;
     bool taken(const QByteArray &record) const;
+    // writeOver() under the exclusive lock, the numbers brought up to date.
+    bool writeOverLocked(Archive &locked, int number, const QByteArray &record);
     // Takes in a record just written as number `number` (as the last one when it is), and the
     // archive as it stands after the write.
     void wrote(Archive &locked, int number, const QByteArray &record);

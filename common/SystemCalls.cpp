@@ -91,22 +91,23 @@ void WriteAll(int fd, QByteArrayView bytes, off_t at, const QString &path)
 
 namespace {
 
-// Whether a sync's error says that the disk could not keep the bytes, rather than that the file
-// system makes no such promise (EINVAL, EROFS, ENOTSUP ...).
-bool diskRefused(int error) { return error == EIO || error == ENOSPC || error == EDQUOT; }
+// Whether a sync's error says only that the file system has no sync at all for this file, rather
+// than that the bytes may not be on the disk: every other error (EIO, ENOSPC, EDQUOT, EROFS of a
+// file system that an error turned read-only ...) fails the write.
+bool noSyncAtAll(int error) { return error == EINVAL || error == ENOTSUP || error == ENOSYS; }
 
 } // namespace
 
 void SyncData(int fd, const QString &path)
 {
-    if (::fdatasync(fd) != 0 && diskRefused(errno))
+    if (::fdatasync(fd) != 0 && !noSyncAtAll(errno))
         FailFileCall("cannot write", path);
 }
 
 void SyncFolder(const QString &folder)
 {
     const Descriptor fd(OpenRetrying(folder, O_RDONLY | O_DIRECTORY));
-    if (fd.valid() && ::fsync(fd.get()) != 0 && diskRefused(errno))
+    if (fd.valid() && ::fsync(fd.get()) != 0 && !noSyncAtAll(errno))
         FailFileCall("cannot write", folder);
 }
 

@@ -44,9 +44,10 @@ qint64 ReadUpTo(int fd, char *buffer, qint64 wanted, off_t at, const QString &pa
 // only part of them fails the write.
 void WriteAll(int fd, QByteArrayView bytes, off_t at, const QString &path);
 
-// Brings the file's bytes to the disk (fdatasync). A disk that could not keep them (EIO, ENOSPC,
-// EDQUOT) fails the write with IoError naming `path`; any other refusal means that the file system
-// makes no such promise, and the file is taken as it is.
+// Brings the file's bytes to the disk (fdatasync). Every error fails the write with IoError naming
+// `path` (EIO, ENOSPC, EDQUOT, EROFS of a file system that a disk error turned read-only ...), but
+// those that say the file system has no sync at all for the file (EINVAL, ENOTSUP, ENOSYS): the
+// file is then taken as it is.
 void SyncData(int fd, const QString &path);
 
 // The same for the names that `folder` holds (fsync of the folder), so that a rename in it lasts.

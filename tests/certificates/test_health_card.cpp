@@ -6,6 +6,7 @@
 #include "certificates/Certificato_Sanitario.h"
 #include "certificates/ExpCertificati_Sanitari.h"
 #include "certificates/TrovaCertificati_Sanitari.h"
+#include "common/Archive.h"
 #include "common/IniFile.h"
 #include "common/ui/RecordCard.h"
 #include "common/ui/Widgets.h"
@@ -20,6 +21,7 @@
 #include "owners/OwnerRecord.h"
 #include "owners/TrovaClienti.h"
 #include "tests/common/DiskHistory.h"
+#include "tests/common/FileSystemStandIns.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
@@ -243,6 +245,38 @@ TEST_F(HealthCard, ANewCertificateIsOnTheDiskWhenTheCardSaysItIsStored)
         ASSERT_EQ(stored.size(), i * RecordSize);
         ASSERT_FALSE(atNotice.empty()) << "no notice";
         EXPECT_EQ(StatesWithout(atNotice, HealthCertificateArchiveName, stored), 0) << "of " << atNotice.size();
+    }
+}
+
+// On a failing disk the archive holds what the card said, and the number with it: a New told failed
+// leaves no certificate once the archive is opened again, and the Save tried again stores it once,
+// under its own number; a New told stored, its failure coming once the record was on the disk (the
+// close of a stick pulled, the file no longer measured for the numbers), is there, and the Save
+// tried again writes over it.
+TEST_F(HealthCard, ANewCertificateIsStoredAsTheCardSaysOnAFailingDisk)
+{
+    show();
+    const QByteArray before = certificate("1").bytes() + certificate("2").bytes();
+    for (const NewFaultRow &row : NewFaultRows) {
+        SCOPED_TRACE(row.what);
+        writeBytes(archive(), before);
+        QTest::mouseClick(card->cmdNuovo, Qt::LeftButton);
+        fill(Complete);
+        e("Num")->setText("3");
+        {
+            const FailingArchive disk(HealthCertificateArchiveName, row.fault);
+            QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
+        }
+        EXPECT_EQ(sp.messages().last(), row.stored ? CardInserted : SharedMessage::ArchiveAccess);
+        EXPECT_EQ(position(), row.stored ? "3" : "");
+        ExpectNewAsTheCardSaid(archive(), RecordSize, before, row);
+
+        QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
+        EXPECT_EQ(sp.messages().last(), row.stored ? CardOverwritten : CardInserted);
+        const QByteArray after = readBytes(archive());
+        ASSERT_EQ(after.size(), 3 * RecordSize);
+        EXPECT_EQ(Record(HealthCertificateLayout(), after.mid(2 * RecordSize)).text("Num"), "3");
+        EXPECT_EQ(position(), "3");
     }
 }
 

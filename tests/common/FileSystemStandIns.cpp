@@ -1,5 +1,11 @@
 #include "tests/common/FileSystemStandIns.h"
 
+#include "common/Archive.h"
+#include "tests/support/FileBytes.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -7,11 +13,15 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <memory>
 #include <unistd.h>
 #include <utility>
 
 std::function<int(int)> syncStandIn;
 std::atomic<int> syncs = 0;
+std::function<int(int, off_t)> truncateStandIn;
+std::function<int(int)> closeStandIn;
+std::function<int(int, struct stat *)> fstatStandIn;
 std::function<void()> renameStandIn;
 std::function<void()> makeStandIn;
 std::function<void()> linkStandIn;
@@ -75,8 +85,13 @@ void runOnce(std::function<void()> &standIn)
         run();
 }
 
-// Whether `path` names a file written beside its target, by the name of its own it takes.
-bool writtenBeside(const char *path) { return std::strstr(path, ".tavoren-") != nullptr; }
+// Whether `path` names a file written beside its target, by the name of its own it takes
+// ("<target>.tavoren-<letters>.tmp"), not an archive's journal.
+bool writtenBeside(const char *path)
+{
+    const size_t length = std::strlen(path);
+    return std::strstr(path, ".tavoren-") != nullptr && length > 4 && std::strcmp(path + length - 4, ".tmp") == 0;
+}
 
 // Whether an open with `flags` may create a file, and so is handed its mode.
 bool createsFile(int flags) { return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE; }
@@ -187,4 +202,102 @@ extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char
         return refused(linksRefused);
     return systemCall<int (*)(int, const char *, int, const char *, int)>("linkat")(fromFolder, from, toFolder, to,
                                                                                     flags);
+}
+
+extern "C" int ftruncate(int fd, off_t size)
+{
+    if (truncateStandIn)
+        return truncateStandIn(fd, size);
+    return systemCall<int (*)(int, off_t)>("ftruncate")(fd, size);
+}
+extern "C" int ftruncate64(int fd, off_t size) __attribute__((alias("ftruncate")));
+
+extern "C" int close(int fd)
+{
+    if (closeStandIn)
+        return closeStandIn(fd);
+    return systemCall<int (*)(int)>("close")(fd);
+}
+
+extern "C" int fstat(int fd, struct stat *st)
+{
+    if (fstatStandIn)
+        return fstatStandIn(fd, st);
+    return systemCall<int (*)(int, struct stat *)>("fstat")(fd, st);
+}
+extern "C" int fstat64(int fd, struct stat64 *st)
+{
+    if (fstatStandIn)
+        return fstatStandIn(fd, reinterpret_cast<struct stat *>(st));
+    return systemCall<int (*)(int, struct stat64 *)>("fstat64")(fd, st);
+}
+
+namespace {
+
+// Whether the open file `fd` has the last name `name`.
+bool named(int fd, const QByteArray &name)
+{
+    char path[4096];
+    const QByteArray entry = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(entry.constData(), path, sizeof path);
+    return n > 0 && QByteArray(path, n).endsWith("/" + name);
+}
+
+} // namespace
+
+FailingArchive::FailingArchive(const QString &name, NewFault fault)
+{
+    const QByteArray file = QFile::encodeName(name);
+    // The archive's descriptor once its record was synced, until it is closed.
+    const auto synced = std::make_shared<std::atomic<int>>(-1);
+    syncStandIn = [=](int fd) {
+        if (!named(fd, file))
+            return 0;
+        if (fault == NewFault::SyncReadOnly)
+            return refused(EROFS);
+        if (fault == NewFault::TakeOffRefused)
+            return refused(EIO);
+        *synced = fd;
+        return 0;
+    };
+    if (fault == NewFault::TakeOffRefused)
+        truncateStandIn = [=](int fd, off_t size) {
+            return named(fd, file) ? refused(EIO) : systemCall<int (*)(int, off_t)>("ftruncate")(fd, size);
+        };
+    closeStandIn = [=](int fd) {
+        int expected = fd;
+        const bool archive = synced->compare_exchange_strong(expected, -1);
+        const int done = systemCall<int (*)(int)>("close")(fd);
+        return archive && fault == NewFault::CloseFails ? refused(EIO) : done;
+    };
+    if (fault == NewFault::StampFails)
+        fstatStandIn = [=](int fd, struct stat *st) {
+            return fd == *synced ? refused(EIO) : systemCall<int (*)(int, struct stat *)>("fstat")(fd, st);
+        };
+}
+
+FailingArchive::~FailingArchive()
+{
+    syncStandIn = {};
+    truncateStandIn = {};
+    closeStandIn = {};
+    fstatStandIn = {};
+}
+
+const NewFaultRow NewFaultRows[4] = {
+    {"the record's sync answered EROFS", NewFault::SyncReadOnly, false, false},
+    {"the record's sync and its taking off answered EIO", NewFault::TakeOffRefused, false, true},
+    {"the close failed once the record was synced", NewFault::CloseFails, true, true},
+    {"the archive no longer measured once the record was synced", NewFault::StampFails, true, true},
+};
+
+void ExpectNewAsTheCardSaid(const QString &path, int recordSize, const QByteArray &before, const NewFaultRow &row)
+{
+    const qsizetype records = before.size() / recordSize;
+    EXPECT_EQ(readBytes(path).size(), (records + (row.leftThen ? 1 : 0)) * recordSize);
+    OpenOrCreateArchive(path, recordSize).close();
+    const QByteArray opened = readBytes(path);
+    EXPECT_EQ(opened.size(), (records + (row.stored ? 1 : 0)) * recordSize);
+    EXPECT_TRUE(opened.startsWith(before));
+    EXPECT_FALSE(QFile::exists(path + ".tavoren-journal"));
 }

@@ -4,14 +4,24 @@
 // as another would: a slow or failing disk, or the FAT and exFAT of a USB stick through their FUSE
 // drivers, which keep no permission bits, give no file a second name and rename only by replacing.
 // Set and cleared only while no file is being written.
+#include <QString>
+
 #include <atomic>
 #include <cerrno>
 #include <functional>
 #include <sys/types.h>
 
+struct stat;
+
 // The disk's durability sync (fdatasync, fsync); the syncs made, of either kind.
 extern std::function<int(int)> syncStandIn;
 extern std::atomic<int> syncs;
+// The calls that end a file's use or measure it: the cut of a file to a size (ftruncate), the close
+// of a descriptor, the status of an open file (fstat). Each, where set, is handed the descriptor
+// and answers for the system: the system's own call, a refusal with its error set, or -1 with errno.
+extern std::function<int(int fd, off_t size)> truncateStandIn;
+extern std::function<int(int fd)> closeStandIn;
+extern std::function<int(int fd, struct stat *st)> fstatStandIn;
 // Each runs once, cleared as it runs: before the next making of a file to be written beside its
 // target (an unnamed file, or one of a name of its own), before the next link of a file, and before
 // the next rename of a file written beside its target.
@@ -68,3 +78,36 @@ public:
     StickFileSystem(const StickFileSystem &) = delete;
     StickFileSystem &operator=(const StickFileSystem &) = delete;
 };
+
+// What a failing disk does to a New's archive, from the record's sync on.
+enum class NewFault {
+    SyncReadOnly,   // the record's sync answered EROFS: ext4 turned read-only by a disk error
+    TakeOffRefused, // the record's sync answered EIO, and so did the cut that takes the record off
+    CloseFails,     // the archive's close answered EIO once the record was synced (a stick pulled)
+    StampFails,     // the archive could not be measured once the record was synced (a stick pulled)
+};
+
+// While it lives, the files named `name` (an archive's last name) fail as `fault` says; every other
+// sync is taken as made, every other call is the system's own.
+class FailingArchive {
+public:
+    FailingArchive(const QString &name, NewFault fault);
+    ~FailingArchive();
+    FailingArchive(const FailingArchive &) = delete;
+    FailingArchive &operator=(const FailingArchive &) = delete;
+};
+
+// Each fault as a card test meets it: whether the card then says the New was stored, and whether
+// its record is in the file right after, until the next opening.
+struct NewFaultRow {
+    const char *what;
+    NewFault fault;
+    bool stored;
+    bool leftThen;
+};
+extern const NewFaultRow NewFaultRows[4];
+
+// Checks the archive at `path`, of records of `recordSize`, right after a New over `before` that met
+// `row`, and again after its next opening: the record there then only where the card said it was
+// stored, nothing beside the archive.
+void ExpectNewAsTheCardSaid(const QString &path, int recordSize, const QByteArray &before, const NewFaultRow &row);

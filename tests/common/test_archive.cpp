@@ -1,6 +1,7 @@
 #include "common/Archive.h"
 #include "common/ArchiveSearch.h"
 #include "common/Errors.h"
+#include "common/Files.h"
 #include "common/ReadAheadScan.h"
 #include "common/Record.h"
 #include "tests/common/DiskHistory.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -648,6 +650,34 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// An archive and the journal standing beside it, and what the next opening leaves of the archive.
+struct JournalCase {
+    const char *what;
+    QByteArray stored;
+    QByteArray journal;
+    QByteArray after;
+};
+
+QByteArray damagedCopy(QByteArray journal)
+{
+    journal[journal.size() / 2] = char(journal[journal.size() / 2] ^ 1);
+    return journal;
+}
+
+// Opens `archive`, of records of `recordSize`, as each case leaves it and its journal, and checks
+// that the archive is then as the case says, with nothing beside it.
+void expectTheNextOpenerLeaves(const QString &archive, int recordSize, const std::vector<JournalCase> &cases)
+{
+    for (const JournalCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(archive, c.stored);
+        writeBytes(archive + JournalSuffix, c.journal);
+        OpenOrCreateArchive(archive, recordSize).close();
+        EXPECT_TRUE(readBytes(archive) == c.after);
+        EXPECT_EQ(filesIn(QFileInfo(archive).path()), QStringList{QFileInfo(archive).fileName()});
+    }
+}
+
 } // namespace
 
 // The write in place that Archive.AKillAtAnyStageOfAWriteInPlaceLeavesAWholeRecord kills: run in a
@@ -748,32 +778,19 @@ TEST(Archive, TheNextOpenerPutsRightOnlyWhatTheJournalsOwnWriteLeft)
     ASSERT_TRUE(killedWriting(archive, "archive sync"));
     const QByteArray whole = readBytes(journal);
     ASSERT_FALSE(whole.isEmpty()) << "a kill in the archive's sync leaves the journal";
-    QByteArray damaged = whole;
-    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 1);
     const QByteArray other(LongRecord, 'x');
-    const struct {
-        const char *what;
-        QByteArray stored;
-        QByteArray journal;
-        QByteArray after;
-    } cases[] = {
-        {"the record not yet written", longArchive(OldRecord), whole, longArchive(NewRecord)},
-        {"the record half written", longArchive(NewRecord.left(1096) + OldRecord.mid(1096)), whole,
-         longArchive(NewRecord)},
-        {"the journal damaged", longArchive(OldRecord), damaged, longArchive(OldRecord)},
-        {"the journal cut short", longArchive(OldRecord), whole.chopped(1), longArchive(OldRecord)},
-        {"a journal of an earlier write that a power cut brought back, the record written anew since",
-         longArchive(other), whole, longArchive(other)},
-        {"another, shorter file put in the archive's place", FirstRecord, whole, FirstRecord},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        writeBytes(archive, c.stored);
-        writeBytes(journal, c.journal);
-        OpenOrCreateArchive(archive, LongRecord).close();
-        EXPECT_TRUE(readBytes(archive) == c.after);
-        EXPECT_EQ(filesIn(dir.path()), QStringList{"Referti.pro"});
-    }
+    expectTheNextOpenerLeaves(
+        archive, LongRecord,
+        {
+            {"the record not yet written", longArchive(OldRecord), whole, longArchive(NewRecord)},
+            {"the record half written", longArchive(NewRecord.left(1096) + OldRecord.mid(1096)), whole,
+             longArchive(NewRecord)},
+            {"the journal damaged", longArchive(OldRecord), damagedCopy(whole), longArchive(OldRecord)},
+            {"the journal cut short", longArchive(OldRecord), whole.chopped(1), longArchive(OldRecord)},
+            {"a journal of an earlier write that a power cut brought back, the record written anew since",
+             longArchive(other), whole, longArchive(other)},
+            {"another, shorter file put in the archive's place", FirstRecord, whole, FirstRecord},
+        });
 }
 
 namespace {
@@ -806,11 +823,9 @@ std::vector<QByteArray> recordsForTheNextOpener(const QString &path)
 // What a power cut after the first `done` steps may leave of the commands: why `found`, the records
 // the next opener reads, cannot be, or nothing where it can. Each record whose New or Save was
 // answered is there whole, as answered or as the command then under way wrote it. A New not yet
-// answered is not there, or is whole; on a disk that keeps no order it may be anything, as it was
-// never said to be stored.
+// answered is not there, or is whole, on either kind of disk: never zeros, never part written.
 std::string whyNot(const std::vector<QByteArray> &found, std::vector<QByteArray> answered,
-                   const std::vector<ArchiveCommand> &commands, const std::vector<CommandSteps> &steps, int done,
-                   DiskOrder order)
+                   const std::vector<ArchiveCommand> &commands, const std::vector<CommandSteps> &steps, int done)
 {
     std::optional<ArchiveCommand> underWay;
     for (size_t c = 0; c < commands.size() && steps[c].began <= done; ++c) {
@@ -834,8 +849,8 @@ std::string whyNot(const std::vector<QByteArray> &found, std::vector<QByteArray>
         if (found[r] != answered[r] && !(underWay && underWay->index == int(r) && found[r] == underWay->bytes))
             return "record " + std::to_string(r + 1) +
                    " is neither the answered one nor the one under way: " + found[r].left(16).toHex(' ').toStdString();
-    if (found.size() > answered.size() && order == DiskOrder::Kept && found.back() != underWay->bytes)
-        return "the New under way is not whole";
+    if (found.size() > answered.size() && found.back() != underWay->bytes)
+        return "the New under way is not whole: " + found.back().left(16).toHex(' ').toStdString();
     return {};
 }
 
@@ -845,7 +860,8 @@ std::string whyNot(const std::vector<QByteArray> &found, std::vector<QByteArray>
 // record of an archive just made, the archive's name in its folder; a Save of it then goes through
 // its journal. A power cut after any step, on a disk that keeps the order of what it is given and
 // on one that keeps none (FAT, exFAT), leaves to the next opener every record whose New or Save was
-// answered, whole, and every record the old one or the new one.
+// answered, whole, every record the old one or the new one, and a New not yet answered whole or
+// not at all.
 TEST(Archive, APowerCutAfterAnyStepKeepsEveryAnsweredNewAndSave)
 {
     const QByteArray edited = QByteArray("modific ").repeated(LongRecord / 8);
@@ -892,7 +908,7 @@ TEST(Archive, APowerCutAfterAnyStepKeepsEveryAnsweredNewAndSave)
                     ++states;
                     PutFolderState(next.path(), state);
                     const QString archive = next.filePath("Referti.pro");
-                    std::string why = whyNot(recordsForTheNextOpener(archive), before, c.commands, steps, done, order);
+                    std::string why = whyNot(recordsForTheNextOpener(archive), before, c.commands, steps, done);
                     if (why.empty() && QFile::exists(archive) && filesIn(next.path()) != QStringList{"Referti.pro"})
                         why = "a journal is left beside the archive";
                     if (!why.empty() && wrong++ == 0)
@@ -904,37 +920,128 @@ TEST(Archive, APowerCutAfterAnyStepKeepsEveryAnsweredNewAndSave)
     }
 }
 
-// A record the disk cannot keep (its sync refused, or for the first record of an archive the sync
-// of its folder) fails the New and is taken back off: the archive is as it was, and the New tried
-// again is stored once.
-TEST(Archive, AnAppendTheDiskCannotKeepFailsAndLeavesTheArchiveAsItWas)
+namespace {
+
+// The New that the failing appends below store: a fourth pet.
+const QByteArray Rex = petRecord("Rex", false, "");
+
+// What the opening of `path` leaves: its bytes, and the files of its folder.
+std::pair<QByteArray, QStringList> opened(const QString &path)
 {
+    OpenOrCreateArchive(path, 20).close();
+    return {readBytes(path), filesIn(FolderOf(path))};
+}
+
+// The records of `path` that the opening of the archive leaves, and the files of its folder, after
+// `then` (the bytes right after a failed New) and `journalLeft`, as the failing New left them. Then
+// a New tried again on a disk that works again stores the record once, as the next record.
+void expectTriedAgainOnce(const QString &path, const QByteArray &before)
+{
+    Archive again = OpenOrCreateArchive(path, 20);
+    EXPECT_EQ(again.append(Rex), before.size() / 20 + 1);
+    again.close();
+    EXPECT_EQ(readBytes(path), before + Rex);
+    EXPECT_EQ(filesIn(FolderOf(path)), QStringList{QFileInfo(path).fileName()});
+}
+
+} // namespace
+
+// A New that the disk cannot keep fails, whatever the sync answers (EIO, EROFS of a file system that
+// a disk error turned read-only): its record is taken off again, or, where even the cut that takes
+// it off is refused, by the journal at the next opening. A failure once the journal's name has gone
+// and the record cannot be taken off leaves the record to the next New, which writes over it. Either
+// way the New tried again is stored once.
+TEST(Archive, AnAppendTheDiskCannotKeepFailsAndIsStoredOnceWhenTriedAgain)
+{
+    // Which sync of the New is refused: the archive's, the journal's, or the n-th of the folder
+    // (the first with the journal's name, the second once the journal's name has gone).
+    enum Sync { ArchiveSync, JournalSync, FirstFolderSync, SecondFolderSync };
     const struct {
         const char *what;
         QByteArray before;
-        bool folderRefused; // otherwise the archive's own sync
+        Sync refused;
+        int error;
+        bool takeOffRefused;
+        bool leftThen;    // the record is in the file right after the failure
+        bool journalLeft; // the journal beside it, where the archive's syncs fail, the taking off's too
     } cases[] = {
-        {"the record's sync refused", fixtureBytes(), false},
-        {"the first record's sync refused", {}, false},
-        {"the sync of the folder of the first record refused", {}, true},
+        {"the record's sync answered EIO", fixtureBytes(), ArchiveSync, EIO, false, false, true},
+        {"the record's sync answered EROFS", fixtureBytes(), ArchiveSync, EROFS, false, false, true},
+        {"the first record's sync answered EROFS", {}, ArchiveSync, EROFS, false, false, true},
+        {"the journal's sync answered EROFS", fixtureBytes(), JournalSync, EROFS, false, false, false},
+        {"the sync of the journal's name refused", fixtureBytes(), FirstFolderSync, EIO, false, false, false},
+        {"the sync of the folder of the first record refused", {}, FirstFolderSync, EIO, false, false, false},
+        {"the sync of the journal's going refused", fixtureBytes(), SecondFolderSync, EROFS, false, false, false},
+        {"the record's sync refused, then the taking off", fixtureBytes(), ArchiveSync, EIO, true, true, true},
+        {"the first record's sync refused, then the taking off", {}, ArchiveSync, EIO, true, true, true},
+        {"the journal's going refused, then the taking off", fixtureBytes(), SecondFolderSync, EIO, true, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedPlatform p;
-        writeBytes(p.file("Animali.pro"), c.before);
+        const QString path = p.file("Animali.pro");
+        writeBytes(path, c.before);
         Archive a = OpenOrCreateArchive("Animali.pro", 20);
-        syncStandIn = [&c](int fd) {
+        int folderSyncs = 0;
+        syncStandIn = [&](int fd) {
             struct stat st;
-            if ((::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) != c.folderRefused)
+            const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+            const Sync sync = folder ? (++folderSyncs == 1 ? FirstFolderSync : SecondFolderSync)
+                              : pathOf(fd).endsWith(JournalSuffix) ? JournalSync
+                                                                   : ArchiveSync;
+            if (sync != c.refused)
                 return 0;
-            errno = EIO;
+            errno = c.error;
             return -1;
         };
-        EXPECT_THROW(a.append(petRecord("Rex", false, "")), IoError);
+        if (c.takeOffRefused)
+            truncateStandIn = [](int, off_t) {
+                errno = EIO;
+                return -1;
+            };
+        EXPECT_THROW(a.append(Rex), IoError);
         syncStandIn = {};
-        EXPECT_EQ(readBytes(p.file("Animali.pro")), c.before);
-        EXPECT_EQ(a.append(petRecord("Rex", false, "")), c.before.size() / 20 + 1);
+        truncateStandIn = {};
         a.close();
-        EXPECT_EQ(readBytes(p.file("Animali.pro")), c.before + petRecord("Rex", false, ""));
+        EXPECT_EQ(readBytes(path), c.leftThen ? c.before + Rex : c.before);
+        EXPECT_EQ(QFile::exists(path + JournalSuffix), c.journalLeft);
+        if (c.journalLeft) { // the next opening takes the archive back to where the New began
+            EXPECT_EQ(opened(path), std::pair(c.before, QStringList{"Animali.pro"}));
+        }
+        expectTriedAgainOnce(path, c.before);
     }
+}
+
+// The next opener takes the archive back to its end before a New whose journal stands, wherever the
+// New was cut, and only then: a journal that is not whole, or beside a file longer than the New could
+// have made it, it drops, writing nothing.
+TEST(Archive, TheNextOpenerTakesOffANewThatWasNeverStored)
+{
+    ScriptedPlatform p;
+    const QString path = p.file("Animali.pro");
+    const QString journal = path + JournalSuffix;
+    writeBytes(path, fixtureBytes());
+    // The journal as it stands while the record is brought to the disk.
+    QByteArray whole;
+    syncStandIn = [&](int fd) {
+        if (pathOf(fd).endsWith("Animali.pro"))
+            whole = readBytes(journal);
+        return 0;
+    };
+    OpenOrCreateArchive("Animali.pro", 20).append(Rex);
+    syncStandIn = {};
+    ASSERT_FALSE(whole.isEmpty());
+    const QByteArray before = fixtureBytes();
+    expectTheNextOpenerLeaves(
+        path, 20,
+        {
+            {"nothing written yet", before, whole, before},
+            {"part of the record written", before + Rex.left(7), whole, before},
+            {"zeros in place of the record", before + QByteArray(20, '\0'), whole, before},
+            {"the whole record, not yet stored", before + Rex, whole, before},
+            {"the journal damaged", before + Rex, damagedCopy(whole), before + Rex},
+            {"the journal cut short", before + Rex, whole.chopped(1), before + Rex},
+            {"a longer file in the archive's place", before + Rex + Rex, whole, before + Rex + Rex},
+            {"a shorter file in the archive's place", before.left(20), whole, before.left(20)},
+        });
 }

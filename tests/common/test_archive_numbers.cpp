@@ -598,8 +598,7 @@ TEST(ArchiveNumbers, TheChangeCounterIsOnlyEverReplacedWholeBesideTheArchivesRea
 
 // Where the folder cannot be written, a look goes on without a counter, reading the whole archive
 // each time, and a renumbering is refused, naming the counter; a write in place keeping its number
-// is refused too, as its journal cannot be made beside the archive, and writes nothing; appends go
-// on.
+// and a New are refused too, as their journal cannot be made beside the archive, and write nothing.
 TEST(ArchiveNumbers, AFolderThatCannotBeWrittenLeavesTheLooksWithoutACounter)
 {
     ScriptedPlatform p;
@@ -618,10 +617,11 @@ TEST(ArchiveNumbers, AFolderThatCannotBeWrittenLeavesTheLooksWithoutACounter)
         EXPECT_EQ(e.fileName(), realFile(p, "2026.fat.num"));
     }
     EXPECT_THROW(numbers.writeOver(a, 2, numbered({"02"})), IoError);
-    EXPECT_EQ(numbers.append(a, numbered({"4"})), 4);
+    // A New needs its journal, as a write in place does.
+    EXPECT_THROW(numbers.append(a, numbered({"4"})), IoError);
     EXPECT_EQ(numbers.append(a, numbered({"3"})), 0);
     a.close();
-    EXPECT_EQ(FieldOfEachRecord(p.file("2026.fat"), numberedLayout(), "Num"), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(FieldOfEachRecord(p.file("2026.fat"), numberedLayout(), "Num"), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(QDir(p.folder()).entryList(QDir::Files), QStringList{"2026.fat"});
     EXPECT_FALSE(QFileInfo::exists(p.file("2026.fat.num")));
 }

@@ -1,3 +1,4 @@
+#include "common/Archive.h"
 #include "common/Record.h"
 #include "common/ui/ControlText.h"
 #include "common/ui/Widgets.h"
@@ -9,6 +10,7 @@
 #include "dialogs/PartitaIVA.h"
 #include "shell/Startup.h"
 #include "tests/common/DiskHistory.h"
+#include "tests/common/FileSystemStandIns.h"
 #include "tests/support/CardControls.h"
 #include "tests/support/DesignArea.h"
 #include "tests/support/FileBytes.h"
@@ -294,6 +296,35 @@ TEST_F(OwnerCard, ANewIsOnTheDiskWhenTheCardSaysItIsStored)
         ASSERT_EQ(stored.size(), (owners + 1) * RecordSize);
         ASSERT_FALSE(atNotice.empty()) << "no notice";
         EXPECT_EQ(StatesWithout(atNotice, OwnerArchiveName, stored), 0) << "of " << atNotice.size();
+    }
+}
+
+// On a failing disk the archive holds what the card said: a New told failed leaves no owner once the
+// archive is opened again, and the Save tried again stores it once; a New told stored, its failure
+// coming once the record was on the disk (a stick pulled), is there, and the Save
+// tried again writes over it.
+TEST_F(OwnerCard, ANewIsStoredAsTheCardSaysOnAFailingDisk)
+{
+    const QByteArray before = ownerArchive(2);
+    for (const NewFaultRow &row : NewFaultRows) {
+        SCOPED_TRACE(row.what);
+        writeArchive(before);
+        click(card->cmdNuovo);
+        type(card->txtCliente, "Gialli Carla");
+        {
+            const FailingArchive disk(OwnerArchiveName, row.fault);
+            click(card->cmdSalva);
+        }
+        EXPECT_EQ(sp.messages().last(), row.stored ? Inserted : SharedMessage::ArchiveAccess);
+        EXPECT_EQ(card->lblPosizione->text(), row.stored ? "3" : "");
+        ExpectNewAsTheCardSaid(archive(), RecordSize, before, row);
+
+        click(card->cmdSalva);
+        EXPECT_EQ(sp.messages().last(), row.stored ? Overwritten : Inserted);
+        const QByteArray after = readBytes(archive());
+        ASSERT_EQ(after.size(), 3 * RecordSize);
+        EXPECT_EQ(storedText(after, 3, 0), "Gialli Carla");
+        EXPECT_EQ(card->lblPosizione->text(), "3");
     }
 }
 
