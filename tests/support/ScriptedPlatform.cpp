@@ -29,13 +29,21 @@ std::vector<PlatformCall> ScriptedPlatform::callsOf(const QString &kind) const
     return out;
 }
 
-QStringList ScriptedPlatform::messages() const
+std::vector<PlatformCall> ScriptedPlatform::messageCalls() const
 {
     static const QStringList kinds{"warning", "error", "information", "question", "plain", "errorbox"};
-    QStringList out;
+    std::vector<PlatformCall> out;
     for (const auto &c : calls)
         if (kinds.contains(c.kind))
-            out << c.text;
+            out.push_back(c);
+    return out;
+}
+
+QStringList ScriptedPlatform::messages() const
+{
+    QStringList out;
+    for (const auto &c : messageCalls())
+        out << c.text;
     return out;
 }
 

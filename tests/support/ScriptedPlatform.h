@@ -153,8 +153,9 @@ public:
         InstallPlatform(this);
     }
     QString file(const QString &name) const { return folder_ + name; }
-    // Calls of one kind, and the texts of all message calls.
+    // Calls of one kind, the message calls (every box and question), and their texts.
     std::vector<PlatformCall> callsOf(const QString &kind) const;
+    std::vector<PlatformCall> messageCalls() const;
     QStringList messages() const;
     void clear()
     {
