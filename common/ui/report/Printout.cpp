@@ -181,10 +181,13 @@ QByteArray drawnDocument(const Printout &printout, QPrinter &printer, const std:
         if (sheets[size_t(index)] > 0)
             printout.drawPage(painter, printer, sheets[size_t(index)]);
     });
-    const std::optional<QByteArray> document = ReadFileIfThere(file.fileName());
+    // Read back while the windows paint: a long list in copies makes tens of megabytes, which a
+    // busy disk may take a second to give.
+    const QString name = file.fileName();
+    std::optional<QByteArray> document;
+    WorkWhilePainting([&document, &name] { document = ReadFileIfThere(name); });
     if (!document || document->isEmpty())
-        throw IoError("cannot read the document to print from " + file.fileName().toStdString() +
-                      ": it is empty or gone");
+        throw IoError("cannot read the document to print from " + name.toStdString() + ": it is empty or gone");
     return *document;
 }
 
