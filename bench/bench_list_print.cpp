@@ -2,12 +2,15 @@
 // flagged, one case per number of lines (the case's argument), the window shown with its lines:
 // - BM_PrepareListPrint: from "Stampa" to the print dialog, the printout's pages laid out;
 // - BM_PrintList: from "Stampa" to the print system's answer, the dialog accepted as it stands, the
-//   pages drawn into the document and the job handed over.
+//   pages drawn into the document and the job handed over;
+// - BM_DrawListJob: from the dialog accepted with the copies of the case's second argument,
+//   collated, to the print system's answer: the job drawn, the document closed, read back and
+//   handed over.
 // Counters: `us_per_line`, the median time of a run over its lines; `pages`; the sign of life
-// (`SignOfLifeRuns`): `longest_unpainted_ms`, the longest stretch from the click to a repaint,
-// between two, or from the last to the end, with the window asking to be repainted at each chance
-// as a window uncovered meanwhile would. Goals: `us_per_line` at 100,000 lines within 2.5 times that
-// at 10,000, and never 200 ms without a repaint.
+// (`SignOfLifeRuns`): `longest_unpainted_ms`, the longest stretch from the run's start (the click,
+// or the dialog's close) to a repaint, between two, or from the last to the end, with the window asking to be repainted
+// at each chance as a window uncovered meanwhile would. Goals: `us_per_line` at 100,000 lines within 2.5 times that at
+// 10,000, and never 200 ms without a repaint.
 #include "bench/ReadFile.h"
 #include "bench/UserWait.h"
 #include "common/ui/LineList.h"
@@ -65,11 +68,17 @@ QString folderOf(int count)
     return dir->path() + '/';
 }
 
-// "Stampa" on the list of owners to recontact with `state.range(0)` lines, the print dialog
-// accepted (`print`) or cancelled as it opens.
-void runListPrint(benchmark::State &state, bool print)
+// What a run of "Stampa" times: up to the print dialog, cancelled as it opens; the whole print, the
+// dialog accepted as it stands; or the job alone, from the dialog accepted with the case's second
+// argument of copies, collated.
+enum class Timed { UpToTheDialog, WholePrint, TheJob };
+
+// "Stampa" on the list of owners to recontact with `state.range(0)` lines, timed as `timed` says.
+void runListPrint(benchmark::State &state, Timed timed)
 {
     const int count = int(state.range(0));
+    const bool print = timed != Timed::UpToTheDialog;
+    const int copies = timed == Timed::TheJob ? int(state.range(1)) : 1;
     benchPlatform->setProgramFolder(folderOf(count));
     TfrmRicontatta window;
     ShowAndSettle(&window);
@@ -84,13 +93,19 @@ void runListPrint(benchmark::State &state, bool print)
     for (auto _ : state) {
         const int jobs = benchPlatform->printJobs;
         SignOfLifeWatch watch(*benchPlatform, &window);
-        benchPlatform->onPrintDialog = [&](QPrinter &, int pageCount) {
+        benchPlatform->onPrintDialog = [&](QPrinter &printer, int pageCount) {
             pages = pageCount;
             if (!print)
                 watch.stop();
+            if (timed == Timed::TheJob) {
+                printer.setCopyCount(copies);
+                printer.setCollateCopies(true);
+                watch.start();
+            }
             return print;
         };
-        watch.start();
+        if (timed != Timed::TheJob)
+            watch.start();
         window.btnStampaClick();
         if (print)
             watch.stop();
@@ -108,14 +123,18 @@ void runListPrint(benchmark::State &state, bool print)
     state.counters["us_per_line"] = Median(seconds) * 1e6 / count;
     if (print)
         state.counters["document_MB"] = double(benchPlatform->printedBytes) / (1 << 20);
+    if (timed == Timed::TheJob)
+        state.counters["copies"] = copies;
     signs.report(state);
 }
 
-void BM_PrepareListPrint(benchmark::State &state) { runListPrint(state, false); }
+void BM_PrepareListPrint(benchmark::State &state) { runListPrint(state, Timed::UpToTheDialog); }
 
-void BM_PrintList(benchmark::State &state) { runListPrint(state, true); }
+void BM_PrintList(benchmark::State &state) { runListPrint(state, Timed::WholePrint); }
 
-// The cases of both: 10,000 to 100,000 lines.
+void BM_DrawListJob(benchmark::State &state) { runListPrint(state, Timed::TheJob); }
+
+// The cases of the first two: 10,000 to 100,000 lines.
 void lineCounts(benchmark::internal::Benchmark *b)
 {
     b->Arg(10000)->Arg(30000)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -123,6 +142,12 @@ void lineCounts(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_PrepareListPrint)->Apply(lineCounts);
 BENCHMARK(BM_PrintList)->Apply(lineCounts);
+BENCHMARK(BM_DrawListJob)
+    ->Args({100000, 1})
+    ->Args({100000, 3})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

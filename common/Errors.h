@@ -14,6 +14,14 @@ public:
     using TavorenError::TavorenError;
 };
 
+// A failure told where it was met: its line logged with the window it belongs to, and the user
+// shown a message of its own (a choice of pages that leaves none to print). A guard ends its
+// command with nothing more logged or shown.
+class ToldFailure : public TavorenError {
+public:
+    using TavorenError::TavorenError;
+};
+
 // A stored text that should be a number, a date or hexadecimal is not.
 class ConversionError : public TavorenError {
 public:

@@ -14,7 +14,7 @@
 void LogCaughtFailure(const QString &context, const std::exception &e)
 {
     const QString what = QString::fromStdString(e.what());
-    if (dynamic_cast<const WiringFault *>(&e))
+    if (dynamic_cast<const WiringFault *>(&e) || dynamic_cast<const ToldFailure *>(&e))
         return; // reported where it was found
     if (dynamic_cast<const std::logic_error *>(&e))
         ReportWiringFault(context + what);
@@ -29,6 +29,8 @@ bool RunGuarded(const std::function<void()> &body, const std::function<void()> &
     try {
         body();
         return true;
+    } catch (const ToldFailure &) {
+        return false;
     } catch (const std::exception &e) {
         LogCaughtFailure(QString(), e);
     }

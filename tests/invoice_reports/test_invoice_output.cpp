@@ -338,6 +338,24 @@ TEST_F(InvoiceOutput, APrintClosesThePrintWindowOnlyOnceThePrintSystemHasTakenTh
     }
 }
 
+// Even pages of a one-page invoice leave none to print: the print window says so as the print
+// dialog says it of a list of pages, and stays open to choose again; the log names it.
+TEST_F(InvoiceOutput, PagesThatLeaveNoneToPrintAreToldAndThePrintWindowStaysOpen)
+{
+    PrintAnswer evenPages;
+    evenPages.pageSet = "even";
+    sp.printAnswers = {evenPages};
+
+    EXPECT_FALSE(printThroughItsWindow()) << "the window stays open";
+
+    EXPECT_TRUE(sp.jobs.empty());
+    EXPECT_EQ(sp.callsOf("warning").size(), 1u);
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PageList});
+    EXPECT_TRUE(LoggedFailures(sp).endsWith(
+        "  [Stampa fattura proforma]  no page of the document is left of those chosen, of a document of 1\n"))
+        << LoggedFailures(sp).toStdString();
+}
+
 TEST_F(InvoiceOutput, ClosingThePreviewClosesItsWindowAndThePreviewPrintsTheSamePage)
 {
     sp.printAnswers = {false};

@@ -216,8 +216,7 @@ TEST_F(TakingsChartWindow, PrintingAsksThenPresetsTheCopiesAndDrawsOnePagePerCop
     const PdfPages pages = ReadPdfPages(sp.jobs[0].document);
     EXPECT_EQ(pages.count, 2);
     EXPECT_GT(pages.first.width(), pages.first.height()) << "landscape";
-    for (const auto &option : sp.jobs[0].options)
-        EXPECT_NE(option.first, "copies") << "the copies are the pages";
+    EXPECT_EQ(JobOption(sp.jobs[0], "copies"), "1") << "the copies are the pages";
     EXPECT_TRUE(sp.callsOf("errorbox").empty());
 }
 

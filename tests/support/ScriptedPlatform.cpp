@@ -179,7 +179,7 @@ std::vector<std::pair<int, int>> pageList(const QByteArray &list)
     return ranges;
 }
 
-std::vector<int> printedPagesOf(const PrintJob &job)
+std::vector<int> printedPagesOf(const PrintJob &job, int queueCopies)
 {
     const auto jobOption = [&job](const char *name) { return JobOption(job, name).value_or(QByteArray()); };
     const int count = ReadPdfPages(job.document).count;
@@ -195,7 +195,8 @@ std::vector<int> printedPagesOf(const PrintJob &job)
     }
     if (jobOption("outputorder").toLower() == "reverse")
         std::reverse(pages.begin(), pages.end());
-    const int copies = qMax(1, jobOption("copies").toInt());
+    const std::optional<QByteArray> asked = JobOption(job, "copies");
+    const int copies = qMax(1, asked ? asked->toInt() : queueCopies);
     const bool collated = jobOption("Collate").toLower() == "true";
     std::vector<int> sheets;
     for (int i = 0; i < copies * int(pages.size()); ++i)
@@ -227,7 +228,7 @@ int ScriptedPlatform::submitPrintJob(const PrintJob &job)
         throw IoError("the print system did not take the job: " + printSystemFault.toStdString());
     if (!jobRefusal.isEmpty())
         throw IoError("the print system did not take the job: " + jobRefusal.toStdString());
-    std::vector<int> pages = printedPagesOf(job);
+    std::vector<int> pages = printedPagesOf(job, queueCopies);
     jobs.push_back(job);
     printedPages.push_back(std::move(pages));
     return int(jobs.size());

@@ -103,6 +103,9 @@ public:
     QStringList printersOffered{QStringLiteral("Stampante")};
     QString printSystemFault;
     QString jobRefusal;
+    // The copies the print queue makes of a job that names none: its own default, as an office
+    // sets it for a two-part form ("lpadmin -p Ufficio -o copies-default=2").
+    int queueCopies = 1;
     // Looks at every call as it is recorded, before it is answered; it may throw, as a call that
     // fails would (std::bad_alloc: the memory ran short).
     std::function<void(const PlatformCall &)> onCall;
@@ -125,9 +128,9 @@ public:
     // For each job taken, what a print queue of CUPS puts out, one page a sheet: the pages of the
     // job's document (1-based) in the order they come out. Its list of pages ("page-ranges") and odd
     // or even pages ("page-set") pick from the document's pages by their numbers, "outputorder"
-    // "reverse" turns their order, "copies" repeats them, each copy whole in turn with "Collate"
-    // "True" and each page in turn otherwise. A list naming no page of the document puts out
-    // nothing (the queue stops on its filter's error); a list that cannot be read is refused.
+    // "reverse" turns their order, "copies" (queueCopies where the job names none) repeats them,
+    // each copy whole in turn with "Collate" "True" and each page in turn otherwise. A list naming no page of the
+    // document puts out nothing (the queue stops on its filter's error); a list that cannot be read is refused.
     std::vector<std::vector<int>> printedPages;
     int printerQueries = 0;  // how often it was asked for its printers
     QStringList fileFilters; // the filter of each file dialog, in order

@@ -8,6 +8,7 @@
 #include "tests/support/SharedMessages.h"
 
 #include <QFile>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +42,15 @@ std::vector<int> glyphsOfEachPage(ScriptedPlatform &sp, const QStringList &lines
         glyphs.push_back(page.glyphs);
     return std::set<int>(glyphs.begin(), glyphs.end()).size() == glyphs.size() ? glyphs : std::vector<int>();
 }
+
+// The window a print is asked in, never shown: as just after the print dialog has closed, before the
+// window system puts it in front again, no window is in front.
+struct PrintingWindow : QWidget {
+    PrintingWindow() { setWindowTitle(QStringLiteral(" Riepilogo proprietari da ricontattare")); }
+};
+
+// The last line of the failure log.
+QByteArray lastLogged(const ScriptedPlatform &sp) { return LoggedFailures(sp).trimmed().split('\n').last(); }
 
 // The pages of `document`, each named by the page of the list it shows (0 for one it does not).
 std::vector<int> pagesShown(const QByteArray &document, const std::vector<int> &glyphsOfPage)
@@ -108,6 +118,9 @@ PrintAnswer toFile(PrintAnswer answer, const QString &file)
 TEST(ChosenPages, ThePagesCopiesAndOrderChosenAreWhatComesOutOfTheQueueOrTheFile)
 {
     ScriptedPlatform sp;
+    // A queue that makes two copies of a job that names none, as an office sets it for a two-part
+    // form: what comes out is what was chosen all the same.
+    sp.queueCopies = 2;
     const QStringList lines = threePagesOfLines();
     const std::vector<int> glyphsOfPage = glyphsOfEachPage(sp, lines);
     ASSERT_EQ(glyphsOfPage.size(), 3u);
@@ -156,6 +169,7 @@ TEST(ChosenPages, ThePagesCopiesAndOrderChosenAreWhatComesOutOfTheQueueOrTheFile
     };
     choices.insert(choices.end(), others.begin(), others.end());
 
+    PrintingWindow window;
     for (const Choice &c : choices) {
         SCOPED_TRACE(c.what);
         sp.clear();
@@ -163,7 +177,7 @@ TEST(ChosenPages, ThePagesCopiesAndOrderChosenAreWhatComesOutOfTheQueueOrTheFile
         const size_t jobs = sp.jobs.size();
         sp.printAnswers = {c.answer};
 
-        PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, nullptr);
+        PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, &window);
 
         std::vector<int> out;
         if (!c.answer.file.isEmpty()) {
@@ -176,18 +190,24 @@ TEST(ChosenPages, ThePagesCopiesAndOrderChosenAreWhatComesOutOfTheQueueOrTheFile
         }
         EXPECT_EQ(out, c.out);
         if (c.out.empty()) {
-            // A choice that leaves no page is never counted as printed: the print fails, and says so.
+            // A choice that leaves no page is never counted as printed: the print fails, and says
+            // so as the dialog says it of a list of pages, in a line that names the window.
             EXPECT_EQ(sp.jobs.size(), jobs) << "no job";
-            EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PrintFailure});
-            EXPECT_TRUE(LoggedFailures(sp).contains("no page of the document is left of those chosen"));
+            EXPECT_EQ(sp.callsOf("warning").size(), 1u);
+            EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PageList});
+            EXPECT_TRUE(lastLogged(sp).endsWith(
+                "  [Riepilogo proprietari da ricontattare]  no page of the document is left of those chosen, "
+                "of a document of 3"))
+                << lastLogged(sp).toStdString();
         } else {
             EXPECT_TRUE(sp.messages().isEmpty());
         }
     }
 }
 
-// The print system's options that pick pages are the program's to honour, whoever gives them; the
-// others reach the print system as chosen. One that cannot be honoured prints nothing and says so.
+// The print system's options that pick pages or make copies are the program's to honour, whoever
+// gives them; the others reach the print system as chosen. One that cannot be honoured prints
+// nothing and says so.
 TEST(ChosenPages, OptionsThatPickPagesAreHonouredHereAndNeverHandedOn)
 {
     ScriptedPlatform sp;
@@ -200,17 +220,24 @@ TEST(ChosenPages, OptionsThatPickPagesAreHonouredHereAndNeverHandedOn)
         const char *what;
         QStringList options;
         std::vector<int> out;
-        const char *logged; // for a choice that cannot be honoured
+        const char *logged;    // for a choice that cannot be honoured
+        bool pageList = false; // told as the dialog tells a list of pages, else as a failed print
     } cases[] = {
         {"the reverse order", {"outputorder", "reverse"}, {3, 2, 1}, nullptr},
         {"the normal order", {"OutputOrder", "normal"}, {1, 2, 3}, nullptr},
         {"a list to the last page", {"page-ranges", "2-"}, {2, 3}, nullptr},
         {"every page of the set", {"page-set", "all"}, {1, 2, 3}, nullptr},
-        {"a list past the last page", {"page-ranges", "2-5"}, {}, "pages 2-5 were chosen of a document of 3"},
-        {"a list that cannot be read", {"page-ranges", "2-x"}, {}, "the list of pages \"2-x\" chosen cannot be read"},
+        {"copies of the print system's", {"copies", "3", "collate", "True"}, {1, 2, 3}, nullptr},
+        {"a list past the last page", {"page-ranges", "2-5"}, {}, "pages 2-5 were chosen of a document of 3", true},
+        {"a list that cannot be read",
+         {"page-ranges", "2-x"},
+         {},
+         "the list of pages \"2-x\" chosen cannot be read",
+         true},
         {"a set neither odd nor even", {"page-set", "first"}, {}, "neither the odd nor the even ones"},
         {"an order neither normal nor reverse", {"outputorder", "sideways"}, {}, "neither the normal nor the reverse"},
     };
+    PrintingWindow window;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         sp.clear();
@@ -219,12 +246,15 @@ TEST(ChosenPages, OptionsThatPickPagesAreHonouredHereAndNeverHandedOn)
         answer.moreSystemOptions = others + c.options;
         sp.printAnswers = {answer};
 
-        PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, nullptr);
+        PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, &window);
 
         if (c.logged) {
             EXPECT_EQ(sp.jobs.size(), jobs) << "nothing printed";
-            EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PrintFailure});
-            EXPECT_TRUE(LoggedFailures(sp).contains(c.logged)) << LoggedFailures(sp).toStdString();
+            EXPECT_EQ(sp.messages(), QStringList{c.pageList ? SharedMessage::PageList : SharedMessage::PrintFailure});
+            EXPECT_TRUE(lastLogged(sp).contains(c.logged)) << lastLogged(sp).toStdString();
+            if (c.pageList) {
+                EXPECT_TRUE(lastLogged(sp).contains("  [Riepilogo proprietari da ricontattare]  "));
+            }
             continue;
         }
         ASSERT_EQ(sp.jobs.size(), jobs + 1);
@@ -232,6 +262,14 @@ TEST(ChosenPages, OptionsThatPickPagesAreHonouredHereAndNeverHandedOn)
         EXPECT_EQ(pagesPutOut(sp, glyphsOfPage), c.out);
         for (const char *picks : {"page-ranges", "page-set", "outputorder", "OutputOrder"})
             EXPECT_EQ(JobOption(job, picks), std::nullopt) << picks;
+        // One copy, uncollated, once: the copies are in the document.
+        for (const auto &[name, value] : {std::pair{"copies", "1"}, std::pair{"collate", "false"}}) {
+            QList<QByteArray> given;
+            for (const auto &[key, told] : job.options)
+                if (key.compare(name, Qt::CaseInsensitive) == 0)
+                    given << told.toLower();
+            EXPECT_EQ(given, QList<QByteArray>{value}) << name;
+        }
         EXPECT_EQ(JobOption(job, "number-up"), "1");
         EXPECT_EQ(JobOption(job, "job-priority"), "50");
         EXPECT_EQ(JobOption(job, "job-sheets"), "none,none");

@@ -686,7 +686,7 @@ TEST(ReportPrint, TheJobHoldsThePagesChosenInADialogToldTheDocumentsPagesAndName
         EXPECT_EQ(dialog.docName, "Riepilogo dati");
     }
     ASSERT_EQ(sp.jobs.size(), 2u);
-    // The copies are drawn into the document: the print system is told none.
+    // The copies are drawn into the document: the print system is told one copy, uncollated.
     const int expected[] = {2 * 3, 5};
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -696,8 +696,8 @@ TEST(ReportPrint, TheJobHoldsThePagesChosenInADialogToldTheDocumentsPagesAndName
         EXPECT_EQ(pdf.count, expected[i]);
         EXPECT_NEAR(pdf.first.width(), 841.9, 1) << "landscape A4";
         EXPECT_NEAR(pdf.first.height(), 595.3, 1);
-        EXPECT_EQ(JobOption(job, "copies"), std::nullopt);
-        EXPECT_EQ(JobOption(job, "Collate"), std::nullopt);
+        EXPECT_EQ(JobOption(job, "copies"), "1");
+        EXPECT_EQ(JobOption(job, "Collate"), "False");
         EXPECT_EQ(JobOption(job, "landscape"), QByteArray());
         EXPECT_EQ(JobOption(job, "media"), "A4");
     }
@@ -713,9 +713,11 @@ TEST(ReportPrint, ARangeOutsideTheDocumentPrintsNothingAndSaysSo)
     ASSERT_EQ(report.pages.size(), 2u);
     QPrinter printer(QPrinter::HighResolution);
     sp.printAnswers = {PrintAnswer::printing(1, 3, 4)};
+    // Told as the dialog tells a list of pages it cannot print, and by nothing more.
     bool failed = false;
     EXPECT_FALSE(RunGuarded([&] { PrintReport(report, printer, nullptr); }, [&] { failed = true; }));
-    EXPECT_TRUE(failed);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PageList});
     EXPECT_TRUE(sp.jobs.empty());
     EXPECT_TRUE(readFile(sp.file("Tavoren.log")).contains("pages 3-4 were chosen of a document of 2"));
 }

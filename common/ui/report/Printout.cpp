@@ -3,6 +3,8 @@
 #include "common/BusyWork.h"
 #include "common/Errors.h"
 #include "common/Files.h"
+#include "common/Log.h"
+#include "common/Messages.h"
 #include "common/Platform.h"
 #include "common/PrintSystem.h"
 #include "common/Text.h"
@@ -26,12 +28,22 @@ constexpr char PrintsForOpener[] = "tavorenPrintsForItsOpener";
 // Throws IoError with `why`.
 [[noreturn]] void refuse(const QString &why) { throw IoError(why.toStdString()); }
 
-// The print system's options that pick pages: a list of pages, odd or even pages, their order. The
-// program draws the pages they pick, and never hands them on: the print system would pick again
-// from the pages already picked.
-bool picksPages(const QString &name)
+// A choice of pages that the document cannot give: pages it does not have, a list that cannot be
+// read, no page at all.
+class PagesNotGiven : public IoError {
+public:
+    using IoError::IoError;
+};
+
+[[noreturn]] void refusePages(const QString &why) { throw PagesNotGiven(why.toStdString()); }
+
+// The print system's options for what the program makes itself: the pages picked (a list of
+// pages, odd or even pages, their order) and the copies. The program draws the pages and copies
+// they ask for, and never hands them on: the print system would pick again from the pages already
+// picked, and make copies of the copies.
+bool madeHere(const QString &name)
 {
-    for (const char *option : {"page-ranges", "page-set", "outputorder"})
+    for (const char *option : {"page-ranges", "page-set", "outputorder", "copies", "Collate"})
         if (name.compare(QLatin1String(option), Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -50,14 +62,15 @@ std::optional<QString> optionValue(const QStringList &options, const char *name)
 // The pages chosen in the dialog of a document of `pageCount` pages, in the order each copy gives
 // them: those of its range or list of pages (the list given to the print system, which the printer
 // holds too, or the printer's range), of them the odd or even ones, the last first where the
-// reverse order was chosen. Throws IoError for a choice the document cannot give: pages it does
-// not have, a choice that cannot be read, no page at all.
+// reverse order was chosen. Throws PagesNotGiven for pages the document cannot give (pages it does
+// not have, a list that cannot be read, no page at all), IoError for any other choice it cannot
+// honour.
 std::vector<int> chosenPages(const QPrinter &printer, const QStringList &systemOptions, int pageCount)
 {
     std::vector<bool> chosen(size_t(qMax(0, pageCount)) + 1, false); // by page number
     const auto choose = [&](int first, int last, const QString &named) {
         if (first < 1 || first > last || last > pageCount)
-            refuse(QStringLiteral("pages %1 were chosen of a document of %2").arg(named).arg(pageCount));
+            refusePages(QStringLiteral("pages %1 were chosen of a document of %2").arg(named).arg(pageCount));
         std::fill(chosen.begin() + first, chosen.begin() + last + 1, true);
     };
     if (const std::optional<QString> list = optionValue(systemOptions, "page-ranges")) {
@@ -72,7 +85,7 @@ std::vector<int> chosenPages(const QPrinter &printer, const QStringList &systemO
             else if (ends.size() == 2)
                 last = pageCount;
             if (ends.size() > 2 || !firstRead || !lastRead)
-                refuse(QStringLiteral("the list of pages \"%1\" chosen cannot be read").arg(*list));
+                refusePages(QStringLiteral("the list of pages \"%1\" chosen cannot be read").arg(*list));
             choose(first, last, *list);
         }
     } else if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().isEmpty()) {
@@ -104,7 +117,8 @@ std::vector<int> chosenPages(const QPrinter &printer, const QStringList &systemO
         if (chosen[size_t(page)])
             pages.push_back(page);
     if (pages.empty())
-        refuse(QStringLiteral("no page of the document is left of those chosen, of a document of %1").arg(pageCount));
+        refusePages(
+            QStringLiteral("no page of the document is left of those chosen, of a document of %1").arg(pageCount));
     const std::optional<QString> order = optionValue(systemOptions, "outputorder");
     if (order && *order != QLatin1String("normal") && *order != QLatin1String("reverse"))
         refuse(QStringLiteral("the order \"%1\" was chosen, neither the normal nor the reverse one").arg(*order));
@@ -115,11 +129,15 @@ std::vector<int> chosenPages(const QPrinter &printer, const QStringList &systemO
 
 // The print system's options for what was chosen in the dialog, as Qt's own printing gives them:
 // the paper, the sides, landscape, and the print system's own options chosen in the dialog, `own`,
-// but those that pick pages. The copies are in the document.
+// but those for what the program makes itself. The copies are in the document: the print system is
+// told one copy, uncollated, so that a queue's own default (two copies for a two-part form) makes
+// none more.
 QList<std::pair<QByteArray, QByteArray>> jobOptions(const QPrinter &printer, const QStringList &own)
 {
     QList<std::pair<QByteArray, QByteArray>> options;
     const auto add = [&options](const QByteArray &name, const QByteArray &value) { options.emplace_back(name, value); };
+    add("copies", "1");
+    add("Collate", "False");
     const QPageLayout layout = printer.pageLayout();
     add("media", layout.pageSize().key().toUtf8());
     const bool portrait = layout.orientation() == QPageLayout::Portrait;
@@ -140,7 +158,7 @@ QList<std::pair<QByteArray, QByteArray>> jobOptions(const QPrinter &printer, con
     if (!portrait)
         add("landscape", "");
     for (qsizetype i = 0; i + 1 < own.size(); i += 2)
-        if (!picksPages(own[i]))
+        if (!madeHere(own[i]))
             add(own[i].toUtf8(), own[i + 1].toUtf8());
     return options;
 }
@@ -163,10 +181,13 @@ QByteArray drawnDocument(const Printout &printout, QPrinter &printer, const std:
         if (sheets[size_t(index)] > 0)
             printout.drawPage(painter, printer, sheets[size_t(index)]);
     });
-    const std::optional<QByteArray> document = ReadFileIfThere(file.fileName());
+    // Read back while the windows paint: a long list in copies makes tens of megabytes, which a
+    // busy disk may take a second to give.
+    const QString name = file.fileName();
+    std::optional<QByteArray> document;
+    WorkWhilePainting([&document, &name] { document = ReadFileIfThere(name); });
     if (!document || document->isEmpty())
-        throw IoError("cannot read the document to print from " + file.fileName().toStdString() +
-                      ": it is empty or gone");
+        throw IoError("cannot read the document to print from " + name.toStdString() + ": it is empty or gone");
     return *document;
 }
 
@@ -183,7 +204,21 @@ bool printThrough(const Printout &printout, QPrinter &printer, QWidget *parent)
     printer.setPageOrientation(printout.orientation);
     // Read before the printer is turned to the document's file, which keeps only Qt's own settings.
     const QString file = printer.outputFileName(); // a print to a file the user named
-    const std::vector<int> pages = chosenPages(printer, systemOptions, printout.pageCount);
+    std::vector<int> pages;
+    try {
+        pages = chosenPages(printer, systemOptions, printout.pageCount);
+    } catch (const PagesNotGiven &e) {
+        // Told as the dialog tells a list of pages that names none. The window the print was asked
+        // in is named: the dialog has just closed, and the window system may not have put that
+        // window in front again yet.
+        const QString what = QString::fromStdString(e.what());
+        if (parent)
+            LogFailureAt(parent->window()->windowTitle(), what);
+        else
+            LogFailure(what);
+        ShowNotice(NoticeKind::Warning, PageListMessage());
+        throw ToldFailure(e.what());
+    }
     PrintJob job{
         .printer = printer.printerName(),
         .title = printout.title,

@@ -57,11 +57,13 @@ QRectF PaperOnPrinter(const QPrinter &printer);
 // whole in turn where they are collated, each page in turn otherwise), into a PDF document and
 // handed to it as one job named `printout.title` or, for a print to a file the user named in the
 // dialog, written whole to that file. The pages and copies are made here alone: the print system
-// is told no copies and never handed the options that pick pages, so it prints the document as it
-// is. Returns true only once the print system has taken the job or the file is in place. Throws
-// IoError, with the print system's reason, when no printer is installed, the print system cannot be
-// reached or it does not take the job; and, printing nothing, for pages chosen that the document
-// cannot give (pages it does not have, none at all).
+// is told one copy, uncollated, whatever its own default, and never handed the options that pick
+// pages, so it prints the document as it is. Returns true only once the print system has taken the
+// job or the file is in place. Throws IoError, with the print system's reason, when no printer is
+// installed, the print system cannot be reached or it does not take the job. Pages chosen that the
+// document cannot give (pages it does not have, a list that cannot be read, none at all) print
+// nothing: the user is told with the print dialog's own warning for such a list (PageListMessage),
+// the log names the window `parent` belongs to, and ToldFailure is thrown.
 bool PrintThroughDialog(const Printout &printout, QWidget *parent);
 // The same on a printer the caller made (`printout.setUp` still runs).
 bool PrintThroughDialog(const Printout &printout, QPrinter &printer, QWidget *parent);

@@ -177,6 +177,9 @@ void DrawPages(QPagedPaintDevice &device, const QString &name, int count,
         // A long printout is long work: the windows repaint meanwhile.
         KeepPainting();
     }
+    // Closing the document writes what its pages share (the fonts, the place of every page) in
+    // one step.
+    PaintBeforeLongStep();
     if (!painter.end())
         throw IoError("cannot finish painting " + what);
 }
