@@ -275,7 +275,7 @@ void Archive::takeOff(off_t at, const QByteArray &record)
         }
         // Nothing left to take back: a journal that stays (its name could not go) finds the archive
         // at its end, and is dropped.
-        ::unlink(QFile::encodeName(journal_).constData());
+        dropJournal();
         return;
     }
     // The journal, where it still stands, takes the record off at the next opening; where it is
@@ -335,6 +335,8 @@ void Archive::removeJournal() const
         FailFileCall("cannot remove", journal_);
 }
 
+void Archive::dropJournal() const { ::unlink(QFile::encodeName(journal_).constData()); }
+
 bool Archive::journalStands() const
 {
     struct stat st;
@@ -372,7 +374,7 @@ void Archive::putRightCutWrite()
         }
     }
     // Where it cannot go, the next lock of the archive tries again; a write in place refuses meanwhile.
-    ::unlink(QFile::encodeName(journal_).constData());
+    dropJournal();
 }
 
 void Archive::writeJournal(const QByteArray &bytes) const
@@ -397,7 +399,7 @@ void Archive::writeJournal(const QByteArray &bytes) const
         journal.close(journal_);
         syncFolder();
     } catch (const IoError &) {
-        ::unlink(QFile::encodeName(journal_).constData()); // the record is not written: the old one stands
+        dropJournal(); // the record is not written: the old one stands
         throw;
     }
 }
@@ -416,7 +418,7 @@ void Archive::writeInPlace(const QByteArray &record)
         // writes the record again.
         WriteAll(fd_.get(), record, off_t(at), path_);
         SyncData(fd_.get(), path_);
-        ::unlink(QFile::encodeName(journal_).constData());
+        dropJournal();
     }
     ++pos_;
     forgetLeft(pos_);

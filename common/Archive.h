@@ -115,7 +115,10 @@ private:
     void writeInPlace(const QByteArray &record);
     // Writes `bytes` as the journal beside the archive's real file, brought to the disk with its name.
     void writeJournal(const QByteArray &bytes) const;
+    // Removes the journal, failing where its name cannot go; dropJournal() where a journal left
+    // standing is put right at the next lock.
     void removeJournal() const;
+    void dropJournal() const;
     bool journalStands() const;
     // Takes a record appended at `at` off again after its append failed.
     void takeOff(off_t at, const QByteArray &record);

@@ -63,13 +63,6 @@ FolderState stateOf(const std::map<QString, int> &names, const std::vector<QByte
     return state;
 }
 
-QByteArray pathOf(int fd)
-{
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), path, sizeof path);
-    return n > 0 ? QByteArray(path, n) : QByteArray();
-}
-
 } // namespace
 
 DiskHistory::DiskHistory(const QString &folder) : folder_(QFileInfo(folder).canonicalFilePath() + u'/')
@@ -157,7 +150,7 @@ void DiskHistory::synced(int fd)
 void DiskHistory::made(int fd)
 {
     struct stat st;
-    const QString path = QFile::decodeName(pathOf(fd));
+    const QString path = QFile::decodeName(PathOfOpenFile(fd));
     const QString name = path.mid(folder_.size());
     if (::fstat(fd, &st) != 0 || st.st_dev != device_ || !path.startsWith(folder_) || name.contains(u'/'))
         return;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstring>
 #include <dlfcn.h>
@@ -252,16 +253,17 @@ extern "C" int fstat64(int fd, struct stat64 *st)
     return systemCall<int (*)(int, struct stat64 *)>("fstat64")(fd, st);
 }
 
+QByteArray PathOfOpenFile(int fd)
+{
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), path, sizeof path);
+    return n > 0 ? QByteArray(path, n) : QByteArray();
+}
+
 namespace {
 
 // Whether the open file `fd` has the last name `name`.
-bool named(int fd, const QByteArray &name)
-{
-    char path[4096];
-    const QByteArray entry = "/proc/self/fd/" + QByteArray::number(fd);
-    const ssize_t n = ::readlink(entry.constData(), path, sizeof path);
-    return n > 0 && QByteArray(path, n).endsWith("/" + name);
-}
+bool named(int fd, const QByteArray &name) { return PathOfOpenFile(fd).endsWith("/" + name); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // as another would: a slow or failing disk, or the FAT and exFAT of a USB stick through their FUSE
 // drivers, which keep no permission bits, give no file a second name and rename only by replacing.
 // Set and cleared only while no file is being written.
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
@@ -92,6 +93,9 @@ public:
     StickFileSystem(const StickFileSystem &) = delete;
     StickFileSystem &operator=(const StickFileSystem &) = delete;
 };
+
+// The path of the open file `fd`, as the system knows it; empty where it cannot say.
+QByteArray PathOfOpenFile(int fd);
 
 // What a failing disk does to a New's archive, from the record's sync on.
 enum class NewFault {

@@ -625,14 +625,6 @@ const char JournalSuffix[] = ".tavoren-journal";
 const char KilledArchiveVariable[] = "TAVOREN_KILLED_ARCHIVE";
 const char KilledStageVariable[] = "TAVOREN_KILLED_STAGE";
 
-// The path of the open file `fd`.
-QByteArray pathOf(int fd)
-{
-    char path[4096];
-    const ssize_t n = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), path, sizeof path);
-    return n > 0 ? QByteArray(path, n) : QByteArray();
-}
-
 // Runs the write of KilledWriteInPlace.WritesUntilKilled over record 2 of `archive`, halting at
 // `stage`, kills it there and returns whether it halted and was killed.
 bool killedWriting(const QString &archive, const char *stage)
@@ -692,7 +684,7 @@ TEST(KilledWriteInPlace, WritesUntilKilled)
     const QByteArray stage = qgetenv(KilledStageVariable);
     const off_t page = ::sysconf(_SC_PAGESIZE);
     pwriteStandIn = [&](const PositionedWrite &system, int fd, const void *bytes, size_t count, off_t at) {
-        const bool journal = pathOf(fd).endsWith(JournalSuffix);
+        const bool journal = PathOfOpenFile(fd).endsWith(JournalSuffix);
         if (journal && stage == "journal") {
             system(fd, bytes, count / 2, at);
             HaltUntilKilled();
@@ -707,7 +699,7 @@ TEST(KilledWriteInPlace, WritesUntilKilled)
     syncStandIn = [&](int fd) {
         struct stat st;
         const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-        const QByteArray kind = folder ? "folder" : pathOf(fd).endsWith(JournalSuffix) ? "journal" : "archive";
+        const QByteArray kind = folder ? "folder" : PathOfOpenFile(fd).endsWith(JournalSuffix) ? "journal" : "archive";
         if (stage == kind + " sync")
             HaltUntilKilled();
         return 0;
@@ -987,8 +979,8 @@ TEST(Archive, AnAppendTheDiskCannotKeepFailsAndIsStoredOnceWhenTriedAgain)
             struct stat st;
             const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
             const Sync sync = folder ? (++folderSyncs == 1 ? FirstFolderSync : SecondFolderSync)
-                              : pathOf(fd).endsWith(JournalSuffix) ? JournalSync
-                                                                   : ArchiveSync;
+                              : PathOfOpenFile(fd).endsWith(JournalSuffix) ? JournalSync
+                                                                           : ArchiveSync;
             if (sync != c.refused)
                 return 0;
             errno = c.error;
@@ -1024,7 +1016,7 @@ TEST(Archive, TheNextOpenerTakesOffANewThatWasNeverStored)
     // The journal as it stands while the record is brought to the disk.
     QByteArray whole;
     syncStandIn = [&](int fd) {
-        if (pathOf(fd).endsWith("Animali.pro"))
+        if (PathOfOpenFile(fd).endsWith("Animali.pro"))
             whole = readBytes(journal);
         return 0;
     };
