@@ -273,6 +273,7 @@ void TfrmCostiCane::btnAggiungiClick()
         edit->clear();
     txtImporto->setText(ZeroAmount);
     lblPosizione->clear();
+    new_.forget();
     showEntryPanel();
 }
 
@@ -299,6 +300,7 @@ void TfrmCostiCane::btnModificaClick()
                                    for (int i = Data; i <= Importo; ++i)
                                        (this->*CostEdits[i].edit)->setText(entry.text(i));
                                    lblPosizione->setText(QString::number(number));
+                                   new_.forget();
                                });
         },
         [this] { close(); });
@@ -328,7 +330,7 @@ void TfrmCostiCane::btnSalvaClick()
     if (!NumberFitsField(txtImporto, txtImporto->text(), QStringLiteral("\"Importo\""),
                          AnimalCostRecordLayout().capacity(Importo)))
         return;
-    QString saved;
+    int number = 0;
     const bool ok = RunGuarded(
         [&] {
             Record entry(AnimalCostRecordLayout());
@@ -337,22 +339,28 @@ void TfrmCostiCane::btnSalvaClick()
             Archive file = OpenOrCreateArchive(archiveFile(), AnimalCostRecordLayout().recordSize());
             const QString position = TrimText(lblPosizione->text());
             if (position.isEmpty()) {
-                lblPosizione->setText(QString::number(file.append(entry.bytes())));
-                saved = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
+                number = new_.save(file, entry.bytes());
             } else {
-                const std::optional<int> number = ReadRecordNumber(position);
-                if (!number || *number < 1 || *number > file.count())
+                const std::optional<int> shown = ReadRecordNumber(position);
+                if (!shown || *shown < 1 || *shown > file.count())
                     throw IoError("cost entry " + position.toStdString() + " is not in the file");
-                file.seek(*number - 1);
+                file.seek(*shown - 1);
                 file.write(entry.bytes());
-                lblPosizione->setText(QString::number(*number));
-                saved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
             }
             file.close();
         },
         [] { ShowNotice(NoticeKind::Warning, ArchiveAccessMessage()); });
-    if (ok)
-        ShowNotice(NoticeKind::Information, saved);
+    // Once the entry is stored nothing tells the Save as failed: its number and notice come after
+    // the write's guard.
+    if (!ok)
+        return;
+    if (number != 0) {
+        lblPosizione->setText(QString::number(number));
+        ShowNotice(NoticeKind::Information, QString::fromUtf8("La scheda corrente è stata inserita in archivio."));
+    } else {
+        ShowNotice(NoticeKind::Information,
+                   QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    }
 }
 
 void TfrmCostiCane::impDataClick() { txtData->setText(FormatDate(Today())); }

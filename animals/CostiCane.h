@@ -1,5 +1,6 @@
 #pragma once
 #include "common/ui/WindowHandle.h"
+#include "common/CardNew.h"
 #include "common/Record.h"
 #include "common/ui/ListWindow.h"
 
@@ -68,6 +69,7 @@ private:
     QString breed_;
     QString costFile_;
     bool totalComputed_ = false; // whether lblTotale shows the sum of every listed amount
+    CardNew new_;                // the new entry on the panel, across its Saves
 };
 
 // The animal card's "Registra prestazioni": opens the register of the animal shown in `card`

@@ -14,13 +14,11 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
-#include <mutex>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -47,11 +45,14 @@ namespace {
 
 // The journals beside the archive's real file (see Archive), under one name: a mark saying which,
 // the offset and the size of the record, what the journal holds of it, and a check of all that.
-// A write in place holds the old record and the new one; an append holds nothing more, its offset
-// being the archive's end before the record.
+// A write in place holds the old record and the new one; an append holds its record, its offset
+// being the archive's end before it.
 const QString JournalSuffix = QStringLiteral(".tavoren-journal");
-const QByteArray InPlaceMark = QByteArrayLiteral("Tavoren record journal 1\n");
-const QByteArray AppendMark = QByteArrayLiteral("Tavoren append journal 1\n");
+const QByteArray InPlaceMark = QByteArrayLiteral("Tavoren record journal 2\n");
+const QByteArray AppendMark = QByteArrayLiteral("Tavoren append journal 2\n");
+// The journal of a write in place as earlier versions wrote it: standing, it wrote the new record
+// again, as those versions could have answered the write before their journal went.
+const QByteArray RollForwardMark = QByteArrayLiteral("Tavoren record journal 1\n");
 constexpr qsizetype CheckBytes = 32;      // SHA-256
 constexpr qint32 LargestRecord = 1 << 20; // larger than any layout's
 
@@ -87,40 +88,31 @@ std::optional<std::pair<qint64, qint32>> journalHead(const QByteArray &bytes, co
     return std::pair{at, size};
 }
 
-// What a whole journal of a write in place says.
+// What a whole journal of the kind `mark`, holding `records` records, says: where, and the records.
 struct JournalEntry {
     qint64 at = 0;
-    QByteArray old;
-    QByteArray record;
+    QByteArray first;  // a write in place: the old record; an append: its record
+    QByteArray second; // a write in place: the new record
 };
 
-std::optional<JournalEntry> readJournal(const QByteArray &bytes)
+std::optional<JournalEntry> readJournal(const QByteArray &bytes, const QByteArray &mark, int records)
 {
-    const auto head = journalHead(bytes, InPlaceMark, 2);
+    const auto head = journalHead(bytes, mark, records);
     if (!head)
         return std::nullopt;
     const auto [at, size] = *head;
-    const qsizetype from = headSize(InPlaceMark);
-    return JournalEntry{.at = at, .old = bytes.mid(from, size), .record = bytes.mid(from + size, size)};
+    const qsizetype from = headSize(mark);
+    return JournalEntry{
+        .at = at, .first = bytes.mid(from, size), .second = bytes.mid(from + size, records > 1 ? size : 0)};
 }
 
-// The records that a New failed on and could not take off, by the file they are in: this program's
-// next New of that file writes over such a record instead of adding another.
-struct LeftRecord {
-    dev_t device;
-    ino_t inode;
-    int number;
-    QByteArray bytes;
-};
-std::mutex leftMutex;
-std::vector<LeftRecord> leftRecords;
-
-// Whether every byte of `found` is the byte of `old` or of `record` at its place: what a write of
-// `record` over `old` leaves wherever it was cut.
-bool mixOf(const QByteArray &found, const QByteArray &old, const QByteArray &record)
+// Whether every byte of `found` is the byte of `one` or of `other` at its place: what a write of
+// one over the other leaves wherever it was cut, and with `other` of zeros, what an append of `one`
+// leaves (a part of it, zeros where the size came before the bytes).
+bool mixOf(QByteArrayView found, QByteArrayView one, QByteArrayView other)
 {
     for (qsizetype i = 0; i < found.size(); ++i)
-        if (found[i] != old[i] && found[i] != record[i])
+        if (found[i] != one[i] && found[i] != other[i])
             return false;
     return true;
 }
@@ -233,54 +225,78 @@ int Archive::append(const QByteArray &record)
         writeExclusive([&](Archive &locked) { number = locked.append(record); });
         return number;
     }
-    // A record that a New failed on and could not take off is written over, not stored a second time.
-    if (const std::optional<int> left = leftRecord()) {
-        seek(*left - 1);
-        writeInPlace(record);
-        return *left;
-    }
     // The true end, measured under the lock: a partial tail is written over.
     const qint64 index = qint64(count());
     if (index >= INT_MAX)
         throw IoError("archive full: " + path_.toStdString());
     const off_t at = off_t(index) * size_;
-    // First the journal, on the disk with its name, saying where the archive ended: whoever finds
-    // it standing takes the archive back to that end. Then the record, brought to the disk; the
-    // journal's name taken off the disk is what makes the New stored, all before its number is
-    // given. A failure on the way takes the record off again, so that the New is stored whole or
-    // not at all, and one tried again is stored once.
-    writeJournal(journalBytes(AppendMark, at, size_));
+    // First the journal, on the disk with its name, saying where the archive ended and what the New
+    // writes: whoever finds it standing takes that New off again. Then the record, brought to the
+    // disk; the journal's name taken off the disk is what makes the New stored, all before its
+    // number is given. A failure on the way takes the record off again, so that the New is stored
+    // whole or not at all, and one tried again is stored once.
+    writeJournal(journalBytes(AppendMark, at, size_, record));
     try {
         WriteAll(fd_.get(), record, at, path_);
         SyncData(fd_.get(), path_);
         removeJournal();
-        syncFolder();
-    } catch (const IoError &) {
-        takeOff(at, record);
+    } catch (const IoError &e) {
+        if (!takeOff(at, record))
+            throw UnansweredNewError(e.what(), {.number = int(index) + 1, .record = record});
         throw;
     }
     pos_ = int(index) + 1;
     return pos_;
 }
 
-void Archive::takeOff(off_t at, const QByteArray &record)
+bool Archive::holds(const UnansweredNew &left)
 {
-    if (::ftruncate(fd_.get(), at) == 0) {
-        try {
-            SyncData(fd_.get(), path_);
-        } catch (const IoError &) {
-            // The record is off the file as every opener sees it; the journal, where it stands,
-            // takes it off the disk as well at the next opening.
-            return;
+    if (!exclusive_)
+        FailOnWiringFault(QStringLiteral("holds() outside writeExclusive()"));
+    if (left.number < 1 || left.number > count() || left.record.size() != size_)
+        return false;
+    seek(left.number - 1);
+    return read() == left.record;
+}
+
+namespace {
+
+// Cuts the archive `fd` back to `at` where what lies past it is what an append of `record` there
+// can have left, and brings the cut to the disk; false where anything else lies there.
+bool cutBack(int fd, qint64 size, off_t at, const QByteArray &record, const QString &path)
+{
+    if (size < at || size > at + record.size())
+        return false;
+    QByteArray found(size - at, Qt::Uninitialized);
+    if (ReadUpTo(fd, found.data(), found.size(), at, path) != found.size() ||
+        !mixOf(found, record, QByteArray(record.size(), '\0')))
+        return false;
+    if (::ftruncate(fd, at) != 0)
+        FailFileCall("cannot write", path);
+    SyncData(fd, path);
+    return true;
+}
+
+} // namespace
+
+bool Archive::takeOff(off_t at, const QByteArray &record)
+{
+    try {
+        // Only what this append left: where the journal went to another workstation's opening (locks
+        // not shared), a record written there since is that workstation's.
+        if (!cutBack(fd_.get(), stamp().size, at, record, path_)) {
+            QByteArray found(size_, Qt::Uninitialized);
+            if (ReadUpTo(fd_.get(), found.data(), size_, at, path_) == size_ && found == record)
+                return false; // still there, with more after it
         }
-        // Nothing left to take back: a journal that stays (its name could not go) finds the archive
-        // at its end, and is dropped.
-        dropJournal();
-        return;
+    } catch (const IoError &) {
+        // Where the journal still stands, the next opening takes the record off; where it is gone,
+        // only the card that tried the New finds it again (CardNew).
+        return false;
     }
-    // The journal, where it still stands, takes the record off at the next opening; where it is
-    // gone, this program's next New of the archive writes over the record instead of adding one.
-    rememberLeft(int(at / size_) + 1, record);
+    // Nothing of this New left: a journal that stays (its name could not go) is dropped.
+    dropJournal();
+    return true;
 }
 
 void Archive::writeExclusive(const std::function<void(Archive &)> &work)
@@ -322,17 +338,15 @@ void Archive::readShared(const std::function<void(Archive &)> &read)
     writeExclusive(read);
 }
 
-void Archive::syncFolder() const
-{
-    // The journal's folder is the real file's; a file with no name has no folder to sync.
-    if (!journal_.isEmpty())
-        SyncFolder(FolderOf(journal_));
-}
+void Archive::syncFolder() const { SyncFolder(FolderOf(journal_)); }
 
 void Archive::removeJournal() const
 {
-    if (::unlink(QFile::encodeName(journal_).constData()) != 0 && errno != ENOENT)
+    // Gone already, it was taken by an opening that did not wait for this lock: the write it
+    // stood for is undone, not stored.
+    if (::unlink(QFile::encodeName(journal_).constData()) != 0)
         FailFileCall("cannot remove", journal_);
+    syncFolder();
 }
 
 void Archive::dropJournal() const { ::unlink(QFile::encodeName(journal_).constData()); }
@@ -354,26 +368,24 @@ void Archive::putRightCutWrite()
     // At most one byte past the largest journal: a longer file is none.
     QByteArray bytes(headSize(InPlaceMark) + 2 * qsizetype(LargestRecord) + CheckBytes + 1, Qt::Uninitialized);
     bytes.truncate(ReadUpTo(journal.fd.get(), bytes.data(), bytes.size(), 0, journal_));
-    if (const std::optional<JournalEntry> entry = readJournal(bytes)) {
-        QByteArray found(entry->record.size(), Qt::Uninitialized);
+    // Carried out by a write and a sync whatever the file reads as: after a failed sync it may read
+    // as the disk never had it. Failing, it throws, and the journal stays for the next lock.
+    std::optional<JournalEntry> entry = readJournal(bytes, InPlaceMark, 2);
+    const bool rollForward = !entry;
+    if (!entry)
+        entry = readJournal(bytes, RollForwardMark, 2);
+    if (entry) {
+        // The record as its own write can have left it: the old bytes, the new ones, a mix of both.
+        QByteArray found(entry->first.size(), Qt::Uninitialized);
         const qint64 n = ReadUpTo(fd_.get(), found.data(), found.size(), off_t(entry->at), path_);
-        if (n == found.size() && found != entry->record && mixOf(found, entry->old, entry->record)) {
-            WriteAll(fd_.get(), entry->record, off_t(entry->at), path_);
+        if (n == found.size() && mixOf(found, entry->first, entry->second)) {
+            WriteAll(fd_.get(), rollForward ? entry->second : entry->first, off_t(entry->at), path_);
             SyncData(fd_.get(), path_);
         }
-    } else if (const auto append = journalHead(bytes, AppendMark, 0)) {
-        // A New that was never said to be stored: the archive goes back to its end before it, where
-        // what lies past that end is what such a New can have left (nothing, a part of the record,
-        // zeros, the whole record). A longer file is not the archive the journal was written for.
-        const auto [at, size] = *append;
-        const qint64 now = stamp().size;
-        if (at < now && now <= at + size) {
-            if (::ftruncate(fd_.get(), off_t(at)) != 0)
-                FailFileCall("cannot write", path_);
-            SyncData(fd_.get(), path_);
-        }
+    } else if (const auto append = readJournal(bytes, AppendMark, 1)) {
+        cutBack(fd_.get(), stamp().size, off_t(append->at), append->first, path_);
     }
-    // Where it cannot go, the next lock of the archive tries again; a write in place refuses meanwhile.
+    // Where it cannot go, the next lock of the archive does it again; a write refuses meanwhile.
     dropJournal();
 }
 
@@ -413,61 +425,35 @@ void Archive::writeInPlace(const QByteArray &record)
     heldIndex_ = -1;
     held_.clear();
     if (old != record) {
+        // The journal's name taken off the disk stores the edit; until then a failure, here or at
+        // the next lock, writes the old record back.
         writeJournal(journalBytes(InPlaceMark, at, size_, old + record));
-        // Once the journal is on the disk, a failure from here leaves it to the next lock, which
-        // writes the record again.
-        WriteAll(fd_.get(), record, off_t(at), path_);
-        SyncData(fd_.get(), path_);
-        dropJournal();
+        try {
+            WriteAll(fd_.get(), record, off_t(at), path_);
+            SyncData(fd_.get(), path_);
+            removeJournal();
+        } catch (const IoError &) {
+            writeBack(at, old, record);
+            throw;
+        }
     }
     ++pos_;
-    forgetLeft(pos_);
 }
 
-void Archive::rememberLeft(int number, const QByteArray &record) const
+void Archive::writeBack(qint64 at, const QByteArray &old, const QByteArray &record)
 {
-    struct stat st;
-    if (::fstat(fd_.get(), &st) != 0)
-        return; // a file that cannot even be looked at is one no later New reaches through this name
-    const std::lock_guard lock(leftMutex);
-    leftRecords.push_back({st.st_dev, st.st_ino, number, record});
-}
-
-void Archive::forgetLeft(int number) const
-{
-    const std::lock_guard lock(leftMutex);
-    struct stat st;
-    // After a write that ended well: a file that cannot be looked at now is kept in mind, and
-    // leftRecord() finds out later whether its record still stands as the failed New left it.
-    if (leftRecords.empty() || ::fstat(fd_.get(), &st) != 0)
-        return;
-    std::erase_if(leftRecords, [&](const LeftRecord &left) {
-        return left.number == number && left.device == st.st_dev && left.inode == st.st_ino;
-    });
-}
-
-std::optional<int> Archive::leftRecord()
-{
-    const std::lock_guard lock(leftMutex);
-    if (leftRecords.empty())
-        return std::nullopt;
-    const ArchiveStamp now = stamp();
-    const int records = count();
-    std::optional<int> found;
-    std::erase_if(leftRecords, [&](const LeftRecord &left) {
-        if (found || !now.sameFile({left.device, left.inode}))
-            return false;
-        // Still there as the failed New left it; otherwise taken off or written over since.
-        QByteArray bytes(size_, Qt::Uninitialized);
-        const bool standing =
-            left.number <= records && left.bytes.size() == size_ &&
-            ReadUpTo(fd_.get(), bytes.data(), size_, off_t(left.number - 1) * size_, path_) == size_ &&
-            bytes == left.bytes;
-        if (standing)
-            found = left.number;
-        return !standing;
-    });
-    return found;
+    try {
+        // Only over what this write left: where its journal went to another workstation's opening
+        // (locks not shared), that workstation may have written the record since.
+        QByteArray found(size_, Qt::Uninitialized);
+        if (ReadUpTo(fd_.get(), found.data(), size_, off_t(at), path_) == size_ && mixOf(found, old, record)) {
+            WriteAll(fd_.get(), old, off_t(at), path_);
+            SyncData(fd_.get(), path_);
+        }
+    } catch (const IoError &) {
+        return; // the journal, where it still stands, writes the old record back at the next lock
+    }
+    dropJournal();
 }
 
 void Archive::close()

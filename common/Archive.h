@@ -2,10 +2,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/Errors.h"
 #include "common/SystemCalls.h"
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <sys/types.h>
 
 // What the file system says of an open archive: which file it is, its size and how many names it has.
@@ -15,6 +17,23 @@ struct ArchiveStamp {
     qint64 size = 0;
     nlink_t links = 0;
     bool sameFile(const ArchiveStamp &other) const { return device == other.device && inode == other.inode; }
+};
+
+// A New of this program's told as failed whose record may still stand: its number and its bytes.
+struct UnansweredNew {
+    int number = 0;
+    QByteArray record;
+};
+
+// The disk refused both what stores a New and what takes its record off again: the New is told as
+// failed, and `left()` says where its record may stand.
+class UnansweredNewError : public IoError {
+public:
+    UnansweredNewError(const std::string &what, UnansweredNew left) : IoError(what), left_(std::move(left)) {}
+    const UnansweredNew &left() const { return left_; }
+
+private:
+    UnansweredNew left_;
 };
 
 // A file of fixed-size records laid back to back, open for one command.
@@ -28,33 +47,38 @@ struct ArchiveStamp {
 // journal beside the archive's real file (realPath() plus ".tavoren-journal"): a mark, the record's
 // offset and size, the old record, the new one and a SHA-256 check of all of it, made there afresh,
 // brought to the disk with the name it has in the folder. Then the record is written and brought to
-// the disk, and the journal removed: nothing is left beside the archive once a write has ended, and
-// the archive itself keeps its format, which a program that knows nothing of journals reads as ever.
-// A journal found standing is what a write that was cut short left, as every write holds the
-// exclusive lock for as long as its journal stands; whoever finds it under a lock of the archive
-// puts it right under the exclusive lock: the opening of an archive, the start of writeExclusive()
-// and of readShared() (a reader that opened the archive before the cut). A whole journal whose
-// record now holds the old bytes, the new ones or a mix of both is written again; any other
-// journal (its check failing, as one cut while written; one of an earlier write that a power cut
-// brought back; one beside a file put in the archive's place) is dropped, writing nothing. Opening
-// asks only whether a journal stands: it reads nothing of the archive; a write in place reads only
-// the record it replaces, and not even that where it was read under the same lock. Where no journal
-// can be made (a folder that refuses new files, a journal that could not be removed), a write in
-// place is refused and writes nothing. Until the next opening, a program that knows nothing of
-// journals, or a read under no lock, may still meet the record as the cut write left it.
+// the disk, and the journal's name taken off the disk: that, not the record's write, stores the
+// edit. A failure on the way writes the old record back, so that an edit told as failed leaves the
+// old record at once; where even that fails, the journal does it at the next lock. The archive
+// itself keeps its format, which a program that knows nothing of journals reads as ever.
 //
 // A record appended is on the disk before append() returns, and after any stop (a kill, a power cut
 // on a disk that keeps no order of its writes, as FAT and exFAT, a disk that fails) it is there
 // whole or not at all. An append, under the exclusive lock, first writes a journal of its own at the
-// same name: a mark, the archive's end before the record, the record's size and a check, brought to
+// same name: a mark, the archive's end before the record, the record itself and a check, brought to
 // the disk with the names in the folder (the archive's own too, as it may have been made just
 // now). Then the record is written and brought to the disk, and the journal's name taken off the
-// disk: that, not the record's write, stores the New. An append journal found standing is a New
-// never said to be stored: the archive goes back to its end before it, wherever the New was cut
-// (nothing written, part of the record, zeros, the whole record). One that is not whole was cut
-// before the record was written; one beside a file longer than that New could have made it is not
-// of this archive: either is dropped, writing nothing. So a New cut short never leaves a record that
-// a search would count or that would move the next number.
+// disk, which stores the New, all before its number is given. A failure on the way takes the record
+// off again.
+//
+// A journal found standing is a write never said to be stored, as every write holds the exclusive
+// lock for as long as its journal stands; whoever finds it under a lock of the archive carries it
+// out under the exclusive lock: the opening of an archive, the start of writeExclusive() and of
+// readShared() (a reader that opened the archive before the cut). It is carried out by a write and
+// a sync, never judged by what the file reads as, which after a failed sync may be what the disk
+// never got: the old record written back where the record holds the old bytes, the new ones or a
+// mix of both; the archive cut back to its end before the New where what lies past that end is what
+// the New can have left (nothing, a part of its record, zeros). Anything else at that place (a
+// record appended by another program or through another name of the file, a copy put in the
+// archive's place) stays as it is, and so does the archive beside a journal that is not whole: the
+// journal is dropped, writing nothing. Where no journal can be made (a folder that refuses new
+// files, a journal that could not be removed), a write is refused and writes nothing. Until the next
+// opening, a program that knows nothing of journals, or a read under no lock, may still meet the
+// record as the cut write left it.
+//
+// Where the disk refuses both what stores a New and what takes it off, the program cannot know what
+// the disk keeps: append() then throws UnansweredNewError, and only the card that tried the New may
+// find its record again (CardNew).
 class Archive {
 public:
     Archive(const Archive &) = delete;
@@ -83,13 +107,10 @@ public:
     // Appends at the true end of the file under the exclusive lock and brings the record to the disk
     // (the first record with the archive's name in its folder) before it returns the new record's
     // number: whole or not at all, whatever stops it (see the class). Where the disk cannot keep
-    // it, it throws IoError, the record taken off again; where even that fails, the next opening
-    // takes it off, or this program's next append to the archive writes over it (leftRecord()).
+    // it, it throws IoError, the record taken off again, or UnansweredNewError where it may stand.
     int append(const QByteArray &record);
-    // Inside writeExclusive(): the number of a record that an append of this program failed on and
-    // could not take off, still there as it left it; nothing where there is none. The next append
-    // writes over it; a write in place over it makes it a record like any other.
-    std::optional<int> leftRecord();
+    // Inside writeExclusive(): whether record `left.number` is there and holds exactly `left.record`.
+    bool holds(const UnansweredNew &left);
     // Runs `work` under an exclusive advisory lock, a write cut short put right first: no other
     // workstation appends, writes under this lock or reads under the shared one meanwhile. Inside
     // it, append() and write() take no lock of their own.
@@ -115,15 +136,16 @@ private:
     void writeInPlace(const QByteArray &record);
     // Writes `bytes` as the journal beside the archive's real file, brought to the disk with its name.
     void writeJournal(const QByteArray &bytes) const;
-    // Removes the journal, failing where its name cannot go; dropJournal() where a journal left
-    // standing is put right at the next lock.
+    // Removes the journal and brings its going to the disk, failing where its name cannot go or is
+    // gone already (taken by another workstation); dropJournal() where a journal left standing is
+    // carried out at the next lock.
     void removeJournal() const;
     void dropJournal() const;
     bool journalStands() const;
-    // Takes a record appended at `at` off again after its append failed.
-    void takeOff(off_t at, const QByteArray &record);
-    void rememberLeft(int number, const QByteArray &record) const;
-    void forgetLeft(int number) const;
+    // Takes a record appended at `at` off again after its append failed; false where it may stand.
+    bool takeOff(off_t at, const QByteArray &record);
+    // Writes `old` back over what a write in place of `record` at `at` left, after it failed.
+    void writeBack(qint64 at, const QByteArray &old, const QByteArray &record);
     // Brings the names in the folder of the archive's real file to the disk.
     void syncFolder() const;
     void putRightCutWrite();

@@ -279,15 +279,15 @@ void ArchiveNumbers::wrote(Archive &locked, int number, const QByteArray &record
     looked_ = true;
 }
 
-int ArchiveNumbers::append(Archive &archive, const QByteArray &record)
+int ArchiveNumbers::append(Archive &archive, const QByteArray &record, const std::optional<UnansweredNew> &own)
 {
     int number = 0;
     archive.writeExclusive([&](Archive &locked) {
         refresh(locked, true);
-        // A record that a New failed on and could not take off, carrying the number it was given
-        // then, is written over as that record, its own number no bar.
-        if (const std::optional<int> left = locked.leftRecord()) {
-            number = writeOverLocked(locked, *left, record) ? *left : 0;
+        // The card's own New, told as failed and still standing, carrying the number it was given
+        // then: written over as that record, its own number no bar.
+        if (own && locked.holds(*own)) {
+            number = writeOverLocked(locked, own->number, record) ? own->number : 0;
             return;
         }
         if (taken(record))

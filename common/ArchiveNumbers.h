@@ -72,10 +72,10 @@ public:
     // kept out.
     void look(Archive &archive);
     // Appends `record` under the archive's exclusive lock, unless a record already carries its
-    // number. Returns the new record's number, or 0 when refused and nothing was written. A record
-    // that an append failed on and could not take off (Archive::leftRecord()) is written over
-    // instead, as writeOver() would.
-    int append(Archive &archive, const QByteArray &record);
+    // number. Returns the new record's number, or 0 when refused and nothing was written. Where
+    // `own`, a New of the same card told as failed, still stands exactly as it was written, that
+    // record is written over instead, as writeOver() would (CardNew).
+    int append(Archive &archive, const QByteArray &record, const std::optional<UnansweredNew> &own = std::nullopt);
     // Writes `record` over record `number` (1-based) under the exclusive lock, unless it gives that
     // record a number that another record carries. A number the record already carried is always
     // accepted, also one that another record carries too. Returns false when refused and nothing

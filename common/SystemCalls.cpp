@@ -106,8 +106,10 @@ void SyncData(int fd, const QString &path)
 
 void SyncFolder(const QString &folder)
 {
+    // A folder that cannot be opened (EIO, gone, not readable) keeps its names wherever they are:
+    // nothing says they are on the disk.
     const Descriptor fd(OpenRetrying(folder, O_RDONLY | O_DIRECTORY));
-    if (fd.valid() && ::fsync(fd.get()) != 0 && !noSyncAtAll(errno))
+    if (!fd.valid() || (::fsync(fd.get()) != 0 && !noSyncAtAll(errno)))
         FailFileCall("cannot write", folder);
 }
 

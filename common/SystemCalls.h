@@ -51,7 +51,7 @@ void WriteAll(int fd, QByteArrayView bytes, off_t at, const QString &path);
 void SyncData(int fd, const QString &path);
 
 // The same for the names that `folder` holds (fsync of the folder), so that a rename in it lasts.
-// A folder that cannot be opened for it is taken as it is.
+// A folder that cannot be opened for it fails too.
 void SyncFolder(const QString &folder);
 
 // Gives the open file `fd` the permission bits `mode`. A file system that keeps no permission bits

@@ -185,6 +185,7 @@ int RecordCard::currentNumber() const
 
 void RecordCard::clear()
 {
+    new_.forget();
     for (QWidget *w : controls_) {
         const bool kept = setup_.keptByNew.contains(w);
         if (auto *c = qobject_cast<QComboBox *>(w)) {
@@ -207,6 +208,7 @@ void RecordCard::clear()
 
 void RecordCard::showRecord(const Record &record, int number)
 {
+    new_.forget();
     for (int i = 0; i < layout().fieldCount(); ++i) {
         QWidget *w = controls_[size_t(i)];
         QString value = record.text(i);
@@ -338,13 +340,13 @@ void RecordCard::Save()
         return;
     if (setup_.beforeSave && !setup_.beforeSave())
         return;
-    guarded(setup_.failures.save, [&] {
+    int number = 0;
+    bool edited = false;
+    const bool written = guarded(setup_.failures.save, [&] {
         if (setup_.beforeWrite)
             setup_.beforeWrite();
         Archive a = OpenOrCreateArchive(archivePath(), layout().recordSize());
         Record r = takeRecord();
-        int number;
-        QString message;
         if (!TrimText(position_->text()).isEmpty()) {
             int k = currentNumber();
             // A record that does not exist (another workstation replaced the file) is never written.
@@ -360,22 +362,27 @@ void RecordCard::Save()
                 return;
             }
             number = k;
-            message = QString::fromUtf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+            edited = true;
         } else {
-            number = numbers_ ? numbers().append(a, r.bytes()) : a.append(r.bytes());
+            number = new_.save(a, r.bytes(), numbers_ ? &numbers() : nullptr);
             if (number == 0) {
                 a.close();
                 refuseTakenNumber(r);
                 return;
             }
-            message = setup_.appendedMessage;
         }
-        position_->setText(QString::number(number));
         a.close();
-        if (setup_.afterSave)
-            setup_.afterSave(number);
-        ShowNotice(NoticeKind::Information, message);
     });
+    // Once the record is stored nothing tells the Save as failed: its number and notice come after
+    // the write's guard.
+    if (!written || number == 0)
+        return;
+    position_->setText(QString::number(number));
+    if (setup_.afterSave)
+        setup_.afterSave(number);
+    ShowNotice(NoticeKind::Information,
+               edited ? QString::fromUtf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")
+                      : setup_.appendedMessage);
 }
 
 void RecordCard::First()

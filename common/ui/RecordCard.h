@@ -1,4 +1,5 @@
 #pragma once
+#include "common/CardNew.h"
 #include "common/Errors.h"
 #include "common/Platform.h"
 #include "common/Record.h"
@@ -68,8 +69,9 @@ struct DocumentNumbering {
 // - Duplicate: (refused on a card not yet saved) empty `resetOnDuplicate` and lblPosizione, open
 //   the archive where `duplicateOpensArchive`, focus `firstField`, afterDuplicate, the notice.
 // - Save: the `required` fields in order, the texts' capacity (`reveal`), beforeSave; then, guarded,
-//   beforeWrite, the record written over its number or appended (a number taken ends Save here),
-//   lblPosizione, afterSave(number), the notice.
+//   beforeWrite, the record written over its number or appended (a number taken ends Save here;
+//   a New told as failed is found again by the card's next Save: CardNew); then, the record
+//   stored, lblPosizione, afterSave(number), the notice.
 // - First, Previous, Next, Last and `showRecord` (hand-backs): the fields into their controls,
 //   lblPosizione, showOwn(record), afterShow(number).
 // There is no Delete: a card that deletes records does it itself. A failure inside a guarded step
@@ -166,4 +168,5 @@ private:
     QLabel *position_ = nullptr;
     int numberField_ = -1;                    // the field of the numbering's target
     std::unique_ptr<ArchiveNumbers> numbers_; // the numbers in the archive, with numbering
+    CardNew new_;                             // the New on the card, across its Saves
 };

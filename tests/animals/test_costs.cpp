@@ -6,6 +6,7 @@
 #include "common/ui/Look.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/report/ListReport.h"
+#include "tests/common/FileSystemStandIns.h"
 #include "tests/support/CardControls.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FocusAwayAndBack.h"
@@ -303,6 +304,44 @@ TEST_F(CostRegister, AddAppendsAndASecondSaveOverwrites)
     EXPECT_EQ(stored[1].text("Causale"), "Vaccino trivalente");
     EXPECT_EQ(stored[1].text("Importo"), "13,46");
     EXPECT_EQ(stored[0].text("Causale"), "Visita");
+}
+
+// On a failing disk the register says what the file holds: a new entry told failed is not there once
+// the file is opened again, or is found again by the register's next Save, which stores it once; an
+// entry told stored, its failure coming once the record was on the disk, is there.
+TEST_F(CostRegister, ANewEntryIsStoredAsTheRegisterSaysOnAFailingDisk)
+{
+    const QByteArray before = ArchiveBytes({entry("02/01/2026", "Visita", "Rossi", "Ambulatorio", "10,10")});
+    const int recordSize = AnimalCostRecordLayout().recordSize();
+    for (const NewFaultRow &row : NewFaultRows) {
+        SCOPED_TRACE(row.what);
+        writeBytes(sp.file(CostFile), before);
+        open();
+        QTest::mouseClick(window->btnAggiungi, Qt::LeftButton);
+        fill({"05/01/2026", "Vaccino", "Rossi", "Ambulatorio", "12,50"});
+        sp.clear();
+        {
+            const FailingArchive disk(CostFile, row.fault);
+            QTest::mouseClick(window->btnSalva, Qt::LeftButton);
+        }
+        EXPECT_EQ(sp.messages(),
+                  QStringList{row.stored ? QString::fromUtf8("La scheda corrente è stata inserita in archivio.")
+                                         : SharedMessage::ArchiveAccess});
+        EXPECT_EQ(window->lblPosizione->text(), row.stored ? "2" : "");
+        ExpectNewAsTheCardSaid(sp.file(CostFile), recordSize, before, row);
+
+        sp.clear();
+        QTest::mouseClick(window->btnSalva, Qt::LeftButton);
+        EXPECT_EQ(sp.messages(),
+                  QStringList{row.stored
+                                  ? QStringLiteral(
+                                        "Le modifiche apportate alla scheda corrente sono state salvate in archivio.")
+                                  : QString::fromUtf8("La scheda corrente è stata inserita in archivio.")});
+        const std::vector<Record> stored = readEntries(sp.file(CostFile));
+        ASSERT_EQ(stored.size(), 2u);
+        EXPECT_EQ(stored[1].text("Causale"), "Vaccino");
+        EXPECT_EQ(window->lblPosizione->text(), "2");
+    }
 }
 
 // The register stores what it shows: an amount whose form outgrows its field, or a letter the

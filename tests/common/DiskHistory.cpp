@@ -55,6 +55,17 @@ void apply(QByteArray &file, qint64 at, const QByteArray &bytes, Outcome outcome
     }
 }
 
+// Applies to `file` what `outcome` leaves of a cut of it to `size`: all of it or nothing.
+void applyCut(QByteArray &file, qint64 size, Outcome outcome)
+{
+    if (outcome == Outcome::Lost)
+        return;
+    if (file.size() > size)
+        file.truncate(size);
+    else
+        file.append(QByteArray(size - file.size(), '\0'));
+}
+
 FolderState stateOf(const std::map<QString, int> &names, const std::vector<QByteArray> &files)
 {
     FolderState state;
@@ -90,8 +101,22 @@ DiskHistory::DiskHistory(const QString &folder) : folder_(QFileInfo(folder).cano
         return n;
     };
     syncStandIn = [this](int fd) {
-        synced(fd);
-        return 0;
+        const int error = syncError ? syncError(fd) : 0;
+        synced(fd, error != 0);
+        if (error == 0)
+            return 0;
+        errno = error;
+        return -1;
+    };
+    truncateStandIn = [this](int fd, off_t size) {
+        if (const int error = truncateError ? truncateError(fd) : 0) {
+            errno = error;
+            return -1;
+        }
+        const int done = SystemTruncate(fd, size);
+        if (done == 0)
+            truncated(fd, size);
+        return done;
     };
     fileMadeSeen = [this](int fd) { made(fd); };
     nameRemovedSeen = [this](const char *path) { removed(path); };
@@ -101,6 +126,7 @@ DiskHistory::~DiskHistory()
 {
     pwriteStandIn = {};
     syncStandIn = {};
+    truncateStandIn = {};
     fileMadeSeen = {};
     nameRemovedSeen = {};
 }
@@ -134,17 +160,38 @@ void DiskHistory::wrote(int fd, QByteArray bytes, off_t at)
         record({Step::Write, file, {}, at, std::move(bytes)});
 }
 
-void DiskHistory::synced(int fd)
+void DiskHistory::synced(int fd, bool failed)
 {
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        if (st.st_dev == device_ && st.st_ino == folderInode_)
+        // A failed sync of the folder decides none of its names.
+        if (!failed && st.st_dev == device_ && st.st_ino == folderInode_)
             record({Step::SyncFolder, -1, {}, 0, {}});
         return;
     }
     const int file = fileAt(fd);
     if (file >= 0)
-        record({Step::SyncFile, file, {}, 0, {}});
+        record({failed ? Step::FailedSync : Step::SyncFile, file, {}, 0, {}});
+}
+
+void DiskHistory::truncated(int fd, off_t size)
+{
+    const int file = fileAt(fd);
+    if (file >= 0)
+        record({Step::Truncate, file, {}, qint64(size), {}});
+}
+
+bool DiskHistory::durable(int i, int done) const
+{
+    const int file = steps_[size_t(i)].file;
+    for (int j = i + 1; j < done; ++j) {
+        const Step &step = steps_[size_t(j)];
+        if (step.file == file && step.kind == Step::SyncFile)
+            return true;
+        if (step.file == file && step.kind == Step::FailedSync)
+            return false;
+    }
+    return false;
 }
 
 void DiskHistory::made(int fd)
@@ -192,21 +239,74 @@ std::map<QString, int> DiskHistory::namesAfter(int done) const
 
 std::vector<FolderState> DiskHistory::cutAfter(int done, DiskOrder order) const
 {
-    if (order == DiskOrder::None)
-        return unordered(done);
     const std::lock_guard lock(mutex_);
-    // Every moment from the last sync to the cut: what was done up to it, all of it.
-    int synced = 0;
+    // The writes and cuts, in order, each with the outcomes it may have had: one, or, where it is
+    // not yet on the disk for sure, every outcome its kind allows.
+    int synced = 0; // the steps before the last sync that was made
     for (int i = 0; i < done; ++i)
         if (steps_[size_t(i)].kind == Step::SyncFile || steps_[size_t(i)].kind == Step::SyncFolder)
             synced = i + 1;
+    std::vector<int> changes;
+    std::vector<size_t> choices;
+    for (int i = 0; i < done; ++i) {
+        const Step::Kind kind = steps_[size_t(i)].kind;
+        if (kind != Step::Write && kind != Step::Truncate)
+            continue;
+        // On an ordered disk, everything before the last sync is there, but what a failed sync of its
+        // file was to bring, as on a disk that keeps no order.
+        const bool failedSyncSince = [&] {
+            for (int j = i + 1; j < done; ++j)
+                if (steps_[size_t(j)].file == steps_[size_t(i)].file &&
+                    (steps_[size_t(j)].kind == Step::SyncFile || steps_[size_t(j)].kind == Step::FailedSync))
+                    return steps_[size_t(j)].kind == Step::FailedSync;
+            return false;
+        }();
+        const bool certain = order == DiskOrder::Kept ? !failedSyncSince : durable(i, done);
+        changes.push_back(i);
+        choices.push_back(certain ? 1 : kind == Step::Truncate ? 2 : std::size(Outcomes));
+    }
+    const size_t uncertain = size_t(std::count_if(choices.begin(), choices.end(), [](size_t c) { return c > 1; }));
+    if (uncertain > 7)
+        throw std::length_error("too many writes not synced to try every outcome of");
+    // The outcome of a certain change is Whole (index 1); of an uncertain one, each in turn.
+    const auto outcomeOf = [&](size_t c, size_t choice) { return choices[c] == 1 ? Outcome::Whole : Outcomes[choice]; };
+
     std::set<FolderState> states;
-    for (int moment = synced; moment <= done; ++moment) {
-        std::vector<QByteArray> files = initial_;
-        for (int i = 0; i < moment; ++i)
-            if (steps_[size_t(i)].kind == Step::Write)
-                put(files[size_t(steps_[size_t(i)].file)], steps_[size_t(i)].at, steps_[size_t(i)].bytes);
-        states.insert(stateOf(namesAfter(moment), files));
+    std::vector<size_t> choice(changes.size(), 0);
+    for (;;) {
+        if (order == DiskOrder::Kept) {
+            // Every moment from the last sync to the cut: what was done up to it, all of it.
+            for (int moment = synced; moment <= done; ++moment) {
+                std::vector<QByteArray> files = initial_;
+                for (size_t c = 0; c < changes.size(); ++c) {
+                    if (changes[c] >= moment)
+                        continue; // not yet done then
+                    const Step &step = steps_[size_t(changes[c])];
+                    if (step.kind == Step::Write)
+                        apply(files[size_t(step.file)], step.at, step.bytes, outcomeOf(c, choice[c]));
+                    else
+                        applyCut(files[size_t(step.file)], step.at, outcomeOf(c, choice[c]));
+                }
+                states.insert(stateOf(namesAfter(moment), files));
+            }
+        } else {
+            std::vector<QByteArray> files = initial_;
+            for (size_t c = 0; c < changes.size(); ++c) {
+                const Step &step = steps_[size_t(changes[c])];
+                if (step.kind == Step::Write)
+                    apply(files[size_t(step.file)], step.at, step.bytes, outcomeOf(c, choice[c]));
+                else
+                    applyCut(files[size_t(step.file)], step.at, outcomeOf(c, choice[c]));
+            }
+            for (FolderState &state : namings(done, files))
+                states.insert(std::move(state));
+        }
+        // The next outcome of every uncertain change, counted as digits.
+        size_t c = 0;
+        while (c < choice.size() && ++choice[c] == choices[c])
+            choice[c++] = 0;
+        if (c == choice.size())
+            break;
     }
     return {states.begin(), states.end()};
 }
@@ -221,19 +321,14 @@ std::vector<FolderState> DiskHistory::cutNow() const
     return {states.begin(), states.end()};
 }
 
-std::vector<FolderState> DiskHistory::unordered(int done) const
+std::vector<FolderState> DiskHistory::namings(int done, const std::vector<QByteArray> &files) const
 {
-    const std::lock_guard lock(mutex_);
     // The folder's names as its last sync left them, and as the cut found them: each name that
     // differs may be either.
     int folderSynced = 0;
-    std::map<int, int> fileSynced; // the steps before each file's last sync
-    for (int i = 0; i < done; ++i) {
+    for (int i = 0; i < done; ++i)
         if (steps_[size_t(i)].kind == Step::SyncFolder)
             folderSynced = i + 1;
-        if (steps_[size_t(i)].kind == Step::SyncFile)
-            fileSynced[steps_[size_t(i)].file] = i + 1;
-    }
     const std::map<QString, int> synced = namesAfter(folderSynced);
     const std::map<QString, int> last = namesAfter(done);
     std::vector<QString> undecided;
@@ -243,48 +338,19 @@ std::vector<FolderState> DiskHistory::unordered(int done) const
     for (const auto &[name, file] : last)
         if (!synced.contains(name))
             undecided.push_back(name);
-
-    // Each file's bytes as its last sync left them, and the writes made since.
-    std::vector<QByteArray> base = initial_;
-    std::vector<const Step *> pending;
-    for (int i = 0; i < done; ++i) {
-        const Step &step = steps_[size_t(i)];
-        if (step.kind != Step::Write)
-            continue;
-        const auto syncedFile = fileSynced.find(step.file);
-        if (syncedFile != fileSynced.end() && i < syncedFile->second)
-            put(base[size_t(step.file)], step.at, step.bytes);
-        else
-            pending.push_back(&step);
-    }
-    if (pending.size() > 6)
-        throw std::length_error("too many writes not synced to try every outcome of");
-
-    std::set<FolderState> states;
-    std::vector<size_t> outcome(pending.size(), 0);
-    for (;;) {
-        std::vector<QByteArray> files = base;
-        for (size_t w = 0; w < pending.size(); ++w)
-            apply(files[size_t(pending[w]->file)], pending[w]->at, pending[w]->bytes, Outcomes[outcome[w]]);
-        for (quint32 choice = 0; choice < (1u << undecided.size()); ++choice) {
-            std::map<QString, int> names = synced;
-            for (size_t n = 0; n < undecided.size(); ++n) {
-                if (!(choice & (1u << n)))
-                    continue;
-                names.erase(undecided[n]);
-                if (last.contains(undecided[n]))
-                    names[undecided[n]] = last.at(undecided[n]);
-            }
-            states.insert(stateOf(names, files));
+    std::vector<FolderState> states;
+    for (quint32 choice = 0; choice < (1u << undecided.size()); ++choice) {
+        std::map<QString, int> names = synced;
+        for (size_t n = 0; n < undecided.size(); ++n) {
+            if (!(choice & (1u << n)))
+                continue;
+            names.erase(undecided[n]);
+            if (last.contains(undecided[n]))
+                names[undecided[n]] = last.at(undecided[n]);
         }
-        // The next outcome of every write, counted as digits.
-        size_t w = 0;
-        while (w < outcome.size() && ++outcome[w] == std::size(Outcomes))
-            outcome[w++] = 0;
-        if (w == outcome.size())
-            break;
+        states.push_back(stateOf(names, files));
     }
-    return {states.begin(), states.end()};
+    return states;
 }
 
 int StatesWithout(const std::vector<FolderState> &states, const QString &name, const QByteArray &bytes)

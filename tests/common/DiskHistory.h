@@ -1,15 +1,19 @@
 #pragma once
 // The disk as a power cut leaves it. While a DiskHistory lives, what is done to the files of one
 // folder is recorded through the file-system stand-ins, step by step: the writes at an offset
-// (pwrite), the syncs of a file or of the folder (fdatasync, fsync), the files made (open, openat)
-// and the names removed (unlink). The folder can then be rebuilt as a power cut after any step
-// would leave it, on a disk that keeps the order of what it is given or on one that keeps none.
-// The syncs are recorded, not made: the test's own disk is never the one asked. A name given by a
-// rename or a link, a file with no name and a file truncated are not followed; an archive and its
-// journal are made by an open, written at offsets and removed by unlink.
+// (pwrite), the cuts of a file to a size (ftruncate), the syncs of a file or of the folder
+// (fdatasync, fsync), the files made (open, openat) and the names removed (unlink). The folder can
+// then be rebuilt as a power cut after any step would leave it, on a disk that keeps the order of
+// what it is given or on one that keeps none. The syncs are recorded, not made: the test's own disk
+// is never the one asked. A sync may be refused, as a failing disk does: what it was to bring to the
+// disk may then never come there, whatever later syncs answer, as Linux marks it clean although the
+// file reads as written. A name given by a rename or a link and a file with no name are not
+// followed; an archive and its journal are made by an open, written at offsets, cut and removed by
+// unlink.
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <sys/types.h>
@@ -46,25 +50,34 @@ public:
     // Every state, each once, in which a power cut now may leave the folder, on either kind of disk.
     std::vector<FolderState> cutNow() const;
 
+    // Where set, handed each sync of a file or of the folder, and each cut of a file, before it is
+    // made: an error refuses it (the file not cut, the sync recorded as failed); 0 lets it through.
+    std::function<int(int fd)> syncError;
+    std::function<int(int fd)> truncateError;
+
 private:
     struct Step {
-        enum Kind { Write, SyncFile, SyncFolder, Make, Remove } kind;
-        int file = -1; // the file written, synced, made or whose name is removed
+        enum Kind { Write, Truncate, SyncFile, FailedSync, SyncFolder, Make, Remove } kind;
+        int file = -1; // the file written, cut, synced, made or whose name is removed; -1: the folder
         QString name;  // made, removed
-        qint64 at = 0; // written
+        qint64 at = 0; // written; the size cut to
         QByteArray bytes;
     };
     void record(Step step);
     void wrote(int fd, QByteArray bytes, off_t at);
-    void synced(int fd);
+    void synced(int fd, bool failed);
+    void truncated(int fd, off_t size);
     void made(int fd);
     void removed(const char *path);
     // The file open at `fd` where it is one this history follows; -1 otherwise.
     int fileAt(int fd) const;
     // The names of the files after the first `done` steps.
     std::map<QString, int> namesAfter(int done) const;
-    // The states of a disk that keeps no order.
-    std::vector<FolderState> unordered(int done) const;
+    // The folders that the names of a disk that keeps no order may give `files` after `done` steps.
+    std::vector<FolderState> namings(int done, const std::vector<QByteArray> &files) const;
+    // Whether the write or cut at step `i` is on the disk whatever the cut after `done` steps: a sync
+    // of its file made after it, with no failed one between.
+    bool durable(int i, int done) const;
 
     QString folder_; // its real path, ending with "/"
     dev_t device_ = 0;

@@ -29,6 +29,7 @@ std::function<void()> renameStandIn;
 std::function<void()> makeStandIn;
 std::function<void()> linkStandIn;
 std::function<ssize_t(const PositionedWrite &, int, const void *, size_t, off_t)> pwriteStandIn;
+std::function<int(const char *)> folderOpenStandIn;
 std::function<void(int)> fileMadeSeen;
 std::function<void(const char *)> nameRemovedSeen;
 std::atomic<int> unnamedFilesRefused = 0;
@@ -121,6 +122,9 @@ bool createsFile(int flags) { return (flags & O_CREAT) || (flags & O_TMPFILE) ==
 // made is told to fileMadeSeen.
 int openOrRefuse(int folder, const char *path, int flags, mode_t mode)
 {
+    if ((flags & O_TMPFILE) != O_TMPFILE && (flags & O_DIRECTORY) && folderOpenStandIn)
+        if (const int error = folderOpenStandIn(path))
+            return refused(error);
     if ((flags & O_TMPFILE) == O_TMPFILE && unnamedFilesRefused != 0)
         return refused(unnamedFilesRefused);
     if ((flags & O_TMPFILE) == O_TMPFILE || ((flags & O_EXCL) && writtenBeside(path)))
@@ -253,6 +257,8 @@ extern "C" int fstat64(int fd, struct stat64 *st)
     return systemCall<int (*)(int, struct stat64 *)>("fstat64")(fd, st);
 }
 
+int SystemTruncate(int fd, off_t size) { return systemCall<int (*)(int, off_t)>("ftruncate")(fd, size); }
+
 QByteArray PathOfOpenFile(int fd)
 {
     char path[PATH_MAX];
@@ -272,7 +278,13 @@ FailingArchive::FailingArchive(const QString &name, NewFault fault)
     const QByteArray file = QFile::encodeName(name);
     // The archive's descriptor once its record was synced, until it is closed.
     const auto synced = std::make_shared<std::atomic<int>>(-1);
+    // Whether the archive's journal has lost its name since.
+    const auto journalGone = std::make_shared<std::atomic<bool>>(false);
     syncStandIn = [=](int fd) {
+        struct stat st;
+        if (fault == NewFault::CommitAndTakeOffRefused && *journalGone &&
+            systemCall<int (*)(int, struct stat *)>("fstat")(fd, &st) == 0 && S_ISDIR(st.st_mode))
+            return refused(EIO);
         if (!named(fd, file))
             return 0;
         if (fault == NewFault::SyncReadOnly)
@@ -282,10 +294,13 @@ FailingArchive::FailingArchive(const QString &name, NewFault fault)
         *synced = fd;
         return 0;
     };
-    if (fault == NewFault::TakeOffRefused)
-        truncateStandIn = [=](int fd, off_t size) {
-            return named(fd, file) ? refused(EIO) : systemCall<int (*)(int, off_t)>("ftruncate")(fd, size);
+    if (fault == NewFault::CommitAndTakeOffRefused)
+        nameRemovedSeen = [=](const char *path) {
+            if (QByteArray(path).endsWith("/" + file + ".tavoren-journal"))
+                *journalGone = true;
         };
+    if (fault == NewFault::TakeOffRefused || fault == NewFault::CommitAndTakeOffRefused)
+        truncateStandIn = [=](int fd, off_t size) { return named(fd, file) ? refused(EIO) : SystemTruncate(fd, size); };
     closeStandIn = [=](int fd) {
         int expected = fd;
         const bool archive = synced->compare_exchange_strong(expected, -1);
@@ -304,13 +319,15 @@ FailingArchive::~FailingArchive()
     truncateStandIn = {};
     closeStandIn = {};
     fstatStandIn = {};
+    nameRemovedSeen = {};
 }
 
-const NewFaultRow NewFaultRows[4] = {
-    {"the record's sync answered EROFS", NewFault::SyncReadOnly, false, false},
-    {"the record's sync and its taking off answered EIO", NewFault::TakeOffRefused, false, true},
-    {"the close failed once the record was synced", NewFault::CloseFails, true, true},
-    {"the archive no longer measured once the record was synced", NewFault::StampFails, true, true},
+const NewFaultRow NewFaultRows[5] = {
+    {"the record's sync answered EROFS", NewFault::SyncReadOnly, false, false, false},
+    {"the record's sync and its taking off answered EIO", NewFault::TakeOffRefused, false, true, false},
+    {"the journal's going and the taking off answered EIO", NewFault::CommitAndTakeOffRefused, false, true, true},
+    {"the close failed once the record was synced", NewFault::CloseFails, true, true, true},
+    {"the archive no longer measured once the record was synced", NewFault::StampFails, true, true, true},
 };
 
 void ExpectNewAsTheCardSaid(const QString &path, int recordSize, const QByteArray &before, const NewFaultRow &row)
@@ -319,7 +336,7 @@ void ExpectNewAsTheCardSaid(const QString &path, int recordSize, const QByteArra
     EXPECT_EQ(readBytes(path).size(), (records + (row.leftThen ? 1 : 0)) * recordSize);
     OpenOrCreateArchive(path, recordSize).close();
     const QByteArray opened = readBytes(path);
-    EXPECT_EQ(opened.size(), (records + (row.stored ? 1 : 0)) * recordSize);
+    EXPECT_EQ(opened.size(), (records + (row.leftAfter ? 1 : 0)) * recordSize);
     EXPECT_TRUE(opened.startsWith(before));
     EXPECT_FALSE(QFile::exists(path + ".tavoren-journal"));
 }

@@ -35,6 +35,9 @@ extern std::function<void()> renameStandIn;
 using PositionedWrite = std::function<ssize_t(int fd, const void *bytes, size_t count, off_t at)>;
 extern std::function<ssize_t(const PositionedWrite &system, int fd, const void *bytes, size_t count, off_t at)>
     pwriteStandIn;
+// Where set, handed the path of each open of a folder (O_DIRECTORY): an error refuses it, 0 lets
+// it through.
+extern std::function<int(const char *path)> folderOpenStandIn;
 // Told of each file an open made (open, openat with O_CREAT where nothing stood), handed its
 // descriptor, and of each name that unlink removed, handed the path as it was given.
 extern std::function<void(int fd)> fileMadeSeen;
@@ -94,15 +97,20 @@ public:
     StickFileSystem &operator=(const StickFileSystem &) = delete;
 };
 
+// The system's own cut of a file to a size, for a stand-in that lets it through.
+int SystemTruncate(int fd, off_t size);
+
 // The path of the open file `fd`, as the system knows it; empty where it cannot say.
 QByteArray PathOfOpenFile(int fd);
 
 // What a failing disk does to a New's archive, from the record's sync on.
 enum class NewFault {
-    SyncReadOnly,   // the record's sync answered EROFS: ext4 turned read-only by a disk error
-    TakeOffRefused, // the record's sync answered EIO, and so did the cut that takes the record off
-    CloseFails,     // the archive's close answered EIO once the record was synced (a stick pulled)
-    StampFails,     // the archive could not be measured once the record was synced (a stick pulled)
+    SyncReadOnly,            // the record's sync answered EROFS: ext4 turned read-only by a disk error
+    TakeOffRefused,          // the record's sync answered EIO, and so did the cut that takes the record off
+    CloseFails,              // the archive's close answered EIO once the record was synced (a stick pulled)
+    StampFails,              // the archive could not be measured once the record was synced (a stick pulled)
+    CommitAndTakeOffRefused, // the sync of the journal's going answered EIO, and so did the cut that
+                             // takes the record off: the record stands with no journal
 };
 
 // While it lives, the files named `name` (an archive's last name) fail as `fault` says; every other
@@ -115,17 +123,20 @@ public:
     FailingArchive &operator=(const FailingArchive &) = delete;
 };
 
-// Each fault as a card test meets it: whether the card then says the New was stored, and whether
-// its record is in the file right after, until the next opening.
+// Each fault as a card test meets it: whether the card then says the New was stored, whether its
+// record is in the file right after, until the next opening, and whether it is there after it
+// (only where the disk refused both what stores the New and what takes it off: the card's next
+// Save takes it as its own).
 struct NewFaultRow {
     const char *what;
     NewFault fault;
     bool stored;
     bool leftThen;
+    bool leftAfter;
 };
-extern const NewFaultRow NewFaultRows[4];
+extern const NewFaultRow NewFaultRows[5];
 
 // Checks the archive at `path`, of records of `recordSize`, right after a New over `before` that met
 // `row`, and again after its next opening: the record there then only where the card said it was
-// stored, nothing beside the archive.
+// stored or the row leaves it, nothing beside the archive.
 void ExpectNewAsTheCardSaid(const QString &path, int recordSize, const QByteArray &before, const NewFaultRow &row);

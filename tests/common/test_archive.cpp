@@ -1,4 +1,5 @@
 #include "common/Archive.h"
+#include "common/CardNew.h"
 #include "common/ArchiveSearch.h"
 #include "common/Errors.h"
 #include "common/Files.h"
@@ -12,10 +13,12 @@
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/WiringFaults.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -710,9 +713,9 @@ TEST(KilledWriteInPlace, WritesUntilKilled)
     ADD_FAILURE() << "the write ended without being killed";
 }
 
-// A write in place killed at any stage leaves, for whoever opens the archive next and for a reader
-// that had it open already, the whole old record or the whole new one, and nothing beside it. Cut at
-// the page boundary that the record spans, the file itself holds half of each until then.
+// A write in place killed at any stage was never answered: it leaves, for whoever opens the archive
+// next and for a reader that had it open already, the whole old record, and nothing beside it. Cut
+// at the page boundary that the record spans, the file itself holds half of each until then.
 TEST(Archive, AKillAtAnyStageOfAWriteInPlaceLeavesAWholeRecord)
 {
     const struct {
@@ -722,10 +725,10 @@ TEST(Archive, AKillAtAnyStageOfAWriteInPlaceLeavesAWholeRecord)
         bool torn;        // the file holds a mix of both until the archive is opened again
     } rows[] = {
         {"killed while writing the journal", "journal", OldRecord, false},
-        {"killed in the journal's sync", "journal sync", NewRecord, false},
-        {"killed in the folder's sync", "folder sync", NewRecord, false},
-        {"the record written up to a page boundary, then killed", "page", NewRecord, true},
-        {"killed in the archive's sync", "archive sync", NewRecord, false},
+        {"killed in the journal's sync", "journal sync", OldRecord, false},
+        {"killed in the folder's sync", "folder sync", OldRecord, false},
+        {"the record written up to a page boundary, then killed", "page", OldRecord, true},
+        {"killed in the archive's sync", "archive sync", OldRecord, false},
     };
     for (const auto &row : rows) {
         for (bool openBefore : {false, true}) {
@@ -759,9 +762,22 @@ TEST(Archive, AKillAtAnyStageOfAWriteInPlaceLeavesAWholeRecord)
     }
 }
 
-// The next opener writes the record of a whole journal again only where the record holds the old
-// bytes, the new ones or a mix of both; any other journal it drops, writing nothing.
-TEST(Archive, TheNextOpenerPutsRightOnlyWhatTheJournalsOwnWriteLeft)
+// A whole journal of a write in place, as an earlier version of the program wrote it: that version
+// wrote the new record again where it found one standing.
+QByteArray rollForwardJournal(qint64 at, const QByteArray &old, const QByteArray &record)
+{
+    QByteArray bytes = "Tavoren record journal 1\n";
+    bytes.resize(bytes.size() + 12);
+    qToLittleEndian<qint64>(at, bytes.data() + bytes.size() - 12);
+    qToLittleEndian<qint32>(qint32(record.size()), bytes.data() + bytes.size() - 4);
+    bytes += old + record;
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// The next opener writes the old record of a whole journal back, and brings it to the disk, where
+// the record holds the old bytes, the new ones or a mix of both: the write was never answered. Any
+// other journal it drops, writing nothing.
+TEST(Archive, TheNextOpenerWritesBackTheOldRecordOnlyWhereTheJournalsOwnWriteLeftIt)
 {
     QTemporaryDir dir;
     const QString archive = dir.filePath("Referti.pro");
@@ -771,28 +787,101 @@ TEST(Archive, TheNextOpenerPutsRightOnlyWhatTheJournalsOwnWriteLeft)
     const QByteArray whole = readBytes(journal);
     ASSERT_FALSE(whole.isEmpty()) << "a kill in the archive's sync leaves the journal";
     const QByteArray other(LongRecord, 'x');
+    int syncsOfTheArchive = 0;
+    syncStandIn = [&](int fd) {
+        syncsOfTheArchive += PathOfOpenFile(fd).endsWith("Referti.pro") ? 1 : 0;
+        return 0;
+    };
     expectTheNextOpenerLeaves(
         archive, LongRecord,
         {
-            {"the record not yet written", longArchive(OldRecord), whole, longArchive(NewRecord)},
+            {"the record not yet written", longArchive(OldRecord), whole, longArchive(OldRecord)},
             {"the record half written", longArchive(NewRecord.left(1096) + OldRecord.mid(1096)), whole,
-             longArchive(NewRecord)},
-            {"the journal damaged", longArchive(OldRecord), damagedCopy(whole), longArchive(OldRecord)},
-            {"the journal cut short", longArchive(OldRecord), whole.chopped(1), longArchive(OldRecord)},
+             longArchive(OldRecord)},
+            {"the record written whole", longArchive(NewRecord), whole, longArchive(OldRecord)},
+            {"the journal damaged", longArchive(NewRecord), damagedCopy(whole), longArchive(NewRecord)},
+            {"the journal cut short", longArchive(NewRecord), whole.chopped(1), longArchive(NewRecord)},
             {"a journal of an earlier write that a power cut brought back, the record written anew since",
              longArchive(other), whole, longArchive(other)},
             {"another, shorter file put in the archive's place", FirstRecord, whole, FirstRecord},
+            {"a journal of an earlier version, the record half written",
+             longArchive(NewRecord.left(1096) + OldRecord.mid(1096)),
+             rollForwardJournal(LongRecord, OldRecord, NewRecord), longArchive(NewRecord)},
         });
+    syncStandIn = {};
+    // Written and synced whatever the file read as: the three journals of this write and the earlier version's.
+    EXPECT_EQ(syncsOfTheArchive, 4);
+}
+
+// An edit told as failed leaves the old record at once, and at every later opening: its write is
+// undone by writing the old record back, or, where even that cannot reach the disk, by its journal
+// at the next lock. Tried again on a disk that works, it is stored.
+TEST(Archive, AnEditToldAsFailedLeavesTheOldRecord)
+{
+    enum Refused { ArchiveSyncs, FirstArchiveSync, SyncOfTheJournalsGoing };
+    const struct {
+        const char *what;
+        Refused refused;
+        bool journalLeft;
+    } cases[] = {
+        {"every sync of the archive answers EROFS", ArchiveSyncs, true},
+        {"the record's sync answers EIO, the writing back goes through", FirstArchiveSync, false},
+        {"the sync of the journal's going answers EIO", SyncOfTheJournalsGoing, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("Referti.pro");
+        writeBytes(archive, longArchive(OldRecord));
+        int archiveSyncs = 0;
+        bool journalGone = false;
+        nameRemovedSeen = [&](const char *path) { journalGone |= QByteArray(path).endsWith(JournalSuffix); };
+        syncStandIn = [&](int fd) {
+            struct stat st;
+            int error = 0;
+            if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+                error = c.refused == SyncOfTheJournalsGoing && journalGone ? EIO : 0;
+            else if (PathOfOpenFile(fd).endsWith("/Referti.pro") && ++archiveSyncs > 0)
+                error = c.refused == ArchiveSyncs                            ? EROFS
+                        : c.refused == FirstArchiveSync && archiveSyncs == 1 ? EIO
+                                                                             : 0;
+            errno = error;
+            return error == 0 ? 0 : -1;
+        };
+        Archive a = OpenOrCreateArchive(archive, LongRecord);
+        a.seek(1);
+        EXPECT_THROW(a.write(NewRecord), IoError);
+        a.close();
+        syncStandIn = {};
+        nameRemovedSeen = {};
+        EXPECT_TRUE(readBytes(archive) == longArchive(OldRecord)) << "the old record at once";
+        EXPECT_EQ(QFile::exists(archive + JournalSuffix), c.journalLeft);
+        OpenOrCreateArchive(archive, LongRecord).close();
+        EXPECT_TRUE(readBytes(archive) == longArchive(OldRecord)) << "the old record at the next opening";
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"Referti.pro"});
+
+        Archive again = OpenOrCreateArchive(archive, LongRecord);
+        again.seek(1);
+        again.write(NewRecord);
+        again.close();
+        EXPECT_TRUE(readBytes(archive) == longArchive(NewRecord));
+    }
 }
 
 namespace {
 
-// A command on the archive, as a card gives it: a New of `bytes`, or a Save of `bytes` over the
-// record at `index` (0-based).
+// What a failing disk does to a command: the syncs of the archive answer EIO (all of them, or the
+// first only), the cut that takes a New off as well. A command it meets is told as failed.
+enum class DiskFault { None, ArchiveSyncsFail, FirstArchiveSyncFails, ArchiveSyncsAndCutFail };
+
+// A command on the archive, as a card gives it: a New of `bytes`, a Save of `bytes` over the record
+// at `index` (0-based), or an opening that writes nothing of its own.
 struct ArchiveCommand {
     QByteArray bytes;
-    int index = -1; // -1: a New
+    int index = -1; // -1: a New; Opening: an opening
+    DiskFault fault = DiskFault::None;
 };
+constexpr int Opening = -2;
 
 // When a command began and when it was answered, in steps of the disk's history.
 struct CommandSteps {
@@ -814,18 +903,23 @@ std::vector<QByteArray> recordsForTheNextOpener(const QString &path)
 
 // What a power cut after the first `done` steps may leave of the commands: why `found`, the records
 // the next opener reads, cannot be, or nothing where it can. Each record whose New or Save was
-// answered is there whole, as answered or as the command then under way wrote it. A New not yet
-// answered is not there, or is whole, on either kind of disk: never zeros, never part written.
+// answered is there whole, as answered or as the command then under way wrote it; a command told as
+// failed left nothing. A New not yet answered is not there, or is whole, on either kind of disk:
+// never zeros, never part written.
 std::string whyNot(const std::vector<QByteArray> &found, std::vector<QByteArray> answered,
                    const std::vector<ArchiveCommand> &commands, const std::vector<CommandSteps> &steps, int done)
 {
     std::optional<ArchiveCommand> underWay;
     for (size_t c = 0; c < commands.size() && steps[c].began <= done; ++c) {
+        if (commands[c].index == Opening)
+            continue;
         const int index = commands[c].index < 0 ? int(answered.size()) : commands[c].index;
         if (steps[c].answered > done) {
             underWay = ArchiveCommand{commands[c].bytes, index};
             break;
         }
+        if (commands[c].fault != DiskFault::None)
+            continue;
         if (commands[c].index < 0)
             answered.push_back(commands[c].bytes);
         else
@@ -846,30 +940,18 @@ std::string whyNot(const std::vector<QByteArray> &found, std::vector<QByteArray>
     return {};
 }
 
-} // namespace
+// Runs the commands of each case on an archive of two records (or none, where the first New makes
+// it), with the faults they meet, and checks whyNot() of every state a power cut after any step
+// leaves, on a disk that keeps the order of what it is given and on one that keeps none.
+struct PowerCutCase {
+    const char *what;
+    bool archiveStands;
+    std::vector<ArchiveCommand> commands;
+};
 
-// A record appended is on the disk before append() returns, with the file's size and, for the first
-// record of an archive just made, the archive's name in its folder; a Save of it then goes through
-// its journal. A power cut after any step, on a disk that keeps the order of what it is given and
-// on one that keeps none (FAT, exFAT), leaves to the next opener every record whose New or Save was
-// answered, whole, every record the old one or the new one, and a New not yet answered whole or
-// not at all.
-TEST(Archive, APowerCutAfterAnyStepKeepsEveryAnsweredNewAndSave)
+void expectEveryCutKeepsTheAnswers(const std::vector<PowerCutCase> &cases)
 {
-    const QByteArray edited = QByteArray("modific ").repeated(LongRecord / 8);
-    const QByteArray second = QByteArray("secondo ").repeated(LongRecord / 8);
-    const struct {
-        const char *what;
-        bool archiveStands; // with two records; otherwise the first New makes it
-        std::vector<ArchiveCommand> commands;
-    } cases[] = {
-        {"a New", true, {{NewRecord}}},
-        {"a New, then a Save of it", true, {{NewRecord}, {edited, 2}}},
-        {"two News", true, {{NewRecord}, {second}}},
-        {"a New in an archive made for it", false, {{NewRecord}}},
-        {"a New in an archive made for it, then a Save of it", false, {{NewRecord}, {edited, 0}}},
-    };
-    for (const auto &c : cases) {
+    for (const PowerCutCase &c : cases) {
         ScriptedPlatform p; // a missing archive is made only in the program folder
         const std::vector<QByteArray> before =
             c.archiveStands ? std::vector<QByteArray>{FirstRecord, ThirdRecord} : std::vector<QByteArray>{};
@@ -879,14 +961,29 @@ TEST(Archive, APowerCutAfterAnyStepKeepsEveryAnsweredNewAndSave)
         std::vector<CommandSteps> steps;
         for (const ArchiveCommand &command : c.commands) {
             const int began = history.steps();
-            Archive a = OpenOrCreateArchive("Referti.pro", LongRecord);
-            if (command.index < 0) {
-                a.append(command.bytes);
-            } else {
-                a.seek(command.index);
-                a.write(command.bytes);
-            }
-            a.close();
+            int archiveSyncs = 0;
+            history.syncError = [&](int fd) {
+                if (command.fault == DiskFault::None || !PathOfOpenFile(fd).endsWith("/Referti.pro"))
+                    return 0;
+                return command.fault != DiskFault::FirstArchiveSyncFails || ++archiveSyncs == 1 ? EIO : 0;
+            };
+            history.truncateError = [&](int) { return command.fault == DiskFault::ArchiveSyncsAndCutFail ? EIO : 0; };
+            const auto run = [&] {
+                Archive a = OpenOrCreateArchive("Referti.pro", LongRecord);
+                if (command.index == -1) {
+                    a.append(command.bytes);
+                } else if (command.index >= 0) {
+                    a.seek(command.index);
+                    a.write(command.bytes);
+                }
+                a.close();
+            };
+            if (command.fault == DiskFault::None)
+                run();
+            else
+                EXPECT_THROW(run(), IoError) << c.what;
+            history.syncError = {};
+            history.truncateError = {};
             steps.push_back({began, history.steps()});
         }
         QTemporaryDir next;
@@ -912,6 +1009,47 @@ TEST(Archive, APowerCutAfterAnyStepKeepsEveryAnsweredNewAndSave)
     }
 }
 
+} // namespace
+
+// A record appended is on the disk before append() returns, with the file's size and, for the first
+// record of an archive just made, the archive's name in its folder; a Save of it then goes through
+// its journal. A power cut after any step, on a disk that keeps the order of what it is given and
+// on one that keeps none (FAT, exFAT), leaves to the next opener every record whose New or Save was
+// answered, whole, every record the old one or the new one, and a New not yet answered whole or
+// not at all.
+TEST(Archive, APowerCutAfterAnyStepKeepsEveryAnsweredNewAndSave)
+{
+    const QByteArray edited = QByteArray("modific ").repeated(LongRecord / 8);
+    const QByteArray second = QByteArray("secondo ").repeated(LongRecord / 8);
+    expectEveryCutKeepsTheAnswers({
+        {"a New", true, {{NewRecord}}},
+        {"a New, then a Save of it", true, {{NewRecord}, {edited, 2}}},
+        {"two News", true, {{NewRecord}, {second}}},
+        {"a New in an archive made for it", false, {{NewRecord}}},
+        {"a New in an archive made for it, then a Save of it", false, {{NewRecord}, {edited, 0}}},
+    });
+}
+
+// On a disk that fails, a command told as failed left nothing for whoever opens the archive after
+// any later power cut: its journal is carried out by a write and a sync, although after the failed
+// sync the file reads as written while the disk may hold any part of it.
+TEST(Archive, APowerCutAfterADiskFailureFindsWhatTheFailureSaid)
+{
+    using enum DiskFault;
+    const QByteArray edited = QByteArray("modific ").repeated(LongRecord / 8);
+    const QByteArray second = QByteArray("secondo ").repeated(LongRecord / 8);
+    expectEveryCutKeepsTheAnswers({
+        {"a Save whose syncs of the archive fail, the next opening, a New",
+         true,
+         {{edited, 1, ArchiveSyncsFail}, {{}, Opening}, {second}}},
+        {"a Save whose first sync of the archive fails, a New", true, {{edited, 1, FirstArchiveSyncFails}, {second}}},
+        {"a New whose syncs of the archive fail, a New", true, {{NewRecord, -1, ArchiveSyncsFail}, {second}}},
+        {"a New whose syncs of the archive and cut fail, the next opening, a New",
+         true,
+         {{NewRecord, -1, ArchiveSyncsAndCutFail}, {{}, Opening}, {second}}},
+    });
+}
+
 namespace {
 
 // The New that the failing appends below store: a fourth pet.
@@ -924,13 +1062,12 @@ std::pair<QByteArray, QStringList> opened(const QString &path)
     return {readBytes(path), filesIn(FolderOf(path))};
 }
 
-// The records of `path` that the opening of the archive leaves, and the files of its folder, after
-// `then` (the bytes right after a failed New) and `journalLeft`, as the failing New left them. Then
-// a New tried again on a disk that works again stores the record once, as the next record.
-void expectTriedAgainOnce(const QString &path, const QByteArray &before)
+// The New tried again by the card that tried it, on a disk that works again: stored once, as the
+// next record, or as the record the failed try left where it stands.
+void expectTriedAgainOnce(const QString &path, const QByteArray &before, CardNew &card)
 {
     Archive again = OpenOrCreateArchive(path, 20);
-    EXPECT_EQ(again.append(Rex), before.size() / 20 + 1);
+    EXPECT_EQ(card.save(again, Rex), before.size() / 20 + 1);
     again.close();
     EXPECT_EQ(readBytes(path), before + Rex);
     EXPECT_EQ(filesIn(FolderOf(path)), QStringList{QFileInfo(path).fileName()});
@@ -941,8 +1078,8 @@ void expectTriedAgainOnce(const QString &path, const QByteArray &before)
 // A New that the disk cannot keep fails, whatever the sync answers (EIO, EROFS of a file system that
 // a disk error turned read-only): its record is taken off again, or, where even the cut that takes
 // it off is refused, by the journal at the next opening. A failure once the journal's name has gone
-// and the record cannot be taken off leaves the record to the next New, which writes over it. Either
-// way the New tried again is stored once.
+// and the record cannot be taken off leaves the record where only the card that tried the New finds
+// it again: any other New is stored after it. Either way the New tried again is stored once.
 TEST(Archive, AnAppendTheDiskCannotKeepFailsAndIsStoredOnceWhenTriedAgain)
 {
     // Which sync of the New is refused: the archive's, the journal's, or the n-th of the folder
@@ -969,45 +1106,69 @@ TEST(Archive, AnAppendTheDiskCannotKeepFailsAndIsStoredOnceWhenTriedAgain)
         {"the journal's going refused, then the taking off", fixtureBytes(), SecondFolderSync, EIO, true, true, false},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        ScriptedPlatform p;
-        const QString path = p.file("Animali.pro");
-        writeBytes(path, c.before);
-        Archive a = OpenOrCreateArchive("Animali.pro", 20);
-        int folderSyncs = 0;
-        syncStandIn = [&](int fd) {
-            struct stat st;
-            const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-            const Sync sync = folder ? (++folderSyncs == 1 ? FirstFolderSync : SecondFolderSync)
-                              : PathOfOpenFile(fd).endsWith(JournalSuffix) ? JournalSync
-                                                                           : ArchiveSync;
-            if (sync != c.refused)
-                return 0;
-            errno = c.error;
-            return -1;
-        };
-        if (c.takeOffRefused)
-            truncateStandIn = [](int, off_t) {
-                errno = EIO;
+        for (const bool anotherNewFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (anotherNewFirst ? ", another New stored first" : ""));
+            ScriptedPlatform p;
+            const QString path = p.file("Animali.pro");
+            writeBytes(path, c.before);
+            Archive a = OpenOrCreateArchive("Animali.pro", 20);
+            int folderSyncs = 0;
+            syncStandIn = [&](int fd) {
+                struct stat st;
+                const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+                const Sync sync = folder ? (++folderSyncs == 1 ? FirstFolderSync : SecondFolderSync)
+                                  : PathOfOpenFile(fd).endsWith(JournalSuffix) ? JournalSync
+                                                                               : ArchiveSync;
+                if (sync != c.refused)
+                    return 0;
+                errno = c.error;
                 return -1;
             };
-        EXPECT_THROW(a.append(Rex), IoError);
-        syncStandIn = {};
-        truncateStandIn = {};
-        a.close();
-        EXPECT_EQ(readBytes(path), c.leftThen ? c.before + Rex : c.before);
-        EXPECT_EQ(QFile::exists(path + JournalSuffix), c.journalLeft);
-        if (c.journalLeft) { // the next opening takes the archive back to where the New began
-            EXPECT_EQ(opened(path), std::pair(c.before, QStringList{"Animali.pro"}));
+            if (c.takeOffRefused)
+                truncateStandIn = [](int, off_t) {
+                    errno = EIO;
+                    return -1;
+                };
+            CardNew card;
+            EXPECT_THROW(card.save(a, Rex), IoError);
+            syncStandIn = {};
+            truncateStandIn = {};
+            a.close();
+            EXPECT_EQ(readBytes(path), c.leftThen ? c.before + Rex : c.before);
+            EXPECT_EQ(QFile::exists(path + JournalSuffix), c.journalLeft);
+            if (c.journalLeft) { // the next opening takes the archive back to where the New began
+                EXPECT_EQ(opened(path), std::pair(c.before, QStringList{"Animali.pro"}));
+            }
+            QByteArray before = readBytes(path);
+            if (anotherNewFirst) {
+                // No New of another card writes over what the failed one left, nor over anything.
+                const QByteArray other = petRecord("Briciola", true, "");
+                Archive b = OpenOrCreateArchive(path, 20);
+                EXPECT_EQ(b.append(other), before.size() / 20 + 1);
+                b.close();
+                EXPECT_EQ(readBytes(path), before + other);
+                before += other;
+            }
+            if (c.leftThen && !c.journalLeft) { // the card finds its own record again
+                EXPECT_EQ(readBytes(path).mid(c.before.size(), 20), Rex);
+                Archive again = OpenOrCreateArchive(path, 20);
+                EXPECT_EQ(card.save(again, Rex), c.before.size() / 20 + 1);
+                again.close();
+                EXPECT_EQ(readBytes(path), before);
+            } else {
+                expectTriedAgainOnce(path, before, card);
+            }
         }
-        expectTriedAgainOnce(path, c.before);
     }
 }
 
-// The next opener takes the archive back to its end before a New whose journal stands, wherever the
-// New was cut, and only then: a journal that is not whole, or beside a file longer than the New could
-// have made it, it drops, writing nothing.
-TEST(Archive, TheNextOpenerTakesOffANewThatWasNeverStored)
+// The next opener takes the archive back to its end before a New whose journal stands where what lies
+// past that end is what that New can have left (nothing, a part of its record, zeros), and brings
+// the cut to the disk whatever the file reads as. Anything else there stays whole: a copy one record
+// longer restored beside the journal, a record appended by a program that knows no journal, an
+// answered New made through another name of the archive; so does the archive beside a journal that
+// is not whole, or one an earlier version wrote, which says only where the archive ended.
+TEST(Archive, TheNextOpenerTakesOffOnlyWhatANewThatWasNeverStoredLeft)
 {
     ScriptedPlatform p;
     const QString path = p.file("Animali.pro");
@@ -1024,16 +1185,89 @@ TEST(Archive, TheNextOpenerTakesOffANewThatWasNeverStored)
     syncStandIn = {};
     ASSERT_FALSE(whole.isEmpty());
     const QByteArray before = fixtureBytes();
+    const QByteArray other = petRecord("Briciola", true, "");
+    // An earlier version's journal of the same New: a mark, where the archive ended, the record's size.
+    QByteArray sizeOnly = "Tavoren append journal 1\n";
+    sizeOnly.resize(sizeOnly.size() + 12);
+    qToLittleEndian<qint64>(before.size(), sizeOnly.data() + sizeOnly.size() - 12);
+    qToLittleEndian<qint32>(20, sizeOnly.data() + sizeOnly.size() - 4);
+    sizeOnly += QCryptographicHash::hash(sizeOnly, QCryptographicHash::Sha256);
+    int syncsOfTheArchive = 0;
+    syncStandIn = [&](int fd) {
+        syncsOfTheArchive += PathOfOpenFile(fd).endsWith("Animali.pro") ? 1 : 0;
+        return 0;
+    };
     expectTheNextOpenerLeaves(
         path, 20,
         {
             {"nothing written yet", before, whole, before},
             {"part of the record written", before + Rex.left(7), whole, before},
             {"zeros in place of the record", before + QByteArray(20, '\0'), whole, before},
+            {"part of the record, then zeros", before + Rex.left(7) + QByteArray(13, '\0'), whole, before},
             {"the whole record, not yet stored", before + Rex, whole, before},
             {"the journal damaged", before + Rex, damagedCopy(whole), before + Rex},
             {"the journal cut short", before + Rex, whole.chopped(1), before + Rex},
+            {"a copy one record longer restored beside the journal", before + other, whole, before + other},
+            {"a record appended by a program that knows no journal", before + Rex.left(4) + other.mid(4), whole,
+             before + Rex.left(4) + other.mid(4)},
             {"a longer file in the archive's place", before + Rex + Rex, whole, before + Rex + Rex},
             {"a shorter file in the archive's place", before.left(20), whole, before.left(20)},
+            {"an earlier version's journal, which says nothing of the record", before + Rex, sizeOnly, before + Rex},
         });
+    syncStandIn = {};
+    // Cut and synced whatever the file read as: the five rows whose New it takes off.
+    EXPECT_EQ(syncsOfTheArchive, 5);
+
+    // The archive's second name in another folder: an answered New made through it is kept when the
+    // archive is next opened through the first, beside the journal a failed New left there.
+    QTemporaryDir elsewhere;
+    const QString second = elsewhere.filePath("Animali.pro");
+    writeBytes(path, before);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+    writeBytes(journal, whole);
+    Archive throughSecond = OpenOrCreateArchive(second, 20);
+    EXPECT_EQ(throughSecond.append(other), 4);
+    throughSecond.close();
+    EXPECT_EQ(opened(path), std::pair(before + other, QStringList{"Animali.pro"}));
+}
+
+// A New is stored only once its journal's going is on the disk: a journal found gone already (taken
+// by an opening on a mount whose locks are not shared) and a folder that cannot be opened for the
+// sync of its going fail the New, and leave nothing of it; tried again it is stored once.
+TEST(Archive, ANewWhoseCommitTheDiskCannotConfirmFails)
+{
+    const struct {
+        const char *what;
+        bool journalTaken;  // another opening took the journal and the record during the record's sync
+        bool folderRefused; // the folder's open answers EIO once the journal's name has gone
+    } cases[] = {
+        {"the journal taken by another opening", true, false},
+        {"the folder not opened for the sync of the journal's going", false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform p;
+        const QString path = p.file("Animali.pro");
+        writeBytes(path, fixtureBytes());
+        bool journalGone = false;
+        syncStandIn = [&](int fd) {
+            if (c.journalTaken && PathOfOpenFile(fd).endsWith("Animali.pro")) {
+                QFile::remove(path + JournalSuffix);
+                SystemTruncate(fd, fixtureBytes().size());
+            }
+            return 0;
+        };
+        nameRemovedSeen = [&](const char *removed) { journalGone |= QByteArray(removed).endsWith(JournalSuffix); };
+        folderOpenStandIn = [&](const char *) { return c.folderRefused && journalGone ? EIO : 0; };
+        CardNew card;
+        Archive a = OpenOrCreateArchive("Animali.pro", 20);
+        EXPECT_THROW(card.save(a, Rex), IoError);
+        a.close();
+        syncStandIn = {};
+        nameRemovedSeen = {};
+        folderOpenStandIn = {};
+        EXPECT_EQ(readBytes(path), fixtureBytes());
+        EXPECT_EQ(opened(path), std::pair(fixtureBytes(), QStringList{"Animali.pro"}));
+        expectTriedAgainOnce(path, fixtureBytes(), card);
+    }
 }

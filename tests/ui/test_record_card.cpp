@@ -9,6 +9,7 @@
 #include "common/ArchiveNumbers.h"
 #include "common/Record.h"
 #include "common/ui/RecordCard.h"
+#include "tests/common/FileSystemStandIns.h"
 #include "tests/support/ArchiveReads.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
@@ -537,12 +538,12 @@ DeskSetup deskSetup(Desk desk)
     return {};
 }
 
-enum class Outcome { Inserted, Overwritten, Refused };
+enum class Outcome { Inserted, Overwritten, Refused, Failed };
 
-// A step of the workstations' table: a command on one workstation, or something that happens to
-// the archive meanwhile.
+// A step of the workstations' table: a command on one workstation, an opening of the archive by
+// any of them (which writes nothing of its own), or something that happens to the archive meanwhile.
 struct Step {
-    enum Command { New, Show, Save, Happen };
+    enum Command { New, Show, Save, Open, Happen };
     Command command = Happen;
     char station = 0;     // 'A', 'B' or 'C'
     QString number{};     // New: the number offered; Show: the record shown; Save: the number typed
@@ -550,6 +551,7 @@ struct Step {
     Outcome outcome{};    // of Save
     int recordsRead = -1; // by New or by the Save of a new card, beside the counter; -1: any
     std::function<void(const QString &archive)> happen{};
+    std::optional<NewFault> fault{}; // what the disk does to the Save, which is told as failed
 };
 Step pressNew(char station, const char *offered, int recordsRead = -1)
 {
@@ -564,6 +566,12 @@ Step save(char station, const char *typed, Outcome outcome, int recordsRead = -1
     return {.command = Step::Save, .station = station, .number = typed, .outcome = outcome, .recordsRead = recordsRead};
 }
 Step happen(std::function<void(const QString &archive)> what) { return {.happen = std::move(what)}; }
+// A Save on a failing disk, told as failed.
+Step saveFailing(char station, const char *typed, NewFault fault)
+{
+    return {.command = Step::Save, .station = station, .number = typed, .outcome = Outcome::Failed, .fault = fault};
+}
+const Step Opened{.command = Step::Open};
 
 QByteArray numberedArchive(const DeskSetup &desk, const QStringList &numbers)
 {
@@ -673,6 +681,30 @@ TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
           save('C', "5/2026", Inserted)},
          {"1/2026", "01/2026", "2/2026", "2/26", "5/2026"},
          Desk::InvoiceWithYear},
+        // On a failing disk: no New takes the place of a record, and what a card told stays true.
+        {"A's New fails, its taking off refused; an opening takes it off; B stores the same invoice, A a new one",
+         {"1", "2"},
+         {pressNew('A', "3"), saveFailing('A', "", NewFault::TakeOffRefused), Opened, pressNew('B', "3"),
+          save('B', "", Inserted), pressNew('A', "4"), save('A', "", Inserted)},
+         {"1", "2", "3", "4"},
+         Desk::Invoice},
+        {"A's New left standing by the disk; B shows it, A stores a new invoice, B saves its card",
+         {"1", "2"},
+         {pressNew('A', "3"), saveFailing('A', "", NewFault::CommitAndTakeOffRefused), show('B', 3), pressNew('A', "4"),
+          save('A', "", Inserted), save('B', "", Overwritten)},
+         {"1", "2", "3", "4"},
+         Desk::Invoice},
+        {"A's New left standing by the disk; B stores a new invoice; A's card saves again",
+         {"1", "2"},
+         {pressNew('A', "3"), saveFailing('A', "", NewFault::CommitAndTakeOffRefused), pressNew('B', "4"),
+          save('B', "", Inserted), save('A', "", Inserted)},
+         {"1", "2", "3", "4"},
+         Desk::Invoice},
+        {"A's renumbering told as failed; B opens the archive and sees the old number",
+         {"1", "2", "3"},
+         {show('A', 2), saveFailing('A', "7", NewFault::SyncReadOnly), show('B', 2), save('B', "", Overwritten)},
+         {"1", "2", "3"},
+         Desk::Invoice},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -697,6 +729,10 @@ TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
                 step.happen(archive);
                 continue;
             }
+            if (step.command == Step::Open) {
+                OpenOrCreateArchive(archive, desk.layout->recordSize()).close();
+                continue;
+            }
             Workstation &w = stations.at(step.station);
             const QByteArray stored = readBytes(archive);
             const qint64 read = ArchiveBytesRead();
@@ -717,8 +753,17 @@ TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
                     w.txtNum->setText(step.number);
                 const QString number = w.txtNum->text();
                 const QString position = w.lblPosizione->text();
-                w.save();
-                if (step.outcome == Refused) {
+                if (step.fault) {
+                    const FailingArchive disk(desk.archive, *step.fault);
+                    w.save();
+                } else {
+                    w.save();
+                }
+                if (step.outcome == Failed) {
+                    ASSERT_FALSE(sp.messages().isEmpty());
+                    EXPECT_EQ(sp.messages().last(), SharedMessage::ArchiveAccess);
+                    EXPECT_EQ(w.lblPosizione->text(), position);
+                } else if (step.outcome == Refused) {
                     EXPECT_EQ(shown(sp), QStringList{"warning: " + NumberTakenMessage(number)});
                     EXPECT_EQ(readBytes(archive), stored) << "nothing written";
                     EXPECT_EQ(w.lblPosizione->text(), position);
@@ -729,6 +774,7 @@ TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
                 }
                 break;
             }
+            case Step::Open:
             case Step::Happen:
                 break;
             }
@@ -847,6 +893,33 @@ TEST_F(CardTest, SaveAppendsThenOverwrites)
     ASSERT_EQ(bytes.size(), 3 * RecordSize);
     EXPECT_EQ(bytes.left(2 * RecordSize), testArchive(2));
     EXPECT_EQ(bytes.mid(2 * RecordSize + 42, 3), QByteArray("\x02\x4E\x6F", 3));
+}
+
+// A Save whose record is stored is never told as failed: a failure once the record is written (the
+// memory running short as the notice is shown) leaves the card numbered and the archive message
+// unshown.
+TEST_F(CardTest, ASaveStoredIsNeverToldAsFailed)
+{
+    writeArchive(testArchive(2));
+    makeCard();
+    const std::pair<QString, QString> saves[] = {{CardInserted, "nota nuova"}, {CardOverwritten, "nota cambiata"}};
+    for (const auto &[notice, note] : saves) {
+        SCOPED_TRACE(note.toStdString());
+        fill("Studio C", "3", true, note);
+        sp.clear();
+        sp.onCall = [&notice](const PlatformCall &call) {
+            if (call.text == notice)
+                throw std::bad_alloc();
+        };
+        EXPECT_THROW(card->Save(), std::bad_alloc);
+        sp.onCall = {};
+        EXPECT_FALSE(shown(sp).contains("error: " + SharedMessage::ArchiveAccess))
+            << shown(sp).join(" | ").toStdString();
+        EXPECT_EQ(lblPosizione->text(), "3");
+        const QByteArray bytes = readBytes(archive());
+        ASSERT_EQ(bytes.size(), 3 * RecordSize);
+        EXPECT_EQ(Record(testLayout(), bytes.mid(2 * RecordSize)).text("Note"), note);
+    }
 }
 
 TEST_F(CardTest, SaveThatStopsWritesNothing)
