@@ -249,8 +249,9 @@ TEST_F(HealthCard, ANewCertificateIsOnTheDiskWhenTheCardSaysItIsStored)
 }
 
 // On a failing disk the archive holds what the card said, and the number with it: a New told failed
-// leaves no certificate once the archive is opened again, and the Save tried again stores it once,
-// under its own number; a New told stored, its failure coming once the record was on the disk (the
+// leaves no certificate once the archive is opened again, or, where the disk refused both storing it
+// and taking it off, one that the card's next Save takes as its own; the Save tried again stores it
+// once, under its own number. A New told stored, its failure coming once the record was on the disk (the
 // close of a stick pulled, the file no longer measured for the numbers), is there, and the Save
 // tried again writes over it.
 TEST_F(HealthCard, ANewCertificateIsStoredAsTheCardSaysOnAFailingDisk)

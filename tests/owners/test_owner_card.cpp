@@ -300,7 +300,8 @@ TEST_F(OwnerCard, ANewIsOnTheDiskWhenTheCardSaysItIsStored)
 }
 
 // On a failing disk the archive holds what the card said: a New told failed leaves no owner once the
-// archive is opened again, and the Save tried again stores it once; a New told stored, its failure
+// archive is opened again, or, where the disk refused both storing it and taking it off, one that the
+// card's next Save takes as its own; the Save tried again stores it once. A New told stored, its failure
 // coming once the record was on the disk (a stick pulled), is there, and the Save
 // tried again writes over it.
 TEST_F(OwnerCard, ANewIsStoredAsTheCardSaysOnAFailingDisk)
