@@ -611,6 +611,11 @@ TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
     timespec before{};
     const auto keepTime = happen([&](const QString &archive) { before = modifiedTime(archive); });
     const auto putTimeBack = happen([&](const QString &archive) { setModified(archive, before); });
+    // The last record as a failed New left it, and the same record stored by another instance of
+    // the program, whose card knows nothing of this one's.
+    QByteArray kept;
+    const auto keepLast = happen([&](const QString &archive) { kept = readBytes(archive).right(RecordSize); });
+    const auto appendKept = happen([&](const QString &archive) { writeBytes(archive, readBytes(archive) + kept); });
     const auto wholeSecondNow = [] {
         return happen([](const QString &archive) { setModified(archive, ::time(nullptr), 0); });
     };
@@ -682,12 +687,11 @@ TEST(NumberedWorkstations, NeverStoreANumberTwiceAndAcceptAFreedOne)
          {"1/2026", "01/2026", "2/2026", "2/26", "5/2026"},
          Desk::InvoiceWithYear},
         // On a failing disk: no New takes the place of a record, and what a card told stays true.
-        {"A's New fails, its taking off refused; an opening takes it off; B stores the same invoice, A a new one",
+        {"A's New fails, its taking off refused; an opening takes it off; another program stores the same record",
          {"1", "2"},
-         {pressNew('A', "3"), saveFailing('A', "", NewFault::TakeOffRefused), Opened, pressNew('B', "3"),
-          save('B', "", Inserted), pressNew('A', "4"), save('A', "", Inserted)},
-         {"1", "2", "3", "4"},
-         Desk::Invoice},
+         {pressNew('A', "3"), saveFailing('A', "", NewFault::TakeOffRefused), keepLast, Opened, appendKept,
+          pressNew('A', "4"), save('A', "", Inserted)},
+         {"1", "2", "3", "4"}},
         {"A's New left standing by the disk; B shows it, A stores a new invoice, B saves its card",
          {"1", "2"},
          {pressNew('A', "3"), saveFailing('A', "", NewFault::CommitAndTakeOffRefused), show('B', 3), pressNew('A', "4"),
