@@ -236,12 +236,17 @@ int Archive::append(const QByteArray &record)
     // number is given. A failure on the way takes the record off again, so that the New is stored
     // whole or not at all, and one tried again is stored once.
     writeJournal(journalBytes(AppendMark, at, size_, record));
+    bool journalGone = false;
     try {
         WriteAll(fd_.get(), record, at, path_);
         SyncData(fd_.get(), path_);
         removeJournal();
+        journalGone = true;
+        syncFolder();
     } catch (const IoError &e) {
-        if (!takeOff(at, record))
+        // Where the journal still stands, the next lock of the archive, whoever takes it, takes the
+        // record off; where its name has gone, only this New may find the record again.
+        if (!takeOff(at, record) && journalGone)
             throw UnansweredNewError(e.what(), {.number = int(index) + 1, .record = record});
         throw;
     }
@@ -290,8 +295,6 @@ bool Archive::takeOff(off_t at, const QByteArray &record)
                 return false; // still there, with more after it
         }
     } catch (const IoError &) {
-        // Where the journal still stands, the next opening takes the record off; where it is gone,
-        // only the card that tried the New finds it again (CardNew).
         return false;
     }
     // Nothing of this New left: a journal that stays (its name could not go) is dropped.
@@ -346,7 +349,6 @@ void Archive::removeJournal() const
     // stood for is undone, not stored.
     if (::unlink(QFile::encodeName(journal_).constData()) != 0)
         FailFileCall("cannot remove", journal_);
-    syncFolder();
 }
 
 void Archive::dropJournal() const { ::unlink(QFile::encodeName(journal_).constData()); }
@@ -432,6 +434,7 @@ void Archive::writeInPlace(const QByteArray &record)
             WriteAll(fd_.get(), record, off_t(at), path_);
             SyncData(fd_.get(), path_);
             removeJournal();
+            syncFolder();
         } catch (const IoError &) {
             writeBack(at, old, record);
             throw;

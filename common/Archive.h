@@ -25,8 +25,8 @@ struct UnansweredNew {
     QByteArray record;
 };
 
-// The disk refused both what stores a New and what takes its record off again: the New is told as
-// failed, and `left()` says where its record may stand.
+// The disk refused the sync that stores a New, its journal's name already gone, and then what takes
+// its record off again: the New is told as failed, and `left()` says where its record may stand.
 class UnansweredNewError : public IoError {
 public:
     UnansweredNewError(const std::string &what, UnansweredNew left) : IoError(what), left_(std::move(left)) {}
@@ -76,9 +76,10 @@ private:
 // opening, a program that knows nothing of journals, or a read under no lock, may still meet the
 // record as the cut write left it.
 //
-// Where the disk refuses both what stores a New and what takes it off, the program cannot know what
-// the disk keeps: append() then throws UnansweredNewError, and only the card that tried the New may
-// find its record again (CardNew).
+// Where the disk refuses the sync that stores a write, its journal's name already gone, and then
+// refuses what undoes it, the program cannot know what the disk keeps. For a New, append() then
+// throws UnansweredNewError, and only the card that tried the New may find its record again
+// (CardNew); an edit may be found stored.
 class Archive {
 public:
     Archive(const Archive &) = delete;
@@ -107,7 +108,8 @@ public:
     // Appends at the true end of the file under the exclusive lock and brings the record to the disk
     // (the first record with the archive's name in its folder) before it returns the new record's
     // number: whole or not at all, whatever stops it (see the class). Where the disk cannot keep
-    // it, it throws IoError, the record taken off again, or UnansweredNewError where it may stand.
+    // it, it throws IoError, the record taken off again or left to its journal, or UnansweredNewError
+    // where it may stand with no journal.
     int append(const QByteArray &record);
     // Inside writeExclusive(): whether record `left.number` is there and holds exactly `left.record`.
     bool holds(const UnansweredNew &left);
@@ -136,9 +138,9 @@ private:
     void writeInPlace(const QByteArray &record);
     // Writes `bytes` as the journal beside the archive's real file, brought to the disk with its name.
     void writeJournal(const QByteArray &bytes) const;
-    // Removes the journal and brings its going to the disk, failing where its name cannot go or is
-    // gone already (taken by another workstation); dropJournal() where a journal left standing is
-    // carried out at the next lock.
+    // Removes the journal's name, failing where it cannot go or is gone already (taken by another
+    // workstation); the folder's sync that follows stores the write. dropJournal() where a journal
+    // left standing is carried out at the next lock.
     void removeJournal() const;
     void dropJournal() const;
     bool journalStands() const;

@@ -7,10 +7,10 @@
 class ArchiveNumbers;
 
 // The New a card is making, across its Saves. Where a Save of it was told as failed but its record
-// may still stand (UnansweredNewError: the disk refused both what stores it and what takes it off),
-// only this New may find it again: its next Save looks, under the archive's lock, at the place it
-// wrote, and where that place holds exactly what it wrote, takes that record as its own and writes
-// the card over it; otherwise the Save appends. No other card and no later run writes over it.
+// may still stand with no journal to take it off (UnansweredNewError), only this New may find it
+// again: its next Save looks, under the archive's lock, at the place it wrote, and where that place
+// holds exactly what it wrote, takes that record as its own and writes the card over it; otherwise
+// the Save appends. No other card and no later run writes over it.
 class CardNew {
 public:
     // Stores `record` as the card's New in `archive`, through `numbers` where given. Returns its
