@@ -138,9 +138,9 @@ std::vector<int> chosenPages(const QPrinter &printer, const QStringList &systemO
 // The print system's options for what was chosen in the dialog, as Qt's own printing gives them:
 // the paper, the sides, landscape, and the print system's own options chosen in the dialog, `own`,
 // but those for what the program makes itself. The pages, their order and the copies are in the
-// document, and the print system is told so: one copy, uncollated, every page, in their order, so that
-// a queue's own defaults (two copies for a two-part form, odd pages only, the last page first) pick
-// and repeat nothing of it again.
+// document, and the print system is told so: one copy, uncollated, every page, in their order, so
+// that a queue's own defaults (two copies for a two-part form, odd pages only, the last page first)
+// pick, turn and repeat nothing of it again.
 QList<std::pair<QByteArray, QByteArray>> jobOptions(const QPrinter &printer, const QStringList &own)
 {
     QList<std::pair<QByteArray, QByteArray>> options;
@@ -220,8 +220,9 @@ bool printThrough(const Printout &printout, QPrinter &printer, QWidget *parent)
         pages = chosenPages(printer, systemOptions, printout.pageCount);
     } catch (const PagesNotGiven &e) {
         // Told as the dialog tells a list of pages that names none, or, where the odd or even pages
-        // left none of a list well written, of that choice. The window the print was asked in is named: the dialog has
-        // just closed, and the window system may not have put that window in front again yet.
+        // left none of a list well written, of that choice. The window the print was asked in is
+        // named: the dialog has just closed, and the window system may not have put that window in
+        // front again yet.
         const QString what = QString::fromStdString(e.what());
         if (parent)
             LogFailureAt(parent->window()->windowTitle(), what);
