@@ -633,8 +633,9 @@ void TfrmCani::SaveAnimalPhoto()
     const bool written = RunGuarded(
         [&] {
             const QByteArray jpeg = EncodePicture(imgFoto->pixmap().toImage(), "jpg", 90);
-            const QString folder = ProgramSubfolder(AlbumFolder);
-            SaveFileWhole(ResolveInFolder(folder, QStringLiteral("Animale_%1.jpg").arg(number)), jpeg,
+            ProgramSubfolder(AlbumFolder);
+            // Named as the program asks for it, so that the album's name is found afresh at every check.
+            SaveFileWhole(ProgramFile(AlbumFolder + QStringLiteral("/Animale_%1.jpg").arg(number)), jpeg,
                           WriteKind::SubfolderCopy);
         },
         [] { ShowNotice(NoticeKind::Warning, AlbumNotWritten); });

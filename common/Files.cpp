@@ -189,13 +189,20 @@ void refuseProgramFilesFolder(int folder, const QString &path)
                   ", where the program keeps its own files");
 }
 
-// Whether the name of the folder that `target` holds open still leads to that folder, found as the
-// program finds it (ResolveInFolder): the folder renamed, or its link switched, parts the two.
+// The folder that the folder of `path` names, its last name found as ResolveInFolder finds it.
+QString folderNamed(const QString &path)
+{
+    QString folder = FolderOf(path);
+    folder.chop(1);
+    return ResolveInFolder(FolderOf(folder), folder.mid(FolderOf(folder).size()));
+}
+
+// Whether the name of the folder that `target` holds open, as the program asks for it, still leads
+// to that folder, found afresh as the program finds it (ResolveInFolder): the folder renamed, its
+// link switched, or a second spelling made beside it parts the two.
 bool folderStillNamed(const WriteTarget &target)
 {
-    QString folder = FolderOf(target.path);
-    folder.chop(1);
-    const QString named = ResolveInFolder(FolderOf(folder), folder.mid(FolderOf(folder).size()));
+    const QString named = folderNamed(target.asked);
     struct stat atName, opened;
     return ::stat(QFile::encodeName(named).constData(), &atName) == 0 && ::fstat(target.folder.get(), &opened) == 0 &&
            sameEntry(atName, opened);
@@ -213,17 +220,31 @@ WriteTarget OpenWriteTarget(const QString &path, WriteKind kind)
 {
     WriteTarget target;
     target.kind = kind;
-    target.path = kind == WriteKind::SubfolderCopy ? path : FileToWrite(path);
+    target.asked = path;
+    target.path = kind == WriteKind::SubfolderCopy ? ResolveInFolder(folderNamed(path), path.mid(FolderOf(path).size()))
+                                                   : FileToWrite(path);
     target.folder = openFolderOf(target.path);
     if (kind == WriteKind::SubfolderCopy) {
-        FileToWrite(path, kind, target.folder.get());
-        refuseProgramFilesFolder(target.folder.get(), path);
+        FileToWrite(target.path, kind, target.folder.get());
+        refuseProgramFilesFolder(target.folder.get(), target.path);
     }
     const QByteArray name = lastName(target.path);
     target.exists = ::fstatat(target.folder.get(), name.constData(), &target.existing, 0) == 0;
     if (target.exists && ::faccessat(target.folder.get(), name.constData(), W_OK, 0) != 0)
         FailFileCall("cannot write", target.path);
     return target;
+}
+
+bool TargetStillNamed(const WriteTarget &target)
+{
+    if (!folderStillNamed(target))
+        return false;
+    if (!target.exists)
+        return true;
+    const QString named = ResolveInFolder(folderNamed(target.asked), target.asked.mid(FolderOf(target.asked).size()));
+    struct stat there;
+    return ::fstatat(target.folder.get(), lastName(named).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+           sameEntry(there, target.existing);
 }
 
 FileBeside::FileBeside(const QString &target, const struct stat *like) : FileBeside(openFolderOf(target), target, like)

@@ -28,6 +28,9 @@ struct WriteTarget {
     WriteKind kind = WriteKind::Output;
     bool exists = false;
     struct stat existing {}; // the file standing at the name, whose permission bits the new one takes
+    // The path as the program asks for it: for a copy into a folder of the program's, its folder and
+    // name in whatever letter case they stand, found afresh at every check.
+    QString asked;
 };
 
 // Opens the folder of the file that a write of `path` of the kind `kind` may reach (FileToWrite),
@@ -39,13 +42,23 @@ struct WriteTarget {
 // <path>: ..." when nothing may be written there: a folder that cannot be opened, a file that may
 // not be written, what FileToWrite refuses, and such a folder of the program's.
 //
-// Such a copy is where the folder's name leads, or fails: the whole-file writes below put it in place
-// only while the folder's name (found as ResolveInFolder finds it) still leads to the folder opened,
-// and look again once it is there. A folder renamed, or its link switched, meanwhile fails the write
+// For such a copy `path` is as the program asks for it ("Documenti_Allegati/referto.pdf" in the
+// program folder): its folder's last name, and then its own name, are found as ResolveInFolder finds
+// them, an existing one in other letter case taken. Such a copy is where the folder's name leads, or
+// fails: the whole-file writes below put it in place only while that name, found afresh (a second
+// spelling made beside the first may be the one found now), still leads to the folder opened, and
+// look again once it is there. A folder renamed, or its link switched, meanwhile fails the write
 // with IoError "cannot write <path>: ..." and keeps nothing that no name reaches: the copy is not put
 // in place, an earlier file of its name staying whole, or, where the change came as it was put in
 // place, taken out again, unless it replaced a file of its name, which another slot may name.
 WriteTarget OpenWriteTarget(const QString &path, WriteKind kind = WriteKind::Output);
+
+// Whether the name of a copy's target, as the program asks for it (`target.asked`, its folder and then
+// its own name found afresh as ResolveInFolder finds them), still leads to the folder that `target`
+// holds open and, where a file stood at the name when it was opened, to that very file: what a slot
+// would name by it is still that file. False where the folder was renamed, its link switched, a second
+// spelling of it made, or the file at the name is gone or another.
+bool TargetStillNamed(const WriteTarget &target);
 
 // A new file written beside `target`, in its folder, opened once: every name it makes, takes or
 // removes, it makes, takes or removes in that open folder, whatever a link on the way to it leads

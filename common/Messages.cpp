@@ -37,6 +37,12 @@ QString PageListMessage()
                           "trattino (ad esempio 1-2,4).");
 }
 
+QString NoPageOfTheSetMessage(bool even)
+{
+    return QStringLiteral("Attenzione: tra le pagine scelte non ci sono pagine %1 da stampare.")
+        .arg(even ? QStringLiteral("pari") : QStringLiteral("dispari"));
+}
+
 QString PdfFailureMessage(const QString &fileName)
 {
     return QStringLiteral("Attenzione: il sistema non permette di creare il file ") + fileName +
@@ -53,10 +59,11 @@ QString SettingsWriteFailureMessage()
 
 QString UnguardedFailureMessage(bool outOfMemory)
 {
-    return outOfMemory ? QString::fromUtf8("Attenzione: la memoria disponibile non è sufficiente per completare "
-                                           "l'operazione.\n\r\n\rChiudere gli altri programmi aperti e riprovare.")
-                       : QString::fromUtf8("Attenzione: si è verificato un errore imprevisto e l'operazione non è "
-                                           "stata completata.");
+    const QString ending = QString::fromUtf8(" e il programma verrà chiuso.\n\r\n\r"
+                                             "Le modifiche non salvate andranno perse.");
+    return (outOfMemory ? QString::fromUtf8("Attenzione: la memoria disponibile non è sufficiente per proseguire")
+                        : QString::fromUtf8("Attenzione: si è verificato un errore imprevisto")) +
+           ending;
 }
 
 QString ModuleFailureMessage(const QString &message, const QString &moduleFile)

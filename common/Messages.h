@@ -12,10 +12,14 @@ QString PrintFailureMessage();
 QString PreviewFailureMessage();
 // What the print dialog says, staying open, when its list of pages names no page to print.
 QString PageListMessage();
+// What a print says when a choice of pages, well written and of pages the document has, leaves none
+// once only the even (`even`) or the odd pages of it are taken.
+QString NoPageOfTheSetMessage(bool even);
 QString PdfFailureMessage(const QString &fileName);
 QString SettingsWriteFailureMessage();
-// What the error box says when a window's work that no guard of its own covers fails: memory ran
-// short (`outOfMemory`), or anything else went wrong.
+// What the error box says when a failure that no guard of its own covers ends the run: memory ran
+// short (`outOfMemory`), or anything else went wrong. It says that the program closes and that what
+// was not saved is lost.
 QString UnguardedFailureMessage(bool outOfMemory);
 // A command's failure message `message` when the cause is a module of the program, the file
 // `moduleFile` beside it, that cannot be loaded: what failed, then that module in place of the

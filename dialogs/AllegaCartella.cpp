@@ -251,14 +251,21 @@ void TfrmAllegaCartella::attachFile(QLineEdit *file)
             // opened here once, and the copy lands in it whatever its link leads to meanwhile; where
             // the folder's name no longer leads there once copied, the copy fails, so that the slot
             // names only a file that its name reaches.
-            const WriteTarget destination = OpenWriteTarget(ResolveInFolder(folder, name), WriteKind::SubfolderCopy);
+            // The folder's name is the one the program asks for, found afresh at every check.
+            const WriteTarget destination =
+                OpenWriteTarget(ProgramFolder() + AttachmentFolderName + u'/' + name, WriteKind::SubfolderCopy);
             if (destination.exists) {
                 // A file chosen in the folder itself is already attached: it is neither asked
                 // about nor copied onto itself.
                 if (QFileInfo(destination.path).canonicalFilePath() == QFileInfo(chosen).canonicalFilePath())
                     return;
-                if (!AskYesNo(OverwriteQuestion))
+                if (!AskYesNo(OverwriteQuestion)) {
+                    // The file of that name is kept, and the slot names it, only while the name still
+                    // leads to it: the folder's link may have been switched while the question was open.
+                    if (!TargetStillNamed(destination))
+                        file->setText(previous);
                     return;
+                }
             }
             CopyFileWhole(chosen, destination);
         },

@@ -30,14 +30,22 @@ int RunProgram(int &argc, char **argv, const std::function<std::unique_ptr<Platf
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtbase);
 
-    const std::unique_ptr<Platform> platform = makePlatform();
-    InstallPlatform(platform.get());
-
-    CreateStartupWindows();
-    const int rc = run(*frmPassword);
+    std::unique_ptr<Platform> platform;
+    int rc = 0;
+    try {
+        platform = makePlatform();
+        InstallPlatform(platform.get());
+        CreateStartupWindows();
+        rc = run(*frmPassword);
+    } catch (...) {
+        // A failure of the start (memory short as the first windows are made) or of the run that
+        // no guard and no event's delivery caught: logged, shown where a box can be, the run ended.
+        rc = EndRunByFailure(std::current_exception(), QStringLiteral("the start: "));
+    }
     DestroyStartupWindows();
     // The log keeps its place until what the platform's end writes has reached it.
-    platform->endRun();
+    if (platform)
+        platform->endRun();
     InstallPlatform(nullptr);
     return rc;
 }

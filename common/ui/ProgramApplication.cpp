@@ -1,6 +1,7 @@
 #include "common/ui/ProgramApplication.h"
 
 #include "common/Guard.h"
+#include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Platform.h"
 #include "common/ui/QtPlatform.h"
@@ -50,13 +51,23 @@ bool carriesWork(const QEvent *e)
     }
 }
 
-// Reports `failure`, an exception that the handler of an event of a `kind` left, and ends the run:
-// the log, the error box, then every event loop left. A failure met while the box is open or once
-// the run has ended (one that every repaint raises again) was told with the first: it is passed
-// over. On the window's thread only.
-void reportUnguarded(const std::exception_ptr &failure, const char *kind)
+// The context of a failure in the log: where it was met.
+QString eventContext(const char *kind) { return QStringLiteral("an event of a %1: ").arg(QString::fromLatin1(kind)); }
+
+// Whether the error box can be shown: the application object is there, this is its thread, and a
+// platform is installed to show it.
+bool boxCanBeShown()
 {
-    const QString context = QStringLiteral("an event of a %1: ").arg(QString::fromLatin1(kind));
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread() &&
+           PlatformInstalled();
+}
+
+// Reports `failure`, an exception met at `context` (the handler of an event, the event loop, the
+// start), and ends the run: the log, the error box where one can be shown, then every event loop
+// left. A failure met while the box is open or once the run has ended (one that every repaint
+// raises again) was told with the first: it is passed over.
+void reportUnguarded(const std::exception_ptr &failure, const QString &context)
+{
     const bool passedOver = boxOpen || ended;
     bool outOfMemory = false;
     QString what = context;
@@ -67,18 +78,24 @@ void reportUnguarded(const std::exception_ptr &failure, const char *kind)
         if (!passedOver)
             LogCaughtFailure(context, e);
         what += QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        what += QStringLiteral("an exception of no known kind");
+        if (!passedOver)
+            LogFailure(what);
     }
     if (watch)
         watch(what);
     if (passedOver)
         return;
-    boxOpen = true;
-    try {
-        ShowErrorBox(UnguardedFailureMessage(outOfMemory));
-    } catch (const std::exception &) {
-        // Where not even the box can be shown, the log has the failure.
+    if (boxCanBeShown()) {
+        boxOpen = true;
+        try {
+            ShowErrorBox(UnguardedFailureMessage(outOfMemory));
+        } catch (...) {
+            // Where not even the box can be shown, the log has the failure.
+        }
+        boxOpen = false;
     }
-    boxOpen = false;
     endRunByFailure();
 }
 
@@ -104,12 +121,12 @@ bool ProgramApplication::notify(QObject *receiver, QEvent *event)
         const std::exception_ptr failure = std::current_exception();
         try {
             if (QThread::currentThread() == thread())
-                reportUnguarded(failure, kind);
+                reportUnguarded(failure, eventContext(kind));
             else
                 // The log names the window in front and the box is a window: both belong to the
                 // window's thread.
                 QMetaObject::invokeMethod(
-                    this, [failure, kind] { reportUnguarded(failure, kind); }, Qt::QueuedConnection);
+                    this, [failure, kind] { reportUnguarded(failure, eventContext(kind)); }, Qt::QueuedConnection);
         } catch (const std::exception &) {
             // Memory too short even to report it: on the window's thread the run ends all the same.
             if (QThread::currentThread() == thread())
@@ -124,7 +141,26 @@ int ProgramApplication::exec()
     if (ended.exchange(false))
         return UnguardedFailureExitCode;
     looping = true;
-    const int code = QApplication::exec();
+    int code = 0;
+    try {
+        code = QApplication::exec();
+    } catch (...) {
+        // A failure in Qt's own work between events (its handling of a click before the click is an
+        // event for a window), which Qt lets out of the loop: the loop is left already.
+        looping = false;
+        return EndRunByFailure(std::current_exception(), QStringLiteral("the event loop: "));
+    }
     looping = false;
     return ended.exchange(false) ? UnguardedFailureExitCode : code;
+}
+
+int EndRunByFailure(const std::exception_ptr &failure, const QString &context)
+{
+    try {
+        reportUnguarded(failure, context);
+    } catch (...) {
+        // Memory too short even to report it: the run ends all the same.
+    }
+    ended = false;
+    return UnguardedFailureExitCode;
 }

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <exception>
 #include <functional>
 
 // What the run returns when a failure outside every guard ended it.
@@ -25,9 +26,19 @@ public:
 
     // Runs the event loop until the run ends, as QApplication::exec does, and returns its code, or
     // UnguardedFailureExitCode where such a failure ended it, whatever was asked after it (a quit).
-    // Where one came before the loop (as the first window was shown), it returns at once.
+    // Where one came before the loop (as the first window was shown), it returns at once. A failure
+    // that Qt lets out of the loop itself (one in its own handling of the user's input, before that
+    // is an event for a window) ends the run the same way (EndRunByFailure).
     static int exec();
 };
+
+// Ends the run for `failure`, met outside the delivery of any event: one that left the event loop,
+// or came before it (the start, as the first windows are made). Its technical text goes to the log
+// once, with `context` (where it was met, "the start: ") before it, and the error box
+// (UnguardedFailureMessage) shows where one can still be shown (an application object, a platform
+// installed); returns UnguardedFailureExitCode, the run's result. One met after a failure already
+// ended the run is neither logged nor shown again.
+int EndRunByFailure(const std::exception_ptr &failure, const QString &context);
 
 // Told of each failure the application object caught, with its technical text, once it is logged
 // (or, met after the first, passed over): the tests fail the running test on one they did not

@@ -625,8 +625,9 @@ TEST_F(AnimalCard, AnAlbumLinkedIntoTheProgramFolderPutsNoPhotoThere)
     EXPECT_FALSE(QFileInfo::exists(sp.file("Animale_1.jpg")));
 }
 
-// A photo is in the album where the album's name leads, or is not written: the album renamed, or
-// its link switched into the program folder, at any moment of the write, puts the photo neither
+// A photo is in the album where the album's name leads, or is not written: the album renamed, an
+// "Album" made beside the "album" the program found, or its link switched into the program folder,
+// at any moment of the write, puts the photo neither
 // among the program's files nor, unreachable by name, in the album it opened. The card says so with
 // the album's warning, and the photo stays on screen to be written at the next save.
 TEST_F(AnimalCard, AnAlbumMovedOrSwitchedDuringTheWriteKeepsThePhotoToWriteAgain)

@@ -1,6 +1,7 @@
 #include "tests/common/FileSystemStandIns.h"
 
 #include "common/Archive.h"
+#include "common/Files.h"
 #include "tests/support/FileBytes.h"
 
 #include <QDir>
@@ -63,16 +64,20 @@ bool ChangeDuringWrite(const WriteMoment &moment, const std::function<void()> &c
 std::vector<FolderNameChange> FolderNameChanges(const QString &name, const QString &movedTo, const QString &linked,
                                                 const QString &switchedTo)
 {
+    // The folder under another spelling of its name, in small letters, which the program takes for it.
+    const QString spelled = FolderOf(name) + name.mid(FolderOf(name).size()).toLower();
     // Whatever an earlier change left goes first: the link, never what it leads to, or the folder.
     const auto clear = [=] {
         const bool cleared = QFileInfo(name).isSymLink() ? QFile::remove(name) : QDir(name).removeRecursively();
         for (const QString &file : QDir(linked).entryList(QDir::Files | QDir::Hidden | QDir::System))
             QFile::remove(QDir(linked).filePath(file));
-        return cleared && QDir(movedTo).removeRecursively();
+        return cleared && QDir(movedTo).removeRecursively() && QDir(spelled).removeRecursively();
     };
     return {
         {"the folder renamed", movedTo, [=] { return clear() && QDir().mkdir(name); },
          [=] { return QFile::rename(name, movedTo); }},
+        {"a folder of the name as the program asks for it made beside one of another spelling", spelled,
+         [=] { return clear() && QDir().mkdir(spelled); }, [=] { return QDir().mkdir(name); }},
         {"its link switched", linked, [=] { return clear() && QFile::link(linked, name); },
          [=] { return QFile::remove(name) && QFile::link(switchedTo, name); }},
     };

@@ -65,8 +65,9 @@ struct FolderNameChange {
     std::function<bool()> prepare; // puts that folder at the name afresh, empty of files
     std::function<bool()> change;
 };
-// The two changes of the folder `name`: the folder renamed to `movedTo`; the link at the name, to
-// `linked`, switched to `switchedTo`.
+// The three changes of the folder `name` (as the program asks for it): the folder renamed to
+// `movedTo`; a folder made at `name` beside the one the program found under another spelling (in
+// small letters); the link at the name, to `linked`, switched to `switchedTo`.
 std::vector<FolderNameChange> FolderNameChanges(const QString &name, const QString &movedTo, const QString &linked,
                                                 const QString &switchedTo);
 

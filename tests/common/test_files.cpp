@@ -434,9 +434,10 @@ TEST(SaveFileWhole, GoesThroughLinksOnlyToARegularFileOfTheSameKind)
     }
 }
 
-// A copy into a folder of the program's (the attachments, the album) lands where the folder's name
-// leads, or fails: the folder renamed, or its link switched into the program folder, at any moment
-// of the write, fails it, naming the file, and none of the program's files is touched. The folder it
+// A copy into a folder of the program's (the attachments, the album) lands where the folder's name,
+// as the program asks for it, leads, or fails: the folder renamed, a folder of that name made beside
+// one of another spelling, or its link switched into the program folder, at any moment of the write,
+// fails it, naming the file, and none of the program's files is touched. The folder it
 // opened keeps no copy: a change before the copy is put in place leaves an earlier file of its name
 // whole; one as it is put in place takes the copy out again, unless it replaced a file of its name,
 // which then stays rather than none.
@@ -468,8 +469,10 @@ TEST(SubfolderCopy, FailsWhereTheFoldersNameNoLongerLeadsToTheFolderItOpened)
                     SCOPED_TRACE(testing::Message() << write.what << ", " << change.what << " " << moment.what
                                                     << (earlier ? ", over an earlier file" : ""));
                     ASSERT_TRUE(change.prepare());
+                    // The folder as the program finds it before the change, whatever its spelling.
+                    const QString found = ResolveInFolder(sp.folder(), "Documenti_Allegati");
                     if (earlier)
-                        writeBytes(attachments + "/unins000.dll", "precedente");
+                        writeBytes(found + "/unins000.dll", "precedente");
                     std::string failure;
                     EXPECT_TRUE(ChangeDuringWrite(
                         moment, [&] { EXPECT_TRUE(change.change()); },
@@ -480,8 +483,7 @@ TEST(SubfolderCopy, FailsWhereTheFoldersNameNoLongerLeadsToTheFolderItOpened)
                                 failure = e.what();
                             }
                         }));
-                    EXPECT_TRUE(
-                        QString::fromStdString(failure).startsWith("cannot write " + attachments + "/unins000.dll: "))
+                    EXPECT_TRUE(QString::fromStdString(failure).startsWith("cannot write " + found + "/unins000.dll: "))
                         << failure;
                     EXPECT_EQ(readBytes(sp.file("unins000.dll")), "password");
                     EXPECT_EQ(filesIn(sp.folder()), programFiles);

@@ -19,6 +19,8 @@ TEST(SharedMessages, ReadWordForWord)
         {"PrintFailureMessage", PrintFailureMessage(), SharedMessage::PrintFailure},
         {"PreviewFailureMessage", PreviewFailureMessage(), SharedMessage::PreviewFailure},
         {"PageListMessage", PageListMessage(), SharedMessage::PageList},
+        {"NoPageOfTheSetMessage, even", NoPageOfTheSetMessage(true), SharedMessage::NoEvenPage},
+        {"NoPageOfTheSetMessage, odd", NoPageOfTheSetMessage(false), SharedMessage::NoOddPage},
         {"SettingsWriteFailureMessage", SettingsWriteFailureMessage(), SharedMessage::SettingsWriteFailure},
         {"UnguardedFailureMessage, memory", UnguardedFailureMessage(true), SharedMessage::OutOfMemory},
         {"UnguardedFailureMessage, another fault", UnguardedFailureMessage(false), SharedMessage::UnexpectedFailure},

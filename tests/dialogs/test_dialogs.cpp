@@ -659,8 +659,9 @@ TEST_F(AttachFiles, NoCopyLandsAmongTheProgramsOwnFilesThroughALinkedFolder)
 }
 
 // An attachment is where its slot says. The copy works in the attachment folder it opened and
-// judged, and lands nowhere else: the folder renamed, or its link switched into the program folder,
-// at any moment of the copy, leaves the password file of the same name as it was. But the slot's
+// judged, and lands nowhere else: the folder renamed, a "Documenti_Allegati" made beside the
+// "documenti_allegati" the program found, or its link switched into the program folder, at any
+// moment of the copy, leaves the password file of the same name as it was. But the slot's
 // name would then lead to no file, or to that password file, which "Apri" would hand over: the
 // attach fails as any copy that could not be made, the slot keeps its earlier name, the user is
 // told, and the folder opened keeps no copy that no slot names.
@@ -685,6 +686,55 @@ TEST_F(AttachFiles, AFolderMovedOrSwitchedDuringTheCopyAttachesNothing)
             EXPECT_EQ(readBytes(sp.file("unins000.dll")), "proprio");
             EXPECT_EQ(QDir(change.opened).entryList(QDir::Files | QDir::Hidden), QStringList{});
         }
+}
+
+// "No" to the question about a file of the same name keeps that file, and the slot names it only
+// where the name still leads to it: the attachment folder's link switched while the question was
+// open (into the program folder, onto another animal's file of that name, onto a folder without
+// one) leaves the slot as it was, so that "Apri" never hands over what the name now leads to.
+TEST_F(AttachFiles, NoKeepsTheSlotAsItWasWhereTheFolderNoLongerLeadsWhereItLed)
+{
+    QTemporaryDir linked, other, empty;
+    writeBytes(linked.filePath("unins000.dll"), "allegato precedente");
+    writeBytes(other.filePath("unins000.dll"), "allegato di un altro animale");
+    writeBytes(sp.file("unins000.dll"), "password");
+    const struct {
+        const char *what;
+        QString switchedTo; // empty: not switched
+        QString slot;       // the slot after "No"
+        QByteArray opened;  // what "Apri" then hands over
+    } cases[] = {
+        {"not switched", QString(), "unins000.dll", "allegato precedente"},
+        {"switched into the program folder", sp.folder(), "precedente.pdf", ""},
+        {"switched onto another animal's file", other.path(), "precedente.pdf", ""},
+        {"switched onto a folder without the file", empty.path(), "precedente.pdf", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(folder().chopped(1));
+        ASSERT_TRUE(QFile::link(linked.path(), folder().chopped(1)));
+        dialog->txtFile01->setText(QStringLiteral("precedente.pdf"));
+        sp.clear();
+        sp.fileNames = {source("unins000.dll", "nuovo")};
+        sp.yesNoAnswers = {false};
+        sp.onCall = [&](const PlatformCall &call) {
+            if (call.kind == QLatin1String("question") && !c.switchedTo.isEmpty()) {
+                EXPECT_TRUE(QFile::remove(folder().chopped(1)));
+                EXPECT_TRUE(QFile::link(c.switchedTo, folder().chopped(1)));
+            }
+        };
+        dialog->btnSfoglia01->click();
+        sp.onCall = nullptr;
+        EXPECT_EQ(sp.callsOf("question").size(), 1u);
+        EXPECT_EQ(sp.messages().size(), 1) << "nothing more said";
+        EXPECT_EQ(dialog->txtFile01->text(), c.slot);
+        dialog->btnApri01->click();
+        ASSERT_EQ(sp.callsOf("document").size(), 1u);
+        EXPECT_EQ(readBytes(sp.callsOf("document")[0].text.chopped(1).mid(1)), c.opened);
+        EXPECT_EQ(readBytes(linked.filePath("unins000.dll")), "allegato precedente");
+        EXPECT_EQ(readBytes(other.filePath("unins000.dll")), "allegato di un altro animale");
+        EXPECT_EQ(readBytes(sp.file("unins000.dll")), "password");
+    }
 }
 
 // A large attachment is copied as long work: the busy cursor shows and the dialog keeps repainting

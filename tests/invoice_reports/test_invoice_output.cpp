@@ -338,8 +338,9 @@ TEST_F(InvoiceOutput, APrintClosesThePrintWindowOnlyOnceThePrintSystemHasTakenTh
     }
 }
 
-// Even pages of a one-page invoice leave none to print: the print window says so as the print
-// dialog says it of a list of pages, and stays open to choose again; the log names it.
+// Even pages of a one-page invoice leave none to print: the print window says so of that choice,
+// not of the list of pages, which was not written wrong, and stays open to choose again; the log
+// names it.
 TEST_F(InvoiceOutput, PagesThatLeaveNoneToPrintAreToldAndThePrintWindowStaysOpen)
 {
     PrintAnswer evenPages;
@@ -350,7 +351,7 @@ TEST_F(InvoiceOutput, PagesThatLeaveNoneToPrintAreToldAndThePrintWindowStaysOpen
 
     EXPECT_TRUE(sp.jobs.empty());
     EXPECT_EQ(sp.callsOf("warning").size(), 1u);
-    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PageList});
+    EXPECT_EQ(sp.messages(), QStringList{SharedMessage::NoEvenPage});
     EXPECT_TRUE(LoggedFailures(sp).endsWith(
         "  [Stampa fattura proforma]  no page of the document is left of those chosen, of a document of 1\n"))
         << LoggedFailures(sp).toStdString();

@@ -179,13 +179,14 @@ std::vector<std::pair<int, int>> pageList(const QByteArray &list)
     return ranges;
 }
 
-std::vector<int> printedPagesOf(const PrintJob &job, int queueCopies)
+// What the queue of `sp` puts out of `job`, as ScriptedPlatform::printedPages says.
+std::vector<int> printedPagesOf(const PrintJob &job, const ScriptedPlatform &sp)
 {
     const auto jobOption = [&job](const char *name) { return JobOption(job, name).value_or(QByteArray()); };
     const int count = ReadPdfPages(job.document).count;
     const QByteArray list = jobOption("page-ranges");
     const std::vector<std::pair<int, int>> ranges = list.isNull() ? std::vector{std::pair{1, count}} : pageList(list);
-    const QByteArray set = jobOption("page-set").toLower();
+    const QByteArray set = JobOption(job, "page-set").value_or(sp.queuePageSet).toLower();
     std::vector<int> pages;
     for (int page = 1; page <= count; ++page) {
         const bool listed =
@@ -193,10 +194,10 @@ std::vector<int> printedPagesOf(const PrintJob &job, int queueCopies)
         if (listed && !(set == "odd" && page % 2 == 0) && !(set == "even" && page % 2 == 1))
             pages.push_back(page);
     }
-    if (jobOption("outputorder").toLower() == "reverse")
+    if (JobOption(job, "outputorder").value_or(sp.queueOutputOrder).toLower() == "reverse")
         std::reverse(pages.begin(), pages.end());
     const std::optional<QByteArray> asked = JobOption(job, "copies");
-    const int copies = qMax(1, asked ? asked->toInt() : queueCopies);
+    const int copies = qMax(1, asked ? asked->toInt() : sp.queueCopies);
     const bool collated = jobOption("Collate").toLower() == "true";
     std::vector<int> sheets;
     for (int i = 0; i < copies * int(pages.size()); ++i)
@@ -228,7 +229,7 @@ int ScriptedPlatform::submitPrintJob(const PrintJob &job)
         throw IoError("the print system did not take the job: " + printSystemFault.toStdString());
     if (!jobRefusal.isEmpty())
         throw IoError("the print system did not take the job: " + jobRefusal.toStdString());
-    std::vector<int> pages = printedPagesOf(job, queueCopies);
+    std::vector<int> pages = printedPagesOf(job, *this);
     jobs.push_back(job);
     printedPages.push_back(std::move(pages));
     return int(jobs.size());

@@ -106,6 +106,11 @@ public:
     // The copies the print queue makes of a job that names none: its own default, as an office
     // sets it for a two-part form ("lpadmin -p Ufficio -o copies-default=2").
     int queueCopies = 1;
+    // The queue's own pages and order for a job that names none: odd or even pages only
+    // ("lpadmin -p Ufficio -o page-set-default=odd"), the last page first
+    // ("-o outputorder-default=reverse").
+    QByteArray queuePageSet = "all";
+    QByteArray queueOutputOrder = "normal";
     // Looks at every call as it is recorded, before it is answered; it may throw, as a call that
     // fails would (std::bad_alloc: the memory ran short).
     std::function<void(const PlatformCall &)> onCall;
@@ -127,8 +132,9 @@ public:
     std::vector<PrintJob> jobs;               // the jobs the print system took, in order
     // For each job taken, what a print queue of CUPS puts out, one page a sheet: the pages of the
     // job's document (1-based) in the order they come out. Its list of pages ("page-ranges") and odd
-    // or even pages ("page-set") pick from the document's pages by their numbers, "outputorder"
-    // "reverse" turns their order, "copies" (queueCopies where the job names none) repeats them,
+    // or even pages ("page-set", queuePageSet where the job names none) pick from the document's
+    // pages by their numbers, "outputorder" "reverse" (queueOutputOrder where the job names none)
+    // turns their order, "copies" (queueCopies where the job names none) repeats them,
     // each copy whole in turn with "Collate" "True" and each page in turn otherwise. A list naming no page of the
     // document puts out nothing (the queue stops on its filter's error); a list that cannot be read is refused.
     std::vector<std::vector<int>> printedPages;

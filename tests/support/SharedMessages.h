@@ -37,12 +37,20 @@ inline const QString SettingsWriteFailure = QString::fromUtf8(
     "Attenzione: il sistema non permette di salvare le impostazioni nel file Tavoren.ini.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
-// A window's work that no guard of its own covers, ended by memory running short or by another fault.
+// A choice of pages well written that the even or the odd pages leave empty.
+inline const QString NoEvenPage =
+    QString::fromUtf8("Attenzione: tra le pagine scelte non ci sono pagine pari da stampare.");
+inline const QString NoOddPage =
+    QString::fromUtf8("Attenzione: tra le pagine scelte non ci sono pagine dispari da stampare.");
+
+// The box before the end of a run that a failure outside every guard ends, by memory running short
+// or by another fault.
 inline const QString OutOfMemory =
-    QString::fromUtf8("Attenzione: la memoria disponibile non è sufficiente per completare l'operazione.\n\r\n\r"
-                      "Chiudere gli altri programmi aperti e riprovare.");
+    QString::fromUtf8("Attenzione: la memoria disponibile non è sufficiente per proseguire e il programma verrà "
+                      "chiuso.\n\r\n\rLe modifiche non salvate andranno perse.");
 inline const QString UnexpectedFailure =
-    QString::fromUtf8("Attenzione: si è verificato un errore imprevisto e l'operazione non è stata completata.");
+    QString::fromUtf8("Attenzione: si è verificato un errore imprevisto e il programma verrà chiuso.\n\r\n\r"
+                      "Le modifiche non salvate andranno perse.");
 
 // An export to a word-processor document that could not be written.
 inline const QString DocumentExportFailure =

@@ -118,9 +118,6 @@ PrintAnswer toFile(PrintAnswer answer, const QString &file)
 TEST(ChosenPages, ThePagesCopiesAndOrderChosenAreWhatComesOutOfTheQueueOrTheFile)
 {
     ScriptedPlatform sp;
-    // A queue that makes two copies of a job that names none, as an office sets it for a two-part
-    // form: what comes out is what was chosen all the same.
-    sp.queueCopies = 2;
     const QStringList lines = threePagesOfLines();
     const std::vector<int> glyphsOfPage = glyphsOfEachPage(sp, lines);
     ASSERT_EQ(glyphsOfPage.size(), 3u);
@@ -169,40 +166,57 @@ TEST(ChosenPages, ThePagesCopiesAndOrderChosenAreWhatComesOutOfTheQueueOrTheFile
     };
     choices.insert(choices.end(), others.begin(), others.end());
 
+    // Queues with an office's own defaults for a job that names none: two copies for a two-part
+    // form, odd or even pages only, the last page first. What comes out is what was chosen all the same.
+    const struct {
+        const char *what;
+        int copies;
+        QByteArray pageSet, order;
+    } queues[] = {
+        {"a queue of two copies", 2, "all", "normal"},
+        {"a queue of odd pages, the last first", 1, "odd", "reverse"},
+        {"a queue of even pages", 1, "even", "normal"},
+    };
     PrintingWindow window;
-    for (const Choice &c : choices) {
-        SCOPED_TRACE(c.what);
-        sp.clear();
-        QFile::remove(file);
-        const size_t jobs = sp.jobs.size();
-        sp.printAnswers = {c.answer};
+    for (const auto &queue : queues)
+        for (const Choice &c : choices) {
+            SCOPED_TRACE(std::string(queue.what) + ": " + c.what);
+            sp.queueCopies = queue.copies;
+            sp.queuePageSet = queue.pageSet;
+            sp.queueOutputOrder = queue.order;
+            sp.clear();
+            QFile::remove(file);
+            const size_t jobs = sp.jobs.size();
+            sp.printAnswers = {c.answer};
 
-        PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, &window);
+            PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, &window);
 
-        std::vector<int> out;
-        if (!c.answer.file.isEmpty()) {
-            EXPECT_EQ(sp.jobs.size(), jobs) << "a file goes to no print system";
-            QFile printed(file);
-            if (printed.open(QIODevice::ReadOnly))
-                out = pagesShown(printed.readAll(), glyphsOfPage);
-        } else if (sp.jobs.size() == jobs + 1) {
-            out = pagesPutOut(sp, glyphsOfPage);
+            std::vector<int> out;
+            if (!c.answer.file.isEmpty()) {
+                EXPECT_EQ(sp.jobs.size(), jobs) << "a file goes to no print system";
+                QFile printed(file);
+                if (printed.open(QIODevice::ReadOnly))
+                    out = pagesShown(printed.readAll(), glyphsOfPage);
+            } else if (sp.jobs.size() == jobs + 1) {
+                out = pagesPutOut(sp, glyphsOfPage);
+            }
+            EXPECT_EQ(out, c.out);
+            if (c.out.empty()) {
+                // A choice that leaves no page is never counted as printed: the print fails, and says
+                // that the odd or even pages left none of the list (written right), in a line that
+                // names the window.
+                EXPECT_EQ(sp.jobs.size(), jobs) << "no job";
+                EXPECT_EQ(sp.callsOf("warning").size(), 1u);
+                EXPECT_EQ(sp.messages(), QStringList{c.answer.pageSet == "even" ? SharedMessage::NoEvenPage
+                                                                                : SharedMessage::NoOddPage});
+                EXPECT_TRUE(lastLogged(sp).endsWith(
+                    "  [Riepilogo proprietari da ricontattare]  no page of the document is left of those chosen, "
+                    "of a document of 3"))
+                    << lastLogged(sp).toStdString();
+            } else {
+                EXPECT_TRUE(sp.messages().isEmpty());
+            }
         }
-        EXPECT_EQ(out, c.out);
-        if (c.out.empty()) {
-            // A choice that leaves no page is never counted as printed: the print fails, and says
-            // so as the dialog says it of a list of pages, in a line that names the window.
-            EXPECT_EQ(sp.jobs.size(), jobs) << "no job";
-            EXPECT_EQ(sp.callsOf("warning").size(), 1u);
-            EXPECT_EQ(sp.messages(), QStringList{SharedMessage::PageList});
-            EXPECT_TRUE(lastLogged(sp).endsWith(
-                "  [Riepilogo proprietari da ricontattare]  no page of the document is left of those chosen, "
-                "of a document of 3"))
-                << lastLogged(sp).toStdString();
-        } else {
-            EXPECT_TRUE(sp.messages().isEmpty());
-        }
-    }
 }
 
 // The print system's options that pick pages or make copies are the program's to honour, whoever
@@ -260,10 +274,11 @@ TEST(ChosenPages, OptionsThatPickPagesAreHonouredHereAndNeverHandedOn)
         ASSERT_EQ(sp.jobs.size(), jobs + 1);
         const PrintJob &job = sp.jobs.back();
         EXPECT_EQ(pagesPutOut(sp, glyphsOfPage), c.out);
-        for (const char *picks : {"page-ranges", "page-set", "outputorder", "OutputOrder"})
-            EXPECT_EQ(JobOption(job, picks), std::nullopt) << picks;
-        // One copy, uncollated, once: the copies are in the document.
-        for (const auto &[name, value] : {std::pair{"copies", "1"}, std::pair{"collate", "false"}}) {
+        EXPECT_EQ(JobOption(job, "page-ranges"), std::nullopt);
+        // One copy, uncollated, every page in their order, each said once: the pages, their order and
+        // the copies are in the document.
+        for (const auto &[name, value] : {std::pair{"copies", "1"}, std::pair{"collate", "false"},
+                                          std::pair{"page-set", "all"}, std::pair{"outputorder", "normal"}}) {
             QList<QByteArray> given;
             for (const auto &[key, told] : job.options)
                 if (key.compare(name, Qt::CaseInsensitive) == 0)

@@ -29,13 +29,15 @@ constexpr char PrintsForOpener[] = "tavorenPrintsForItsOpener";
 [[noreturn]] void refuse(const QString &why) { throw IoError(why.toStdString()); }
 
 // A choice of pages that the document cannot give: pages it does not have, a list that cannot be
-// read, no page at all.
+// read, no page at all. `told` is what the user reads.
 class PagesNotGiven : public IoError {
 public:
-    using IoError::IoError;
+    PagesNotGiven(const QString &why, const QString &told) : IoError(why.toStdString()), told(told) {}
+    QString told;
 };
 
-[[noreturn]] void refusePages(const QString &why) { throw PagesNotGiven(why.toStdString()); }
+// Pages that the list chosen cannot name: told as the print dialog tells such a list.
+[[noreturn]] void refusePages(const QString &why) { throw PagesNotGiven(why, PageListMessage()); }
 
 // The print system's options for what the program makes itself: the pages picked (a list of
 // pages, odd or even pages, their order) and the copies. The program draws the pages and copies
@@ -98,6 +100,7 @@ std::vector<int> chosenPages(const QPrinter &printer, const QStringList &systemO
         std::fill(chosen.begin() + 1, chosen.end(), true);
     }
 
+    std::optional<bool> oddOnly; // the odd or the even pages only
     if (const std::optional<QString> set = optionValue(systemOptions, "page-set");
         set && *set != QLatin1String("all")) {
         if (*set != QLatin1String("odd") && *set != QLatin1String("even"))
@@ -110,15 +113,20 @@ std::vector<int> chosenPages(const QPrinter &printer, const QStringList &systemO
         for (int page = 1; page <= pageCount; ++page)
             if ((page % 2 == 1) != odd)
                 chosen[size_t(page)] = false;
+        oddOnly = odd;
     }
 
     std::vector<int> pages;
     for (int page = 1; page <= pageCount; ++page)
         if (chosen[size_t(page)])
             pages.push_back(page);
-    if (pages.empty())
-        refusePages(
-            QStringLiteral("no page of the document is left of those chosen, of a document of %1").arg(pageCount));
+    if (pages.empty()) {
+        // A list well written, of pages the document has, that the odd or even pages empty: that
+        // choice is what the user is told of, not the list.
+        const QString why =
+            QStringLiteral("no page of the document is left of those chosen, of a document of %1").arg(pageCount);
+        throw PagesNotGiven(why, oddOnly ? NoPageOfTheSetMessage(!*oddOnly) : PageListMessage());
+    }
     const std::optional<QString> order = optionValue(systemOptions, "outputorder");
     if (order && *order != QLatin1String("normal") && *order != QLatin1String("reverse"))
         refuse(QStringLiteral("the order \"%1\" was chosen, neither the normal nor the reverse one").arg(*order));
@@ -129,15 +137,18 @@ std::vector<int> chosenPages(const QPrinter &printer, const QStringList &systemO
 
 // The print system's options for what was chosen in the dialog, as Qt's own printing gives them:
 // the paper, the sides, landscape, and the print system's own options chosen in the dialog, `own`,
-// but those for what the program makes itself. The copies are in the document: the print system is
-// told one copy, uncollated, so that a queue's own default (two copies for a two-part form) makes
-// none more.
+// but those for what the program makes itself. The pages, their order and the copies are in the
+// document, and the print system is told so: one copy, uncollated, every page, in their order, so
+// that a queue's own defaults (two copies for a two-part form, odd pages only, the last page first)
+// pick, turn and repeat nothing of it again.
 QList<std::pair<QByteArray, QByteArray>> jobOptions(const QPrinter &printer, const QStringList &own)
 {
     QList<std::pair<QByteArray, QByteArray>> options;
     const auto add = [&options](const QByteArray &name, const QByteArray &value) { options.emplace_back(name, value); };
     add("copies", "1");
     add("Collate", "False");
+    add("page-set", "all");
+    add("outputorder", "normal");
     const QPageLayout layout = printer.pageLayout();
     add("media", layout.pageSize().key().toUtf8());
     const bool portrait = layout.orientation() == QPageLayout::Portrait;
@@ -208,15 +219,16 @@ bool printThrough(const Printout &printout, QPrinter &printer, QWidget *parent)
     try {
         pages = chosenPages(printer, systemOptions, printout.pageCount);
     } catch (const PagesNotGiven &e) {
-        // Told as the dialog tells a list of pages that names none. The window the print was asked
-        // in is named: the dialog has just closed, and the window system may not have put that
-        // window in front again yet.
+        // Told as the dialog tells a list of pages that names none, or, where the odd or even pages
+        // left none of a list well written, of that choice. The window the print was asked in is
+        // named: the dialog has just closed, and the window system may not have put that window in
+        // front again yet.
         const QString what = QString::fromStdString(e.what());
         if (parent)
             LogFailureAt(parent->window()->windowTitle(), what);
         else
             LogFailure(what);
-        ShowNotice(NoticeKind::Warning, PageListMessage());
+        ShowNotice(NoticeKind::Warning, e.told);
         throw ToldFailure(e.what());
     }
     PrintJob job{

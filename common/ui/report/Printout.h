@@ -56,14 +56,17 @@ QRectF PaperOnPrinter(const QPrinter &printer);
 // chosen) are then drawn, in that order and as many times over as the copies chosen (each copy
 // whole in turn where they are collated, each page in turn otherwise), into a PDF document and
 // handed to it as one job named `printout.title` or, for a print to a file the user named in the
-// dialog, written whole to that file. The pages and copies are made here alone: the print system
-// is told one copy, uncollated, whatever its own default, and never handed the options that pick
+// dialog, written whole to that file. The pages, their order and the copies are made here alone:
+// the print system is told one copy, uncollated, every page in their order ("page-set" "all",
+// "outputorder" "normal"), whatever its queue's own defaults, and never handed the choices that pick
 // pages, so it prints the document as it is. Returns true only once the print system has taken the
 // job or the file is in place. Throws IoError, with the print system's reason, when no printer is
 // installed, the print system cannot be reached or it does not take the job. Pages chosen that the
 // document cannot give (pages it does not have, a list that cannot be read, none at all) print
 // nothing: the user is told with the print dialog's own warning for such a list (PageListMessage),
-// the log names the window `parent` belongs to, and ToldFailure is thrown.
+// or, where a list well written leaves no page once only its odd or even pages are taken, of that
+// choice (NoPageOfTheSetMessage); the log names the window `parent` belongs to, and ToldFailure is
+// thrown.
 bool PrintThroughDialog(const Printout &printout, QWidget *parent);
 // The same on a printer the caller made (`printout.setUp` still runs).
 bool PrintThroughDialog(const Printout &printout, QPrinter &printer, QWidget *parent);
