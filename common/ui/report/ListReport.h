@@ -15,6 +15,7 @@ class QWidget;
 class PrintedColumns {
 public:
     PrintedColumns(LineColumns columns) : columns_(std::move(columns)) {} // taken as it is given
+    PrintedColumns() = delete;                                            // a printout names its columns
 
     const LineColumns &list() const { return columns_; }
 
