@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 
 // What holds controls and shows nothing of its own but a background: a frame (not a label, a list, a
 // table or a text area), a plain widget, a group box, what holds a tab widget's pages or a dialog's
@@ -81,49 +83,48 @@ inline QList<QWidget *> CommandsOf(const QWidget *window)
     return commands;
 }
 
-// The window an action or a shortcut belongs to: that of the widget that holds it, through the menus
-// it is on (a menu is a window of its own).
-inline const QWidget *WindowOfWayIn(const QObject *o)
+// Whether an action or a shortcut held by `holder` (the widget it was added to or belongs to) is one
+// of `window`'s own: held, through the menus it is on, by the window, a panel, a command (a button's
+// menu), a menu bar or a tool bar; not by a control (an edit's clear action, a calendar's month menu).
+inline bool HeldByTheWindow(const QWidget *holder, const QWidget *window)
 {
-    while (o && !o->isWidgetType())
-        o = o->parent();
-    auto *w = static_cast<const QWidget *>(o);
-    while (qobject_cast<const QMenu *>(w) && w->parentWidget())
-        w = w->parentWidget();
-    return w ? w->window() : nullptr;
+    while (qobject_cast<const QMenu *>(holder) && holder->parentWidget())
+        holder = holder->parentWidget();
+    if (!holder || holder->window() != window)
+        return false;
+    return holder == window || ((IsPanel(holder) || IsCommand(holder) || qobject_cast<const QMenuBar *>(holder) ||
+                                 qobject_cast<const QToolBar *>(holder)) &&
+                                !IsPartOfAControl(holder, window));
 }
 
-// Every way the user runs a command of `window`: its commands, then every action (a menu's item, a
-// key given to the window) and every key shortcut it holds, but those of a control's own (an edit's
-// menu, a calendar's month menu).
+// Every way the user runs a command of `window`: its commands, then every action (an item of a
+// menu, a key given to the window) and every key shortcut it holds.
 inline QList<QObject *> WaysInOf(const QWidget *window)
 {
     QList<QObject *> ways;
     for (QWidget *command : CommandsOf(window))
         ways << command;
-    const auto own = [window](const QObject *o) {
-        if (WindowOfWayIn(o) != window)
-            return false;
-        for (const QObject *p = o->parent(); p && p != window; p = p->parent())
-            if (p->isWidgetType() && !qobject_cast<const QMenu *>(p) &&
-                (!IsPanel(static_cast<const QWidget *>(p)) ||
-                 IsPartOfAControl(static_cast<const QWidget *>(p), window)))
-                return false;
-        return true;
+    const auto holderOf = [](const QObject *o) {
+        while (o && !o->isWidgetType())
+            o = o->parent();
+        return static_cast<const QWidget *>(o);
     };
-    QList<QAction *> actions = window->findChildren<QAction *>();
-    for (QWidget *w : window->findChildren<QWidget *>())
-        for (QAction *action : w->actions())
-            if (!actions.contains(action))
-                actions << action;
-    for (QAction *action : window->actions())
-        if (!actions.contains(action))
+    QList<QAction *> actions;
+    const auto take = [&](QAction *action, const QWidget *holder) {
+        if (!action->isSeparator() && !action->menu() && !actions.contains(action) && HeldByTheWindow(holder, window))
             actions << action;
+    };
+    for (QAction *action : window->findChildren<QAction *>())
+        take(action, holderOf(action->parent()));
+    for (QAction *action : window->actions())
+        take(action, window);
+    for (const QWidget *w : window->findChildren<QWidget *>())
+        for (QAction *action : w->actions())
+            take(action, w);
     for (QAction *action : actions)
-        if (!action->isSeparator() && !action->menu() && own(action))
-            ways << action;
+        ways << action;
     for (QShortcut *shortcut : window->findChildren<QShortcut *>())
-        if (own(shortcut))
+        if (HeldByTheWindow(holderOf(shortcut->parent()), window))
             ways << shortcut;
     return ways;
 }

@@ -17,6 +17,7 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -209,13 +210,14 @@ TEST_F(PrintWalk, APrintoutWhoseArchiveCannotBeReadShowsTheArchivesMessage)
     }
 }
 
-// The walk's ways in to a window's commands: its buttons and pictures, the items of its menus and the
-// keys given to it (an action, a shortcut), in that order; never a control's own (an edit's clear
-// action, a calendar's month menu).
+// The walk's ways in to a window's commands: its buttons and pictures, the items of its menus (a menu
+// bar's, a popup's) and the keys given to it (an action, a shortcut), in that order; never a control's
+// own (an edit's clear action, a calendar's month menu).
 TEST(WaysIn, AreAWindowsCommandsActionsAndShortcutsButNoControlsOwn)
 {
     QWidget window;
     MakeNamed<QPushButton>(&window, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+    (new QMenuBar(&window))->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Stampa &elenco"));
     auto *menu = new QMenu(&window);
     menu->addAction(QStringLiteral("&Esporta"));
     menu->addSeparator();
@@ -228,5 +230,5 @@ TEST(WaysIn, AreAWindowsCommandsActionsAndShortcutsButNoControlsOwn)
     QStringList named;
     for (const QObject *way : WaysInOf(&window))
         named << NameOfWayIn(way);
-    EXPECT_EQ(named, (QStringList{"btnStampa", "Esporta", "Ctrl+P", "F5"}));
+    EXPECT_EQ(named, (QStringList{"btnStampa", "Stampa elenco", "Esporta", "Ctrl+P", "F5"}));
 }
