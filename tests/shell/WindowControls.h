@@ -1,29 +1,24 @@
 #pragma once
-// The controls of a window as the shell's checks tell them apart: the panels that hold them, what the
-// user types into, ticks or clicks, of those what runs a command, and every way in to a command (a
-// button or picture, an action of a menu or a key, a key shortcut).
+// The controls of a window as the shell's checks tell them apart: the panels that hold them, the
+// controls, of those what runs a command, and every way in to a command (a button or picture, an
+// action of a menu or a key, a key shortcut).
 #include "common/ui/Widgets.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
 #include <QToolBar>
 
 // What holds controls and shows nothing of its own but a background: a frame (not a label, a list, a
@@ -38,16 +33,6 @@ inline bool IsPanel(const QWidget *w)
     return qobject_cast<const QFrame *>(w) || qobject_cast<const QGroupBox *>(w) ||
            qobject_cast<const QTabWidget *>(w) || qobject_cast<const QDialogButtonBox *>(w) ||
            qobject_cast<const HighlightRect *>(w) || w->metaObject() == &QWidget::staticMetaObject;
-}
-
-// What the user types into, ticks or clicks: edits, code boxes, date edits, text areas, check
-// boxes and buttons, and the command tiles and pictures that run a command.
-inline bool IsInputControl(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
-           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
-           qobject_cast<const QTextEdit *>(w) || qobject_cast<const QAbstractButton *>(w) ||
-           qobject_cast<const ClickLabel *>(w);
 }
 
 // The parts of a control (a code box's edit, a calendar's buttons, a list's rows, a scroll area's

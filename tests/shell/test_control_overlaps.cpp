@@ -13,9 +13,11 @@
 #include "common/ui/Widgets.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>

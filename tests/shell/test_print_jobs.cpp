@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
