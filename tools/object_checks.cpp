@@ -9,13 +9,19 @@
 //   of any clock) unless a row of the table given with --allowed-clock-reads allows it, with its
 //   reason; a row that no object needs any more fails as well, so that the table stays short.
 //   Without a table no object may read a clock.
+// - No object needs a symbol that only libraries above its own define: a library is built on those
+//   given after --built-on before its objects (the libraries it links, directly or through others),
+//   and an object may need what its own library, those it is built on, or no library of the run
+//   defines (Qt, the system). Each object at fault is printed with the library that defines what it
+//   needs and the symbols.
 //
-//   object_checks NM [--allowed-clock-reads TABLE] [--loops-within-a-folder] OBJECTS...
+//   object_checks NM [--allowed-clock-reads TABLE] [[--loops-within-a-folder] [--built-on LIBRARY,...] OBJECTS]...
 //
 // Each OBJECTS is the objects of one library as CMake's $<TARGET_OBJECTS:...> gives them, joined by
 // ';': ".../CMakeFiles/LIBRARY.dir/FOLDER/SOURCE.o", from which the library's name and each object's
-// name (FOLDER/SOURCE.o, the source's path) are taken. A line of the table is an object's name, the
-// symbol it needs as the check prints it and the reason, separated by " | "; '#' starts a comment.
+// name (FOLDER/SOURCE.o, the source's path) are taken; a library's options stand before its objects.
+// A line of the table is an object's name, the symbol it needs as the check prints it and the
+// reason, separated by " | "; '#' starts a comment.
 //
 // Exits with 1 when a check fails, 2 when the objects or the table cannot be read, 0 otherwise.
 //
@@ -59,6 +65,7 @@ struct Library {
     std::string name;
     std::map<std::string, std::string> objects;
     bool loopsWithinAFolder = false;
+    std::set<std::string> builtOn;
 };
 
 std::vector<std::string> split(const std::string &text, const std::string &separator)
@@ -222,8 +229,9 @@ bool isWeakUndefined(char type) { return type == 'w' || type == 'v'; }
 bool isStrong(char type) { return type == 'T' || type == 'D' || type == 'B' || type == 'R'; }
 
 // Whether a symbol an object needs (demangled) reads a clock: asks for today's date, the time or the
-// time now, or starts or reads a timer from now. A timer's members that only hand on or compare what
-// it holds read nothing.
+// time now, starts or reads a timer from now, tells what is left of a timer, or waits at most a time
+// from now (the deadline made in the library). A timer's members that only hand on or compare what
+// it holds read nothing, nor does a wait without a time.
 bool isClockRead(const std::string &symbol)
 {
     static const char *const QtReads[] = {
@@ -242,14 +250,33 @@ bool isClockRead(const std::string &symbol)
         "QDeadlineTimer::rawRemainingTimeNSecs(",
         "QDeadlineTimer::setRemainingTime(",
         "QDeadlineTimer::setPreciseRemainingTime(",
+        "QTimer::remainingTime(",
+        "QAbstractEventDispatcher::remainingTime(",
+        // Waits of at most a number of milliseconds.
+        "QWaitCondition::wait(QMutex*, unsigned long)",
+        "QWaitCondition::wait(QReadWriteLock*, unsigned long)",
+        "QSemaphore::tryAcquire(int, int)",
+        "QBasicMutex::lockInternal(int)",
+        "QRecursiveMutex::tryLock(int)",
+        "QReadWriteLock::tryLockForRead(int)",
+        "QReadWriteLock::tryLockForWrite(int)",
+        "QLockFile::tryLock(int)",
+        "QThreadPool::waitForDone(int)",
+        "QProcess::waitFor",
+        "QIODevice::waitFor",
+        "QCoreApplication::processEvents(QFlags<QEventLoop::ProcessEventsFlag>, int)",
+        "QEventLoop::processEvents(QFlags<QEventLoop::ProcessEventsFlag>, int)",
     };
-    static const std::set<std::string> CReads = {"time",          "clock",        "gettimeofday",
-                                                 "clock_gettime", "timespec_get", "ftime"};
+    // The C library's time, its process and processor times, and what is left of its timers.
+    static const std::set<std::string> CReads = {
+        "time",      "clock",         "gettimeofday",    "clock_gettime", "timespec_get", "ftime",        "times",
+        "getrusage", "timer_gettime", "timerfd_gettime", "getitimer",     "ntp_gettime",  "ntp_gettimex", "adjtimex"};
     for (const char *prefix : QtReads)
         if (symbol.rfind(prefix, 0) == 0)
             return true;
-    static const std::string Chrono = "std::chrono::", Now = "_clock::now()";
-    if (symbol.rfind(Chrono, 0) == 0 && symbol.size() > Now.size() &&
+    // Every clock of the standard library (std::chrono's, the file system's).
+    static const std::string Std = "std::", Now = "_clock::now()";
+    if (symbol.rfind(Std, 0) == 0 && symbol.size() > Now.size() &&
         symbol.compare(symbol.size() - Now.size(), Now.size(), Now) == 0)
         return true;
     return CReads.count(symbol) > 0;
@@ -415,6 +442,22 @@ std::set<std::string> foldersOf(const std::vector<std::string> &loop)
     return folders;
 }
 
+// The first few of `symbols`, and how many more.
+std::string namedSymbols(const std::set<std::string> &symbols)
+{
+    constexpr size_t Shown = 3;
+    std::string named;
+    size_t shown = 0;
+    for (const std::string &symbol : symbols) {
+        if (shown++ == Shown)
+            break;
+        named += (named.empty() ? "" : "; ") + symbol;
+    }
+    if (symbols.size() > Shown)
+        named += "; and " + std::to_string(symbols.size() - Shown) + " more";
+    return named;
+}
+
 // Prints a loop with the dependencies inside it; with `betweenFolders`, only those from one folder
 // to another, which are what a library whose loops may lie within a folder has to lose.
 void printLoop(const Library &library, const std::vector<std::string> &loop, const Dependencies &dependencies,
@@ -434,17 +477,7 @@ void printLoop(const Library &library, const std::vector<std::string> &loop, con
         for (const auto &[needed, symbols] : out->second) {
             if (!inLoop.count(needed) || (betweenFolders && folderOf(needed) == folderOf(object)))
                 continue;
-            constexpr size_t Shown = 3;
-            std::string named;
-            size_t shown = 0;
-            for (const std::string &symbol : symbols) {
-                if (shown++ == Shown)
-                    break;
-                named += (named.empty() ? "" : "; ") + symbol;
-            }
-            if (symbols.size() > Shown)
-                named += "; and " + std::to_string(symbols.size() - Shown) + " more";
-            std::printf("  %s needs %s for %s\n", object.c_str(), needed.c_str(), named.c_str());
+            std::printf("  %s needs %s for %s\n", object.c_str(), needed.c_str(), namedSymbols(symbols).c_str());
         }
     }
 }
@@ -467,12 +500,60 @@ size_t checkLoops(const Library &library, const std::vector<Symbol> &listed)
     return found;
 }
 
+// Prints each object of `libraries` (whose symbols are `listed`, library by library) that needs a
+// symbol only libraries it is not built on define, with those libraries and the symbols; the count
+// printed. What moc code needs, the objects of the classes it serves need as well.
+size_t checkLayers(const std::vector<Library> &libraries, const std::vector<std::vector<Symbol>> &listed)
+{
+    std::map<std::string, std::set<std::string>> definers;
+    for (size_t i = 0; i < libraries.size(); ++i)
+        for (const Symbol &s : listed[i])
+            if (!isUndefined(s.type) && !isWeakUndefined(s.type))
+                definers[s.name].insert(libraries[i].name);
+    std::map<std::string, const Library *> byName;
+    for (const Library &library : libraries)
+        byName[library.name] = &library;
+    size_t named = 0;
+    for (size_t i = 0; i < libraries.size(); ++i) {
+        const Library &library = libraries[i];
+        const auto mayUse = [&](const std::string &other) {
+            return other == library.name || library.builtOn.count(other) > 0;
+        };
+        // object -> defining library -> symbols
+        std::map<std::string, std::map<std::string, std::set<std::string>>> faults;
+        for (const Symbol &s : listed[i]) {
+            if (!isUndefined(s.type) || isMocObject(s.object))
+                continue;
+            const auto d = definers.find(s.name);
+            if (d == definers.end() || std::any_of(d->second.begin(), d->second.end(), mayUse))
+                continue;
+            for (const std::string &other : d->second)
+                faults[s.object][other].insert(demangled(s.name));
+        }
+        for (const auto &[object, byLibrary] : faults)
+            for (const auto &[other, symbols] : byLibrary) {
+                const bool above = byName.at(other)->builtOn.count(library.name) > 0;
+                std::printf(
+                    "%s: %s needs what only %s defines, %s: %s\n", library.name.c_str(), object.c_str(), other.c_str(),
+                    (above ? "a library above " + library.name : "which " + library.name + " is not built on").c_str(),
+                    namedSymbols(symbols).c_str());
+                ++named;
+            }
+    }
+    if (named == 0)
+        std::printf("no object needs what only a library above its own defines\n");
+    else
+        std::printf("A library needs only what it and the libraries below it define: move what both need down, "
+                    "or have the library above hand it in (a registry, as the shared dialogs' targets are).\n");
+    return named;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const std::string Usage =
-        "usage: object_checks NM [--allowed-clock-reads TABLE] [--loops-within-a-folder] OBJECTS...\n";
+    const std::string Usage = "usage: object_checks NM [--allowed-clock-reads TABLE] "
+                              "[[--loops-within-a-folder] [--built-on LIBRARY,...] OBJECTS]...\n";
     if (argc < 3) {
         std::fputs(Usage.c_str(), stderr);
         return 2;
@@ -481,7 +562,7 @@ int main(int argc, char **argv)
     std::string table;
     std::vector<AllowedRead> allowed;
     std::vector<Library> libraries;
-    bool loopsWithinAFolder = false;
+    Library next;
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--allowed-clock-reads" && i + 1 < argc && table.empty()) {
@@ -489,13 +570,16 @@ int main(int argc, char **argv)
             if (!readAllowedReads(table, allowed))
                 return 2;
         } else if (word == "--loops-within-a-folder") {
-            loopsWithinAFolder = true;
+            next.loopsWithinAFolder = true;
+        } else if (word == "--built-on" && i + 1 < argc) {
+            for (const std::string &below : split(argv[++i], ","))
+                if (!below.empty())
+                    next.builtOn.insert(below);
         } else if (word.rfind("--", 0) == 0) {
             std::fputs(Usage.c_str(), stderr);
             return 2;
         } else {
-            Library library;
-            library.loopsWithinAFolder = std::exchange(loopsWithinAFolder, false);
+            Library library = std::exchange(next, Library());
             if (!libraryOf(word, library)) {
                 std::fprintf(stderr, "object_checks: not the objects of one CMake target: %s\n", word.c_str());
                 return 2;
@@ -503,17 +587,27 @@ int main(int argc, char **argv)
             libraries.push_back(library);
         }
     }
+    for (const Library &library : libraries)
+        for (const std::string &below : library.builtOn)
+            if (std::none_of(libraries.begin(), libraries.end(), [&](const Library &l) { return l.name == below; })) {
+                std::fprintf(stderr, "object_checks: %s is built on %s, whose objects are not given\n",
+                             library.name.c_str(), below.c_str());
+                return 2;
+            }
 
-    size_t loops = 0, reads = 0;
-    for (const Library &library : libraries) {
-        std::vector<Symbol> symbols;
-        if (!listSymbols(nm, library, symbols)) {
-            std::fprintf(stderr, "object_checks: %s cannot list the symbols of %s\n", nm.c_str(), library.name.c_str());
+    std::vector<std::vector<Symbol>> listed(libraries.size());
+    for (size_t i = 0; i < libraries.size(); ++i)
+        if (!listSymbols(nm, libraries[i], listed[i])) {
+            std::fprintf(stderr, "object_checks: %s cannot list the symbols of %s\n", nm.c_str(),
+                         libraries[i].name.c_str());
             return 2;
         }
-        loops += checkLoops(library, symbols);
-        reads += checkClockReads(library.name, symbols, allowed);
+    size_t loops = 0, reads = 0;
+    for (size_t i = 0; i < libraries.size(); ++i) {
+        loops += checkLoops(libraries[i], listed[i]);
+        reads += checkClockReads(libraries[i].name, listed[i], allowed);
     }
+    const size_t layers = checkLayers(libraries, listed);
     if (reads == 0)
         std::printf("no object reads a clock%s\n", table.empty() ? "" : (" but as " + table + " allows").c_str());
     else
@@ -527,5 +621,5 @@ int main(int argc, char **argv)
                         row.object.c_str(), row.symbol.c_str(), row.why.c_str());
             ++reads;
         }
-    return loops + reads > 0 ? 1 : 0;
+    return loops + reads + layers > 0 ? 1 : 0;
 }

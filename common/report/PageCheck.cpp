@@ -108,6 +108,10 @@ void checkOverlaps(const QString &report, const std::vector<std::unique_ptr<Repo
 
 void CheckListColumns(const QString &report, const ReportTextBlock &block, const LineColumns &columns)
 {
+    if (columns.empty()) {
+        ReportWiringFault(QStringLiteral("report \"%1\": its lines name no columns to measure").arg(report));
+        return;
+    }
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     const QFont font = ReportQFont(block.style.font);

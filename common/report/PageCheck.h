@@ -34,7 +34,8 @@ inline constexpr int LastColumnRoom = 15;
 // or LastColumnRoom, whichever is less (pushed off the page by the columns before it), are each a
 // wiring fault naming the report and the column's field. A column's field cut by the line's end
 // pushes the columns after it off: the first of them with a heading, or the last, is named.
-// Without a QGuiApplication nothing is measured.
+// Lines of no columns are a wiring fault: nothing would measure them. Without a QGuiApplication
+// nothing is measured.
 void CheckListColumns(const QString &report, const ReportTextBlock &block, const LineColumns &columns);
 
 // The same for the texts of the page objects, drawn on every page, against the texts that the

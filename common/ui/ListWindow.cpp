@@ -10,6 +10,7 @@
 #include "common/ui/LineList.h"
 #include "common/ui/Look.h"
 #include "common/Platform.h"
+#include "common/WiringFault.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/report/ListReport.h"
 
@@ -160,6 +161,10 @@ QPixmap BannerPicture(const QString &lettering, QSize size)
 
 ListWindow::ListWindow(const ListWindowSetup &setup, QWidget *parent) : QDialog(parent), setup_(setup)
 {
+    // Its printout is measured with its lines' columns: a list that names none is told as it is made.
+    if (printedColumns().empty())
+        ReportWiringFault(QStringLiteral("list \"%1\": its lines name no columns to measure").arg(setup_.printTitle));
+
     // FormCreate.
     ApplyFormatSettings();
     setWindowTitle(setup_.caption);

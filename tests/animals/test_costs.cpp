@@ -442,7 +442,7 @@ TEST_F(CostRegister, PrintoutLinesAndTotal)
     open();
     const QStringList listed = window->lstRecords->lines();
     ListReportTemplate report;
-    report.fill(window->printTitle(), window->printLines());
+    report.fill(window->printTitle(), window->printLines(), window->printedColumns());
     EXPECT_EQ(report.find<ReportText>("txtTitolo").text(), "Riepilogo costi sostenuti per Fido  -  Razza: Beagle");
     const auto &block = report.find<ReportTextBlock>("txtRiepilogo");
     const QStringList expected =

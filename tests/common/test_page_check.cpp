@@ -268,7 +268,8 @@ QString columnFault(const char *field, const QString &what)
 // A list's printout is checked with the columns of its lines, every field as wide as its column: a
 // heading that ends past the line's end, and a last column left less room than it needs (its field
 // whole, or LastColumnRoom characters of it), are each one wiring fault naming the list and the
-// column; a column cut by the line's end names the next with a heading, or the last.
+// column; a column cut by the line's end names the next with a heading, or the last; lines that name
+// no columns, which nothing would measure, are a wiring fault.
 TEST(PageCheck, AListsColumnsMustKeepToItsLine)
 {
     ScriptedPlatform sp;
@@ -305,7 +306,7 @@ TEST(PageCheck, AListsColumnsMustKeepToItsLine)
         {"a column cut by the line's end, the last after it with none",
          {{"", "Cliente", n + 5, 200}, {"  ", "Note", 0, 200}},
          {pushedOff("Note", 0, LastColumnRoom)}},
-        {"lines of no columns", {}, {}},
+        {"lines of no columns", {}, {R"(report "Elenco prove": its lines name no columns to measure)"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

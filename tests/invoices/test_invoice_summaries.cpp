@@ -91,8 +91,8 @@ TEST_F(InvoiceSummaries, MonthlyMarchListsItsInvoicesWithExactSums)
               (QStringList{"--------------------------", "Imponibile:   " + Euro + "1025,63",
                            "Imposta:      " + Euro + "225,64", "Esente:       " + Euro + "15,60",
                            "TOTALE:       " + Euro + "1266,87"}));
-    const PreparedReport report =
-        ListReportTemplate().fill("Tipologia riepilogo: " + w.titTipologia->text(), w.printedLines());
+    const PreparedReport report = ListReportTemplate().fill("Tipologia riepilogo: " + w.titTipologia->text(),
+                                                            w.printedLines(), InvoiceListColumns());
     EXPECT_EQ(report.texts("txtRiepilogo"), w.printedLines());
     EXPECT_EQ(report.texts("txtTitolo"), QStringList{"Tipologia riepilogo: Fatture emesse nel mese di marzo 2026"});
     QImage page(qRound(report.paperSize().width() / 25.4 * 100), qRound(report.paperSize().height() / 25.4 * 100),

@@ -1,7 +1,8 @@
 // No control of a window lies over another shown with it: a field added where a card has no room
-// covers part of another, a command added to a panel covers a caption, a picture or a line the
-// panel shows at times (a search's wait line), and takes the clicks meant for it or hides it; no
-// other check sees it.
+// covers part of another, a command added to a panel covers a caption, a picture, a list, a table or
+// a line the panel shows at times (a search's wait line), or lies under a panel made after it, and
+// takes the clicks meant for it or hides it; no other check sees it. Every widget that is no panel
+// is a control, whatever its kind.
 #include "ShellFixture.h"
 #include "WindowControls.h"
 
@@ -11,38 +12,46 @@
 #include "common/ui/SearchWindow.h"
 #include "common/ui/Widgets.h"
 
-#include <QAbstractScrollArea>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTableWidget>
 
 #include <functional>
 #include <vector>
 
 namespace {
 
-// Where a control shows something, in the window's frame: an input control or a command, its
-// whole place; a label, where it draws its text (a caption placed wider than its words covers
-// nothing past them) or its picture. Frames, panels, highlights and backgrounds show nothing of
-// their own: they lie behind what they hold, and are no control to lie over.
+// Where a control shows something, in the window's frame: a label, where it draws its text (a
+// caption placed wider than its words covers nothing past them) or its picture; any other control
+// (an edit, a command, a list, a table, a calendar, a tab bar, a slider, a chart), its whole place.
+// Panels show nothing of their own: they lie behind what they hold.
 QRect ShownPlace(const QWidget *w, const QWidget *window)
 {
     const QPoint origin = w->mapTo(window, QPoint(0, 0));
-    if (IsInputControl(w))
+    if (IsPanel(w))
+        return {};
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if (!label || IsCommand(w))
         return QRect(origin, w->size());
-    if (const auto *label = qobject_cast<const QLabel *>(w)) {
-        if (!label->text().isEmpty()) {
-            const QRect room = label->contentsRect().marginsRemoved(
-                QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-            const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
-            return QFontMetrics(label->font())
-                .boundingRect(room, int(label->alignment()) | wrap, label->text())
-                .translated(origin);
-        }
-        if (!label->pixmap().isNull())
-            return QRect(origin, w->size());
+    if (!label->text().isEmpty()) {
+        const QRect room = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+        return QFontMetrics(label->font())
+            .boundingRect(room, int(label->alignment()) | wrap, label->text())
+            .translated(origin);
     }
+    if (!label->pixmap().isNull())
+        return QRect(origin, w->size());
     return {};
 }
 
@@ -58,44 +67,68 @@ bool WithItsPanel(const QWidget *w, const QWidget *window)
     return !w->isHidden() || w->testAttribute(Qt::WA_Resized);
 }
 
-// Each pair of controls of `window` there together that overlap, "a / b", in the window's order:
-// a command and any control that shows something, or two input controls. Two labels, or a label
-// and a picture (a caption on its picture), are decoration laid over each other by design.
+// Whether `a` is drawn over `b`: below the nearest widget that holds both, what holds `a` comes after
+// what holds `b` (a widget stacks what it holds in their order, the last made on top).
+bool DrawnOver(const QWidget *a, const QWidget *b)
+{
+    QList<const QWidget *> underB;
+    for (const QWidget *y = b; y; y = y->parentWidget())
+        underB << y;
+    for (const QWidget *x = a; x->parentWidget(); x = x->parentWidget()) {
+        const qsizetype at = underB.indexOf(x->parentWidget());
+        if (at <= 0)
+            continue;
+        const QWidget *y = underB[at - 1];
+        const QObjectList &order = x->parentWidget()->children();
+        return x != y && order.indexOf(x) > order.indexOf(y);
+    }
+    return false;
+}
+
+// Each pair of controls of `window` there together that overlap, "a / b", in the window's order: a
+// command and any control that shows something, or two controls that are no labels; and a panel
+// shown over a control it does not hold (a panel made after a command, on top of it). Two labels,
+// or a label and a picture (a caption on its picture), are decoration laid over each other by design.
 QStringList OverlappingControls(QWidget *window)
 {
     struct Placed {
         const QWidget *control;
         QString name;
         QRect rect;
+        bool panel;
     };
+    const auto isLabel = [](const QWidget *w) { return qobject_cast<const QLabel *>(w) && !IsCommand(w); };
     std::vector<Placed> placed;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!WithItsPanel(w, window) || IsPartOfAControl(w, window))
             continue;
-        const QRect shown = ShownPlace(w, window);
+        const bool panel = IsPanel(w);
+        const QRect shown = !panel          ? ShownPlace(w, window)
+                            : w->isHidden() ? QRect()
+                                            : QRect(w->mapTo(window, QPoint(0, 0)), w->size());
         if (shown.isEmpty())
             continue;
         placed.push_back(
-            {w, w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(),
-             shown});
+            {w, w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(), shown,
+             panel});
     }
     QStringList overlaps;
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j) {
-            const QWidget *a = placed[i].control;
-            const QWidget *b = placed[j].control;
-            const bool counted = IsCommand(a) || IsCommand(b) || (IsInputControl(a) && IsInputControl(b));
-            if (counted && placed[i].rect.intersects(placed[j].rect))
-                overlaps.append(placed[i].name + QStringLiteral(" / ") + placed[j].name);
+            const Placed &a = placed[i], &b = placed[j];
+            if ((a.panel && b.panel) || !a.rect.intersects(b.rect))
+                continue;
+            bool counted = false;
+            if (a.panel || b.panel) {
+                const Placed &panel = a.panel ? a : b, &control = a.panel ? b : a;
+                counted = !isLabel(control.control) && DrawnOver(panel.control, control.control);
+            } else {
+                counted = IsCommand(a.control) || IsCommand(b.control) || (!isLabel(a.control) && !isLabel(b.control));
+            }
+            if (counted)
+                overlaps.append(a.name + QStringLiteral(" / ") + b.name);
         }
     return overlaps;
-}
-
-// A panel that holds controls: a frame that is no label and no scrolled view.
-bool IsPanel(const QObject *o)
-{
-    return qobject_cast<const QFrame *>(o) && !qobject_cast<const QLabel *>(o) &&
-           !qobject_cast<const QAbstractScrollArea *>(o);
 }
 
 // Runs `look` on the window as it opens, then on each of its pages hidden as it opens (a search's
@@ -105,14 +138,14 @@ bool IsPanel(const QObject *o)
 void ForEachPage(QWidget *window, const std::function<void(const QString &page)> &look)
 {
     look(QString());
-    for (QFrame *page : window->findChildren<QFrame *>()) {
+    for (QWidget *page : window->findChildren<QWidget *>()) {
         if (!IsPanel(page) || page->children().isEmpty() || !page->isHidden() || !WithItsPanel(page, window) ||
             IsPartOfAControl(page, window))
             continue;
         QList<QWidget *> covered;
         for (QObject *o : page->parentWidget()->children()) {
             auto *other = qobject_cast<QWidget *>(o);
-            if (IsPanel(other) && other != page && !other->isHidden() &&
+            if (other && IsPanel(other) && other != page && !other->isHidden() &&
                 other->geometry().intersects(page->geometry())) {
                 other->hide();
                 covered << other;
@@ -215,13 +248,24 @@ TEST_F(ControlOverlaps, ACommandAddedToASearchWindowIsNamedWithTheLineItCovers)
     delete added;
 }
 
-// What a command may lie over and what it may not, the command at (10, 10) on a shown panel.
+// A control of the given kind over the place of the command that the next test puts at (10, 10).
+template <typename Control>
+Control *MadeOver(QWidget *panel, const char *name)
+{
+    auto *made = MakeNamed<Control>(panel, QString::fromLatin1(name));
+    made->setGeometry(0, 0, 200, 120);
+    return made;
+}
+
+// What a command may lie over and what it may not, the command at (10, 10) on a shown panel, made
+// after what each case makes there but a panel made after it.
 TEST(OverlappingControls, ACommandIsNamedWithWhatShowsUnderItAndNotWithDecoration)
 {
     struct Under {
         const char *what;
         std::function<void(QWidget *panel)> make;
         QStringList named;
+        bool madeAfterTheCommand = false;
     };
     const auto label = [](QWidget *panel, const char *name, const char *text, const QRect &place) {
         auto *made = MakeNamed<QLabel>(panel, QString::fromLatin1(name), QString::fromLatin1(text));
@@ -265,6 +309,35 @@ TEST(OverlappingControls, ACommandIsNamedWithWhatShowsUnderItAndNotWithDecoratio
              AttachFieldHighlight(edit, "effNote")->show();
          },
          {}},
+        {"a list of results",
+         [](QWidget *panel) { MadeOver<QListWidget>(panel, "lstRisultati")->addItem("Rossi"); },
+         {"lstRisultati / cmdNuovo"}},
+        {"a table", [](QWidget *panel) { MadeOver<QTableWidget>(panel, "grdRecords"); }, {"grdRecords / cmdNuovo"}},
+        {"a calendar",
+         [](QWidget *panel) { MadeOver<QCalendarWidget>(panel, "calAppuntamenti"); },
+         {"calAppuntamenti / cmdNuovo"}},
+        {"a tab bar",
+         [](QWidget *panel) {
+             auto *tabs = MadeOver<QTabBar>(panel, "tabPagine");
+             tabs->addTab("Dati");
+             tabs->addTab("Note");
+         },
+         {"tabPagine / cmdNuovo"}},
+        {"a slider", [](QWidget *panel) { MadeOver<QSlider>(panel, "sldZoom"); }, {"sldZoom / cmdNuovo"}},
+        {"a progress bar",
+         [](QWidget *panel) { MadeOver<QProgressBar>(panel, "prgLettura"); },
+         {"prgLettura / cmdNuovo"}},
+        {"a panel made after it, on top of it",
+         [](QWidget *panel) { MadeOver<QFrame>(panel, "panNote"); },
+         {"cmdNuovo / panNote"},
+         true},
+        {"a plain widget made after it, holding an edit beside it",
+         [](QWidget *panel) {
+             auto *holder = MadeOver<QWidget>(panel, "panRighe");
+             MakeNamed<QLineEdit>(holder, "txtRiga")->setGeometry(50, 10, 100, 22);
+         },
+         {"cmdNuovo / panRighe"},
+         true},
         {"a page not shown",
          [](QWidget *panel) {
              auto *page = MakeNamed<QFrame>(panel, "panRisultati");
@@ -280,8 +353,11 @@ TEST(OverlappingControls, ACommandIsNamedWithWhatShowsUnderItAndNotWithDecoratio
         window.resize(400, 200);
         auto *panel = MakeNamed<QFrame>(&window, "panAvvio");
         panel->setGeometry(0, 0, 400, 200);
-        c.make(panel);
+        if (!c.madeAfterTheCommand)
+            c.make(panel);
         MakeNamed<ClickLabel>(panel, "cmdNuovo")->setGeometry(10, 10, 30, 20);
+        if (c.madeAfterTheCommand)
+            c.make(panel);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         EXPECT_EQ(OverlappingControls(&window), c.named);

@@ -1,5 +1,6 @@
 // The printouts of the start-up table's windows, found by what their commands do, whatever their
-// names: every command of every window is clicked, and those that bring up the print dialog, by
+// names: every way in to a command of every window (a button or picture clicked, an action of a menu
+// or a key triggered, a key shortcut pressed) is run, and those that bring up the print dialog, by
 // themselves, through a preview or through a window that prints for them, print. Each job is named
 // after the window it belongs to, so that the practice can tell its jobs apart; a printout whose
 // archive cannot be read says so with the archive's message, never with the print failure box.
@@ -13,7 +14,13 @@
 #include "tests/support/SharedMessages.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 #include <map>
@@ -31,11 +38,11 @@ bool PrintsForTheWindowThatOpenedIt(const QWidget *window)
     return window->parentWidget() && PrintJobName(window, QString()) != TrimText(window->windowTitle());
 }
 
-// A way to a printout: a command of a start-up window and, where that command opens a window that
-// prints for it (a print window), the command of that window; each by its place in CommandsOf.
+// A way to a printout: a way in of a start-up window and, where it opens a window that prints for it
+// (a print window), the way in of that window; each by its place in WaysInOf.
 struct PrintPath {
     QWidget *window;
-    int command;
+    int way;
     int then = -1;
 };
 
@@ -45,7 +52,7 @@ struct Outcome {
     std::vector<PrintJob> jobs;
     std::vector<PlatformCall> shown; // every message and box
     QString printWindow;             // the window opened that prints for it, if any
-    QStringList printWindowCommands;
+    QStringList printWindowWaysIn;
 };
 
 // What a run showed, "kind: text" each.
@@ -60,7 +67,7 @@ std::string Shown(const Outcome &r)
 // A printout found, with what its run showed.
 struct Found {
     PrintPath path;
-    QString name; // "frmCani.cmdStampa > frmStampaCane.btnStampa"
+    QString name; // "frmCani.cmdStampa > frmStampaCane.btnStampa", "frmClienti.Ctrl+P"
     Outcome outcome;
 };
 
@@ -93,9 +100,9 @@ QString NameOf(const QWidget *w)
 
 class PrintWalk : public ShellWindows {
 protected:
-    // Clicks the path's command on its window shown, every question answered yes and the copies
-    // asked "1": a preview prints, a window that prints for it runs its command `then` (none: it
-    // closes), any other window closes. With `pulled`, the program folder is gone during the click.
+    // Runs the path's way in on its window shown, every question answered yes and the copies asked
+    // "1": a preview prints, a window that prints for it runs its way in `then` (none: it closes), any
+    // other window closes. With `pulled`, the program folder is gone meanwhile.
     Outcome run(const PrintPath &path, bool pulled = false)
     {
         Outcome r;
@@ -108,19 +115,19 @@ protected:
             if (auto *preview = qobject_cast<ReportPreview *>(w)) {
                 preview->actStampa->trigger();
             } else if (PrintsForTheWindowThatOpenedIt(w)) {
-                const QList<QWidget *> commands = CommandsOf(w);
+                const QList<QObject *> ways = WaysInOf(w);
                 r.printWindow = NameOf(w);
-                for (const QWidget *command : commands)
-                    r.printWindowCommands << NameOf(command);
-                if (path.then >= 0 && path.then < commands.size())
-                    Press(commands[path.then]);
+                for (const QObject *way : ways)
+                    r.printWindowWaysIn << NameOfWayIn(way);
+                if (path.then >= 0 && path.then < ways.size())
+                    RunWayIn(ways[path.then]);
             }
         };
         {
             std::optional<PulledFolder> away;
             if (pulled)
                 away.emplace(sp.folder());
-            Press(CommandsOf(path.window).at(path.command));
+            RunWayIn(WaysInOf(path.window).at(path.way));
         }
         sp.onModal = nullptr;
         path.window->hide();
@@ -131,25 +138,25 @@ protected:
     }
 
     // Every printout of the start-up windows. A window that prints for the window that opens it is
-    // walked through the command that opens it, never alone.
+    // walked through the way in that opens it, never alone.
     std::vector<Found> printouts()
     {
         std::vector<Found> found;
         std::vector<Found> throughPrintWindows;
         std::set<QString> printWindows;
         for (QWidget *window : StartupWindowsOf<QWidget>()) {
-            const QList<QWidget *> commands = CommandsOf(window);
-            for (int i = 0; i < commands.size(); ++i) {
-                const QString name = NameOf(window) + '.' + NameOf(commands[i]);
+            const QList<QObject *> ways = WaysInOf(window);
+            for (int i = 0; i < ways.size(); ++i) {
+                const QString name = NameOf(window) + '.' + NameOfWayIn(ways[i]);
                 const Outcome r = run({window, i});
                 if (r.printDialog)
                     found.push_back({{window, i}, name, r});
                 if (r.printWindow.isEmpty())
                     continue;
                 printWindows.insert(r.printWindow);
-                for (int j = 0; j < r.printWindowCommands.size(); ++j)
+                for (int j = 0; j < r.printWindowWaysIn.size(); ++j)
                     throughPrintWindows.push_back(
-                        {{window, i, j}, name + " > " + r.printWindow + '.' + r.printWindowCommands[j], {}});
+                        {{window, i, j}, name + " > " + r.printWindow + '.' + r.printWindowWaysIn[j], {}});
             }
         }
         std::erase_if(found, [&](const Found &f) { return printWindows.count(NameOf(f.path.window)); });
@@ -202,4 +209,27 @@ TEST_F(PrintWalk, APrintoutWhoseArchiveCannotBeReadShowsTheArchivesMessage)
         EXPECT_TRUE((printed || toldTheArchive) && !errorBox)
             << "its archive unreadable, it " << (printed ? "printed and showed: " : "showed: ") << Shown(r);
     }
+}
+
+// The walk's ways in to a window's commands: its buttons and pictures, the items of its menus (a menu
+// bar's, a popup's) and the keys given to it (an action, a shortcut), in that order; never a control's
+// own (an edit's clear action, a calendar's month menu).
+TEST(WaysIn, AreAWindowsCommandsActionsAndShortcutsButNoControlsOwn)
+{
+    QWidget window;
+    MakeNamed<QPushButton>(&window, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+    (new QMenuBar(&window))->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Stampa &elenco"));
+    auto *menu = new QMenu(&window);
+    menu->addAction(QStringLiteral("&Esporta"));
+    menu->addSeparator();
+    auto *print = new QAction(QStringLiteral("Stampa"), &window);
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    window.addAction(print);
+    new QShortcut(QKeySequence(Qt::Key_F5), &window);
+    MakeNamed<QLineEdit>(&window, QStringLiteral("txtNote"))->setClearButtonEnabled(true);
+    MakeNamed<QCalendarWidget>(&window, QStringLiteral("calGiorno"));
+    QStringList named;
+    for (const QObject *way : WaysInOf(&window))
+        named << NameOfWayIn(way);
+    EXPECT_EQ(named, (QStringList{"btnStampa", "Stampa elenco", "Esporta", "Ctrl+P", "F5"}));
 }

@@ -79,7 +79,8 @@ TEST_F(ShellWindows, ValuesLongerThanAnyBoxOverflowOnEveryPrintoutWithoutAWiring
          }},
         {"list", [] { return nullptr; },
          [](QWidget *) {
-             return ListReportTemplate().fill(Long, {Long, Long});
+             return ListReportTemplate().fill(Long, {Long, Long},
+                                              LineColumns{{QString(), QStringLiteral("Valore"), 0, 400}});
          }},
     };
     for (CertificateCard *card : StartupWindowsOf<CertificateCard>())

@@ -18,6 +18,10 @@
 namespace {
 
 const QString Title = QStringLiteral("Riepilogo proprietari animali");
+// The columns of its lines: the owner, the telephone and the animals.
+const LineColumns Columns{{QString(), QStringLiteral("Cliente"), 15, 80},
+                          {QStringLiteral("  Tel. "), QStringLiteral("Telefono"), 11, 30},
+                          {QStringLiteral("  Animali: "), QStringLiteral("Animali"), 0, 80}};
 
 // A list of three pages, told apart by how much text each holds: 53 lines under the title, 56, and
 // 20 over the closing band.
@@ -34,7 +38,7 @@ QStringList threePagesOfLines()
 std::vector<int> glyphsOfEachPage(ScriptedPlatform &sp, const QStringList &lines)
 {
     sp.printAnswers = {PrintAnswer()};
-    PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, nullptr);
+    PrintListReport({.title = Title, .lines = [&lines] { return lines; }, .columns = Columns}, nullptr);
     if (sp.jobs.empty())
         return {};
     std::vector<int> glyphs;
@@ -189,7 +193,7 @@ TEST(ChosenPages, ThePagesCopiesAndOrderChosenAreWhatComesOutOfTheQueueOrTheFile
             const size_t jobs = sp.jobs.size();
             sp.printAnswers = {c.answer};
 
-            PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, &window);
+            PrintListReport({.title = Title, .lines = [&lines] { return lines; }, .columns = Columns}, &window);
 
             std::vector<int> out;
             if (!c.answer.file.isEmpty()) {
@@ -260,7 +264,7 @@ TEST(ChosenPages, OptionsThatPickPagesAreHonouredHereAndNeverHandedOn)
         answer.moreSystemOptions = others + c.options;
         sp.printAnswers = {answer};
 
-        PrintListReport({.title = Title, .lines = [&lines] { return lines; }}, &window);
+        PrintListReport({.title = Title, .lines = [&lines] { return lines; }, .columns = Columns}, &window);
 
         if (c.logged) {
             EXPECT_EQ(sp.jobs.size(), jobs) << "nothing printed";

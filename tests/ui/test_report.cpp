@@ -938,6 +938,13 @@ TEST(ReportLayout, ABandSplitsWhereItCutsThroughNoItem)
     EXPECT_EQ(pagePlaces(tpl.prepare()), expected);
 }
 
+namespace {
+
+// The one column of the lines "Riga n".
+const LineColumns RowColumns{{QString(), QStringLiteral("Riga"), 0, 10}};
+
+} // namespace
+
 // Ten thousand lines are laid out as a few: 53 lines under the title on the first page, 56 on every
 // other, each page's lines in their order from the top, the closing band after the last line.
 TEST(ListReport, ALongListIsLaidOutPageByPageAsAShortOne)
@@ -949,7 +956,7 @@ TEST(ListReport, ALongListIsLaidOutPageByPageAsAShortOne)
     for (int i = 0; i < Count; ++i)
         lines << QStringLiteral("Riga %1").arg(i);
 
-    const PreparedReport report = ListReportTemplate().fill(QStringLiteral("Riepilogo"), lines);
+    const PreparedReport report = ListReportTemplate().fill(QStringLiteral("Riepilogo"), lines, RowColumns);
 
     ASSERT_EQ(report.pages.size(), 179u);
     for (size_t p = 0; p < report.pages.size(); ++p) {
@@ -984,7 +991,8 @@ TEST(ListReport, PreparingALongListKeepsTheWindowsPainting)
     for (int i = 0; i < 5000; ++i)
         lines << QStringLiteral("Riga %1").arg(i);
 
-    PrintListReport({.title = QStringLiteral("Riepilogo"), .lines = [&lines] { return lines; }}, nullptr);
+    PrintListReport({.title = QStringLiteral("Riepilogo"), .lines = [&lines] { return lines; }, .columns = RowColumns},
+                    nullptr);
 
     ASSERT_EQ(sp.callsOf("print").size(), 1u);
     EXPECT_FALSE(sp.callsOf("print")[0].whileBusy);

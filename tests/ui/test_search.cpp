@@ -80,6 +80,7 @@ public:
         s.archiveFile = [] { return ArchiveName; };
         s.layout = &testLayout();
         s.line = testLine();
+        s.lineColumns = testLine().columns(); // for the tests that give the same line another way
         s.sorted = true;
         s.printTitle = QStringLiteral("Riepilogo prove");
         s.handBack = [handed](const Record &r, int number) { handed->emplace_back(number, r.text("Nome")); };
@@ -381,7 +382,8 @@ TEST(ListPrintout, BlockAndBandHeightsFollowTheLines)
         for (int i = 0; i < c.lines; ++i)
             lines << QStringLiteral("Riga %1   con i suoi blank  ").arg(i + 1, 3, 10, QLatin1Char('0'));
         ListReportTemplate report;
-        const PreparedReport prepared = report.fill(QStringLiteral("Riepilogo proprietari animali"), lines);
+        const PreparedReport prepared = report.fill(QStringLiteral("Riepilogo proprietari animali"), lines,
+                                                    LineColumns{{QString(), QStringLiteral("Riga"), 0, 30}});
         EXPECT_NEAR(report.find<ReportTextBlock>("txtRiepilogo").heightUnits(), c.block, 1e-9);
         EXPECT_NEAR(report.find<ReportBand>("MasterData").heightUnits(), c.band, 1e-9);
         EXPECT_EQ(prepared.orientation, QPageLayout::Landscape);
@@ -440,6 +442,19 @@ TEST_F(SearchWindowTest, ASetupWithoutTenWiredCriteriaIsAWiringFault)
         EXPECT_EQ(broken.lstRecords->count(), 2);
     }
     EXPECT_TRUE(sp.calls.empty());
+}
+
+// A list whose lines name no columns, a line made by a function of its own with none given beside
+// it, would print unmeasured: it is a wiring fault as the window is made.
+TEST_F(SearchWindowTest, AListWhoseLinesNameNoColumnsIsAWiringFaultAsItIsMade)
+{
+    std::vector<std::pair<int, QString>> handed;
+    ListWindowSetup setup = TestSearch::setupFor(&handed);
+    setup.line = [](const Record &r) { return r.text("Nome"); };
+    setup.lineColumns = {};
+    ExpectWiringFaults faults;
+    const ListWindow list(setup, nullptr);
+    EXPECT_EQ(faults.reported, QStringList{"list \"Riepilogo prove\": its lines name no columns to measure"});
 }
 
 TEST_F(SearchWindowTest, OpensOnTheCriteriaWithTheFocusOnTheFirst)

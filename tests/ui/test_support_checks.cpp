@@ -68,6 +68,7 @@ private:
         s.archiveFile = [] { return QStringLiteral("Prova.pro"); };
         s.layout = &TenFieldLayout();
         s.line = [](const Record &r) { return r.text("Nome"); };
+        s.lineColumns = {{QString(), QStringLiteral("Nome"), 0, 30}};
         s.criteria = TenFieldCriteria();
         return s;
     }
@@ -292,4 +293,39 @@ TEST(SupportChecks, ALineLookedForInAListIsNamedWithTheLinesThere)
 TEST(SupportChecks, AByteArrayPrintsAsOneEscapedText)
 {
     EXPECT_EQ(::testing::PrintToString(QByteArray("a\"\\\r\n\xe0 z", 8)), "\"a\\\"\\\\\\r\\n\\xe0 z\" (8 bytes)");
+}
+
+// A C string compared with a QString or a QByteArray, on either side, a literal or not, shows in the
+// failure as its text, never as its address.
+TEST(SupportChecks, ACStringBesideAQStringOrAByteArrayPrintsAsText)
+{
+    const char *const name = "Rosi";
+    const struct {
+        const char *what;
+        std::function<void()> compare;
+        const char *shown;
+    } cases[] = {
+        {"a QString and a C string", [&] { EXPECT_EQ(QStringLiteral("Rossi"), name); }, "Which is: \"Rosi\""},
+        {"a C string and a QString", [&] { EXPECT_EQ(name, QStringLiteral("Rossi")); }, "Which is: \"Rosi\""},
+        {"a QString and a literal",
+         [] {
+             EXPECT_EQ(QStringLiteral("Rossi"), "Ro"
+                                                "si");
+         },
+         "Which is: \"Rosi\""},
+        {"a QByteArray and a C string", [&] { EXPECT_EQ(QByteArray("Rossi"), name); }, "Which is: \"Rosi\""},
+        {"a QString and a UTF-16 literal",
+         [] {
+             EXPECT_EQ(QStringLiteral("Rossi"), u"Ro"
+                                                "si");
+         },
+         "Which is: u\"Rosi\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList failures = failuresOf(c.compare);
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_TRUE(failures[0].contains(QLatin1String(c.shown))) << failures[0].toStdString();
+        EXPECT_FALSE(failures[0].contains(QLatin1String("Which is: 0x"))) << failures[0].toStdString();
+    }
 }

@@ -48,13 +48,13 @@ ListReportTemplate::ListReportTemplate() : ReportTemplate(QStringLiteral("Riepil
     closing.style = bannerStyle(8);
 }
 
-PreparedReport ListReportTemplate::fill(const QString &title, const QStringList &lines, const LineColumns &columns)
+PreparedReport ListReportTemplate::fill(const QString &title, const QStringList &lines, const PrintedColumns &columns)
 {
     // The title may name a record (the animal whose costs are listed).
     find<ReportText>(QStringLiteral("txtTitolo")).setValue(title);
     auto &block = find<ReportTextBlock>(QStringLiteral("txtRiepilogo"));
     block.setLines(lines);
-    CheckListColumns(title, block, columns);
+    CheckListColumns(title, block, columns.list());
     block.setHeightUnits(double(lines.size()) * LineHeightUnits);
     find<ReportBand>(QStringLiteral("MasterData")).setHeightUnits(block.heightUnits() + 10);
     // The date is written in here: the page model prints its texts literally.
