@@ -257,7 +257,7 @@ void TfrmCostiCane::fillList()
         ShowNotice(NoticeKind::Warning, *unsummed);
         return;
     }
-    lblTotale->setText(Euro + sum.rounded(2).toFixedText(2));
+    lblTotale->setText(Euro + ShownAmountText(sum.rounded(2)));
 }
 
 void TfrmCostiCane::showEntryPanel()

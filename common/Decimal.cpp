@@ -2,7 +2,6 @@
 
 #include "common/Errors.h"
 #include "common/WiringFault.h"
-#include "common/Text.h"
 
 #include <cstdint>
 
@@ -195,22 +194,19 @@ Decimal RoundDecimals(Decimal x, int n)
     return withSign(roundTo(magnitude(x.units()), pow10(Decimal::Places - n)), x.isNegative(), "rounding");
 }
 
-QString FormatAmountText(const QString &t)
+QString StoredAmountText(Decimal amount, int fewest)
 {
-    QString s = t;
-    if (!s.contains(u','))
-        s += QStringLiteral(",00");
-    if (TrimText(s) == QStringLiteral(","))
-        s = QStringLiteral("0,00");
-    if (s.startsWith(u','))
-        s = u'0' + TrimText(s);
-    if (s.endsWith(u','))
-        s = TrimText(s) + QStringLiteral("00");
-    const qsizetype n = s.size();
-    if (n >= 2 && s.at(n - 2) == u',' && s.at(n - 1) >= u'0' && s.at(n - 1) <= u'9')
-        s = TrimText(s) + u'0';
+    fewest = qBound(0, fewest, int(Decimal::Places));
+    QString s = amount.toFixedText(Decimal::Places);
+    const qsizetype comma = s.indexOf(u',');
+    qsizetype end = s.size();
+    while (end - comma - 1 > fewest && s.at(end - 1) == u'0')
+        --end;
+    s.truncate(end - comma - 1 == 0 ? comma : end);
     return s;
 }
+
+QString ShownAmountText(Decimal amount, int fewest) { return StoredAmountText(amount, fewest); }
 
 namespace {
 

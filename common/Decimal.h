@@ -64,5 +64,11 @@ Decimal RoundDecimals(Decimal x, int n);
 // wiring fault). A zero divisor or a result outside [min(), max()] throws ConversionError.
 Decimal ProductQuotient(std::initializer_list<Decimal> factors, Decimal divisor, int decimals = Decimal::Places);
 
-// Brings an amount's text to at least two decimals: "12" -> "12,00", ",5" -> "0,50".
-QString FormatAmountText(const QString &t);
+// The text of an amount that an edit holds and its archive stores: exact, with the comma, at least
+// `fewest` decimals (0..4) and no trailing zero past them ("12,00", "8,674", "-1,00"; with none,
+// "1234"). The number grammar (common/NumberText.h) reads it back.
+QString StoredAmountText(Decimal amount, int fewest = 2);
+
+// An amount shown in a label, a list or a printout: the one display form of an amount, today the
+// stored text. An edit never takes it, as it holds what is stored.
+QString ShownAmountText(Decimal amount, int fewest = 2);

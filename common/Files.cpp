@@ -333,7 +333,7 @@ void FileBeside::replace()
     nameItself();
     {
         // The lock held on until the rename, so that no other write takes the file for a leftover.
-        const Descriptor held(::fcntl(fd_.get(), F_DUPFD_CLOEXEC, 0));
+        const Descriptor held = duplicate(fd_.get(), target_);
         fd_.close(target_);
         if (::renameat(folder_.get(), named_.constData(), folder_.get(), name_.constData()) != 0)
             FailFileCall("cannot write", target_);
@@ -351,7 +351,7 @@ bool FileBeside::takeFreeName(bool noOtherWriter)
             FailFileCall("cannot write", target_);
         fd_.close(target_);
     } else {
-        const Descriptor held(::fcntl(fd_.get(), F_DUPFD_CLOEXEC, 0));
+        const Descriptor held = duplicate(fd_.get(), target_);
         fd_.close(target_);
         const FreeName put = putInFreeName(folder_.get(), named_, name_, noOtherWriter, target_);
         taken = put != FreeName::Standing;

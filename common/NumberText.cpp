@@ -261,7 +261,7 @@ std::optional<QString> AmountFormText(QStringView text, int decimals)
     const std::optional<Decimal> value = ParseNumberText(text, decimals);
     if (!value)
         return std::nullopt;
-    return FormatAmountText(value->toGeneralText());
+    return StoredAmountText(*value);
 }
 
 void ExactSum::Magnitude::addLimb(int64_t index, uint64_t value)

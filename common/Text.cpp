@@ -96,7 +96,6 @@ bool IsDigitsOnly(const QString &s)
 }
 
 QString LeftChars(const QString &s, int n) { return n <= 0 ? QString() : s.left(n); }
-QString RightChars(const QString &s, int n) { return n <= 0 ? QString() : s.right(n); }
 
 QString MidChars(const QString &s, int from, int count)
 {

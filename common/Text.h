@@ -29,7 +29,6 @@ int CompareTextFolded(QStringView a, QStringView b);
 
 bool IsDigitsOnly(const QString &s);
 QString LeftChars(const QString &s, int n);
-QString RightChars(const QString &s, int n);
 QString MidChars(const QString &s, int from, int count);
 // The trimmed text padded with blanks on the right or cut to exactly n characters.
 QString PadCut(const QString &s, int n);

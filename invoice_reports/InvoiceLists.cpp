@@ -200,7 +200,7 @@ InvoiceSummary SummariseInvoices(const QString &file, const QString &year,
     return summary;
 }
 
-QString SummaryAmountText(Decimal sum) { return QString::fromUtf8("€ ") + FormatAmountText(sum.toGeneralText()); }
+QString SummaryAmountText(Decimal sum) { return QString::fromUtf8("€ ") + ShownAmountText(sum); }
 
 std::array<long long, 12> MonthlyTakings(const QString &file, const QString &year)
 {

@@ -1,5 +1,7 @@
 #include "invoice_reports/TakingsChart.h"
 
+#include "common/Decimal.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -17,7 +19,8 @@ QFont verdana(qreal points, bool bold, const QPainter &)
     return f;
 }
 
-QString amountText(long long v) { return QString::number(v); }
+// The points are whole euros.
+QString amountText(long long v) { return ShownAmountText(Decimal::fromInt(v), 0); }
 
 // A "nice" step for the value axis, so that about five lines fit the highest value.
 long long axisStep(long long top)

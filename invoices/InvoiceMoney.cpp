@@ -22,16 +22,7 @@ QString UnitPriceExitText(const QString &text)
     if (TrimText(text).isEmpty())
         return QString();
     const std::optional<Decimal> value = ParseInvoiceNumber(text);
-    return value ? FormatAmountText(value->toGeneralText()) : QStringLiteral("0,00");
-}
-
-QString InvoiceAmountText(Decimal amount)
-{
-    QString s = amount.toFixedText(Decimal::Places);
-    // Down to two decimals, trailing zeros dropped.
-    while (s.endsWith(u'0') && s.size() - s.indexOf(u',') > 3)
-        s.chop(1);
-    return s;
+    return value ? StoredAmountText(*value) : QStringLiteral("0,00");
 }
 
 QString InvoiceFailure::message() const
@@ -103,7 +94,7 @@ InvoiceCalculation CalculateInvoice(const InvoiceLines &lines, const QString &ra
         } catch (const ConversionError &) {
             return fail(number, InvoiceField::Amount);
         }
-        t.amounts[size_t(i)] = InvoiceAmountText(amount);
+        t.amounts[size_t(i)] = StoredAmountText(amount);
         try {
             (line.exempt ? exemptSum : taxableSum) += amount;
         } catch (const ConversionError &) {
@@ -123,11 +114,11 @@ InvoiceCalculation CalculateInvoice(const InvoiceLines &lines, const QString &ra
         const Decimal withTax = taxable + tax;
         const Decimal exempt = RoundDecimals(exemptSum, 2);
         const Decimal total = withTax + exempt;
-        t.taxable = taxable.toFixedText(2);
-        t.tax = tax.toFixedText(2);
-        t.withTax = withTax.toFixedText(2);
-        t.exempt = exempt.toFixedText(2);
-        t.total = total.toFixedText(2);
+        t.taxable = StoredAmountText(taxable);
+        t.tax = StoredAmountText(tax);
+        t.withTax = StoredAmountText(withTax);
+        t.exempt = StoredAmountText(exempt);
+        t.total = StoredAmountText(total);
     } catch (const ConversionError &) {
         return fail(0, InvoiceField::Totals);
     }

@@ -24,9 +24,6 @@ QString NormalizeNumberText(const QString &text);
 // a text that is not a number becomes "0,00".
 QString UnitPriceExitText(const QString &text);
 
-// An amount as the card shows it: exact, two to four decimals ("9,00", "8,674", "-1,00").
-QString InvoiceAmountText(Decimal amount);
-
 // One article line of the card, as it stands.
 struct InvoiceLineInput {
     QString quantity;

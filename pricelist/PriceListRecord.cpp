@@ -63,7 +63,7 @@ std::optional<QString> StockValueText(const QString &cost, const QString &stock)
     if (__builtin_mul_overflow(cents, __int128(100), &product) || product > Decimal::max().units() ||
         product < Decimal::min().units())
         return std::nullopt;
-    return Decimal::fromUnits(product).toFixedText(2);
+    return StoredAmountText(Decimal::fromUnits(product));
 }
 
 std::optional<QString> StockTotalText(const QString &stock, const QString &quantity, bool add)

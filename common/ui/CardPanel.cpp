@@ -70,7 +70,7 @@ QFrame *PlaceCardPanel(QWidget *window, QSize size, const QString &name)
 
 void DrawPictureOnFirstShow(QLabel *target, PictureMaker draw)
 {
-    DrawOnFirstShow(target->window(), [target, draw = std::move(draw)] { target->setPixmap(draw(target->size())); });
+    DrawOnFirstShow(target, [target, draw = std::move(draw)] { target->setPixmap(draw(target->size())); });
 }
 
 QLabel *MakeDrawnPicture(QWidget *parent, const QString &name, const QRect &place, PictureMaker draw)

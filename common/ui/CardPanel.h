@@ -35,7 +35,7 @@ QFrame *PlaceCardPanel(QWidget *window, QSize size, const QString &name = QStrin
 // A picture label drawn when its window is first shown, so a hidden window costs nothing.
 QLabel *MakeDrawnPicture(QWidget *parent, const QString &name, const QRect &place, PictureMaker draw);
 
-// Runs `draw` on `target` when the window that holds it is first shown.
+// Runs `draw` on `target` when the window that holds it is first shown (DrawOnFirstShow).
 void DrawPictureOnFirstShow(QLabel *target, PictureMaker draw);
 
 // One white section of a card: its height and the picture at its left.

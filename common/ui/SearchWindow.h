@@ -81,5 +81,5 @@ private:
     std::array<HighlightRect *, CriterionCount> highlights_{};
     std::array<int, CriterionCount> fields_{};
     QString countOpening_;
-    SecondClickGuard *secondClick_ = nullptr; // a child of the window
+    SecondClickGuard *secondClick_ = nullptr; // a child of the result panel
 };

@@ -352,11 +352,15 @@ void CenterWindow(QWidget *w, QWidget *over)
 
 namespace {
 
+// A child of the widget it draws for, so that it goes with that widget: it watches the widget's own
+// first show and its window's, whichever comes first.
 class FirstShow : public QObject {
 public:
-    FirstShow(QWidget *window, std::function<void()> draw) : QObject(window), draw(std::move(draw))
+    FirstShow(QWidget *widget, std::function<void()> draw) : QObject(widget), draw(std::move(draw))
     {
-        window->installEventFilter(this);
+        widget->installEventFilter(this);
+        if (QWidget *window = widget->window(); window != widget)
+            window->installEventFilter(this);
     }
     bool eventFilter(QObject *, QEvent *e) override
     {
@@ -375,7 +379,7 @@ private:
 
 } // namespace
 
-void DrawOnFirstShow(QWidget *window, std::function<void()> draw) { new FirstShow(window, std::move(draw)); }
+void DrawOnFirstShow(QWidget *widget, std::function<void()> draw) { new FirstShow(widget, std::move(draw)); }
 
 void MakeEnterButtons(const QList<QPushButton *> &buttons)
 {

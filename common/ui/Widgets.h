@@ -4,6 +4,7 @@
 #include <QList>
 #include <QWidget>
 
+class QDialog;
 class QFocusEvent;
 class QLineEdit;
 class QPushButton;
@@ -13,6 +14,7 @@ class QPushButton;
 #include <array>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 // A picture or text that acts as a command: it takes no focus, so clicking it never makes the
 // focused edit lose its focus first.
@@ -99,9 +101,10 @@ void MakeFixedWindow(QWidget *w, int width, int height);
 // Centres a window on the screen, or on `over` when given.
 void CenterWindow(QWidget *w, QWidget *over = nullptr);
 
-// Runs `draw` when the window is first shown: windows created at start-up and kept hidden
-// do not pay for their pictures.
-void DrawOnFirstShow(QWidget *window, std::function<void()> draw);
+// Runs `draw` when `widget` is first shown, or the window that holds it, whichever comes first:
+// windows created at start-up and kept hidden do not pay for their pictures. The drawing is the
+// widget's: it is dropped with the widget, never run after it.
+void DrawOnFirstShow(QWidget *widget, std::function<void()> draw);
 
 // Creates a child of the given type with its object name set.
 template <typename T, typename... Args>
@@ -123,10 +126,15 @@ std::array<T *, N> MakeNamedArray(QWidget *parent, const QString &stem)
 }
 
 // Creates a window owned by `owner`, lets `prepare` fill it, shows it modally and destroys it
-// when it closes.
+// when it closes. The window is a QDialog, a window of its own from its first line on, so that what
+// its constructor binds to its window (pictures drawn at the first show, the window a wiring fault
+// names) is bound to it; a QWidget made with `owner` as its parent is a control inside `owner`
+// until it is made a window, and is refused at compile time.
 template <typename Window, typename Prepare>
 void OpenModal(QWidget *owner, Prepare &&prepare)
 {
+    static_assert(std::is_base_of_v<QDialog, Window>,
+                  "OpenModal opens a QDialog: a window opened by another window derives from QDialog");
     const std::unique_ptr<Window> window(new Window(owner));
     prepare(*window);
     ShowModal(window.get());

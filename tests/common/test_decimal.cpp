@@ -285,15 +285,22 @@ TEST(DecimalArithmetic, ProductQuotientThrowsOnZeroDivisorAndOverflow)
     EXPECT_EQ(ProductQuotient({Decimal::min(), Decimal::max()}, Decimal::max()), Decimal::min());
 }
 
-TEST(FormatAmountText, BringsAmountsToTwoDecimals)
+// An amount's text keeps every decimal it has, and at least the fewest asked for.
+TEST(StoredAmountText, WritesTheAmountExactlyWithAtLeastTheDecimalsAsked)
 {
     struct Case {
-        const char *in, *out;
+        const char *amount;
+        int fewest;
+        const char *out;
     } cases[] = {
-        {"12", "12,00"},        {"12,5", "12,50"}, {",5", "0,50"},    {"12,", "12,00"},
-        {"12,3456", "12,3456"}, {",", "0,00"},     {" , ", "0,00"},   {"", "0,00"},
-        {"12,50", "12,50"},     {"-3,1", "-3,10"}, {"abc", "abc,00"},
+        {"12", 2, "12,00"},        {"12,5", 2, "12,50"},  {"0,5", 2, "0,50"},      {"0", 2, "0,00"},
+        {"12,3456", 2, "12,3456"}, {"8,674", 2, "8,674"}, {"-3,1", 2, "-3,10"},    {"-0,0001", 2, "-0,0001"},
+        {"1234", 0, "1234"},       {"-5", 0, "-5"},       {"1234,5", 0, "1234,5"}, {"1,5", 4, "1,5000"},
+        {"12", 9, "12,0000"},      {"12", -1, "12"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(FormatAmountText(QString::fromUtf8(c.in)).toStdString(), c.out) << '"' << c.in << '"';
+        EXPECT_EQ(StoredAmountText(num(c.amount), c.fewest).toStdString(), c.out) << c.amount << " " << c.fewest;
+    // Past the fifteen digits that a number text holds, still exact.
+    EXPECT_EQ(StoredAmountText(exact("1234567890123456,78")).toStdString(), "1234567890123456,78");
+    EXPECT_EQ(StoredAmountText(Decimal::min()).toStdString(), "-17014118346046923173168730371588410,5727");
 }

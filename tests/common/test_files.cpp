@@ -25,6 +25,7 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <tuple>
@@ -294,6 +295,59 @@ TEST(SaveFileWhole, AWriteUnderWayIsNeverTakenForALeftover)
         unnamedFilesRefused = 0;
         EXPECT_EQ(filesIn(dir.path()), QStringList{"Esporta.xls"});
         EXPECT_EQ(readBytes(target), "seconda");
+    }
+}
+
+// The process's open files at their limit while it lives: no descriptor is to be had.
+class NoFreeDescriptor {
+public:
+    NoFreeDescriptor()
+    {
+        EXPECT_EQ(::getrlimit(RLIMIT_NOFILE, &was_), 0);
+        rlimit none = was_;
+        none.rlim_cur = 0;
+        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    }
+    ~NoFreeDescriptor() { ::setrlimit(RLIMIT_NOFILE, &was_); }
+    NoFreeDescriptor(const NoFreeDescriptor &) = delete;
+    NoFreeDescriptor &operator=(const NoFreeDescriptor &) = delete;
+
+private:
+    rlimit was_{};
+};
+
+// A file written beside its target holds its lock until it has the target's name, so that no other
+// write takes it for a leftover meanwhile. Where the descriptor that keeps the lock cannot be had,
+// it takes no name: the write fails, the earlier file stays as it was, and nothing is left beside it.
+TEST(FileBeside, NoDescriptorToKeepItsLockUntilItIsNamedFailsTheWrite)
+{
+    struct Case {
+        const char *what;
+        int unnamedRefused;
+        bool replaces;
+    } cases[] = {
+        {"replace", 0, true},
+        {"replace, without unnamed files", EOPNOTSUPP, true},
+        {"a free name, without unnamed files", EOPNOTSUPP, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("Contatore.num");
+        if (c.replaces)
+            writeBytes(target, "prima");
+        unnamedFilesRefused = c.unnamedRefused;
+        {
+            FileBeside file(target);
+            file.write("seconda");
+            const NoFreeDescriptor none;
+            EXPECT_THROW(c.replaces ? file.replace() : void(file.takeFreeName()), IoError);
+        }
+        unnamedFilesRefused = 0;
+        EXPECT_EQ(filesIn(dir.path()), c.replaces ? QStringList{"Contatore.num"} : QStringList{});
+        if (c.replaces) {
+            EXPECT_EQ(readBytes(target), QByteArray("prima"));
+        }
     }
 }
 

@@ -76,15 +76,12 @@ TEST(TextRules, DigitsOnly)
     EXPECT_FALSE(IsDigitsOnly(QStringLiteral("١٢"))); // Arabic-Indic digits are not "0" to "9"
 }
 
-TEST(TextRules, LeftRightMidChars)
+TEST(TextRules, LeftAndMidChars)
 {
     const QString abc = QStringLiteral("abc");
     EXPECT_EQ(LeftChars(abc, 2), QStringLiteral("ab"));
     EXPECT_EQ(LeftChars(abc, 5), abc);
     EXPECT_EQ(LeftChars(abc, 0), QString());
-    EXPECT_EQ(RightChars(abc, 2), QStringLiteral("bc"));
-    EXPECT_EQ(RightChars(abc, 5), abc);
-    EXPECT_EQ(RightChars(abc, 0), QString());
     EXPECT_EQ(MidChars(abc, 2, 1), QStringLiteral("b"));
     EXPECT_EQ(MidChars(abc, 2, 10), QStringLiteral("bc"));
     EXPECT_EQ(MidChars(abc, 5, 2), QString());

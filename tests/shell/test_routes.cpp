@@ -1,6 +1,7 @@
 // Where every command of the launcher, every button of a menu and every hand-back leads, over the
 // windows that start-up creates. Each table row is one case; adding a window is adding a row.
 #include "ShellFixture.h"
+#include "WindowControls.h"
 
 #include "animals/AnimalRecord.h"
 #include "animals/Cani.h"
@@ -35,6 +36,7 @@
 #include "pricelist/PriceListRecord.h"
 #include "pricelist/Servizi.h"
 #include "shell/Avvio.h"
+#include "shell/Password.h"
 #include "tests/support/CardTexts.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ListClicks.h"
@@ -49,6 +51,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -352,7 +355,8 @@ const Fields Invoice = {
     {"CittaCliente", "Roma"}, {"TotFattura", "122,00"}, {"Saldata", "No"},
 };
 
-// Two appointments: the first waits for confirmation and is not paid, the second is paid.
+// Two appointments: the first waits for confirmation and is not paid, the second is paid and falls
+// within its ten days of notice today, so that the card offers the imminent entries.
 const Fields Appointment = {
     {"Giorno", "20"},       {"Mese", "Dicembre"},     {"Anno", "2026"},
     {"Data", "20/12/2026"}, {"OreApp", "09"},         {"MinutiApp", "30"},
@@ -485,6 +489,12 @@ struct HandBackCase {
 
 // The animal card's owner data stand in its pedigree section.
 void OpenOwnerSection() { click(frmCani->btnAlbero); }
+// The fixture's animal on the card, with its documents section, where its costs are opened.
+void ShowTheAnimalsDocuments()
+{
+    click(frmCani->findChild<ClickLabel *>(QStringLiteral("cmdPrimo")));
+    click(frmCani->btnDocumenti);
+}
 // The appointment card opens on its year panel: "Apri" on the proposed year, today's.
 void OpenAppointmentYear() { click(frmScadenzario->btnApri); }
 
@@ -583,6 +593,9 @@ std::vector<HandBackCase> HandBackCases()
           {"txtRecapito", "333 1234567"},
           {"txtCodFisc", "BNCNNA80A41F205X"}},
          OpenAppointmentYear},
+        // The cost register of the animal shown, and the imminent entries of today: only opened.
+        {"costs_cani", instance<frmCani>, "btnCosti", "TfrmCostiCane", "", nullptr, {}, ShowTheAnimalsDocuments},
+        {"imminent_scadenzario", instance<frmScadenzario>, "btnOK", "TfrmExpImminenti", "", nullptr, {}},
         {"animal_certificato_sanitario", instance<frmCertificato_Sanitario>, "impNomeAni", "TfrmTrovaCani",
          "certificato_sanitario", ChooseFirstLine, CertificateAnimal},
         {"animal_certificato_vaccinazione", instance<frmCertificato_Vaccinazione>, "impNomeAni", "TfrmTrovaCani",
@@ -886,6 +899,7 @@ protected:
         writeBytes(AppointmentArchivePath(sp.folder(), QStringLiteral("2026")),
                    recordOf(AppointmentRecordLayout(), Appointment).bytes() +
                        recordOf(AppointmentRecordLayout(), with(Appointment, {{"Nome", "Max"},
+                                                                              {"Avviso", "10"},
                                                                               {"Dettagli", "B richiamo"},
                                                                               {"DaConfermare", "No"},
                                                                               {"Effettuata", "Sì"}}))
@@ -1023,6 +1037,66 @@ TEST_F(ShellWindows, EveryCardsArrowsBrowseItsArchive)
     for (const char *card :
          {"frmClienti", "frmCani", "frmScadenzario", "frmServizi", "frmFatture", "frmCertificato_Sanitario"})
         EXPECT_TRUE(cards.contains(QLatin1String(card))) << card;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reach: every window of the start-up table is opened by something the user does, from the login
+// on: the password typed, a command of a window reached (each one clicked, with every question
+// answered yes and every other dialog cancelled), or a hand-back above (a key in a date edit opens
+// the date picker). A window that nothing opens passes every check that walks the table; here it is
+// named.
+
+// The class of a window: a window opened on demand is a new object of its start-up window's class.
+QString ClassOf(const QWidget *w) { return QString::fromLatin1(w->metaObject()->className()); }
+
+TEST_F(ShellWindows, EveryWindowOfTheStartupTableIsOpenedFromTheLogin)
+{
+    std::map<QString, std::set<QString>> opens; // what each window's commands and routes open
+    const auto hideAll = [] {
+        for (QWidget *w : ExistingStartupWindows())
+            w->hide();
+    };
+    const auto noteShown = [&](const QString &from) {
+        for (QWidget *w : ExistingStartupWindows())
+            if (w->isVisible())
+                opens[from].insert(ClassOf(w));
+        hideAll();
+    };
+
+    frmPassword->show();
+    ASSERT_TRUE(WaitActive(frmPassword.get()));
+    TypeText(frmPassword->txtPassword, QStringLiteral("bromeliaspunto"));
+    QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+    noteShown(ClassOf(frmPassword.get()));
+
+    const std::vector<QWidget *> windows = StartupWindowsOf<QWidget>();
+    for (QWidget *window : windows) {
+        const QString from = ClassOf(window);
+        const QList<QWidget *> commands = CommandsOf(window);
+        for (QWidget *command : commands) {
+            window->show();
+            sp.onModal = [&](QWidget *w) { opens[from].insert(ClassOf(w)); };
+            Press(command);
+            sp.onModal = nullptr;
+            window->hide();
+            noteShown(from);
+        }
+    }
+    for (const HandBackCase &c : HandBackCases())
+        opens[ClassOf(c.caller())].insert(QString::fromLatin1(c.picker));
+
+    std::set<QString> reached{ClassOf(frmPassword.get())};
+    for (std::vector<QString> next(reached.begin(), reached.end()); !next.empty();) {
+        const QString from = next.back();
+        next.pop_back();
+        for (const QString &to : opens[from])
+            if (reached.insert(to).second)
+                next.push_back(to);
+    }
+    for (QWidget *window : windows)
+        EXPECT_TRUE(reached.count(ClassOf(window)))
+            << text(window->objectName()) << " (" << text(ClassOf(window))
+            << ") is opened by no command, menu or route of a window that the login leads to";
 }
 
 } // namespace

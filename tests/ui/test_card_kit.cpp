@@ -61,7 +61,7 @@ public:
     void cmdAvantiClick() { run("cmdAvantiClick", &RecordCard::Next); }
     void cmdUltimoClick() { run("cmdUltimoClick", &RecordCard::Last); }
 
-    explicit KitCard(QSize panelSize = QSize(700, 330))
+    explicit KitCard(QSize panelSize = QSize(700, 330), QWidget *parent = nullptr) : QWidget(parent)
     {
         setMouseTracking(true);
         QFrame *panel = PlaceCardPanel(this, panelSize);
@@ -379,6 +379,26 @@ TEST(CardKitPictures, PicturesAreDrawnWhenTheWindowIsFirstShown)
     w.show();
     EXPECT_EQ(tile->pixmap().size(), tile->size());
     EXPECT_EQ(arrow->pixmap().size(), arrow->size());
+}
+
+// The pictures of a card made inside the window that opens it, and only then made a window of its
+// own, are the card's: drawn as the card is shown, and gone with it, so that the opener shown again
+// draws into nothing of it.
+TEST(CardKitPictures, ACardMadeInsideItsOpenerDrawsItsOwnPicturesAndLeavesNoneBehind)
+{
+    ScriptedPlatform sp;
+    KitCard opener;
+    opener.show();
+    {
+        KitCard card(QSize(700, 330), &opener);
+        card.setWindowFlag(Qt::Window);
+        card.show();
+        const QSize drawn = card.named<ClickLabel>("cmdSalva")->pixmap().size();
+        EXPECT_EQ(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height()).toStdString(), "140x38");
+    }
+    opener.hide();
+    opener.show();
+    QCoreApplication::processEvents();
 }
 
 TEST(CardKitPanel, PanelIsCentredAndScrollsWhenTheWindowIsSmaller)
