@@ -15,9 +15,10 @@ inline constexpr int UnguardedFailureExitCode = EXIT_FAILURE;
 // the user reads the error box (UnguardedFailureMessage), and then every event loop is left, nested
 // ones included, and `exec` returns UnguardedFailureExitCode. From the box on, the failures met (one
 // that every repaint raises again) are no more logged, and while the loops are left no input, timer
-// or queued call reaches a window. One met on another thread (the sound's) is reported on the
-// window's thread in the same way. A failure inside a guarded command never gets here: its guard
-// shows the command's own message, and the program goes on.
+// or queued call reaches a window, and a question the end closes answers No. One met on another
+// thread (the sound's) is reported on the window's thread in the same way. A failure inside a
+// guarded command never gets here: its guard shows the command's own message, and the program goes
+// on.
 class ProgramApplication : public QApplication {
 public:
     ProgramApplication(int &argc, char **argv);
