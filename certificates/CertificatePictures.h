@@ -22,7 +22,8 @@ QFont TitleBandFont(const QString &words, QSize size);
 // in that order; DeclarationFont is the font of the Italian lines (the English ones are as large).
 QPixmap DeclarationPicture(const QString &italian, const QString &english, QSize size);
 QStringList DeclarationLines(const QString &italian, const QString &english);
-// The rows into which the picture of that size breaks those lines, top to bottom.
+// The rows into which the picture of that size breaks those lines, top to bottom: what the checks
+// of the declarations read the drawn picture by, from the drawing's own layout.
 QStringList DeclarationRows(const QString &italian, const QString &english, QSize size);
 QFont DeclarationFont(const QString &italian, const QString &english, QSize size);
 // The signature box: the words of who signs (Italian, then English in italics) above a line.

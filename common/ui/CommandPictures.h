@@ -13,7 +13,8 @@
 // gets a round badge with its initial.
 QPixmap CommandPicture(const QString &word, QSize size);
 // The size in pixels of the word's letters on a command tile of that size; 0 where the tile is too
-// small for any readable word and shows its glyph alone.
+// small for any readable word and shows its glyph alone. What the checks of every window measure
+// the drawn tiles by (tests/support/WholeTexts.cpp): the drawing's own layout, never a copy of it.
 int CommandWordPixels(const QString &word, QSize size);
 // The smallest letters a command tile's word may have and still be read at a glance.
 constexpr int ReadableTilePixels = 9;
