@@ -303,6 +303,12 @@ class NoFreeDescriptor {
 public:
     NoFreeDescriptor()
     {
+        // The sanitizer's check of an object's type reads the program's map of memory the first
+        // time it meets that type, which takes a descriptor: the failure thrown is met once first.
+        try {
+            throw IoError("no descriptor");
+        } catch (const IoError &) {
+        }
         EXPECT_EQ(::getrlimit(RLIMIT_NOFILE, &was_), 0);
         rlimit none = was_;
         none.rlim_cur = 0;
