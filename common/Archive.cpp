@@ -282,6 +282,19 @@ bool cutBack(int fd, qint64 size, off_t at, const QByteArray &record, const QStr
     return true;
 }
 
+// Writes `put` at `at` where the record there is what a write of `one` over `other`, or of `other`
+// over `one`, can have left (the bytes of either, a mix of both), and brings it to the disk; anything
+// else there stays as it is.
+void putOverMix(int fd, off_t at, const QByteArray &put, const QByteArray &one, const QByteArray &other,
+                const QString &path)
+{
+    QByteArray found(one.size(), Qt::Uninitialized);
+    if (ReadUpTo(fd, found.data(), found.size(), at, path) == found.size() && mixOf(found, one, other)) {
+        WriteAll(fd, put, at, path);
+        SyncData(fd, path);
+    }
+}
+
 } // namespace
 
 bool Archive::takeOff(off_t at, const QByteArray &record)
@@ -377,13 +390,9 @@ void Archive::putRightCutWrite()
     if (!entry)
         entry = readJournal(bytes, RollForwardMark, 2);
     if (entry) {
-        // The record as its own write can have left it: the old bytes, the new ones, a mix of both.
-        QByteArray found(entry->first.size(), Qt::Uninitialized);
-        const qint64 n = ReadUpTo(fd_.get(), found.data(), found.size(), off_t(entry->at), path_);
-        if (n == found.size() && mixOf(found, entry->first, entry->second)) {
-            WriteAll(fd_.get(), rollForward ? entry->second : entry->first, off_t(entry->at), path_);
-            SyncData(fd_.get(), path_);
-        }
+        // Only over the record as its own write can have left it.
+        putOverMix(fd_.get(), off_t(entry->at), rollForward ? entry->second : entry->first, entry->first, entry->second,
+                   path_);
     } else if (const auto append = readJournal(bytes, AppendMark, 1)) {
         cutBack(fd_.get(), stamp().size, off_t(append->at), append->first, path_);
     }
@@ -448,11 +457,7 @@ void Archive::writeBack(qint64 at, const QByteArray &old, const QByteArray &reco
     try {
         // Only over what this write left: where its journal went to another workstation's opening
         // (locks not shared), that workstation may have written the record since.
-        QByteArray found(size_, Qt::Uninitialized);
-        if (ReadUpTo(fd_.get(), found.data(), size_, off_t(at), path_) == size_ && mixOf(found, old, record)) {
-            WriteAll(fd_.get(), old, off_t(at), path_);
-            SyncData(fd_.get(), path_);
-        }
+        putOverMix(fd_.get(), off_t(at), old, old, record, path_);
     } catch (const IoError &) {
         return; // the journal, where it still stands, writes the old record back at the next lock
     }

@@ -197,6 +197,10 @@ QString folderNamed(const QString &path)
     return ResolveInFolder(FolderOf(folder), folder.mid(FolderOf(folder).size()));
 }
 
+// The file that `path` names, its folder's last name and then its own found as ResolveInFolder
+// finds them.
+QString fileNamed(const QString &path) { return ResolveInFolder(folderNamed(path), path.mid(FolderOf(path).size())); }
+
 // Whether the name of the folder that `target` holds open, as the program asks for it, still leads
 // to that folder, found afresh as the program finds it (ResolveInFolder): the folder renamed, its
 // link switched, or a second spelling made beside it parts the two.
@@ -221,8 +225,7 @@ WriteTarget OpenWriteTarget(const QString &path, WriteKind kind)
     WriteTarget target;
     target.kind = kind;
     target.asked = path;
-    target.path = kind == WriteKind::SubfolderCopy ? ResolveInFolder(folderNamed(path), path.mid(FolderOf(path).size()))
-                                                   : FileToWrite(path);
+    target.path = kind == WriteKind::SubfolderCopy ? fileNamed(path) : FileToWrite(path);
     target.folder = openFolderOf(target.path);
     if (kind == WriteKind::SubfolderCopy) {
         FileToWrite(target.path, kind, target.folder.get());
@@ -241,9 +244,9 @@ bool TargetStillNamed(const WriteTarget &target)
         return false;
     if (!target.exists)
         return true;
-    const QString named = ResolveInFolder(folderNamed(target.asked), target.asked.mid(FolderOf(target.asked).size()));
     struct stat there;
-    return ::fstatat(target.folder.get(), lastName(named).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+    return ::fstatat(target.folder.get(), lastName(fileNamed(target.asked)).constData(), &there, AT_SYMLINK_NOFOLLOW) ==
+               0 &&
            sameEntry(there, target.existing);
 }
 

@@ -762,16 +762,23 @@ TEST(Archive, AKillAtAnyStageOfAWriteInPlaceLeavesAWholeRecord)
     }
 }
 
+// A whole journal as an earlier version of the program wrote it: its mark, where the record goes,
+// the record's size, what the journal holds of it, and the check.
+QByteArray earlierJournal(const QByteArray &mark, qint64 at, qint32 size, const QByteArray &held)
+{
+    QByteArray bytes = mark;
+    bytes.resize(bytes.size() + 12);
+    qToLittleEndian<qint64>(at, bytes.data() + bytes.size() - 12);
+    qToLittleEndian<qint32>(size, bytes.data() + bytes.size() - 4);
+    bytes += held;
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 // A whole journal of a write in place, as an earlier version of the program wrote it: that version
 // wrote the new record again where it found one standing.
 QByteArray rollForwardJournal(qint64 at, const QByteArray &old, const QByteArray &record)
 {
-    QByteArray bytes = "Tavoren record journal 1\n";
-    bytes.resize(bytes.size() + 12);
-    qToLittleEndian<qint64>(at, bytes.data() + bytes.size() - 12);
-    qToLittleEndian<qint32>(qint32(record.size()), bytes.data() + bytes.size() - 4);
-    bytes += old + record;
-    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return earlierJournal("Tavoren record journal 1\n", at, qint32(record.size()), old + record);
 }
 
 // The next opener writes the old record of a whole journal back, and brings it to the disk, where
@@ -1187,11 +1194,7 @@ TEST(Archive, TheNextOpenerTakesOffOnlyWhatANewThatWasNeverStoredLeft)
     const QByteArray before = fixtureBytes();
     const QByteArray other = petRecord("Briciola", true, "");
     // An earlier version's journal of the same New: a mark, where the archive ended, the record's size.
-    QByteArray sizeOnly = "Tavoren append journal 1\n";
-    sizeOnly.resize(sizeOnly.size() + 12);
-    qToLittleEndian<qint64>(before.size(), sizeOnly.data() + sizeOnly.size() - 12);
-    qToLittleEndian<qint32>(20, sizeOnly.data() + sizeOnly.size() - 4);
-    sizeOnly += QCryptographicHash::hash(sizeOnly, QCryptographicHash::Sha256);
+    const QByteArray sizeOnly = earlierJournal("Tavoren append journal 1\n", before.size(), 20, {});
     int syncsOfTheArchive = 0;
     syncStandIn = [&](int fd) {
         syncsOfTheArchive += PathOfOpenFile(fd).endsWith("Animali.pro") ? 1 : 0;
